@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages TOVU needs that this machine lacks; skips what is already there.
+# Usage: scripts/deps.sh core|full
+set -euo pipefail
+
+core=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
+full=("${core[@]}" qt6-base-dev qt6-webengine-dev qt6-translations-l10n fonts-liberation libgl-dev
+      xkb-data)
+
+case "${1:-full}" in
+  core) wanted=("${core[@]}") ;;
+  full) wanted=("${full[@]}") ;;
+  *) echo "usage: $0 core|full" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
