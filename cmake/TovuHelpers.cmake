@@ -21,3 +21,10 @@ function(tovu_add_test)
   endif()
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 ${props})
 endfunction()
+
+# tovu_add_bench(NAME bench_x SOURCES ... LIBS ...): a Google Benchmark executable (name starts bench_).
+function(tovu_add_bench)
+  cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${B_NAME} ${B_SOURCES})
+  target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark)
+endfunction()
