@@ -1,0 +1,375 @@
+// The editing operations of the control: typing, line breaks, deletions, block insertion,
+// snippets, the operations behind the line store, and the clipboard.
+#include <algorithm>
+
+#include "ztCustomMemo.h"
+#include "ztTextUtil.h"
+#include "ztUndoList.h"
+
+namespace zt {
+
+namespace {
+
+template <typename Entry>
+std::unique_ptr<Entry> makeEntry(TCaretPos before, TCaretPos after, std::string text) {
+    auto e = std::make_unique<Entry>();
+    e->ColBefore = before.Col;
+    e->LineBefore = before.Line;
+    e->ColAfter = after.Col;
+    e->LineAfter = after.Line;
+    e->Text = std::move(text);
+    return e;
+}
+
+// s with at least n characters, padded with blanks.
+std::string padTo(std::string s, int n) {
+    if (static_cast<int>(s.size()) < n) s.append(static_cast<std::size_t>(n) - s.size(), ' ');
+    return s;
+}
+
+// A CR or LF standing alone, or a CR LF pair, becomes CR LF.
+std::string normalizeBreaks(std::string_view t) {
+    std::string out;
+    out.reserve(t.size() + t.size() / 16);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '\r') {
+            out += "\r\n";
+            if (i + 1 < t.size() && t[i + 1] == '\n') ++i;
+        } else if (c == '\n') {
+            out += "\r\n";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void TztCustomMemo::InsertChar(char ch) {
+    const TCaretPos before = Caret();
+    std::string inserted;
+    int newCol;
+    if (ch == '\t') {
+        const int tab = std::max(1, TabSize);  // a tab size below 1 would never reach a stop
+        int n = caretCol_ + 1;
+        while (n % tab != 0) ++n;
+        inserted.assign(static_cast<std::size_t>(n - caretCol_), ' ');
+        newCol = n;
+    } else {
+        inserted.assign(1, ch);
+        newCol = caretCol_ + 1;
+    }
+    std::string s = padTo(caretLineText(), caretCol_);
+    s.insert(static_cast<std::size_t>(caretCol_), inserted);
+    storeLine(caretLine_, std::move(s));
+    SetCaretCol(newCol);
+    ResetSelection();
+    const TRect r = LineRect(caretLine_);
+    LinesChanged(caretLine_, caretLine_);
+    if (undoList_) record(makeEntry<TInsertCharUndo>(before, Caret(), std::move(inserted)));
+    InvalidateRect(r);
+}
+
+void TztCustomMemo::NewLine() {
+    const TCaretPos before = Caret();
+    const std::string s = caretLineText();
+    const std::string indent = GetLineIndent();
+    const std::size_t cut = std::min(s.size(), static_cast<std::size_t>(caretCol_));
+    const std::string head = s.substr(0, cut);
+    storeLine(caretLine_, head);
+    std::string rest = TrimRight(std::string_view(s).substr(cut));
+    std::string restLead;
+    if (AutoIndent) {
+        const std::size_t blanks = rest.find_first_not_of(' ');
+        restLead = rest.substr(0, blanks == std::string::npos ? rest.size() : blanks);
+        rest.erase(0, restLead.size());
+    }
+    lines_.RawInsert(caretLine_ + 1, indent + rest);
+    LineHome(0);
+    MoveBy(0, 1, 0);
+    SetCaretCol(static_cast<int>(indent.size()));
+    ResetSelection();
+    if (undoList_) {
+        auto e = makeEntry<TInsertCharUndo>(before, Caret(), "\r" + indent);
+        e->Restores.push_back({0, head.substr(TrimmedLength(head)), std::move(restLead)});
+        record(std::move(e));
+    }
+    Invalidate();
+    LinesChanged(caretLine_ - 1, -1);
+}
+
+void TztCustomMemo::DeleteChar() { DeleteChar(Caret()); }
+
+void TztCustomMemo::DeleteChar(TCaretPos before) {
+    if (ReadOnly) return;
+    const bool byBackspace = before != Caret();
+    ResetSelection();
+    const std::string s = caretLineText();
+    const std::size_t cut = std::min(s.size(), static_cast<std::size_t>(caretCol_));
+    std::string tail = s.substr(cut);
+    if (!byBackspace) tail = TrimRight(tail);
+    std::string current = s.substr(0, cut) + tail;
+    std::optional<TRect> noted;
+    if (caretCol_ < static_cast<int>(current.size())) {
+        const char removed = current[static_cast<std::size_t>(caretCol_)];
+        current.erase(static_cast<std::size_t>(caretCol_), 1);
+        storeLine(caretLine_, std::move(current));
+        LinesChanged(caretLine_, caretLine_);
+        noted = LineRect(caretLine_);
+        if (undoList_) {
+            auto e = makeEntry<TDeleteCharUndo>(before, Caret(), std::string(1, removed));
+            e->ByBackspace = byBackspace;
+            record(std::move(e));
+        }
+    } else if (caretLine_ < lines_.Count() - 1) {
+        storeLine(caretLine_, current + line(caretLine_ + 1));
+        DeleteLine(caretLine_ + 1, false, before, Caret());
+        LinesChanged(caretLine_, -1);
+        noted = TextRect();
+        if (undoList_) {
+            auto e = makeEntry<TDeleteCharUndo>(before, Caret(), "\r");
+            e->ByBackspace = byBackspace;
+            record(std::move(e));
+        }
+    } else {
+        storeLine(caretLine_, std::move(current));
+    }
+    ResetSelection();
+    if (noted) InvalidateRect(*noted);
+}
+
+void TztCustomMemo::Backspace() {
+    if (!SelectionEmpty()) {
+        DeleteSelection(true);
+        return;
+    }
+    const TCaretPos before = Caret();
+    MoveBy(-1, 0, 0);
+    if (Caret() != before) DeleteChar(before);
+}
+
+void TztCustomMemo::DeleteWordLeft() {
+    ResetSelection();
+    MoveBy(-1, 0, ssShift | ssCtrl);
+    DeleteSelection(true);
+}
+
+void TztCustomMemo::DeleteLine(int lineIndex, bool doRecord, std::optional<TCaretPos> before,
+                               std::optional<TCaretPos> after) {
+    if (lineIndex == -1) lineIndex = caretLine_;
+    if (!validLine(lineIndex)) return;
+    if (!before) before = Caret();
+    const std::string text = line(lineIndex);
+    const bool wasOnly = lines_.Count() == 1;
+    const bool wasLast = !wasOnly && lineIndex == lines_.Count() - 1;
+    lines_.InternalDelete = true;
+    if (wasOnly)
+        storeLine(0, std::string());
+    else
+        lines_.Delete(lineIndex);
+    lines_.InternalDelete = false;
+    LinesChanged(validLine(lineIndex) ? lineIndex : lineIndex - 1, -1);
+    InvalidateRect(TextRect());
+    if (!after) {
+        const int l = validLine(lineIndex) ? lineIndex : lineIndex - 1;
+        const int len = static_cast<int>(line(l).size());
+        if (len < caretCol_) SetCaretCol(len);
+        SetCaretLine(l);
+        after = Caret();
+    } else {
+        SetCaretCol(after->Col);
+        SetCaretLine(after->Line);
+    }
+    ResetSelection();
+    if (doRecord && undoList_) {
+        auto e = makeEntry<TDeleteLineUndo>(*before, *after, text);
+        e->LineIndex = lineIndex;
+        e->WasOnly = wasOnly;
+        e->WasLast = wasLast;
+        record(std::move(e));
+    }
+}
+
+void TztCustomMemo::DeleteSelection(bool repaint) {
+    if (SelectionEmpty()) return;
+    const TCaretPos before = Caret();
+    int c1 = anchorCol_, l1 = anchorLine_, c2 = selEndCol_, l2 = selEndLine_;
+    NormalizeRange(c1, l1, c2, l2);
+    l1 = std::clamp(l1, 0, lines_.Count() - 1);
+    l2 = std::clamp(l2, l1, lines_.Count() - 1);
+    auto part = [](const std::string& s, int from, int to) {
+        const auto n = static_cast<int>(s.size());
+        from = std::clamp(from, 0, n);
+        to = std::clamp(to, from, n);
+        return s.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+    };
+    const std::string first = line(l1);
+    std::string removed;
+    std::string pad;
+    std::string lastHead;
+    if (l1 == l2) {
+        removed = part(first, c1, c2);
+    } else {
+        removed = part(first, c1, INT_MAX);
+        if (c1 > static_cast<int>(first.size())) pad.assign(static_cast<std::size_t>(c1) - first.size(), ' ');
+        lastHead = part(line(l2), 0, c2);
+    }
+    storeLine(l1, part(first, 0, c1) + pad + part(line(l2), c2, INT_MAX));
+    for (int k = l1 + 1; k <= l2; ++k) {
+        removed += "\r\n";
+        if (k < l2) removed += line(l1 + 1);
+        DeleteLine(l1 + 1, false);
+    }
+    removed += lastHead;
+    SetCaretLine(l1);
+    SetCaretCol(c1);
+    ResetSelection();
+    LinesChanged(l1, -1);
+    SelectionChanged();
+    if (repaint) Invalidate();
+    if (undoList_) {
+        auto e = makeEntry<TDeleteBufUndo>(before, Caret(), std::move(removed));
+        e->FromCol = c1;
+        e->FromLine = l1;
+        e->ToCol = c2;
+        e->ToLine = l2;
+        record(std::move(e));
+    }
+}
+
+void TztCustomMemo::InsertText(const std::string& text) {
+    int c1 = anchorCol_, l1 = anchorLine_, c2 = selEndCol_, l2 = selEndLine_;
+    NormalizeRange(c1, l1, c2, l2);
+    DeleteSelection(false);
+    const TCaretPos before = Caret();
+    l1 = std::clamp(l1, 0, lines_.Count() - 1);
+    const std::string s = padTo(line(l1), c1);
+    const std::string head = s.substr(0, static_cast<std::size_t>(c1));
+    const std::string rest = s.substr(static_cast<std::size_t>(c1));
+    std::size_t brk = text.find("\r\n");
+    if (brk == std::string::npos) {
+        storeLine(l1, head + text + rest);
+        SetCaretCol(c1);
+        if (!text.empty()) SetCaretCol(caretCol_ + static_cast<int>(text.size()));
+    } else {
+        storeLine(l1, head + text.substr(0, brk));
+        int at = l1 + 1;
+        std::size_t start = brk + 2;
+        while ((brk = text.find("\r\n", start)) != std::string::npos) {
+            lines_.RawInsert(at++, text.substr(start, brk - start));
+            start = brk + 2;
+        }
+        const std::string lastPiece = text.substr(start);
+        lines_.RawInsert(at, lastPiece + rest);
+        SetCaretLine(at);
+        SetCaretCol(static_cast<int>(lastPiece.size()));
+    }
+    ResetSelection();
+    LinesChanged(l1, -1);
+    if (undoList_) record(makeEntry<TPasteUndo>(before, Caret(), text));
+    Invalidate();
+}
+
+void TztCustomMemo::InsertSnippet(std::string s) {
+    const std::string indent = GetLineIndent();
+    DeleteSelection(false);
+    ResetSelection();
+    int col = caretCol_;
+    int lineIndex = caretLine_;
+    bool marked = false;
+    std::string out;
+    out.reserve(s.size() + 16);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c == '\r') {
+            if (i + 1 < s.size() && s[i + 1] == '\n') {
+                out += "\r\n";
+                ++i;
+                if (!marked) ++lineIndex, col = 0;
+            } else {
+                out += "\r\n";
+                out += indent;
+                if (!marked) ++lineIndex, col = static_cast<int>(indent.size());
+            }
+        } else if (c == 7) {
+            marked = true;
+        } else if (c < 32) {
+            // Other control characters, a lone LF and tabs are dropped.
+        } else {
+            out += static_cast<char>(c);
+            if (!marked) ++col;
+        }
+    }
+    InsertText(out);
+    MoveCaret(col, lineIndex);
+    ResetSelection();
+    if (host_) host_->SetFocus();
+}
+
+int TztCustomMemo::AddLine(const std::string& s) {
+    if (lines_.Count() == 0) lines_.RawAppend(std::string());
+    PageMove(+1, ssCtrl);
+    if (lines_.Count() == 1 && line(0).empty()) {
+        InsertText(s);
+    } else {
+        lines_.RawAppend(std::string());
+        SetCaretCol(0);
+        SetCaretLine(lines_.Count());
+        ResetSelection();
+        InsertText(s);
+    }
+    return lines_.Count() - 1;
+}
+
+void TztCustomMemo::InsertLine(int i, std::string s) {
+    SetCaretCol(0);
+    SetCaretLine(i);
+    ResetSelection();
+    if (!(lines_.Count() == 1 && line(0).empty())) s += "\r\n";
+    InsertText(s);
+}
+
+void TztCustomMemo::CopyToClipboard() {
+    const std::string t = GetSelText();
+    if (host_)
+        host_->SetClipboardText(t);
+    else
+        localClipboard_ = t;
+}
+
+void TztCustomMemo::CutToClipboard() {
+    CopyToClipboard();
+    DeleteSelection(true);
+}
+
+void TztCustomMemo::PasteFromClipboard() {
+    const std::optional<std::string> clip = host_ ? host_->ClipboardText() : localClipboard_;
+    if (!clip) return;
+    std::string_view t(*clip);
+    t = t.substr(0, t.find('\0'));
+    InsertText(normalizeBreaks(t));
+}
+
+void TztCustomMemo::insertAtCaretRaw(const std::string& s, int caretAdvance) {
+    if (s.empty()) return;
+    std::string text = padTo(caretLineText(), caretCol_);
+    text.insert(static_cast<std::size_t>(caretCol_), s);
+    storeLine(caretLine_, std::move(text));
+    LinesChanged(caretLine_, caretLine_);
+    SetCaretCol(caretCol_ + caretAdvance);
+    ResetSelection();
+}
+
+void TztCustomMemo::removeAtCaretRaw(std::size_t count) {
+    std::string text = caretLineText();
+    const auto at = std::min(text.size(), static_cast<std::size_t>(caretCol_));
+    count = std::min(count, text.size() - at);
+    if (count == 0) return;
+    text.erase(at, count);
+    storeLine(caretLine_, std::move(text));
+    LinesChanged(caretLine_, caretLine_);
+}
+
+}  // namespace zt

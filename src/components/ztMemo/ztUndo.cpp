@@ -1,0 +1,162 @@
+// Replaying the undo entries through the control's editing operations.
+#include "ztUndo.h"
+
+#include "ztCustomMemo.h"
+
+namespace zt {
+
+namespace {
+
+std::string untilNul(const std::string& s) { return s.substr(0, s.find('\0')); }
+
+bool continues(const TUndo& self, const TUndo& next) noexcept {
+    return next.ColBefore == self.ColAfter && next.LineBefore == self.LineAfter;
+}
+
+// The character left of the caret, or none in column 0 or past the line's end.
+int charLeftOfCaret(const TztCustomMemo& m) {
+    if (m.CaretCol() <= 0 || m.CaretLine() >= m.Lines().Count()) return -1;
+    const std::string& s = m.Lines()[m.CaretLine()];
+    const auto i = static_cast<std::size_t>(m.CaretCol() - 1);
+    return i < s.size() ? static_cast<unsigned char>(s[i]) : -1;
+}
+
+}  // namespace
+
+bool TUndo::TryMerge(TUndo&) { return false; }
+
+// ---------------------------------------------------------------- typing
+
+bool TInsertCharUndo::TryMerge(TUndo& next) {
+    auto* n = dynamic_cast<TInsertCharUndo*>(&next);
+    if (!n || !continues(*this, *n)) return false;
+    for (TBreakRestore r : n->Restores) {
+        r.TextIndex += Text.size();
+        Restores.push_back(std::move(r));
+    }
+    Text += n->Text;
+    ColAfter = n->ColAfter;
+    LineAfter = n->LineAfter;
+    return true;
+}
+
+void TInsertCharUndo::UndoEdit() {
+    TztCustomMemo& m = *Memo;
+    for (std::size_t k = Text.size(); k-- > 0;) {
+        const char c = Text[k];
+        const bool isBreak = c == '\r' && m.CaretCol() == 0;
+        if (!isBreak && !(m.CaretCol() > 0 && charLeftOfCaret(m) == static_cast<unsigned char>(c))) continue;
+        const TCaretPos before = m.Caret();
+        m.Backspace();
+        if (!isBreak || m.Caret() == before) continue;
+        for (const TBreakRestore& r : Restores) {
+            if (r.TextIndex == k) m.insertAtCaretRaw(r.HeadTail + r.RestLead, static_cast<int>(r.HeadTail.size()));
+        }
+    }
+}
+
+void TInsertCharUndo::RedoEdit() {
+    TztCustomMemo& m = *Memo;
+    for (std::size_t k = 0; k < Text.size(); ++k) {
+        if (Text[k] != '\r') {
+            m.InsertChar(Text[k]);
+            continue;
+        }
+        m.NewLine();
+        for (const TBreakRestore& r : Restores) {
+            if (r.TextIndex == k) m.removeAtCaretRaw(r.RestLead.size());
+        }
+    }
+}
+
+// ---------------------------------------------------------------- Delete and Backspace
+
+bool TDeleteCharUndo::TryMerge(TUndo& next) {
+    auto* n = dynamic_cast<TDeleteCharUndo*>(&next);
+    if (!n || n->ByBackspace != ByBackspace || !continues(*this, *n)) return false;
+    Text = n->Text + Text;
+    ColAfter = n->ColAfter;
+    LineAfter = n->LineAfter;
+    return true;
+}
+
+void TDeleteCharUndo::UndoEdit() {
+    TztCustomMemo& m = *Memo;
+    for (const char c : Text) {
+        if (!ByBackspace) {
+            m.SetCaretLine(LineBefore);
+            m.SetCaretCol(ColBefore);
+        }
+        if (c == '\r')
+            m.NewLine();
+        else if (c == '\t')
+            m.insertAtCaretRaw(std::string(1, c), 1);  // a tab from a loaded file stays a tab
+        else
+            m.InsertChar(c);
+    }
+}
+
+void TDeleteCharUndo::RedoEdit() {
+    TztCustomMemo& m = *Memo;
+    for (std::size_t k = 0; k < Text.size(); ++k) {
+        if (ByBackspace)
+            m.Backspace();
+        else
+            m.DeleteChar();
+    }
+}
+
+// ---------------------------------------------------------------- Ctrl+Y
+
+void TDeleteLineUndo::UndoEdit() {
+    TztCustomMemo& m = *Memo;
+    const std::string text = untilNul(Text);
+    if (WasOnly) {
+        // The only line was emptied in place: give it its text back.
+        m.SetCaretCol(0);
+        m.ResetSelection();
+        m.InsertText(text);
+        return;
+    }
+    if (WasLast) {
+        // No line took its place: append it after the line that is last now.
+        m.SetCaretLine(m.Lines().Count() - 1);
+        m.SetCaretCol(static_cast<int>(m.Lines()[m.CaretLine()].size()));
+        m.ResetSelection();
+        m.InsertText("\r\n" + text);
+        return;
+    }
+    const int c = m.CaretCol();
+    m.SetCaretCol(0);
+    m.ResetSelection();
+    m.InsertText(text + "\r\n");
+    m.SetCaretCol(c);
+}
+
+void TDeleteLineUndo::RedoEdit() {
+    Memo->DeleteLine(LineIndex, true, TCaretPos{ColBefore, LineBefore}, TCaretPos{ColAfter, LineAfter});
+}
+
+// ---------------------------------------------------------------- blocks
+
+void TDeleteBufUndo::UndoEdit() {
+    Memo->ResetSelection();
+    Memo->InsertText(untilNul(Text));
+}
+
+void TDeleteBufUndo::RedoEdit() {
+    Memo->SetSelection({FromCol, FromLine}, {ToCol, ToLine});
+    Memo->DeleteSelection(true);
+}
+
+void TPasteUndo::UndoEdit() {
+    Memo->SetSelection({ColBefore, LineBefore}, {ColAfter, LineAfter});
+    Memo->DeleteSelection(true);
+}
+
+void TPasteUndo::RedoEdit() {
+    Memo->ResetSelection();
+    Memo->InsertText(untilNul(Text));
+}
+
+}  // namespace zt
