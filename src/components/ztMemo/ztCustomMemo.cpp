@@ -13,6 +13,7 @@ namespace zt {
 TztCustomMemo::TztCustomMemo() : lines_(this) {
     ownUndoList_ = std::make_unique<TztUndoList>(this);
     undoList_ = ownUndoList_.get();
+    styles_.Add(clBlack, clWhite, 0);
     lines_.RawAppend(std::string());
 }
 

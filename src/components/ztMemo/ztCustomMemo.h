@@ -9,6 +9,7 @@
 
 #include "ztMemoHost.h"
 #include "ztMemoStrings.h"
+#include "ztStyleList.h"
 #include "ztTypes.h"
 
 namespace zt {
@@ -150,6 +151,16 @@ public:
     int LastMouseUpY = 0;
     bool IgnoreNextMouseDown = false;
 
+    // The character styles; entry 0 (plain text) follows the font and BkColor.
+    [[nodiscard]] TStyleList& Styles() noexcept { return styles_; }
+    [[nodiscard]] const TStyleList& Styles() const noexcept { return styles_; }
+
+    // --- search
+    static constexpr int SearchDown = 0x01;
+    static constexpr int MatchCase = 0x20;
+    bool FindText(std::string text, int options, bool select);
+    [[nodiscard]] static int LastPos(std::string_view sub, std::string_view s) noexcept;
+
     // --- events
     TNotifyEvent OnChange;
     TNotifyEvent OnMoveCursor;
@@ -204,6 +215,7 @@ private:
 
     TztMemoHost* host_ = nullptr;
     TztMemoStrings lines_;
+    TStyleList styles_;
     int caretCol_ = 0;
     int caretLine_ = 0;
     int anchorCol_ = 0;
