@@ -1,0 +1,49 @@
+// The main window's tool bar as data: its buttons left to right, with tool tips and toggle groups.
+#include "ToolbarTable.h"
+
+namespace authoring {
+
+namespace {
+
+// The two view buttons form one group, exactly one of them down; the browser button toggles alone.
+// FindFileBtn shares AnchorBtn's handler, which tells the two apart by the sender.
+constexpr TToolButton kButtons[] = {
+    {.Name = "NewBtn", .Hint = "Новый файл", .Handler = "NewBtnClick"},
+    {.Name = "OpenBtn", .Hint = "Открыть файл (F3)", .Handler = "OpenBtnClick"},
+    {.Name = "SaveBtn", .Hint = "Сохранить файл (F2)", .Handler = "SaveBtnClick"},
+    {.Name = "CutBtn", .Hint = "Вырезать", .Handler = "CutBtnClick", .DisabledAtStart = true},
+    {.Name = "CopyBtn", .Hint = "Копировать", .Handler = "CopyBtnClick", .DisabledAtStart = true},
+    {.Name = "PasteBtn", .Hint = "Вставить", .Handler = "PasteBtnClick"},
+    {.Name = "UndoBtn", .Hint = "Отменить", .Handler = "UndoBtnClick", .DisabledAtStart = true},
+    {.Name = "RedoBtn", .Hint = "Повторить", .Handler = "RedoBtnClick", .DisabledAtStart = true},
+    {.Name = "Win2Btn", .Hint = "Два окна рядом (F4)", .Handler = "Win2BtnClick", .Group = 1, .DownAtStart = true},
+    {.Name = "Win1Btn", .Hint = "В одном окне (F5)", .Handler = "Win1BtnClick", .Group = 1},
+    {.Name = "ColorBtn", .Hint = "Вставить код цвета", .Handler = "ColorBtnClick"},
+    {.Name = "ImgBtn", .Hint = "Вставить рисунок (Shift+Ctrl+I)", .Handler = "ImgBtnClick"},
+    {.Name = "AnchorBtn", .Hint = "Локальная ссылка (Shift+Ctrl+A)", .Handler = "AnchorBtnClick"},
+    {.Name = "FindFileBtn", .Hint = "Вставить адрес файла", .Handler = "AnchorBtnClick"},
+    {.Name = "GoBtn", .Hint = "Показать в браузере (F9)", .Handler = "GoBtnClick", .Group = 2, .AllowAllUp = true},
+    {.Name = "BackBtn", .Hint = "Назад", .Handler = "BackBtnClick"},
+    {.Name = "ForwardBtn", .Hint = "Вперед", .Handler = "ForwardBtnClick"},
+    {.Name = "SaveAsBtn", .Hint = "Сохранить с другим именем", .Handler = "SaveAsBtnClick", .Hidden = true},
+    // The small button at the right end of the bar closes the current document.
+    {.Name = "CloseBtn", .Hint = "", .Handler = "CloseBtnClick"},
+};
+
+} // namespace
+
+std::span<const TToolButton> ToolButtons() noexcept
+{
+    return kButtons;
+}
+
+const TToolButton* FindToolButton(std::string_view name) noexcept
+{
+    for (const TToolButton& button : kButtons) {
+        if (button.Name == name)
+            return &button;
+    }
+    return nullptr;
+}
+
+} // namespace authoring

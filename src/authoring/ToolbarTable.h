@@ -1,0 +1,28 @@
+// The main window's tool bar as data: its buttons left to right, with tool tips and toggle groups.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace authoring {
+
+struct TToolButton {
+    std::string_view Name{};
+    // UTF-8 tool tip; empty for a button without one.
+    std::string_view Hint{};
+    std::string_view Handler{};
+    // Buttons of one group other than 0 toggle: pressing one releases the others.
+    int Group = 0;
+    bool DownAtStart = false;
+    // The group's pressed button may be released again, leaving none down.
+    bool AllowAllUp = false;
+    bool Hidden = false;
+    bool DisabledAtStart = false;
+};
+
+[[nodiscard]] std::span<const TToolButton> ToolButtons() noexcept;
+
+// nullptr when no button has that name.
+[[nodiscard]] const TToolButton* FindToolButton(std::string_view name) noexcept;
+
+} // namespace authoring

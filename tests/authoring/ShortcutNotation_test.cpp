@@ -1,0 +1,130 @@
+// Checks the text form of shortcuts: the portable text written for menus and the texts read back.
+#include "ShortcutNotation.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace authoring {
+namespace {
+
+constexpr TModifiers kShift = TModifiers::Shift;
+constexpr TModifiers kCtrl = TModifiers::Ctrl;
+constexpr TModifiers kAlt = TModifiers::Alt;
+constexpr TModifiers kNone = TModifiers::None;
+
+struct TTextRow {
+    TShortcut Shortcut;
+    std::string_view Text;
+};
+
+TEST(ShortcutNotation, PortableTextPutsCtrlAltShiftFirstAndUsesPortableKeyNames)
+{
+    const TTextRow rows[] = {
+        {{TKey::S, kCtrl | kAlt}, "Ctrl+Alt+S"},
+        {{TKey::Z, kShift | kCtrl}, "Ctrl+Shift+Z"},
+        {{TKey::S, kShift | kCtrl | kAlt}, "Ctrl+Alt+Shift+S"},
+        {{TKey::Minus, kAlt}, "Alt+-"},
+        {{TKey::Minus, kCtrl}, "Ctrl+-"},
+        {{TKey::Enter, kCtrl}, "Ctrl+Return"},
+        {{TKey::Space, kCtrl}, "Ctrl+Space"},
+        {{TKey::F11, kCtrl}, "Ctrl+F11"},
+        {{TKey::F1, kNone}, "F1"},
+        {{TKey::Digit1, kCtrl}, "Ctrl+1"},
+        {{TKey::Insert, kShift}, "Shift+Ins"},
+        {{TKey::Delete, kCtrl}, "Ctrl+Del"},
+        {{TKey::PageDown, kNone}, "PgDown"},
+        {{TKey::Escape, kNone}, "Esc"},
+        {{}, ""},
+        {{TKey::None, kCtrl}, ""},
+    };
+    for (const TTextRow& row : rows)
+        EXPECT_EQ(PortableText(row.Shortcut), row.Text);
+}
+
+TEST(ShortcutNotation, EveryKeyWithEveryModifierSetReadsBackAsWritten)
+{
+    std::set<std::string_view> names;
+    for (int k = static_cast<int>(TKey::A); k <= static_cast<int>(TKey::Down); ++k) {
+        const auto key = static_cast<TKey>(k);
+        EXPECT_FALSE(KeyName(key).empty()) << k;
+        EXPECT_TRUE(names.insert(KeyName(key)).second) << "name used twice: " << KeyName(key);
+        for (int m = 0; m < 8; ++m) {
+            const TShortcut shortcut{key, static_cast<TModifiers>(m)};
+            const std::string text = PortableText(shortcut);
+            EXPECT_EQ(ParseShortcut(text), shortcut) << text;
+        }
+    }
+    EXPECT_EQ(KeyName(TKey::None), "");
+}
+
+TEST(ShortcutNotation, ReadsTheMenuTableNotation)
+{
+    const TTextRow rows[] = {
+        {{TKey::Z, kShift | kCtrl}, "Shift+Ctrl+Z"},
+        {{TKey::S, kCtrl | kAlt}, "Alt+Ctrl+S"},
+        {{TKey::Minus, kAlt}, "Alt+Minus"},
+        {{TKey::Enter, kCtrl}, "Ctrl+Enter"},
+        {{TKey::A, kCtrl}, "ctrl+a"},
+        {{TKey::Delete, kShift | kCtrl | kAlt}, "Alt+Shift+Ctrl+Delete"},
+        {{TKey::Insert, kNone}, "Insert"},
+        {{TKey::Escape, kNone}, "Escape"},
+        {{TKey::PageUp, kCtrl}, "Ctrl+PageUp"},
+        {{TKey::F12, kCtrl}, "CTRL+f12"},
+        {{TKey::Minus, kNone}, "-"},
+        {{}, ""},
+    };
+    for (const TTextRow& row : rows)
+        EXPECT_EQ(ParseShortcut(row.Text), row.Shortcut) << row.Text;
+}
+
+TEST(ShortcutNotation, RefusesWhatNamesNoSingleKey)
+{
+    const std::string_view texts[] = {
+        "Ctrl+", "+", "Ctrl++", "Ctrl+Ctrl+A", "Shift+Ctrl+Shift+A", "Hyper+A", "Ctrl+Foo",
+        "Ctrl", "Shift+", "A+B", " Ctrl+A", "Ctrl+A ", "Ctrl++A", "F13", "F0", "AB",
+    };
+    for (std::string_view text : texts)
+        EXPECT_EQ(ParseShortcut(text), std::nullopt) << '"' << text << '"';
+}
+
+TEST(ShortcutKeys, LettersDigitsAndFunctionKeysMapByOffset)
+{
+    EXPECT_EQ(LetterKey('A'), TKey::A);
+    EXPECT_EQ(LetterKey('z'), TKey::Z);
+    EXPECT_EQ(LetterKey('M'), TKey::M);
+    EXPECT_EQ(LetterKey('@'), TKey::None);
+    EXPECT_EQ(LetterKey('['), TKey::None);
+    EXPECT_EQ(LetterKey('1'), TKey::None);
+    EXPECT_EQ(DigitKey(0), TKey::Digit0);
+    EXPECT_EQ(DigitKey(9), TKey::Digit9);
+    EXPECT_EQ(DigitKey(10), TKey::None);
+    EXPECT_EQ(DigitKey(-1), TKey::None);
+    EXPECT_EQ(FunctionKey(1), TKey::F1);
+    EXPECT_EQ(FunctionKey(12), TKey::F12);
+    EXPECT_EQ(FunctionKey(0), TKey::None);
+    EXPECT_EQ(FunctionKey(13), TKey::None);
+    for (char c = 'A'; c <= 'Z'; ++c)
+        EXPECT_EQ(KeyName(LetterKey(c)), std::string(1, c));
+    for (int d = 0; d <= 9; ++d)
+        EXPECT_EQ(KeyName(DigitKey(d)), std::to_string(d));
+    for (int f = 1; f <= 12; ++f)
+        EXPECT_EQ(KeyName(FunctionKey(f)), "F" + std::to_string(f));
+}
+
+TEST(ShortcutKeys, ModifierQueriesReadTheirOwnBitOnly)
+{
+    const TShortcut shiftCtrl{TKey::Z, kShift | kCtrl};
+    EXPECT_TRUE(shiftCtrl.Shift());
+    EXPECT_TRUE(shiftCtrl.Ctrl());
+    EXPECT_FALSE(shiftCtrl.Alt());
+    EXPECT_NE(shiftCtrl, (TShortcut{TKey::Z, kCtrl}));
+    EXPECT_NE(shiftCtrl, (TShortcut{TKey::Y, kShift | kCtrl}));
+    EXPECT_TRUE(TShortcut{}.IsEmpty());
+    EXPECT_FALSE((TShortcut{TKey::F1}).IsEmpty());
+}
+
+} // namespace
+} // namespace authoring
