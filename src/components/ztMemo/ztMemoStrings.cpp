@@ -101,7 +101,12 @@ void TztMemoStrings::LoadFromFile(const std::string& fileName) {
     }
     Clear();
     LoadFromStream(in);
-    if (Memo) Memo->Invalidate();
+    if (Memo) {
+        // Clearing and adding recorded edits of the text that was there before; undoing them
+        // would mix it into the file just read.
+        Memo->ClearUndo();
+        Memo->Invalidate();
+    }
 }
 
 void TztMemoStrings::LoadFromStream(std::istream& in) {

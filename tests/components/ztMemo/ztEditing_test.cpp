@@ -1,0 +1,339 @@
+// Editing operations and caret motions of the control.
+#include <gtest/gtest.h>
+
+#include "MemoFixture.h"
+#include "TestHost.h"
+#include "ztTextUtil.h"
+
+using namespace zt;
+using zt::test::EventCounter;
+using zt::test::Load;
+using zt::test::LinesOf;
+using Lines = std::vector<std::string>;
+
+TEST(Typing, TabStopsAtMultiplesOfTabSize) {
+    struct Case {
+        int col, expectedCol;
+        std::string line;
+    };
+    const Case cases[] = {{0, 4, "    "}, {3, 4, "    "}, {4, 8, "        "}, {5, 8, "        "}};
+    for (const Case& c : cases) {
+        TztCustomMemo m;
+        Load(m, {""}, c.col, 0);
+        m.InsertChar('\t');
+        EXPECT_EQ(m.CaretCol(), c.expectedCol) << c.col;
+        EXPECT_EQ(m.Lines()[0], c.line) << c.col;
+    }
+}
+
+TEST(Typing, LetterInVirtualSpaceLandsAtTheCaret) {
+    TztCustomMemo m;
+    Load(m, {"abc"}, 5, 0);
+    EventCounter ev(m);
+    m.InsertChar('x');
+    EXPECT_EQ(m.Lines()[0], "abc  x");
+    EXPECT_EQ(m.Caret(), (TCaretPos{6, 0}));
+    EXPECT_EQ(ev.change, 1);
+}
+
+TEST(Enter, SplitsWithAutoIndent) {
+    struct Case {
+        bool autoIndent;
+        std::string line;
+        int col;
+        Lines expected;
+        TCaretPos caret;
+    };
+    const Case cases[] = {
+        {true, "    abc", 6, {"    ab", "    c"}, {4, 1}},
+        {false, "    abc", 6, {"    ab", "c"}, {0, 1}},
+        {true, "ab   cd  ", 2, {"ab", "cd"}, {0, 1}},    // blanks after the caret and trailing ones go
+        {true, "ab   ", 2, {"ab", ""}, {0, 1}},
+        {true, "  ab  ", 4, {"  ab", "  "}, {2, 1}},      // the head is trimmed when the caret leaves it
+    };
+    for (const Case& c : cases) {
+        TztCustomMemo m;
+        m.AutoIndent = c.autoIndent;
+        Load(m, {c.line}, c.col, 0);
+        m.NewLine();
+        EXPECT_EQ(LinesOf(m), c.expected) << c.line;
+        EXPECT_EQ(m.Caret(), c.caret) << c.line;
+    }
+}
+
+TEST(DeleteAndBackspace, DeleteInTrailingBlanksJoinsAndBackspaceRemovesABlank) {
+    TztCustomMemo m;
+    Load(m, {"ab   ", "cd"}, 3, 0);
+    m.ExecuteKey(46, 0);
+    EXPECT_EQ(LinesOf(m), (Lines{"ab cd"}));
+
+    Load(m, {"ab   ", "cd"}, 3, 0);
+    m.Backspace();
+    EXPECT_EQ(LinesOf(m), (Lines{"ab  ", "cd"}));
+    EXPECT_EQ(m.Caret(), (TCaretPos{2, 0}));
+}
+
+TEST(DeleteAndBackspace, JoinsAtLineStartAndEnd) {
+    TztCustomMemo m;
+    Load(m, {"a", "b", "cc  ", "dd  "}, 0, 3);
+    m.Backspace();  // joins line 3 to the end of line 2 as it stands
+    EXPECT_EQ(LinesOf(m), (Lines{"a", "b", "cc  dd"}));
+    EXPECT_EQ(m.Caret(), (TCaretPos{4, 2}));
+
+    Load(m, {"ab", "cd"}, 0, 0);
+    m.Backspace();  // at the start of the text: nothing
+    m.TextEnd(0);
+    m.ExecuteKey(46, 0);  // at the end of the last line: nothing
+    EXPECT_EQ(LinesOf(m), (Lines{"ab", "cd"}));
+    EXPECT_FALSE(m.CanUndo());
+}
+
+TEST(DeleteAndBackspace, ReadOnlyRefusesDeleteButOwnerCallsRun) {
+    TztCustomMemo m;
+    Load(m, {"abc"}, 1, 0);
+    m.ReadOnly = true;
+    m.ExecuteKey(46, 0);
+    m.DeleteChar();
+    EXPECT_EQ(m.Lines()[0], "abc");
+    m.InsertChar('x');  // the owner's calls are carried out
+    EXPECT_EQ(m.Lines()[0], "axbc");
+}
+
+TEST(DeleteWordLeft, RemovesTheBreakAndTheWordOrOnlyTheBreak) {
+    TztCustomMemo m;
+    Load(m, {"one two", "three"}, 0, 1);
+    m.ExecuteKey(127, 0);
+    EXPECT_EQ(LinesOf(m), (Lines{"one three"}));
+
+    Load(m, {"<b>", "three"}, 0, 1);
+    m.ExecuteKey(127, 0);
+    EXPECT_EQ(LinesOf(m), (Lines{"<b>three"}));
+}
+
+TEST(WordMotions, StopAtEveryChangeOfClass) {
+    TztCustomMemo m;
+    Load(m, {"ab, cd"});
+    std::vector<int> stops;
+    for (int k = 0; k < 4; ++k) {
+        m.MoveBy(1, 0, ssCtrl);
+        stops.push_back(m.CaretCol());
+    }
+    EXPECT_EQ(stops, (std::vector<int>{2, 4, 6, 7}));
+    Load(m, {"ab, cd"}, 4, 0);
+    m.MoveBy(-1, 0, ssCtrl);
+    EXPECT_EQ(m.CaretCol(), 2);
+    m.MoveBy(-1, 0, ssCtrl);
+    EXPECT_EQ(m.CaretCol(), 0);
+    m.MoveBy(0, 1, ssCtrl);  // Ctrl+Down moves nothing
+    EXPECT_EQ(m.Caret(), (TCaretPos{0, 0}));
+}
+
+TEST(WordMotions, RightWrapsToTheNextLineAndLeftToThePrevious) {
+    TztCustomMemo m;
+    Load(m, {"ab", "cd"}, 2, 0);
+    m.WordRight();
+    EXPECT_EQ(m.Caret(), (TCaretPos{0, 1}));
+    m.WordLeft();
+    EXPECT_EQ(m.Caret(), (TCaretPos{0, 0}));
+}
+
+TEST(ExtendRule, ShiftGrowsFromTheAnchorUntilTheCaretIsMovedElsewhere) {
+    TztCustomMemo m;
+    Load(m, {"abcdefgh"}, 1, 0);
+    for (int k = 0; k < 3; ++k) m.MoveBy(1, 0, ssShift);
+    EXPECT_EQ(m.GetSelText(), "bcd");
+    m.MoveCaret(6, 0);  // the caret alone moved: the selection state no longer follows it
+    m.MoveBy(1, 0, ssShift);
+    EXPECT_EQ(m.AnchorCol(), 7);
+    EXPECT_EQ(m.GetSelText(), "");  // the motion started afresh and collapsed at the caret
+    m.MoveBy(1, 0, ssShift);
+    EXPECT_EQ(m.GetSelText(), "h");
+    m.MoveCaret(2, 0);  // a click: caret placed, selection reset there
+    m.ResetSelection();
+    m.MoveBy(1, 0, ssShift);
+    EXPECT_EQ(m.GetSelText(), "c");
+}
+
+TEST(LineEndMotion, PlainEndTrimsShiftEndStaysInVirtualSpace) {
+    TztCustomMemo m;
+    Load(m, {"abcde   "}, 1, 0);
+    EventCounter ev(m);
+    m.ExecuteKey(35, 0);
+    EXPECT_EQ(m.CaretCol(), 5);
+    EXPECT_EQ(m.Lines()[0], "abcde");
+    EXPECT_EQ(ev.change, 0);
+
+    Load(m, {"abcde"}, 10, 0);
+    m.ExecuteKey(35, ssShift);
+    EXPECT_EQ(m.CaretCol(), 10);
+    m.ExecuteKey(36, ssCtrl | ssShift);
+    EXPECT_EQ(m.Caret(), (TCaretPos{0, 0}));
+    EXPECT_EQ(m.AnchorCol(), 10);
+}
+
+TEST(CtrlY, RemovesLinesAndPlacesTheCaret) {
+    TztCustomMemo m;
+    Load(m, {"only"}, 2, 0);
+    m.ExecuteKey(25, 0);
+    EXPECT_EQ(LinesOf(m), (Lines{""}));
+
+    Load(m, {std::string(25, 'a'), "12345678", "x"}, 20, 0);
+    m.ExecuteKey(25, 0);
+    EXPECT_EQ(LinesOf(m), (Lines{"12345678", "x"}));
+    EXPECT_EQ(m.Caret(), (TCaretPos{8, 0}));
+    EXPECT_TRUE(m.SelectionEmpty());
+
+    Load(m, {"a", "b", "c"}, 0, 2);
+    m.ExecuteKey(25, 0);
+    EXPECT_EQ(m.CaretLine(), 1);
+}
+
+TEST(DeleteSelectionOp, AnchorInVirtualSpacePadsTheJoin) {
+    TztCustomMemo m;
+    Load(m, {"abcde", "xyzuvw"}, 7, 0);  // padding to 7 is trimmed when the caret leaves
+    m.MoveCaret(2, 1);
+    m.SetSelection({7, 0}, {2, 1});
+    ASSERT_EQ(m.Lines()[0], "abcde");
+    m.DeleteSelection(true);
+    EXPECT_EQ(LinesOf(m), (Lines{"abcde  zuvw"}));
+    EXPECT_EQ(m.Caret(), (TCaretPos{7, 0}));
+}
+
+TEST(InsertTextOp, PiecesBecomeLinesAndTheCaretEndsAfterTheLast) {
+    TztCustomMemo m;
+    Load(m, {"abcdef"}, 3, 0);
+    m.InsertText("X\r\nY\r\nZ");
+    EXPECT_EQ(LinesOf(m), (Lines{"abcX", "Y", "Zdef"}));
+    EXPECT_EQ(m.Caret(), (TCaretPos{1, 2}));
+    m.InsertText("a\nb");  // a lone LF is an ordinary character here
+    EXPECT_EQ(m.Lines()[2], "Za\nbdef");
+}
+
+TEST(Snippets, CaretMarkIndentAndBreakKinds) {
+    struct Case {
+        const char* name;
+        std::string line;
+        int col;
+        std::string snippet;
+        Lines expected;
+        TCaretPos caret;
+    };
+    const Case cases[] = {
+        {"caret between tags", "", 0, "<b>\a</b>", {"<b></b>"}, {3, 0}},
+        {"lone CR indents", "  x", 3, "<p>\r</p>", {"  x<p>", "  </p>"}, {6, 1}},
+        {"CR LF keeps its own blanks", "  x", 3, "a\r\n\ab", {"  xa", "b  "}, {0, 1}},  // padded by the caret
+        {"control characters dropped", "", 0, "a\tb\nc\a\ad", {"abcd"}, {3, 0}},
+        {"all removed inserts nothing", "keep", 2, "\a\t", {"keep"}, {2, 0}},
+    };
+    for (const Case& c : cases) {
+        TztCustomMemo m;
+        Load(m, {c.line}, c.col, 0);
+        m.InsertSnippet(c.snippet);
+        EXPECT_EQ(LinesOf(m), c.expected) << c.name;
+        EXPECT_EQ(m.Caret(), c.caret) << c.name;
+    }
+}
+
+TEST(Snippets, ReplaceTheSelection) {
+    TztCustomMemo m;
+    Load(m, {"say hello now"}, 4, 0);
+    m.SetCaretCol(9);
+    m.ExtendSelection();
+    m.InsertSnippet("<b>" + m.GetSelText() + "</b>");
+    // The caret column before the deletion pads the line for a moment; only blanks are added.
+    EXPECT_EQ(zt::TrimRight(m.Lines()[0]), "say <b>hello</b> now");
+    EXPECT_EQ(m.CaretCol(), 16);
+}
+
+TEST(LineStoreThroughControl, AddInsertDeleteAreEditsWithUndo) {
+    TztCustomMemo m;
+    Load(m, {"a", "c"});
+    m.Lines().Insert(1, "b");
+    EXPECT_EQ(LinesOf(m), (Lines{"a", "b", "c"}));
+    m.Lines().Delete(0);
+    EXPECT_EQ(LinesOf(m), (Lines{"b", "c"}));
+    m.Undo();
+    m.Undo();
+    EXPECT_EQ(LinesOf(m), (Lines{"a", "c"}));
+
+    Load(m, {""});
+    m.Lines().Insert(5, "x");  // into a single empty line
+    EXPECT_EQ(LinesOf(m), (Lines{"x"}));
+}
+
+TEST(Clipboard, CopyCutPasteWithoutAWindow) {
+    TztCustomMemo m;
+    Load(m, {"abc def"}, 0, 0);
+    m.PasteFromClipboard();  // nothing on the clipboard yet
+    EXPECT_EQ(m.Lines()[0], "abc def");
+    m.ExecuteKey(3, 0);  // empty selection: empty text
+    m.PasteFromClipboard();
+    EXPECT_EQ(m.Lines()[0], "abc def");
+
+    m.SetCaretCol(3);
+    m.ExtendSelection();
+    m.ExecuteKey(24, 0);
+    EXPECT_EQ(m.Lines()[0], " def");
+    m.TextEnd(0);
+    m.ExecuteKey(22, 0);
+    EXPECT_EQ(m.Lines()[0], " defabc");
+}
+
+TEST(Clipboard, ThroughTheHostPasteNormalisesBreaksAndStopsAtNul) {
+    zt::test::TestHost host;
+    TztCustomMemo m;
+    m.SetHost(&host);
+    Load(m, {"<>"}, 1, 0);
+    host.clipboard = std::string("a\nb\rc\n\rd\0ignored", 16);
+    m.PasteFromClipboard();
+    EXPECT_EQ(LinesOf(m), (Lines{"<a", "b", "c", "", "d>"}));
+    EXPECT_EQ(m.Caret(), (TCaretPos{1, 4}));
+
+    m.SetSelection({0, 1}, {1, 2});
+    m.CopyToClipboard();
+    EXPECT_EQ(host.clipboard, "b\r\nc");
+    m.ResetSelection();
+    m.CopyToClipboard();
+    EXPECT_EQ(host.clipboard, "");  // an empty selection puts an empty text
+}
+
+TEST(Snippets, FocusRefusedIsIgnored) {
+    zt::test::TestHost host;
+    host.refuseFocus = true;
+    TztCustomMemo m;
+    m.SetHost(&host);
+    Load(m, {""});
+    m.InsertSnippet("<br>");
+    EXPECT_EQ(m.Lines()[0], "<br>");
+    EXPECT_EQ(host.focusRequests, 1);
+}
+
+TEST(ReadOnlyKeys, ShiftInsertPastesOnlyWhenWritableCtrlInsertCopies) {
+    TztCustomMemo m;
+    Load(m, {"abc"}, 0, 0);
+    m.SetCaretCol(3);
+    m.ExtendSelection();
+    m.ExecuteKey(45, ssCtrl);  // copy
+    m.ReadOnly = true;
+    m.ResetSelection();
+    m.ExecuteKey(45, ssShift);
+    EXPECT_EQ(m.Lines()[0], "abc");
+    m.ReadOnly = false;
+    m.ExecuteKey(45, ssShift);
+    EXPECT_EQ(m.Lines()[0], "abcabc");
+}
+
+TEST(DelEraseOption, DeleteRemovesTheSelectionFirst) {
+    TztCustomMemo m;
+    m.DelErase = true;
+    Load(m, {"abcdef"}, 1, 0);
+    m.SetCaretCol(3);
+    m.ExtendSelection();
+    m.ExecuteKey(46, 0);
+    EXPECT_EQ(m.Lines()[0], "adef");
+    m.DelErase = false;
+    m.SetCaretCol(2);
+    m.ExtendSelection();
+    m.ExecuteKey(46, 0);  // without DelErase: one character at the caret
+    EXPECT_EQ(m.Lines()[0], "adf");
+}

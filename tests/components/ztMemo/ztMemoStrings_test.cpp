@@ -1,0 +1,215 @@
+// The line store: cutting text into lines, the list operations, objects, errors, staleness.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "MemoFixture.h"
+#include "ztErrors.h"
+
+using namespace zt;
+using zt::test::LinesOf;
+
+namespace {
+
+struct Tagged : TObject {
+    explicit Tagged(int* alive) : alive_(alive) { ++*alive_; }
+    ~Tagged() override { --*alive_; }
+    int* alive_;
+};
+
+}  // namespace
+
+TEST(LineStoreText, CutsAtEveryKindOfBreakAndWritesCrLf) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> lines;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"crlf at end gives no extra line", "abc\r\n", {"abc"}, "abc\r\n"},
+        {"no break at end", "abc", {"abc"}, "abc\r\n"},
+        {"lone CR and lone LF", "a\rb\nc", {"a", "b", "c"}, "a\r\nb\r\nc\r\n"},
+        {"LF CR is two breaks", "a\n\rb", {"a", "", "b"}, "a\r\n\r\nb\r\n"},
+        {"empty lines kept", "a\r\n\r\n\r\nb\r\n", {"a", "", "", "b"}, "a\r\n\r\n\r\nb\r\n"},
+        {"text ends at the first NUL", std::string("ab\r\ncd\0ef\r\ngh", 13), {"ab", "cd"}, "ab\r\ncd\r\n"},
+        {"empty text is one empty line", "", {""}, "\r\n"},
+        {"only a break", "\r\n", {""}, "\r\n"},
+    };
+    for (const Case& c : cases) {
+        TztCustomMemo m;
+        m.Lines().SetText(c.text);
+        EXPECT_EQ(LinesOf(m), c.lines) << c.name;
+        EXPECT_EQ(m.Lines().Text(), c.written) << c.name;
+    }
+}
+
+TEST(LineStoreText, FileWithFinalBreakRoundTripsByteForByte) {
+    const std::string bytes = "<html>\r\n  <body>\xcf\xf0\xe8\xe2\xe5\xf2</body>\r\n</html>\r\n";
+    const std::string path = ::testing::TempDir() + "roundtrip.html";
+    std::ofstream(path, std::ios::binary) << bytes;
+    TztCustomMemo m;
+    m.Lines().LoadFromFile(path);
+    EXPECT_EQ(m.Lines().Count(), 3);
+    std::ostringstream out;
+    m.Lines().SaveToStream(out);
+    EXPECT_EQ(out.str(), bytes);
+    EXPECT_EQ(m.Caret(), (TCaretPos{0, 0}));
+    EXPECT_FALSE(m.CanUndo());
+    std::remove(path.c_str());
+}
+
+TEST(LineStoreText, LoadFromStreamReadsFromItsPosition) {
+    std::istringstream in("skip|one\ntwo");
+    in.ignore(5);
+    TztCustomMemo m;
+    m.Lines().LoadFromStream(in);
+    EXPECT_EQ(LinesOf(m), (std::vector<std::string>{"one", "two"}));
+}
+
+TEST(LineStore, PlainListAddsInsertsAndDeletes) {
+    TztMemoStrings s;
+    EXPECT_EQ(s.Add("a"), 0);
+    EXPECT_EQ(s.Add("c"), 1);
+    s.Insert(1, "b");
+    s.Delete(7);   // out of range: nothing
+    s.Delete(-1);  // out of range: nothing
+    ASSERT_EQ(s.Count(), 3);
+    EXPECT_EQ(s[1], "b");
+    s.Delete(0);
+    EXPECT_EQ(s[0], "b");
+    s.Put(0, "B");
+    EXPECT_EQ(s.Text(), "B\r\nc\r\n");
+}
+
+TEST(LineStore, ClearOnBoundStoreLeavesOneEmptyLineAndPlainStoreStopsAtEmptyLine) {
+    TztCustomMemo m;
+    zt::test::Load(m, {"a", "b", "c"});
+    m.Lines().Clear();
+    EXPECT_EQ(LinesOf(m), (std::vector<std::string>{""}));
+
+    TztMemoStrings plain;
+    plain.Add("x");
+    plain.Add("");
+    plain.Clear();
+    EXPECT_EQ(plain.Count(), 1);  // stops when exactly one empty line is left
+    plain.Put(0, "y");
+    plain.Clear();
+    EXPECT_EQ(plain.Count(), 0);
+}
+
+TEST(LineStoreErrors, MessagesAreExactAndNothingChanges) {
+    TztCustomMemo m;
+    zt::test::Load(m, {"1", "2", "3", "4", "5", "6", "7"});
+    try {
+        (void)m.Lines().Objects(7);
+        FAIL() << "no error";
+    } catch (const EListError& e) {
+        EXPECT_STREQ(e.what(), "Incorrect index of list item 7");
+    }
+    EXPECT_THROW(m.GetLineStyle(-1), EListError);
+    EXPECT_THROW(m.SetInComment(7, true), EListError);
+    EXPECT_THROW((void)m.GetLineAttrs(99), EListError);
+
+    int alive = 0;
+    try {
+        m.Lines().AddObject("x", std::make_unique<Tagged>(&alive));
+        FAIL() << "no error";
+    } catch (const EInvalidOperation& e) {
+        EXPECT_STREQ(e.what(), "Связанные объекты не поддерживаются");
+    }
+    EXPECT_EQ(m.Lines().Count(), 7);
+    EXPECT_EQ(alive, 0);  // the refused object is not kept
+    EXPECT_EQ(m.Lines().AddObject("8", nullptr), 7);
+}
+
+TEST(LineStoreErrors, AssigningLinesWithObjectsChangesNothing) {
+    int alive = 0;
+    TztMemoStrings src;
+    src.Add("a");
+    src.Add("b");
+    src.SetObjects(1, std::make_unique<Tagged>(&alive));
+    TztCustomMemo m;
+    zt::test::Load(m, {"keep"});
+    EXPECT_THROW(m.SetLines(&src), EInvalidOperation);
+    EXPECT_THROW(m.Lines().Assign(src), EInvalidOperation);
+    EXPECT_EQ(LinesOf(m), (std::vector<std::string>{"keep"}));
+}
+
+TEST(LineStoreObjects, SlotMovesIntoLinePropAndIsFreedWithTheLine) {
+    int alive = 0;
+    TztMemoStrings s;
+    s.Add("a");
+    s.Add("b");
+    auto* obj = new Tagged(&alive);
+    s.SetObjects(0, std::unique_ptr<TObject>(obj));
+    EXPECT_EQ(s.Objects(0), obj);
+    EXPECT_EQ(s.FindLineProp(0), nullptr);
+    TLineProp& p = s.LineProp(0);  // created on first use, takes the object
+    EXPECT_EQ(p.UserObject.get(), obj);
+    EXPECT_EQ(p.OpenBracket, -1);
+    EXPECT_FALSE(p.InComment);
+    EXPECT_EQ(s.Objects(0), obj);
+    s.Put(0, "changed");  // replacing a line keeps its slot
+    EXPECT_EQ(s.Objects(0), obj);
+    s.Delete(0);
+    EXPECT_EQ(alive, 0);
+}
+
+TEST(LineStore, UpdateLevelNestsAndNeverGoesBelowZero) {
+    TztMemoStrings s;
+    s.EndUpdate();
+    EXPECT_EQ(s.UpdateLevel(), 0);
+    s.BeginUpdate();
+    s.BeginUpdate();
+    EXPECT_EQ(s.UpdateLevel(), 1);
+    s.EndUpdate();
+    EXPECT_EQ(s.UpdateLevel(), 1);
+    s.EndUpdate();
+    EXPECT_EQ(s.UpdateLevel(), 0);
+}
+
+TEST(LineStore, MaxLengthFollowsEveryChange) {
+    TztCustomMemo m;
+    zt::test::Load(m, {"ab", std::string(2000, 'x'), "abcd"});
+    EXPECT_EQ(m.MaxLineLength(), 2000);
+    m.DeleteLine(1, true);
+    EXPECT_EQ(m.MaxLineLength(), 4);
+    m.Undo();
+    EXPECT_EQ(m.MaxLineLength(), 2000);
+    m.MoveCaret(3000, 0);  // padding counts
+    EXPECT_EQ(m.MaxLineLength(), 3000);
+    m.MoveCaret(0, 2);  // leaving the line trims it
+    EXPECT_EQ(m.MaxLineLength(), 2000);
+    m.Lines().Clear();
+    EXPECT_EQ(m.MaxLineLength(), 0);
+}
+
+TEST(LineStoreStaleness, ChangeMarksTheLinesBelowAndValidatingKeepsTheRest) {
+    TztCustomMemo m;
+    zt::test::Load(m, {"a", "b", "c", "d", "e"});
+    for (int i = 0; i < 5; ++i) m.SetAttrsValid(i, true);
+    m.LinesChanged(1, -1);
+    EXPECT_TRUE(m.GetAttrsValid(0));
+    for (int i = 1; i < 5; ++i) EXPECT_FALSE(m.GetAttrsValid(i)) << i;
+    m.SetAttrsValid(3, true);  // lines 1 and 2 stay stale, 4 too
+    EXPECT_FALSE(m.GetAttrsValid(1));
+    EXPECT_FALSE(m.GetAttrsValid(2));
+    EXPECT_TRUE(m.GetAttrsValid(3));
+    EXPECT_FALSE(m.GetAttrsValid(4));
+    m.LinesChanged(0, 0);
+    EXPECT_FALSE(m.GetAttrsValid(0));
+    EXPECT_TRUE(m.GetAttrsValid(3));
+}
+
+TEST(LineStoreStaleness, RemovedLineHandsItsStartStateToTheNextLine) {
+    TztCustomMemo m;
+    zt::test::Load(m, {"<a", "b>", "c"});
+    m.SetOpenBracket(1, 0);  // "b>" starts inside a tag; "c" does not
+    m.SetAttrsValid(2, true);
+    m.DeleteLine(1, false);
+    EXPECT_EQ(m.GetOpenBracket(1), 0);  // "c" now follows "<a"
+    EXPECT_FALSE(m.GetAttrsValid(1));
+}
