@@ -5,12 +5,20 @@
 #include <vector>
 
 #include "ztCustomMemo.h"
+#include "ztTextUtil.h"
 
 namespace zt::test {
 
 inline std::vector<std::string> LinesOf(const TztCustomMemo& m) {
     std::vector<std::string> out;
     for (int i = 0; i < m.Lines().Count(); ++i) out.push_back(m.Lines()[i]);
+    return out;
+}
+
+// The lines without the trailing blanks the caret rules add and take away.
+inline std::vector<std::string> VisibleLinesOf(const TztCustomMemo& m) {
+    std::vector<std::string> out = LinesOf(m);
+    for (std::string& s : out) s = TrimRight(s);
     return out;
 }
 

@@ -1,0 +1,76 @@
+// Text search from the caret and LastPos.
+#include <gtest/gtest.h>
+
+#include "MemoFixture.h"
+
+using namespace zt;
+using zt::test::Load;
+
+namespace {
+constexpr int kDown = TztCustomMemo::SearchDown;
+constexpr int kCase = TztCustomMemo::MatchCase;
+}  // namespace
+
+TEST(LastPosOp, RightmostWholeOccurrence) {
+    EXPECT_EQ(TztCustomMemo::LastPos("ab", "abxab"), 4);
+    EXPECT_EQ(TztCustomMemo::LastPos("ab", "xa"), 0);
+    EXPECT_EQ(TztCustomMemo::LastPos("", "abc"), 0);
+    EXPECT_EQ(TztCustomMemo::LastPos("abcd", "abc"), 0);
+    EXPECT_EQ(TztCustomMemo::LastPos("aa", "aaa"), 2);
+}
+
+TEST(FindForward, StartsAtTheCaretAndContinuesAfterEachMatch) {
+    TztCustomMemo m;
+    Load(m, {"to be or", "not to be"}, 1, 0);  // between the letters of "to"
+    ASSERT_TRUE(m.FindText("to", kDown | kCase, true));
+    EXPECT_EQ(m.Caret(), (TCaretPos{6, 1}));
+    EXPECT_EQ(m.AnchorCol(), 4);
+    EXPECT_EQ(m.GetSelText(), "to");
+    EXPECT_FALSE(m.FindText("to", kDown | kCase, true));
+    EXPECT_EQ(m.Caret(), (TCaretPos{6, 1}));  // not found: the caret stays
+    EXPECT_TRUE(m.SelectionEmpty());            // but the selection was collapsed
+
+    Load(m, {"xx to"}, 3, 0);
+    ASSERT_TRUE(m.FindText("to", kDown, false));  // a match right at the caret
+    EXPECT_EQ(m.Caret(), (TCaretPos{3, 0}));
+}
+
+TEST(FindBackward, RightmostMatchEndingAtOrBeforeTheCaretThenEarlierLines) {
+    TztCustomMemo m;
+    Load(m, {"ab ab ab", "x ab ab y"}, 6, 1);
+    ASSERT_TRUE(m.FindText("ab", kCase, true));
+    EXPECT_EQ(m.Caret(), (TCaretPos{2, 1}));
+    EXPECT_EQ(m.AnchorCol(), 4);
+    ASSERT_TRUE(m.FindText("ab", kCase, true));
+    EXPECT_EQ(m.Caret(), (TCaretPos{6, 0}));
+    ASSERT_TRUE(m.FindText("ab", kCase, true));
+    EXPECT_EQ(m.Caret(), (TCaretPos{3, 0}));
+}
+
+TEST(FindCase, CyrillicCapitalsMatchSmallAndMixedWithoutMatchCase) {
+    // "ПРИВЕТ", "привет", "Привет", "ЁЖ", "ёж" in Windows-1251.
+    const std::string upper = "\xcf\xd0\xc8\xc2\xc5\xd2", lower = "\xef\xf0\xe8\xe2\xe5\xf2",
+                      mixed = "\xcf\xf0\xe8\xe2\xe5\xf2";
+    TztCustomMemo m;
+    Load(m, {lower, mixed, "\xb8\xe6"});
+    ASSERT_TRUE(m.FindText(upper, kDown, true));
+    EXPECT_EQ(m.CaretLine(), 0);
+    ASSERT_TRUE(m.FindText(upper, kDown, true));
+    EXPECT_EQ(m.CaretLine(), 1);
+    EXPECT_TRUE(m.FindText("\xa8\xc6", kDown | 0x04 | 0x400, true));  // other bits are ignored
+    EXPECT_EQ(m.CaretLine(), 2);
+
+    Load(m, {lower, mixed, upper});
+    ASSERT_TRUE(m.FindText(upper, kDown | kCase, true));
+    EXPECT_EQ(m.CaretLine(), 2);
+}
+
+TEST(FindEdges, NothingAcrossBreaksNothingEmptyNothingTooLong) {
+    TztCustomMemo m;
+    Load(m, {"hel", "lo"});
+    EXPECT_FALSE(m.FindText("hello", kDown, true));
+    EXPECT_FALSE(m.FindText("", kDown, true));
+    EXPECT_FALSE(m.FindText("", 0, true));
+    EXPECT_FALSE(m.FindText(std::string(50, 'l'), kDown, true));
+    EXPECT_EQ(m.Caret(), (TCaretPos{0, 0}));
+}

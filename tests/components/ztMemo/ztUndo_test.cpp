@@ -1,0 +1,287 @@
+// The undo history: merging, limits, replay, and installing another history.
+#include <gtest/gtest.h>
+
+#include "MemoFixture.h"
+#include "ztTextUtil.h"
+#include "ztUndoList.h"
+
+using namespace zt;
+using zt::test::EventCounter;
+using zt::test::Load;
+using zt::test::LinesOf;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+void Type(TztCustomMemo& m, const std::string& keys) {
+    for (char c : keys) {
+        if (c == '\r')
+            m.NewLine();
+        else
+            m.InsertChar(c);
+    }
+}
+
+}  // namespace
+
+TEST(UndoMerge, TypingWithEnterIsOneEntry) {
+    TztCustomMemo m;
+    Load(m, {"xy"}, 1, 0);
+    Type(m, "abc\rde");
+    EXPECT_EQ(m.UndoList()->Count(), 1);
+    m.Undo();
+    EXPECT_EQ(LinesOf(m), (Lines{"xy"}));
+    EXPECT_EQ(m.Caret(), (TCaretPos{1, 0}));
+    m.Redo();
+    EXPECT_EQ(LinesOf(m), (Lines{"xabc", "dey"}));
+    EXPECT_EQ(m.Caret(), (TCaretPos{2, 1}));
+}
+
+TEST(UndoMerge, ReturningToTheRunsEndContinuesItAClickElsewhereDoesNot) {
+    TztCustomMemo m;
+    Load(m, {""});
+    Type(m, "ab");
+    m.MoveBy(-1, 0, 0);
+    m.MoveBy(1, 0, 0);
+    Type(m, "c");
+    EXPECT_EQ(m.UndoList()->Count(), 1);
+    m.MoveCaret(0, 0);
+    m.ResetSelection();
+    Type(m, "d");
+    EXPECT_EQ(m.UndoList()->Count(), 2);
+}
+
+TEST(UndoMerge, DeletesAndBackspacesRunTogether) {
+    TztCustomMemo m;
+    Load(m, {"abcdef"}, 1, 0);
+    for (int k = 0; k < 3; ++k) m.ExecuteKey(46, 0);
+    EXPECT_EQ(m.Lines()[0], "aef");
+    EXPECT_EQ(m.UndoList()->Count(), 1);
+    m.Undo();
+    EXPECT_EQ(m.Lines()[0], "abcdef");
+    EXPECT_EQ(m.Caret(), (TCaretPos{1, 0}));
+
+    Load(m, {"abcdef"}, 5, 0);
+    for (int k = 0; k < 3; ++k) m.Backspace();
+    EXPECT_EQ(m.Lines()[0], "abf");
+    EXPECT_EQ(m.UndoList()->Count(), 1);
+    m.Undo();
+    EXPECT_EQ(m.Lines()[0], "abcdef");
+    EXPECT_EQ(m.Caret(), (TCaretPos{5, 0}));
+}
+
+TEST(UndoHistory, ANewEditDropsWhatWasUndone) {
+    TztCustomMemo m;
+    Load(m, {"abc"}, 0, 0);
+    m.ExecuteKey(46, 0);
+    m.Undo();
+    EXPECT_TRUE(m.CanRedo());
+    m.ExecuteKey(46, 0);
+    EXPECT_FALSE(m.CanRedo());
+    EXPECT_EQ(m.UndoList()->Count(), 1);
+    m.Redo();
+    EXPECT_EQ(m.Lines()[0], "bc");
+}
+
+TEST(UndoHistory, LimitDropsTheOldest) {
+    TztCustomMemo m;
+    Load(m, {""});
+    for (int k = 0; k < 101; ++k) {
+        m.MoveCaret(0, 0);
+        m.ResetSelection();
+        m.InsertChar('a');
+    }
+    EXPECT_EQ(m.UndoList()->Count(), 100);
+    for (int k = 0; k < 100; ++k) m.Undo();
+    EXPECT_FALSE(m.CanUndo());
+    EXPECT_EQ(m.Lines()[0], "a");
+}
+
+TEST(UndoHistory, UndoLimitIsClampedAndChangingItEmptiesTheHistory) {
+    TztCustomMemo m;
+    Load(m, {""});
+    EventCounter ev(m);
+    m.InsertChar('a');
+    ev.Reset();
+    m.SetUndoLimit(50);
+    EXPECT_EQ(m.UndoList()->Limit(), 50);
+    EXPECT_EQ(ev.undo, 1);
+    EXPECT_FALSE(ev.lastCanUndo);
+    EXPECT_FALSE(ev.lastCanRedo);
+    m.SetUndoLimit(50);
+    EXPECT_EQ(ev.undo, 1);
+    m.SetUndoLimit(0);
+    EXPECT_EQ(m.UndoLimit(), 1);
+    EXPECT_EQ(m.UndoList()->Limit(), 1);
+    m.SetUndoLimit(500);
+    EXPECT_EQ(m.UndoLimit(), 100);
+
+    TztUndoList fresh(&m);
+    m.SetUndoList(&fresh);
+    m.InsertChar('b');
+    ev.Reset();
+    m.SetUndoLimit(100);  // equal to the control's value: nothing
+    m.SetUndoLimit(300);  // becomes 100, which the history already has: left alone
+    EXPECT_EQ(fresh.Count(), 1);
+    EXPECT_EQ(ev.undo, 0);
+    m.SetUndoList(m.OwnUndoList());
+}
+
+TEST(UndoHistory, SetLimitOfTheListItself) {
+    TztUndoList list;
+    list.SetLimit(0);
+    EXPECT_EQ(list.Limit(), 10);
+    list.SetLimit(1000);
+    EXPECT_EQ(list.Limit(), 100);
+}
+
+TEST(UndoHistory, UndoWithASelectionDropsItAndKeepsTheText) {
+    TztCustomMemo m;
+    Load(m, {"hello"}, 5, 0);
+    m.InsertChar('!');
+    m.MoveCaret(0, 0);
+    m.ResetSelection();
+    m.SetCaretCol(5);
+    m.ExtendSelection();
+    m.Undo();
+    EXPECT_EQ(m.Lines()[0], "hello");
+    EXPECT_TRUE(m.SelectionEmpty());
+}
+
+TEST(UndoHistory, TypingOverASelectionIsTwoSteps) {
+    TztCustomMemo m;
+    Load(m, {"hello world"}, 0, 0);
+    m.SetCaretCol(5);
+    m.ExtendSelection();
+    m.DeleteSelection(true);  // what typing with DelErase does first
+    m.InsertChar('X');
+    EXPECT_EQ(m.Lines()[0], "X world");
+    m.Undo();
+    EXPECT_EQ(m.Lines()[0], " world");
+    m.Undo();
+    EXPECT_EQ(m.Lines()[0], "hello world");
+}
+
+TEST(UndoCtrlY, EveryPositionOfTheRemovedLineComesBack) {
+    struct Case {
+        const char* name;
+        Lines text;
+        int line;
+    };
+    const Case cases[] = {
+        {"middle line", {"one", "two", "three"}, 1},
+        {"first line", {"one", "two", "three"}, 0},
+        {"last line", {"one", "two", "three"}, 2},
+        {"only line", {"alone"}, 0},
+        {"empty last line", {"one", ""}, 1},
+    };
+    for (const Case& c : cases) {
+        TztCustomMemo m;
+        Load(m, c.text, 2, c.line);
+        m.ExecuteKey(25, 0);
+        const Lines after = LinesOf(m);
+        m.Undo();
+        EXPECT_EQ(zt::test::VisibleLinesOf(m), c.text) << c.name;
+        EXPECT_EQ(m.Caret(), (TCaretPos{2, c.line})) << c.name;
+        m.Redo();
+        EXPECT_EQ(LinesOf(m), after) << c.name;
+    }
+}
+
+TEST(UndoBlocks, PasteCutAndLineAddRoundTrip) {
+    TztCustomMemo m;
+    Load(m, {"abc", "def"}, 1, 0);
+    m.InsertText("X\r\nY");
+    m.Undo();
+    EXPECT_EQ(LinesOf(m), (Lines{"abc", "def"}));
+    m.Redo();
+    EXPECT_EQ(LinesOf(m), (Lines{"aX", "Ybc", "def"}));
+
+    m.SetSelection({1, 0}, {1, 1});
+    m.CutToClipboard();
+    EXPECT_EQ(LinesOf(m), (Lines{"abc", "def"}));
+    m.Undo();
+    EXPECT_EQ(LinesOf(m), (Lines{"aX", "Ybc", "def"}));
+    m.Redo();
+    EXPECT_EQ(LinesOf(m), (Lines{"abc", "def"}));
+}
+
+TEST(UndoEvents, FiredForAddUndoRedoClearButNotForMerge) {
+    TztCustomMemo m;
+    Load(m, {""});
+    EventCounter ev(m);
+    m.InsertChar('a');
+    EXPECT_EQ(ev.undo, 1);
+    EXPECT_TRUE(ev.lastCanUndo);
+    m.InsertChar('b');
+    EXPECT_EQ(ev.undo, 1);
+    m.Undo();
+    EXPECT_EQ(ev.undo, 2);
+    EXPECT_FALSE(ev.lastCanUndo);
+    EXPECT_TRUE(ev.lastCanRedo);
+    m.Redo();
+    EXPECT_EQ(ev.undo, 3);
+    m.ClearUndo();
+    EXPECT_EQ(ev.undo, 4);
+    m.ClearUndo();
+    m.Undo();  // nothing to undo: nothing fires
+    m.Redo();
+    EXPECT_EQ(ev.undo, 5);
+}
+
+TEST(UndoInstall, NoHistoryRecordsNothingAnotherRecordsItsOwn) {
+    TztCustomMemo m;
+    Load(m, {""});
+    m.SetUndoList(nullptr);
+    m.InsertChar('a');
+    EXPECT_FALSE(m.CanUndo());
+    m.Undo();
+    m.ClearUndo();
+    EXPECT_EQ(m.Lines()[0], "a");
+
+    TztUndoList doc(&m);
+    m.SetUndoList(&doc);
+    m.InsertChar('b');
+    EXPECT_EQ(doc.Count(), 1);
+    EXPECT_EQ(m.OwnUndoList()->Count(), 0);
+    m.SetUndoList(m.OwnUndoList());
+    EXPECT_FALSE(m.CanUndo());
+    m.SetUndoList(&doc);
+    m.Undo();
+    EXPECT_EQ(m.Lines()[0], "a");
+    m.SetUndoList(m.OwnUndoList());
+}
+
+TEST(UndoReplay, EnterPutsBackTheBlanksItDropped) {
+    struct Case {
+        const char* name;
+        std::string line;
+        int col;
+    };
+    const Case cases[] = {
+        {"blanks after the caret", "ab   cd", 2},
+        {"blanks before the caret", "ab   cd", 5},
+        {"indented line", "    abc  def", 7},
+        {"caret in virtual space", "ab", 6},
+    };
+    for (const Case& c : cases) {
+        TztCustomMemo m;
+        Load(m, {c.line, "next"}, c.col, 0);
+        m.NewLine();
+        const Lines after = LinesOf(m);
+        m.Undo();
+        EXPECT_EQ(zt::TrimRight(m.Lines()[0]), zt::TrimRight(c.line)) << c.name;
+        EXPECT_EQ(m.Lines().Count(), 2) << c.name;
+        m.Redo();
+        EXPECT_EQ(LinesOf(m), after) << c.name;
+    }
+}
+
+TEST(UndoReplay, DeletedTabComesBackAsATab) {
+    TztCustomMemo m;
+    Load(m, {"a\tb"}, 1, 0);
+    m.ExecuteKey(46, 0);
+    EXPECT_EQ(m.Lines()[0], "ab");
+    m.Undo();
+    EXPECT_EQ(m.Lines()[0], "a\tb");
+}
