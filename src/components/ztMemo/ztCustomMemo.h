@@ -210,8 +210,7 @@ private:
     [[nodiscard]] bool validLine(int i) const noexcept { return i >= 0 && i < lines_.Count(); }
     // The caret line; virtual space past its end reads as nothing.
     [[nodiscard]] std::string caretLineText() const { return validLine(caretLine_) ? line(caretLine_) : std::string(); }
-    void deleteLineCore(int line, bool record, std::optional<TCaretPos> before, std::optional<TCaretPos> after,
-                        std::string* removedText);
+    void deleteChar(TCaretPos before, bool byBackspace);
 
     TztMemoHost* host_ = nullptr;
     TztMemoStrings lines_;

@@ -100,11 +100,12 @@ void TztCustomMemo::NewLine() {
     LinesChanged(caretLine_ - 1, -1);
 }
 
-void TztCustomMemo::DeleteChar() { DeleteChar(Caret()); }
+void TztCustomMemo::DeleteChar() { deleteChar(Caret(), false); }
 
-void TztCustomMemo::DeleteChar(TCaretPos before) {
+void TztCustomMemo::DeleteChar(TCaretPos before) { deleteChar(before, true); }
+
+void TztCustomMemo::deleteChar(TCaretPos before, bool byBackspace) {
     if (ReadOnly) return;
-    const bool byBackspace = before != Caret();
     ResetSelection();
     const std::string s = caretLineText();
     const std::size_t cut = std::min(s.size(), static_cast<std::size_t>(caretCol_));
