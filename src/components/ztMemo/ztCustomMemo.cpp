@@ -158,8 +158,8 @@ void TztCustomMemo::ClearAll() {
     Invalidate();
 }
 
-void TztCustomMemo::SetLines(const std::vector<std::string>& src) {
-    lines_.Assign(src);
+void TztCustomMemo::SetLines(std::vector<std::string> src) {
+    lines_.Assign(std::move(src));
     // Keep the caret and the selection on lines that exist; columns may stay in virtual space.
     const int last = lines_.Count() - 1;
     caretLine_ = std::min(caretLine_, last);
@@ -178,7 +178,7 @@ void TztCustomMemo::SetLines(const TztMemoStrings* src) {
     std::vector<std::string> texts;
     texts.reserve(static_cast<std::size_t>(src->Count()));
     for (int i = 0; i < src->Count(); ++i) texts.push_back(src->Get(i));
-    SetLines(texts);
+    SetLines(std::move(texts));
 }
 
 bool TztCustomMemo::PointInRect(TPoint p, const TRect& r) noexcept {

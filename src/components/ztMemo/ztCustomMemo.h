@@ -39,7 +39,8 @@ public:
     [[nodiscard]] TztMemoStrings& Lines() noexcept { return lines_; }
     [[nodiscard]] const TztMemoStrings& Lines() const noexcept { return lines_; }
     void SetLines(const TztMemoStrings* src);
-    void SetLines(const std::vector<std::string>& src);
+    // Replaces the text without recording anything; the fast way to load a document.
+    void SetLines(std::vector<std::string> src);
 
     [[nodiscard]] int CaretCol() const noexcept { return caretCol_; }
     [[nodiscard]] int CaretLine() const noexcept { return caretLine_; }

@@ -77,14 +77,14 @@ void TztMemoStrings::Assign(const TztMemoStrings& src) {
     std::vector<std::string> texts;
     texts.reserve(static_cast<std::size_t>(src.Count()));
     for (int i = 0; i < src.Count(); ++i) texts.push_back(src.Get(i));
-    Assign(texts);
+    Assign(std::move(texts));
 }
 
-void TztMemoStrings::Assign(const std::vector<std::string>& src) {
+void TztMemoStrings::Assign(std::vector<std::string> src) {
     BeginUpdate();
     RawClear();
     lines_.reserve(src.size());
-    for (const std::string& s : src) RawAppend(s);
+    for (std::string& s : src) RawAppend(std::move(s));
     // The control needs a line to stand on.
     if (Memo && Count() == 0) RawAppend(std::string());
     EndUpdate();
@@ -133,27 +133,58 @@ std::string TztMemoStrings::Text() const {
     return out;
 }
 
-void TztMemoStrings::SetText(std::string_view text) {
+namespace {
+
+// Calls piece(view) for each line of the text as SetText cuts it.
+template <typename F>
+void forEachLine(std::string_view text, F&& piece) {
     text = text.substr(0, text.find('\0'));
-    BeginUpdate();
-    Clear();
-    // Reserve once: the store grows by the number of breaks, and repeated growth of the line
-    // array would double the peak memory of a large load.
-    const auto breaks = static_cast<std::size_t>(std::count_if(text.begin(), text.end(),
-                                                               [](char c) { return c == '\r' || c == '\n'; }));
-    lines_.reserve(static_cast<std::size_t>(Count()) + breaks + 1);
     std::size_t start = 0;
     const std::size_t n = text.size();
     while (start < n) {
         std::size_t end = start;
         while (end < n && text[end] != '\r' && text[end] != '\n') ++end;
-        Add(std::string(text.substr(start, end - start)));
+        piece(text.substr(start, end - start));
         if (end < n && text[end] == '\r' && end + 1 < n && text[end + 1] == '\n')
             start = end + 2;
         else
             start = end + 1;
     }
+}
+
+std::size_t countBreaks(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }));
+}
+
+}  // namespace
+
+std::vector<std::string> TztMemoStrings::CutIntoLines(std::string_view text) {
+    std::vector<std::string> out;
+    out.reserve(countBreaks(text) + 1);
+    forEachLine(text, [&](std::string_view l) { out.emplace_back(l); });
+    return out;
+}
+
+void TztMemoStrings::SetText(std::string_view text) {
+    BeginUpdate();
+    Clear();
+    // Reserve once: the store grows by the number of breaks, and repeated growth of the line
+    // array would double the peak memory of a large load.
+    lines_.reserve(static_cast<std::size_t>(Count()) + countBreaks(text) + 1);
+    // A bound store is one empty line after Clear: the first line goes into it and the rest are
+    // appended. Adding them one by one as edits would record every line for undo and would merge
+    // leading empty lines into that first line.
+    bool first = Memo != nullptr && Count() == 1;
+    forEachLine(text, [&](std::string_view l) {
+        if (first)
+            Put(0, std::string(l));
+        else
+            RawAppend(std::string(l));
+        first = false;
+    });
     EndUpdate();
+    if (Memo) Memo->LinesChanged(0, -1);
 }
 
 void TztMemoStrings::BeginUpdate() noexcept {

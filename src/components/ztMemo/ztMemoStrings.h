@@ -42,7 +42,10 @@ public:
     // Replaces every line; a source line that carries an object raises the linked-objects error
     // before anything changes.
     void Assign(const TztMemoStrings& src);
-    void Assign(const std::vector<std::string>& src);
+    void Assign(std::vector<std::string> src);
+    // The text up to its first NUL cut into lines at CR LF, a lone CR and a lone LF; a break at
+    // the very end gives no extra empty line.
+    [[nodiscard]] static std::vector<std::string> CutIntoLines(std::string_view text);
 
     void LoadFromFile(const std::string& fileName);
     void LoadFromStream(std::istream& in);

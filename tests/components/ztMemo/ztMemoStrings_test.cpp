@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "MemoFixture.h"
+#include "TestHost.h"
 #include "ztErrors.h"
 
 using namespace zt;
@@ -37,12 +38,19 @@ TEST(LineStoreText, CutsAtEveryKindOfBreakAndWritesCrLf) {
         {"text ends at the first NUL", std::string("ab\r\ncd\0ef\r\ngh", 13), {"ab", "cd"}, "ab\r\ncd\r\n"},
         {"empty text is one empty line", "", {""}, "\r\n"},
         {"only a break", "\r\n", {""}, "\r\n"},
+        {"leading empty lines kept", "\r\n\r\nabc\r\n", {"", "", "abc"}, "\r\n\r\nabc\r\n"},
+        {"two empty lines", "\r\n\r\n", {"", ""}, "\r\n\r\n"},
     };
-    for (const Case& c : cases) {
-        TztCustomMemo m;
-        m.Lines().SetText(c.text);
-        EXPECT_EQ(LinesOf(m), c.lines) << c.name;
-        EXPECT_EQ(m.Lines().Text(), c.written) << c.name;
+    for (const bool hosted : {false, true}) {
+        for (const Case& c : cases) {
+            zt::test::TestHost host;
+            TztCustomMemo m;
+            if (hosted) m.SetHost(&host);
+            zt::test::Load(m, {"old", "text"}, 2, 1);
+            m.Lines().SetText(c.text);
+            EXPECT_EQ(LinesOf(m), c.lines) << c.name << (hosted ? " (hosted)" : "");
+            EXPECT_EQ(m.Lines().Text(), c.written) << c.name;
+        }
     }
 }
 
@@ -212,4 +220,15 @@ TEST(LineStoreStaleness, RemovedLineHandsItsStartStateToTheNextLine) {
     m.DeleteLine(1, false);
     EXPECT_EQ(m.GetOpenBracket(1), 0);  // "c" now follows "<a"
     EXPECT_FALSE(m.GetAttrsValid(1));
+}
+
+TEST(LineStoreText, CutIntoLinesAgreesWithSetText) {
+    for (const std::string text : {std::string("a\r\nb\rc\nd\n\re\r\n"), std::string("x"), std::string(""),
+                                   std::string("\r\n\r\n"), std::string("p\0q", 3)}) {
+        TztCustomMemo m;
+        m.Lines().SetText(text);
+        TztCustomMemo fast;
+        fast.SetLines(TztMemoStrings::CutIntoLines(text));
+        EXPECT_EQ(LinesOf(fast), LinesOf(m));
+    }
 }
