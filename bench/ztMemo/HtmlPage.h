@@ -1,0 +1,14 @@
+// A learner's long HTML page, made deterministically for the editor benchmarks.
+#pragma once
+
+#include <string>
+
+namespace memo_bench {
+
+// Exactly `lines` lines, each ended by CR LF: a head with a style sheet, then nested sections,
+// paragraphs (mostly Russian, in Windows-1251 bytes), lists, tables, forms and scripts, indented
+// by two blanks a level; now and then a paragraph or a drawing path on one very long line.
+// No line ends in blanks. About 52 bytes a line on average.
+[[nodiscard]] std::string MakeHtmlPage(int lines);
+
+}  // namespace memo_bench
