@@ -1,0 +1,86 @@
+// The line scanner: cuts a line into tokens and gives each its style index, carrying the comment
+// and bracket state from one line to the next.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ztCharSet.h"
+#include "ztStringList.h"
+#include "ztTokenKind.h"
+
+namespace zt {
+
+// The state in force at a point of the text: inside a multi-line comment, and the BracketList
+// index of a pair still open (-1 for none).
+struct TScanState {
+    bool InComment = false;
+    int OpenBracket = -1;
+    friend bool operator==(const TScanState&, const TScanState&) = default;
+};
+
+// One token: the characters [Start, End) of the line, 0-based.
+struct TScanToken {
+    std::size_t Start = 0;
+    std::size_t End = 0;
+    int StyleIndex = 0;
+    TTokenKind Kind = TTokenKind::tkEndOfLine;
+};
+
+// The style indices of the scanner's own styles.
+struct TScanStyles {
+    int Delimiter = 0;
+    int Comment = 0;
+    int Number = 0;
+};
+
+class TSyntaxScanner {
+public:
+    TSyntaxScanner(const TCharSet& delimiters, TScanStyles styles);
+
+    // Derives the lookup tables from the lists and the comment markers. The scanner keeps copies,
+    // so it stays valid when they change; the owner calls Load again to follow them.
+    void Load(const TztStringList& words, const TztStringList& specials, const TztStringList& brackets,
+              bool caseSensitive, std::string_view lineComment, std::string_view multiCommentLeft,
+              std::string_view multiCommentRight);
+
+    // The token at pos; pos at or past the end gives tkEndOfLine with Start = End = pos. Any other
+    // token is at least one character long and starts at pos.
+    [[nodiscard]] TScanToken Next(std::string_view s, std::size_t pos, TScanState& state) const noexcept;
+
+    // Scans a whole line from start; writes one style byte per character into attrs (which holds
+    // s.size() bytes) unless it is null, and returns the state at the line's end.
+    [[nodiscard]] TScanState ScanLine(std::string_view s, TScanState start, char* attrs) const noexcept;
+
+private:
+    struct TListEntry {
+        std::string Text;  // a word entry is lower-cased when the comparison ignores case
+        int Tag = 0;
+    };
+    enum : std::uint8_t { kDelimiter = 1, kDigit = 2, kNumberPart = 4 };
+
+    [[nodiscard]] bool isDelimiter(char c) const noexcept { return class_[static_cast<unsigned char>(c)] & kDelimiter; }
+    // Index into words_ of the first entry equal to the token, -1 when none.
+    [[nodiscard]] int findWord(std::string_view token) const noexcept;
+    // The closing character of BracketList entry i, -1 when i names no usable pair.
+    [[nodiscard]] int closerOf(int i) const noexcept;
+
+    std::array<std::uint8_t, 256> class_{};
+    TScanStyles styles_;
+    bool caseSensitive_ = false;
+    std::string lineComment_;
+    std::string commentLeft_;
+    std::string commentRight_;
+    std::vector<TListEntry> words_;
+    std::uint64_t wordLengths_ = 0;  // bit k set: an entry of k characters (bit 63: 63 or more)
+    std::vector<TListEntry> specials_;
+    std::array<bool, 256> specialFirst_{};
+    std::array<int, 256> opener_{};   // first usable BracketList entry for an opening character, -1 none
+    std::vector<int> closer_;        // per BracketList entry: its closing character, -1 when unusable
+    std::vector<int> bracketTags_;   // per BracketList entry: its tag
+};
+
+}  // namespace zt
