@@ -1,0 +1,91 @@
+// Reading and writing document files.
+#include "ztDocumentFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "utf8.h"
+#include "ztAtomicFile.h"
+#include "ztDocumentText.h"
+
+namespace zt {
+
+namespace {
+
+bool fail(std::string* error, const std::string& path, int err) {
+    if (error) *error = path + ": " + std::strerror(err);
+    return false;
+}
+
+// The file's bytes up to its first NUL. Reading stops there, so a large binary file costs only
+// its leading text.
+bool readText(const std::string& path, std::string& bytes, std::string* error) {
+    // O_NONBLOCK keeps the open itself from waiting on a pipe that has no writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return fail(error, path, errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return fail(error, path, err);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(error, path, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+    }
+    bytes.clear();
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            return fail(error, path, err);
+        }
+        if (n == 0) break;
+        const auto* nul = static_cast<const char*>(std::memchr(chunk, '\0', static_cast<std::size_t>(n)));
+        if (nul) {
+            bytes.append(chunk, static_cast<std::size_t>(nul - chunk));
+            break;
+        }
+        bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+}  // namespace
+
+bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* error) {
+    std::string bytes;
+    if (!readText(path, bytes, error)) return false;
+    TDocumentText doc;
+    doc.LineBreak = LineBreakOf(bytes);
+    doc.Mode = utf8::ReplacementForFile(path);
+    // Classified as the editor will hold it, lines joined with CR LF, so that the decision does
+    // not depend on the file's own line breaks.
+    doc.Text = JoinLines(SplitLines(bytes));
+    doc.IsUtf8 = utf8::IsUtf8Text(doc.Text);
+    if (doc.IsUtf8) doc.Text = utf8::Utf8ToCodePage(doc.Text, doc.Mode, &doc.Replaced);
+    out = std::move(doc);
+    return true;
+}
+
+std::string DocumentBytes(std::string_view editorText, bool isUtf8, TLineBreak style) {
+    std::string text = WithLineBreaks(editorText, style);
+    return isUtf8 ? utf8::CodePageToUtf8(text) : text;
+}
+
+bool WriteDocumentFile(const std::string& path, std::string_view editorText, bool isUtf8, TLineBreak style,
+                       std::string* error) {
+    return WriteFileAtomically(path, DocumentBytes(editorText, isUtf8, style), error);
+}
+
+std::string OpenErrorMessage(const std::string& path) { return "Не удалось открыть файл '" + path + "'"; }
+
+}  // namespace zt

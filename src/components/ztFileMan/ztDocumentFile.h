@@ -1,0 +1,43 @@
+// Reading a document file into editor text and writing editor text back, in the file's encoding
+// and line-break style.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "Replacement.h"
+#include "ztDocumentState.h"
+
+namespace zt {
+
+// A file as the editor takes it.
+struct TDocumentText {
+    std::string Text;  // every line followed by CR LF, Windows-1251
+    bool IsUtf8 = false;
+    TLineBreak LineBreak = TLineBreak::CrLf;
+    // Characters of a UTF-8 file that Windows-1251 lacks, and what they became.
+    std::size_t Replaced = 0;
+    utf8::Replacement Mode = utf8::Replacement::QuestionMark;
+};
+
+// Reads path: the bytes up to the first NUL (a binary file opens as far as its text goes),
+// split into lines; a well-formed UTF-8 text is converted to the code page with the replacement
+// that the file's extension chooses, anything else is taken byte for byte. Only a regular file is
+// read (a pipe or device would never end). False when the file cannot be read, with the reason
+// in *error when given.
+bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* error = nullptr);
+
+// The bytes a document is written as: editorText (lines each followed by CR LF) with the style's
+// line breaks, converted to UTF-8 when isUtf8; no byte-order mark.
+[[nodiscard]] std::string DocumentBytes(std::string_view editorText, bool isUtf8, TLineBreak style);
+
+// Writes DocumentBytes to path atomically (WriteFileAtomically). False on failure, with the old
+// file left intact and the reason in *error when given.
+bool WriteDocumentFile(const std::string& path, std::string_view editorText, bool isUtf8, TLineBreak style,
+                       std::string* error = nullptr);
+
+// "Не удалось открыть файл '" + path + "'", the box shown when a file cannot be opened.
+[[nodiscard]] std::string OpenErrorMessage(const std::string& path);
+
+}  // namespace zt

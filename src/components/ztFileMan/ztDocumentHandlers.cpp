@@ -1,0 +1,166 @@
+// The main window's side of the documents.
+#include "ztDocumentHandlers.h"
+
+#include "ztDocumentFile.h"
+#include "ztFileFilter.h"
+#include "ztPaths.h"
+#include "ztTextCase.h"
+
+namespace zt {
+
+TztDocumentHandlers::TztDocumentHandlers(TztFileMan& fileMan, TztCustomMemo& editor, TztMessageBoxes& boxes)
+    : fileMan_(fileMan), boxes_(boxes), document_(editor) {
+    fileMan_.OnReadyCreate = [this](TztFileMan&, std::string& name) { FileMan1ReadyCreate(name); };
+    fileMan_.OnReadyOpen = [this](TztFileMan&, const std::string& name, DocumentState& state) {
+        return FileMan1ReadyOpen(name, state);
+    };
+    fileMan_.OnReadySave = [this](TztFileMan&, const std::string& name) { return FileMan1ReadySave(name); };
+    fileMan_.OnCloseFile = [this](TztFileMan&) { FileMan1CloseFile(); };
+    if (TztTabStrip* strip = fileMan_.TabControl()) {
+        strip->OnChanging = [this](TztTabStrip&) { TabControlChanging(); };
+        strip->OnChange = [this](TztTabStrip&) { TabControlChange(); };
+    }
+}
+
+void TztDocumentHandlers::mark(const std::string& m) const {
+    if (OnModifiedMark) OnModifiedMark(m);
+}
+
+void TztDocumentHandlers::folderChanged(const std::string& fileName) {
+    const std::string folder = FolderOf(fileName);
+    fileMan_.InitialDir = folder;
+    if (OnFolderChanged) OnFolderChanged(folder);
+}
+
+std::string TztDocumentHandlers::UntitledName(const TztTabStrip* tabs, const std::string& ext) {
+    for (int n = 1;; ++n) {
+        std::string name = "Страница" + std::to_string(n) + ext;
+        if (!tabs || tabs->IndexOfCaption(name) < 0) return name;
+    }
+}
+
+void TztDocumentHandlers::FileMan1ReadyCreate(std::string& fileName) {
+    const char* ext = NewPageKind == TNewPageKind::Htt ? ".htt" : NewPageKind == TNewPageKind::Css ? ".css" : ".html";
+    fileName = UntitledName(tabs(), ext);
+    document_.Clear(newDocumentUtf8());
+    if (OnMoveCursor) OnMoveCursor();
+    mark("");
+}
+
+bool TztDocumentHandlers::FileMan1ReadyOpen(const std::string& fileName, DocumentState& state) {
+    TDocumentText file;
+    // Read before the editor is touched: a file that cannot be read leaves the current document
+    // exactly as it was.
+    if (!ReadDocumentFile(fileName, file)) {
+        if (!SilentOpen) boxes_.ShowError(OpenErrorMessage(fileName));
+        return false;
+    }
+    loading_ = true;
+    state = document_.Load(file);
+    loading_ = false;
+    folderChanged(fileName);
+    if (OnAddToHistory) OnAddToHistory(fileName);
+    pageFileName_ = fileName;
+    mark("");
+    if (OnMoveCursor) OnMoveCursor();
+    if (file.Replaced > 0 && file.Mode == utf8::Replacement::QuestionMark && OnCharactersReplaced)
+        OnCharactersReplaced(file.Replaced);
+    return true;
+}
+
+bool TztDocumentHandlers::FileMan1ReadySave(const std::string& fileName) {
+    if (!document_.Save(fileName)) return false;
+    folderChanged(fileName);
+    if (OnAddToHistory) OnAddToHistory(fileName);
+    pageFileName_ = fileName;
+    if (OnRunPreprocessor) OnRunPreprocessor(fileName);
+    mark("");
+    return true;
+}
+
+void TztDocumentHandlers::FileMan1CloseFile() { document_.DropHistory(); }
+
+void TztDocumentHandlers::TabControlChanging() {
+    TztTabStrip* strip = tabs();
+    if (!strip || strip->TabIndex() < 0) return;
+    // A style sheet is saved whenever its tab is left, so the pages that use it show it current.
+    if (FileExt(strip->Caption(strip->TabIndex())) == ".css") SaveBtnClick();
+    fileMan_.StoreTabState(document_.Pack());
+}
+
+void TztDocumentHandlers::TabControlChange() {
+    loading_ = true;
+    DocumentState state;
+    fileMan_.RestoreTabState(state);
+    mark(fileMan_.Modified() ? "*" : "");
+    document_.Unpack(std::move(state), newDocumentUtf8());
+    loading_ = false;
+    UpdateCaption();
+}
+
+void TztDocumentHandlers::EditorChange() {
+    if (loading_) return;
+    fileMan_.SetModified();
+    mark("*");
+}
+
+void TztDocumentHandlers::NewPage(TNewPageKind kind) {
+    NewPageKind = kind;
+    fileMan_.NewFile();
+}
+
+void TztDocumentHandlers::OpenBtnClick() {
+    SelectFilterIndex();
+    fileMan_.OpenFile(std::string());
+    UpdateCaption();
+}
+
+std::string TztDocumentHandlers::SaveTitleFor(const std::string& caption) {
+    const std::string ext = Utf8Lower(FileExt(caption));
+    if (ext == ".htm" || ext == ".html") return "Сохранение веб-страницы";
+    if (ext == ".htt") return "Сохранение шаблона веб-страницы";
+    if (ext == ".css") return "Сохранение стилевого файла";
+    return "Сохранение файла";
+}
+
+void TztDocumentHandlers::SaveBtnClick() {
+    std::string caption;
+    if (TztTabStrip* strip = tabs(); strip && strip->TabIndex() >= 0) {
+        caption = strip->Caption(strip->TabIndex());
+        fileMan_.SaveTitle = SaveTitleFor(caption);
+    }
+    if (fileMan_.FileName().empty())
+        fileMan_.SaveFileAs(caption);
+    else
+        fileMan_.SaveFile();
+    UpdateCaption();
+}
+
+void TztDocumentHandlers::SaveAsBtnClick() {
+    SelectFilterIndex();
+    fileMan_.SaveFileAs();
+    UpdateCaption();
+}
+
+void TztDocumentHandlers::CloseBtnClick() {
+    fileMan_.CloseFile();
+    TztTabStrip* strip = tabs();
+    if (strip && strip->Count() == 0) NewBtnClick();
+}
+
+void TztDocumentHandlers::SelectFilterIndex() {
+    fileMan_.FilterIndex = FilterIndexFor(fileMan_.Filter, FileExt(pageFileName_), fileMan_.FilterIndex);
+}
+
+void TztDocumentHandlers::UpdateCaption() {
+    pageFileName_ = fileMan_.FileName();
+    if (OnUpdateCaption) OnUpdateCaption();
+}
+
+std::string TztDocumentHandlers::Caption() const {
+    std::string caption = pageFileName_.empty() ? "Редактор HTML-файлов" : "Web-страница: " + pageFileName_;
+    if (document_.IsUtf8) caption += " (UTF-8)";
+    return caption;
+}
+
+}  // namespace zt

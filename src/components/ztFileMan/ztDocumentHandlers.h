@@ -1,0 +1,92 @@
+// The main window's side of the documents: the answers to the document manager's and the tab
+// strip's events, and the New, Open, Save, Save As and Close commands, over the one editor.
+// The window connects its handlers to these and keeps its labels and caption through the hooks.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "ztEditorDocument.h"
+#include "ztFileMan.h"
+
+namespace zt {
+
+// The extension of the next new page.
+enum class TNewPageKind { Html = 1, Htt = 2, Css = 3 };
+
+class TztDocumentHandlers {
+public:
+    // Assigns the manager's OnReadyCreate, OnReadyOpen, OnReadySave and OnCloseFile and the
+    // attached tab strip's OnChanging and OnChange.
+    TztDocumentHandlers(TztFileMan& fileMan, TztCustomMemo& editor, TztMessageBoxes& boxes);
+    TztDocumentHandlers(const TztDocumentHandlers&) = delete;
+    TztDocumentHandlers& operator=(const TztDocumentHandlers&) = delete;
+
+    // --- main-window state the handlers use
+    TNewPageKind NewPageKind = TNewPageKind::Html;
+    std::string NewFileEncoding;  // "UTF8" makes new documents UTF-8
+    bool SilentOpen = false;      // no open error box (remembered files at start)
+    [[nodiscard]] bool Loading() const noexcept { return loading_; }
+    [[nodiscard]] bool IsUtf8() const noexcept { return document_.IsUtf8; }
+    [[nodiscard]] const std::string& PageFileName() const noexcept { return pageFileName_; }
+    [[nodiscard]] TztEditorDocument& Document() noexcept { return document_; }
+    [[nodiscard]] TztFileMan& FileMan() const noexcept { return fileMan_; }
+
+    // --- hooks into the rest of the window (each may be empty)
+    std::function<void(const std::string& path)> OnAddToHistory;
+    std::function<void(const std::string& path)> OnRunPreprocessor;
+    // A file was opened or saved in folder: the window's other dialogs start there too.
+    std::function<void(const std::string& folder)> OnFolderChanged;
+    // isChangedLbl's text: "*" or empty.
+    std::function<void(const std::string& mark)> OnModifiedMark;
+    std::function<void()> OnMoveCursor;     // EditorMoveCursor
+    std::function<void()> OnUpdateCaption;  // UpdateCaption: show Caption()
+    // A file opened with characters that Windows-1251 lacks turned into "?".
+    std::function<void(std::size_t count)> OnCharactersReplaced;
+
+    // --- handlers
+    void FileMan1ReadyCreate(std::string& fileName);
+    bool FileMan1ReadyOpen(const std::string& fileName, DocumentState& state);
+    bool FileMan1ReadySave(const std::string& fileName);
+    void FileMan1CloseFile();
+    void TabControlChanging();
+    void TabControlChange();
+    // The editor's OnChange: marks the document modified unless its text is being replaced.
+    void EditorChange();
+
+    // --- commands
+    void NewPage(TNewPageKind kind);
+    void NewBtnClick() { NewPage(TNewPageKind::Html); }
+    void NewHTTMIClick() { NewPage(TNewPageKind::Htt); }
+    void OpenBtnClick();
+    void SaveBtnClick();
+    void SaveAsBtnClick();
+    void CloseBtnClick();
+    void SelectFilterIndex();
+
+    // PageFileName := the manager's FileName, then OnUpdateCaption.
+    void UpdateCaption();
+    // "Web-страница: " + PageFileName, or "Редактор HTML-файлов" when untitled; " (UTF-8)" added
+    // for a UTF-8 document.
+    [[nodiscard]] std::string Caption() const;
+
+    // The title of the save dialog for a tab captioned caption.
+    [[nodiscard]] static std::string SaveTitleFor(const std::string& caption);
+    // "Страница" + n + ext with the smallest n from 1 that no tab has (letter case ignored).
+    [[nodiscard]] static std::string UntitledName(const TztTabStrip* tabs, const std::string& ext);
+
+private:
+    [[nodiscard]] TztTabStrip* tabs() const noexcept { return fileMan_.IsMultiTab() ? fileMan_.TabControl() : nullptr; }
+    [[nodiscard]] bool newDocumentUtf8() const noexcept { return NewFileEncoding == "UTF8"; }
+    void mark(const std::string& m) const;
+    void folderChanged(const std::string& fileName);
+
+    TztFileMan& fileMan_;
+    TztMessageBoxes& boxes_;
+    TztEditorDocument document_;
+    std::string pageFileName_;
+    bool loading_ = false;
+};
+
+}  // namespace zt

@@ -1,0 +1,33 @@
+// A document's editor state while its tab is not current: text, caret, encoding, line breaks and
+// undo history.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ztUndoList.h"
+
+namespace zt {
+
+// How a document's lines are ended on disk.
+enum class TLineBreak {
+    CrLf,  // every new document, and every file that is not all-LF
+    Lf,    // a file that had line breaks, all of them LF
+};
+
+struct DocumentState {
+    // False for a new, untitled document that has never been shown: entering its tab gives an
+    // empty editor and a fresh history.
+    bool HasContent = false;
+    // Every line followed by CR LF, in the code page the editor holds.
+    std::string Text;
+    int CaretCol = 0;
+    int CaretLine = 0;
+    bool IsUtf8 = false;
+    TLineBreak LineBreak = TLineBreak::CrLf;
+    // Owned here while the tab is not current, installed in the editor while it is; none means a
+    // fresh history is made when the state is unpacked.
+    std::unique_ptr<TztUndoList> UndoList;
+};
+
+}  // namespace zt

@@ -1,0 +1,95 @@
+// The current document as it lives in the editor.
+#include "ztEditorDocument.h"
+
+#include <algorithm>
+
+#include "ztDocumentText.h"
+
+namespace zt {
+
+DocumentState TztEditorDocument::Pack() {
+    DocumentState s;
+    s.HasContent = true;
+    s.Text = editor_.Lines().Text();
+    s.CaretCol = editor_.CaretCol();
+    s.CaretLine = editor_.CaretLine();
+    s.IsUtf8 = IsUtf8;
+    s.LineBreak = LineBreak;
+    if (editor_.UndoList() == history_.get()) editor_.SetUndoList(nullptr);
+    s.UndoList = std::move(history_);
+    return s;
+}
+
+std::unique_ptr<TztUndoList> TztEditorDocument::freshHistory() const {
+    auto h = std::make_unique<TztUndoList>(&editor_);
+    h->SetLimit(editor_.UndoLimit());
+    return h;
+}
+
+void TztEditorDocument::install(std::unique_ptr<TztUndoList> history) {
+    history_ = std::move(history);
+    history_->Memo = &editor_;
+    editor_.SetUndoList(history_.get());
+}
+
+// The caret rules pad the line the caret is put on and trim the line it leaves, so moving the
+// caret after the text is in would change the text. The caret is therefore placed on a scratch
+// text of empty lines first; the real lines then arrive under it, and the caret line already holds
+// the padding that was stored with it.
+void TztEditorDocument::placeText(std::vector<std::string> lines, int col, int line) {
+    line = std::clamp(line, 0, static_cast<int>(lines.size()) - 1);
+    col = std::max(col, 0);
+    editor_.SetUndoList(nullptr);
+    editor_.Lines().BeginUpdate();
+    editor_.SetLines(std::vector<std::string>(static_cast<std::size_t>(line) + 1));
+    editor_.MoveCaret(col, line);
+    editor_.SetLines(lines);
+    editor_.ResetSelection();
+    editor_.Lines().EndUpdate();
+}
+
+void TztEditorDocument::Unpack(DocumentState state, bool newDocumentUtf8) {
+    if (!state.HasContent) {
+        placeText({std::string()}, 0, 0);
+        IsUtf8 = newDocumentUtf8;
+        LineBreak = TLineBreak::CrLf;
+        install(freshHistory());
+    } else {
+        placeText(SplitLines(state.Text), state.CaretCol, state.CaretLine);
+        IsUtf8 = state.IsUtf8;
+        LineBreak = state.LineBreak;
+        install(state.UndoList ? std::move(state.UndoList) : freshHistory());
+    }
+    editor_.UndoChanged();
+}
+
+DocumentState TztEditorDocument::Load(const TDocumentText& file) {
+    placeText(SplitLines(file.Text), 0, 0);
+    IsUtf8 = file.IsUtf8;
+    LineBreak = file.LineBreak;
+    install(freshHistory());
+    editor_.UndoChanged();
+    DocumentState s;
+    s.HasContent = true;
+    s.Text = file.Text;
+    s.IsUtf8 = file.IsUtf8;
+    s.LineBreak = file.LineBreak;
+    return s;
+}
+
+void TztEditorDocument::Clear(bool utf8) {
+    editor_.ClearAll();
+    IsUtf8 = utf8;
+    LineBreak = TLineBreak::CrLf;
+}
+
+void TztEditorDocument::DropHistory() noexcept {
+    if (editor_.UndoList() == history_.get()) editor_.SetUndoList(nullptr);
+    history_.reset();
+}
+
+bool TztEditorDocument::Save(const std::string& path, std::string* error) const {
+    return WriteDocumentFile(path, editor_.Lines().Text(), IsUtf8, LineBreak, error);
+}
+
+}  // namespace zt

@@ -1,0 +1,61 @@
+// The current document as it lives in the editor: the editor holds its text and caret; its
+// encoding flag, line-break style and undo history are held here. Packs it into a DocumentState
+// when its tab is left and unpacks one when a tab is entered.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ztCustomMemo.h"
+#include "ztDocumentFile.h"
+#include "ztDocumentState.h"
+#include "ztUndoList.h"
+
+namespace zt {
+
+class TztEditorDocument {
+public:
+    explicit TztEditorDocument(TztCustomMemo& editor) : editor_(editor) {}
+    TztEditorDocument(const TztEditorDocument&) = delete;
+    TztEditorDocument& operator=(const TztEditorDocument&) = delete;
+
+    bool IsUtf8 = false;
+    TLineBreak LineBreak = TLineBreak::CrLf;
+
+    [[nodiscard]] TztCustomMemo& Editor() const noexcept { return editor_; }
+    // The history installed in the editor, owned here; none after DropHistory.
+    [[nodiscard]] TztUndoList* History() const noexcept { return history_.get(); }
+
+    // The editor's text, caret, flags and history; the history leaves the editor with the state.
+    [[nodiscard]] DocumentState Pack();
+
+    // Puts state into the editor: text, caret (the selection collapses to it), flags and history.
+    // A state without content is a new page: one empty line, caret at the start, IsUtf8 :=
+    // newDocumentUtf8, CR LF breaks, a fresh history. Reports the undo state through the editor's
+    // OnUndoChange.
+    void Unpack(DocumentState state, bool newDocumentUtf8);
+
+    // Puts a file just read into the editor with a fresh history and the caret at the start, and
+    // returns the state that stands for it.
+    DocumentState Load(const TDocumentText& file);
+
+    // A new, empty document: the editor cleared (text, caret, history), IsUtf8 := utf8, CR LF.
+    void Clear(bool utf8);
+
+    // Frees the history; the editor then has none.
+    void DropHistory() noexcept;
+
+    // Writes the editor's text to path in the document's encoding and line-break style.
+    bool Save(const std::string& path, std::string* error = nullptr) const;
+
+private:
+    void placeText(std::vector<std::string> lines, int col, int line);
+    void install(std::unique_ptr<TztUndoList> history);
+    [[nodiscard]] std::unique_ptr<TztUndoList> freshHistory() const;
+
+    TztCustomMemo& editor_;
+    std::unique_ptr<TztUndoList> history_;
+};
+
+}  // namespace zt

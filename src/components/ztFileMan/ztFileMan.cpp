@@ -1,0 +1,211 @@
+// The document manager: new and opened documents, tab records, closing.
+#include "ztFileMan.h"
+
+#include <algorithm>
+
+#include "ztPaths.h"
+
+namespace zt {
+
+TztFileMan::~TztFileMan() { SetTabControl(nullptr); }
+
+void TztFileMan::SetTabControl(TztTabStrip* tabs) {
+    if (tabs == tabs_) return;
+    if (tabs_) tabs_->attachedTo_ = nullptr;
+    tabs_ = tabs;
+    if (tabs_) {
+        if (tabs_->attachedTo_) tabs_->attachedTo_->SetTabControl(nullptr);
+        tabs_->attachedTo_ = this;
+    }
+}
+
+void TztFileMan::SetFileName(const std::string& name) {
+    fileName_ = name;
+    if (OnNameChanged) OnNameChanged(*this, fileName_);
+}
+
+std::vector<std::string> TztFileMan::FilePaths() const {
+    std::vector<std::string> paths;
+    paths.reserve(records_.size());
+    for (const TabRecord& r : records_) paths.push_back(r.Path);
+    return paths;
+}
+
+int TztFileMan::IndexOfFile(const std::string& name) const {
+    for (std::size_t i = 0; i < records_.size(); ++i)
+        if (!records_[i].Path.empty() && SamePath(records_[i].Path, name)) return static_cast<int>(i);
+    return -1;
+}
+
+int TztFileMan::currentIndex() const noexcept {
+    if (!IsMultiTab()) return -1;
+    const int i = tabs_->TabIndex();
+    return i >= 0 && i < RecordCount() ? i : -1;
+}
+
+bool TztFileMan::isUntouchedSinglePage() const noexcept {
+    return tabs_->Count() == 1 && records_.size() == 1 && fileName_.empty() && !modified_;
+}
+
+void TztFileMan::fireChanging() {
+    if (tabs_->OnChanging) tabs_->OnChanging(*tabs_);
+}
+
+void TztFileMan::fireChange() {
+    if (tabs_->OnChange) tabs_->OnChange(*tabs_);
+}
+
+void TztFileMan::loadDialog(TztFileDialog& d, const std::string& title, TOpenOptions options) const {
+    const std::string ext = FileExt(DefaultExt);
+    d.DefaultExt = ext.empty() ? std::string() : ext.substr(1);
+    d.Filter = Filter;
+    d.FilterIndex = FilterIndex;
+    d.HelpContext = HelpContext;
+    d.InitialDir = InitialDir;
+    d.Options = options;
+    d.Title = title;
+}
+
+void TztFileMan::removeRecord(int index) {
+    records_.erase(records_.begin() + index);
+    tabs_->Delete(index);
+}
+
+void TztFileMan::NewFile() {
+    if (!IsMultiTab() && QuerySave() == TQueryAnswer::Cancel) return;
+    if (!OnReadyCreate) return;
+    if (IsMultiTab()) {
+        // The untouched untitled page gives way without being stored; its history goes with it.
+        if (isUntouchedSinglePage())
+            removeRecord(0);
+        else
+            fireChanging();
+    }
+    std::string name;
+    OnReadyCreate(*this, name);
+    if (IsMultiTab()) {
+        records_.push_back(TabRecord{});
+        const int index = tabs_->Count();
+        tabs_->Insert(index, name);
+        tabs_->SetTabIndex(index);
+        fireChange();
+    }
+    modified_ = false;
+    SetFileName(std::string());
+}
+
+bool TztFileMan::OpenFile(std::string name) {
+    if (!IsMultiTab() && QuerySave() == TQueryAnswer::Cancel) return false;
+    loadDialog(openDialog_, OpenTitle, OpenOptions);
+    if (name.empty()) {
+        openDialog_.FileName.clear();
+        if (!dialogs_.ExecuteOpen(openDialog_)) return false;
+        name = openDialog_.FileName;
+        if (name.empty()) return false;
+    }
+    if (!OnReadyOpen) return false;
+
+    bool replacePage = false;
+    bool stored = false;
+    if (IsMultiTab()) {
+        const int open = IndexOfFile(name);
+        if (open >= 0) {
+            if (open != tabs_->TabIndex()) {
+                fireChanging();
+                tabs_->SetTabIndex(open);
+                fireChange();
+            }
+            return false;
+        }
+        replacePage = isUntouchedSinglePage();
+        if (!replacePage) {
+            fireChanging();
+            stored = currentIndex() >= 0;
+        }
+    }
+
+    DocumentState state;
+    if (!OnReadyOpen(*this, name, state)) {
+        // The current document was handed to its record for a switch that does not happen; taking
+        // it back leaves it exactly as it was (its undo history is in that record now).
+        if (stored) fireChange();
+        return false;
+    }
+    if (IsMultiTab()) {
+        if (replacePage) removeRecord(0);
+        state.HasContent = true;
+        records_.push_back(TabRecord{name, false, std::move(state)});
+        const int index = tabs_->Count();
+        tabs_->Insert(index, FileNamePart(name));
+        tabs_->SetTabIndex(index);
+    }
+    SetFileName(name);
+    modified_ = false;
+    return true;
+}
+
+bool TztFileMan::DropCurrentTab() {
+    if (!IsMultiTab()) return false;
+    if (OnCloseFile) OnCloseFile(*this);
+    const int i = currentIndex();
+    if (i < 0) return false;
+    removeRecord(i);
+    const int count = tabs_->Count();
+    if (count == 0) {
+        // No document is left to be named or asked about.
+        modified_ = false;
+        SetFileName(std::string());
+        return true;
+    }
+    tabs_->SetTabIndex(std::min(i, count - 1));
+    fireChange();
+    return true;
+}
+
+bool TztFileMan::CloseFile() {
+    if (!CanCloseFile()) return false;
+    if (IsMultiTab()) return DropCurrentTab();
+    return true;
+}
+
+bool TztFileMan::CloseAll() {
+    if (!IsMultiTab()) return CanCloseFile();
+    while (tabs_->Count() > 0) {
+        if (currentIndex() < 0) {
+            // Nothing current to ask about: bring the first tab in rather than loop forever.
+            tabs_->SetTabIndex(0);
+            fireChange();
+            if (currentIndex() < 0) return false;
+        }
+        if (!CanCloseFile()) return false;
+        DropCurrentTab();
+    }
+    return true;
+}
+
+void TztFileMan::StoreTabState(DocumentState state) {
+    const int i = currentIndex();
+    if (i < 0) return;
+    records_[static_cast<std::size_t>(i)].Modified = modified_;
+    records_[static_cast<std::size_t>(i)].State = std::move(state);
+}
+
+bool TztFileMan::RestoreTabState(DocumentState& state) {
+    const int i = currentIndex();
+    if (i < 0) return false;
+    TabRecord& r = records_[static_cast<std::size_t>(i)];
+    SetFileName(r.Path);
+    // The text is copied and only the history moves, so a second restore without a store in
+    // between still gives the document back (with a fresh history) instead of an empty one.
+    state.HasContent = r.State.HasContent;
+    state.Text = r.State.Text;
+    state.CaretCol = r.State.CaretCol;
+    state.CaretLine = r.State.CaretLine;
+    state.IsUtf8 = r.State.IsUtf8;
+    state.LineBreak = r.State.LineBreak;
+    state.UndoList = std::move(r.State.UndoList);
+    modified_ = r.Modified;
+    return true;
+}
+
+}  // namespace zt

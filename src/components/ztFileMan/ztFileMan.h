@@ -1,0 +1,126 @@
+// The document manager: the current document's name and modified flag, the save question, the
+// open and save dialogs, and one record per tab in multi-file mode.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ztDocumentState.h"
+#include "ztFileDialogs.h"
+#include "ztMessageBoxes.h"
+#include "ztTabStrip.h"
+
+namespace zt {
+
+// What QuerySave answers: Ok when there was nothing to ask, else the button pressed.
+enum class TQueryAnswer { Ok, Yes, No, Cancel };
+
+// One tab's document while the tab is not current. While it is current the live state is in the
+// editor and in the manager's FileName and Modified, and the record is stale.
+struct TabRecord {
+    std::string Path;  // full path, empty for an untitled document
+    bool Modified = false;
+    DocumentState State;
+};
+
+class TztFileMan {
+public:
+    using TFileManCreateEvent = std::function<void(TztFileMan& sender, std::string& fileName)>;
+    using TFileManOpenEvent = std::function<bool(TztFileMan& sender, const std::string& fileName, DocumentState& state)>;
+    using TFileManSaveEvent = std::function<bool(TztFileMan& sender, const std::string& fileName)>;
+    using TFileManNotify = std::function<void(TztFileMan& sender, const std::string& fileName)>;
+    using TFileManGetFileName = std::function<void(TztFileMan& sender, std::string& fileName)>;
+    using TFileManCloseEvent = std::function<void(TztFileMan& sender)>;
+
+    static constexpr const char* DefaultCheckMsg = "Текст программы не был записан на диск. Записать?";
+
+    TztFileMan(TztFileDialogs& dialogs, TztMessageBoxes& boxes) : dialogs_(dialogs), boxes_(boxes) {}
+    ~TztFileMan();
+    TztFileMan(const TztFileMan&) = delete;
+    TztFileMan& operator=(const TztFileMan&) = delete;
+
+    // --- properties
+    // Asked before a modified document is dropped; each "%s" becomes the document's name.
+    std::string CheckMsg = DefaultCheckMsg;
+    std::string DefaultExt;  // written as a pattern, "*.html"
+    std::string Filter;
+    int FilterIndex = 1;
+    int HelpContext = 0;
+    std::string InitialDir;
+    std::string OpenTitle;
+    std::string SaveTitle;
+    bool MultiFile = false;
+    TOpenOptions OpenOptions = 0;
+    TOpenOptions SaveOptions = 0;
+
+    // The tab strip kept in step with the records, or none; a strip being destroyed detaches
+    // itself.
+    void SetTabControl(TztTabStrip* tabs);
+    [[nodiscard]] TztTabStrip* TabControl() const noexcept { return tabs_; }
+    [[nodiscard]] bool IsMultiTab() const noexcept { return MultiFile && tabs_ != nullptr; }
+
+    // The two dialogs as they were last loaded.
+    [[nodiscard]] const TztFileDialog& OpenDialog() const noexcept { return openDialog_; }
+    [[nodiscard]] const TztFileDialog& SaveDialog() const noexcept { return saveDialog_; }
+
+    // --- events (each may be empty)
+    TFileManCreateEvent OnReadyCreate;  // name a new document and empty the editor
+    TFileManOpenEvent OnReadyOpen;      // load the file; hand back the new tab's state; true on success
+    TFileManSaveEvent OnReadySave;      // write the document; true on success
+    TFileManNotify OnNameChanged;
+    TFileManGetFileName OnGetFileName;  // may change the name put into CheckMsg
+    TFileManCloseEvent OnCloseFile;     // the current document is about to be dropped
+
+    // --- the current document
+    [[nodiscard]] const std::string& FileName() const noexcept { return fileName_; }
+    [[nodiscard]] bool Modified() const noexcept { return modified_; }
+    void SetFileName(const std::string& name);
+    void SetModified() noexcept { modified_ = true; }
+
+    // --- records
+    [[nodiscard]] int RecordCount() const noexcept { return static_cast<int>(records_.size()); }
+    [[nodiscard]] const TabRecord& Record(int index) const { return records_.at(static_cast<std::size_t>(index)); }
+    // The full path of every tab's document in tab order, empty for untitled ones.
+    [[nodiscard]] std::vector<std::string> FilePaths() const;
+    // The tab whose document is the file name (the same file, however spelled), -1 when none.
+    [[nodiscard]] int IndexOfFile(const std::string& name) const;
+
+    // --- operations
+    void NewFile();
+    bool OpenFile(std::string name);
+    bool ExecuteSave(bool useCurrentName, const std::string& proposedName = {});
+    bool SaveFile();
+    // proposedName, when given, is offered in the dialog instead of FileName.
+    bool SaveFileAs(const std::string& proposedName = {});
+    TQueryAnswer QuerySave();
+    bool CanCloseFile() { return QuerySave() != TQueryAnswer::Cancel; }
+    // True when the document was dropped.
+    bool CloseFile();
+    bool CloseAll();
+    // True when a current tab was removed.
+    bool DropCurrentTab();
+    void StoreTabState(DocumentState state);
+    // True when the current tab's record was read into state.
+    bool RestoreTabState(DocumentState& state);
+
+private:
+    [[nodiscard]] int currentIndex() const noexcept;
+    [[nodiscard]] bool isUntouchedSinglePage() const noexcept;
+    void fireChanging();
+    void fireChange();
+    void loadDialog(TztFileDialog& d, const std::string& title, TOpenOptions options) const;
+    [[nodiscard]] std::string checkMessage();
+    void removeRecord(int index);
+
+    TztFileDialogs& dialogs_;
+    TztMessageBoxes& boxes_;
+    TztTabStrip* tabs_ = nullptr;
+    TztFileDialog openDialog_;
+    TztFileDialog saveDialog_;
+    std::vector<TabRecord> records_;
+    std::string fileName_;
+    bool modified_ = false;
+};
+
+}  // namespace zt

@@ -1,0 +1,127 @@
+// Test doubles of the document manager's interfaces: scripted dialogs and boxes, a tab strip in
+// memory, and a temporary folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ztFileDialogs.h"
+#include "ztMessageBoxes.h"
+#include "ztTabStrip.h"
+
+namespace zt::test {
+
+// Each run takes the next scripted answer: a file name, or nullopt for Cancel. Running with no
+// answer left is a test failure (a dialog nobody expected).
+class ScriptedDialogs : public TztFileDialogs {
+public:
+    std::deque<std::optional<std::string>> openAnswers;
+    std::deque<std::optional<std::string>> saveAnswers;
+    std::vector<TztFileDialog> openRuns;
+    std::vector<TztFileDialog> saveRuns;
+
+    bool ExecuteOpen(TztFileDialog& d) override { return run(d, openAnswers, openRuns, "open"); }
+    bool ExecuteSave(TztFileDialog& d) override { return run(d, saveAnswers, saveRuns, "save"); }
+
+private:
+    static bool run(TztFileDialog& d, std::deque<std::optional<std::string>>& answers,
+                    std::vector<TztFileDialog>& runs, const char* kind) {
+        runs.push_back(d);
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected " << kind << " dialog";
+            return false;
+        }
+        std::optional<std::string> a = answers.front();
+        answers.pop_front();
+        if (!a) return false;
+        d.FileName = *a;
+        return true;
+    }
+};
+
+class ScriptedBoxes : public TztMessageBoxes {
+public:
+    std::deque<TMsgAnswer> answers;
+    std::vector<std::string> questions;
+    std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+
+    TMsgAnswer AskYesNoCancel(const std::string& message) override {
+        questions.push_back(message);
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected question: " << message;
+            return TMsgAnswer::Cancel;
+        }
+        const TMsgAnswer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void ShowError(const std::string& message) override { errors.push_back(message); }
+    void ShowWarning(const std::string& message) override { warnings.push_back(message); }
+};
+
+// Removing the current tab makes its neighbour current, as QTabBar does; the manager sets the
+// index itself afterwards anyway.
+class MemoryTabStrip : public TztTabStrip {
+public:
+    std::vector<std::string> captions;
+    int index = -1;
+
+    int Count() const override { return static_cast<int>(captions.size()); }
+    int TabIndex() const override { return index; }
+    void SetTabIndex(int i) override { index = i >= 0 && i < Count() ? i : -1; }
+    std::string Caption(int i) const override { return captions.at(static_cast<std::size_t>(i)); }
+    void SetCaption(int i, const std::string& c) override { captions.at(static_cast<std::size_t>(i)) = c; }
+    void Insert(int i, const std::string& c) override {
+        captions.insert(captions.begin() + i, c);
+        if (index >= i) ++index;
+        if (index < 0) index = 0;
+    }
+    void Delete(int i) override {
+        captions.erase(captions.begin() + i);
+        if (captions.empty()) index = -1;
+        else if (index >= Count()) index = Count() - 1;
+    }
+};
+
+// A fresh folder below the test temporary directory, removed at the end.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string tmpl = ::testing::TempDir() + "tovu-fm-XXXXXX";
+        if (!::mkdtemp(tmpl.data())) ADD_FAILURE() << "mkdtemp failed";
+        path_ = tmpl;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    [[nodiscard]] const std::string& Path() const noexcept { return path_; }
+    [[nodiscard]] std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+inline void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace zt::test

@@ -1,0 +1,203 @@
+// Reading and writing document files: encodings, line breaks, binary and unreadable files,
+// atomic replacement.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "FileManFakes.h"
+#include "ztAtomicFile.h"
+#include "ztDocumentFile.h"
+
+namespace zt::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kPrivetCp1251 = "\xCF\xF0\xE8\xE2\xE5\xF2";
+const std::string kPrivetUtf8 = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82";
+
+class DocumentFile : public ::testing::Test {
+protected:
+    TDocumentText Read(const std::string& name, const std::string& bytes) {
+        WriteBytes(dir / name, bytes);
+        TDocumentText doc;
+        std::string error;
+        EXPECT_TRUE(ReadDocumentFile(dir / name, doc, &error)) << error;
+        return doc;
+    }
+    // Reads the file and writes the editor text straight back.
+    std::string RoundTrip(const std::string& name, const std::string& bytes) {
+        const TDocumentText doc = Read(name, bytes);
+        EXPECT_TRUE(WriteDocumentFile(dir / name, doc.Text, doc.IsUtf8, doc.LineBreak));
+        return ReadBytes(dir / name);
+    }
+    TempFolder dir;
+};
+
+TEST_F(DocumentFile, Utf8TextOpensInTheCodePageAndSavesTheSameBytes) {
+    const std::string bytes = "<p>" + kPrivetUtf8 + "</p>\r\n" + kPrivetUtf8 + "\r\n";
+    const TDocumentText doc = Read("u.html", bytes);
+    EXPECT_TRUE(doc.IsUtf8);
+    EXPECT_EQ(doc.Text, "<p>" + kPrivetCp1251 + "</p>\r\n" + kPrivetCp1251 + "\r\n");
+    EXPECT_EQ(doc.LineBreak, TLineBreak::CrLf);
+    EXPECT_EQ(doc.Replaced, 0u);
+    EXPECT_EQ(RoundTrip("u.html", bytes), bytes);
+}
+
+TEST_F(DocumentFile, CodePageTextRoundTripsByteForByte) {
+    // Every byte but NUL and the line breaks, in lines of 32.
+    std::string bytes;
+    for (int b = 1; b < 256; ++b) {
+        if (b == '\r' || b == '\n') continue;
+        bytes += static_cast<char>(b);
+        if (b % 32 == 0) bytes += "\r\n";
+    }
+    bytes += "\r\n";
+    const TDocumentText doc = Read("cp.html", bytes);
+    EXPECT_FALSE(doc.IsUtf8);
+    EXPECT_EQ(doc.Text, bytes);
+    EXPECT_EQ(RoundTrip("cp.html", bytes), bytes);
+
+    const TDocumentText privet = Read("p.htm", kPrivetCp1251 + "\r\n");
+    EXPECT_FALSE(privet.IsUtf8);
+    EXPECT_EQ(privet.Text, kPrivetCp1251 + "\r\n");
+}
+
+TEST_F(DocumentFile, LineBreakStyleIsKept) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        TLineBreak style;
+        std::string written;
+    } cases[] = {
+        {"lf", "a\nb\n\nc\n", TLineBreak::Lf, "a\nb\n\nc\n"},
+        {"lf-utf8", kPrivetUtf8 + "\n" + kPrivetUtf8 + "\n", TLineBreak::Lf, kPrivetUtf8 + "\n" + kPrivetUtf8 + "\n"},
+        {"crlf", "a\r\nb\r\n", TLineBreak::CrLf, "a\r\nb\r\n"},
+        {"mixed", "a\r\nb\nc\r", TLineBreak::CrLf, "a\r\nb\r\nc\r\n"},
+        {"lone-cr", "a\rb\r", TLineBreak::CrLf, "a\r\nb\r\n"},
+        {"no-break", "abc", TLineBreak::CrLf, "abc\r\n"},
+        {"empty", "", TLineBreak::CrLf, "\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Read(c.name, c.bytes).LineBreak, c.style);
+        EXPECT_EQ(RoundTrip(c.name, c.bytes), c.written);
+    }
+}
+
+TEST_F(DocumentFile, ByteOrderMarkIsReadAsUtf8AndNotWritten) {
+    const TDocumentText doc = Read("bom.html", "\xEF\xBB\xBF" + kPrivetUtf8 + "\r\n");
+    EXPECT_TRUE(doc.IsUtf8);
+    EXPECT_EQ(doc.Text, kPrivetCp1251 + "\r\n");
+    EXPECT_EQ(RoundTrip("bom.html", "\xEF\xBB\xBF" + kPrivetUtf8 + "\r\n"), kPrivetUtf8 + "\r\n");
+}
+
+TEST_F(DocumentFile, CharactersTheCodePageLacksAreReplacedByExtensionAndCounted) {
+    const std::string grin = "\xF0\x9F\x98\x80";  // U+1F600
+    struct Case {
+        const char* name;
+        std::string text;
+        utf8::Replacement mode;
+    } cases[] = {
+        {"a.txt", "x?y?\r\n", utf8::Replacement::QuestionMark},
+        {"a.html", "x&#128512;y&#128512;\r\n", utf8::Replacement::CharacterReference},
+        {"a.css", "x\\01F600y\\01F600 \r\n", utf8::Replacement::CssEscape},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TDocumentText doc = Read(c.name, "x" + grin + "y" + grin + "\r\n");
+        EXPECT_TRUE(doc.IsUtf8);
+        EXPECT_EQ(doc.Text, c.text);
+        EXPECT_EQ(doc.Replaced, 2u);
+        EXPECT_EQ(doc.Mode, c.mode);
+    }
+}
+
+TEST_F(DocumentFile, BinaryFileOpensUpToItsFirstNul) {
+    EXPECT_EQ(Read("b.bin", std::string("GIF89a\r\nxy\0\xFF\xFE\r\n", 15)).Text, "GIF89a\r\nxy\r\n");
+    EXPECT_EQ(Read("z.bin", std::string("\0text", 5)).Text, "\r\n");
+    // A NUL far into a large file, after bytes that are not UTF-8.
+    std::string big(3 * 65536 + 17, '\xC0');
+    big += '\0';
+    big += std::string(1000, 'x');
+    const TDocumentText doc = Read("big.bin", big);
+    EXPECT_FALSE(doc.IsUtf8);
+    EXPECT_EQ(doc.Text, std::string(3 * 65536 + 17, '\xC0') + "\r\n");
+}
+
+TEST_F(DocumentFile, UnreadableFilesFailWithoutWaiting) {
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    fs::create_directory(dir / "folder");
+    for (const std::string& name : {std::string("missing.html"), std::string("folder"), std::string("pipe")}) {
+        SCOPED_TRACE(name);
+        TDocumentText doc;
+        doc.Text = "untouched";
+        std::string error;
+        EXPECT_FALSE(ReadDocumentFile(dir / name, doc, &error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(doc.Text, "untouched");
+    }
+    EXPECT_EQ(OpenErrorMessage("/site/a b.html"), "Не удалось открыть файл '/site/a b.html'");
+}
+
+TEST_F(DocumentFile, SavingAsUtf8ConvertsTheCodePage) {
+    EXPECT_EQ(DocumentBytes(kPrivetCp1251 + "\r\n", true, TLineBreak::CrLf), kPrivetUtf8 + "\r\n");
+    EXPECT_EQ(DocumentBytes("a\r\n" + kPrivetCp1251 + "\r\n", false, TLineBreak::Lf), "a\n" + kPrivetCp1251 + "\n");
+}
+
+class AtomicWrite : public ::testing::Test {
+protected:
+    [[nodiscard]] std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir.Path())) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    TempFolder dir;
+};
+
+TEST_F(AtomicWrite, ReplacesContentsAndKeepsPermissions) {
+    const std::string file = dir / "a.html";
+    WriteBytes(file, "old contents, longer than the new");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(file, "new", &error)) << error;
+    EXPECT_EQ(ReadBytes(file), "new");
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"a.html"});
+
+    ASSERT_TRUE(WriteFileAtomically(dir / "new.html", "fresh"));
+    EXPECT_EQ(ReadBytes(dir / "new.html"), "fresh");
+}
+
+TEST_F(AtomicWrite, FollowsASymbolicLink) {
+    WriteBytes(dir / "real.html", "old");
+    fs::create_symlink("real.html", dir / "link.html");
+    ASSERT_TRUE(WriteFileAtomically(dir / "link.html", "new"));
+    EXPECT_TRUE(fs::is_symlink(dir / "link.html"));
+    EXPECT_EQ(ReadBytes(dir / "real.html"), "new");
+}
+
+TEST_F(AtomicWrite, FailureLeavesTheOldFileAndNoTemporary) {
+    const std::string file = dir / "ro.html";
+    WriteBytes(file, "keep me");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_FALSE(MayWriteFile(file));
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomically(file, "lost", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(ReadBytes(file), "keep me");
+
+    EXPECT_FALSE(WriteFileAtomically(dir / "no-such-folder/a.html", "x"));
+    fs::create_directory(dir / "sub");
+    EXPECT_FALSE(WriteFileAtomically(dir / "sub", "x"));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"ro.html", "sub"}));
+    EXPECT_TRUE(fs::is_empty(dir / "sub"));
+}
+
+}  // namespace
+}  // namespace zt::test

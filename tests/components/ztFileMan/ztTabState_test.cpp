@@ -1,0 +1,141 @@
+// A tab's document state: what leaving and entering a tab must bring back exactly.
+#include <gtest/gtest.h>
+
+#include "DocumentWindow.h"
+#include "ztDocumentFile.h"
+#include "ztEditorDocument.h"
+
+namespace zt::test {
+namespace {
+
+using TabState = DocumentWindow;
+
+TEST_F(TabState, LeavingAndEnteringBringsBackTextCaretFlagsAndHistory) {
+    const std::string file = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\nsecond line\nthird\n";
+    ASSERT_TRUE(OpenNew("u.html", file));
+    Place(6, 0);
+    editor.InsertText(" one");
+    Place(0, 2);
+    editor.InsertText("two ");
+    editor.InsertText("\r\n");
+    editor.Undo();
+    editor.MoveCaret(25, 1);  // past the line's end: the caret rules pad it
+    editor.SetSelection({0, 0}, {3, 1});
+    const std::string text = Text();
+    const TCaretPos caret = editor.Caret();
+    ASSERT_TRUE(editor.CanUndo());
+    ASSERT_TRUE(editor.CanRedo());
+    ASSERT_EQ(modifiedMark, "*");
+
+    h().NewBtnClick();
+    EXPECT_EQ(Text(), "\r\n");
+    EXPECT_FALSE(h().IsUtf8());
+    EXPECT_FALSE(editor.CanUndo());
+    EXPECT_EQ(modifiedMark, "");
+    Type("other");
+
+    tabs.SelectByUser(0);
+    EXPECT_EQ(Text(), text);
+    EXPECT_EQ(editor.Caret(), caret);
+    EXPECT_TRUE(editor.SelectionEmpty());
+    EXPECT_TRUE(h().IsUtf8());
+    EXPECT_EQ(h().Document().LineBreak, TLineBreak::Lf);
+    EXPECT_TRUE(fm.Modified());
+    EXPECT_EQ(modifiedMark, "*");
+    EXPECT_EQ(fm.FileName(), dir / "u.html");
+    EXPECT_EQ(h().PageFileName(), dir / "u.html");
+    EXPECT_TRUE(editor.CanUndo());
+    EXPECT_TRUE(editor.CanRedo());
+
+    // Saved in its own encoding and line breaks.
+    h().SaveBtnClick();
+    TDocumentText saved;
+    ASSERT_TRUE(ReadDocumentFile(dir / "u.html", saved));
+    EXPECT_EQ(saved.Text, text);
+    EXPECT_TRUE(saved.IsUtf8);
+    EXPECT_EQ(saved.LineBreak, TLineBreak::Lf);
+
+    // The history is this document's: redo and undo walk its own edits.
+    editor.Redo();
+    EXPECT_EQ(VisibleText(), "\xCF\xF0\xE8\xE2\xE5\xF2 one\r\nsecond line\r\ntwo\r\nthird\r\n");
+    editor.Undo();
+    editor.Undo();
+    editor.Undo();
+    EXPECT_FALSE(editor.CanUndo());
+    EXPECT_EQ(VisibleText(), "\xCF\xF0\xE8\xE2\xE5\xF2\r\nsecond line\r\nthird\r\n");
+
+    tabs.SelectByUser(1);
+    EXPECT_EQ(Text(), "other\r\n");
+    EXPECT_FALSE(h().IsUtf8());
+    editor.Undo();
+    EXPECT_EQ(VisibleText(), "\r\n");
+}
+
+TEST_F(TabState, TrailingBlanksOfTheRestoredTextSurviveTheCaret) {
+    // Line 1 keeps blanks the caret rules would trim if the caret left it: the caret of the other
+    // document stands on line 1 when this one comes back.
+    ASSERT_TRUE(OpenNew("a.html", "a\r\nb  \r\nc\r\n"));
+    Place(1, 2);
+    ASSERT_TRUE(OpenNew("b.html", "x\r\ny\r\n"));
+    Place(0, 1);
+    tabs.SelectByUser(0);
+    EXPECT_EQ(Text(), "a\r\nb  \r\nc\r\n");
+    EXPECT_EQ(editor.Caret(), (TCaretPos{1, 2}));
+    tabs.SelectByUser(1);
+    EXPECT_EQ(Text(), "x\r\ny\r\n");
+    EXPECT_EQ(editor.Caret(), (TCaretPos{0, 1}));
+}
+
+TEST_F(TabState, NewPagesFollowTheNewFileEncoding) {
+    h().NewFileEncoding = "UTF8";
+    Type("x");
+    h().NewBtnClick();
+    EXPECT_TRUE(h().IsUtf8());
+    EXPECT_EQ(h().Caption(), "Редактор HTML-файлов (UTF-8)");
+    Type("\xCF");  // П in the code page
+    dialogs.saveAnswers = {dir / "n.html"};
+    h().SaveBtnClick();
+    EXPECT_EQ(ReadBytes(dir / "n.html"), "\xD0\x9F\r\n");
+    // Only an exact "UTF8" counts, and the first page keeps its own flag.
+    h().NewFileEncoding = "utf8";
+    tabs.SelectByUser(0);
+    EXPECT_FALSE(h().IsUtf8());
+}
+
+TEST(EditorDocument, PackTakesTheHistoryAndUnpackOfNothingIsANewPage) {
+    TztCustomMemo editor;
+    TztEditorDocument doc(editor);
+    doc.Unpack(DocumentState{}, true);
+    EXPECT_TRUE(doc.IsUtf8);
+    TztUndoList* history = doc.History();
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(editor.UndoList(), history);
+    editor.InsertText("abc");
+
+    DocumentState s = doc.Pack();
+    EXPECT_TRUE(s.HasContent);
+    EXPECT_EQ(s.Text, "abc\r\n");
+    EXPECT_EQ(s.CaretCol, 3);
+    EXPECT_EQ(s.UndoList.get(), history);
+    EXPECT_EQ(editor.UndoList(), nullptr);
+    EXPECT_EQ(doc.History(), nullptr);
+
+    doc.Unpack(DocumentState{}, false);
+    EXPECT_EQ(editor.Lines().Text(), "\r\n");
+    EXPECT_FALSE(editor.CanUndo());
+
+    doc.Unpack(std::move(s), false);
+    EXPECT_EQ(editor.UndoList(), history);
+    EXPECT_EQ(editor.Lines().Text(), "abc\r\n");
+    EXPECT_EQ(editor.Caret(), (TCaretPos{3, 0}));
+    EXPECT_TRUE(doc.IsUtf8);
+    editor.Undo();
+    EXPECT_EQ(TrimRight(editor.Lines()[0]), "");
+
+    doc.DropHistory();
+    EXPECT_EQ(editor.UndoList(), nullptr);
+    EXPECT_EQ(doc.History(), nullptr);
+}
+
+}  // namespace
+}  // namespace zt::test
