@@ -1,5 +1,5 @@
 // Speed of the utf8 unit on a 10 MB page: mostly Russian text in HTML markup, as a learner's
-// long page would be. Target (issue): classifying, and converting each way, at most 30 ms each.
+// long page would be. Target: classifying, and converting each way, at most 30 ms each.
 #include <benchmark/benchmark.h>
 
 #include <random>

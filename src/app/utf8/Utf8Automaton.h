@@ -1,4 +1,4 @@
-// The automaton that walks UTF-8 byte by byte with Part 1.3's ranges, without branches.
+// The automaton that walks UTF-8 byte by byte with the classifier's byte ranges, without branches.
 //
 // A shift-based DFA: a state is a bit offset (0, 6, ..., 42) and the row of a byte holds, at each
 // state's offset, the offset of the state that byte leads to. One step is one table load and one
@@ -26,11 +26,11 @@ constexpr std::array<std::uint64_t, 256> MakeUtf8Rows() {
   auto set = [&](int lo, int hi, unsigned from, unsigned to) {
     for (int b = lo; b <= hi; ++b) rows[b] |= std::uint64_t{to} << from;
   };
-  // Between sequences: Part 1.3's lead bytes. 0x80..0xC1 and 0xF5..0xFF lead to kError (0).
+  // Between sequences: the classifier's lead bytes. 0x80..0xC1 and 0xF5..0xFF lead to kError (0).
   set(0x00, 0x7F, kAccept, kAccept);
   set(0xC2, 0xDF, kAccept, kNeed1);
   set(0xE0, 0xE0, kAccept, kAfterE0);
-  set(0xE1, 0xEF, kAccept, kNeed2);  // 0xED included: the spec accepts encoded surrogates
+  set(0xE1, 0xEF, kAccept, kNeed2);  // 0xED included: encoded surrogates are accepted
   set(0xF0, 0xF0, kAccept, kAfterF0);
   set(0xF1, 0xF3, kAccept, kNeed3);
   set(0xF4, 0xF4, kAccept, kAfterF4);

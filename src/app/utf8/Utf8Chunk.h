@@ -63,7 +63,7 @@ inline constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
   return std::endian::native == std::endian::little ? lanes >> 56 : lanes << 56;
 }
 
-// Whether chunk w holds only ASCII and two-byte sequences of Part 1.3 (lead 0xC2..0xDF, then
+// Whether chunk w holds only ASCII and two-byte sequences of the classifier (lead 0xC2..0xDF, then
 // 0x80..0xBF), given `pending`: the first lane set when the byte before the chunk was a lead whose
 // continuation is the chunk's first byte. On success `pending` is set for the next chunk.
 [[nodiscard]] constexpr bool IsSimpleChunk(std::uint64_t w, std::uint64_t& pending) noexcept {

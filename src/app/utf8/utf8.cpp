@@ -1,4 +1,4 @@
-// The unit utf8 (Part 1.3): classification and conversions between UTF-8, UTF-16 and Windows-1251.
+// The unit utf8: classification and conversions between UTF-8, UTF-16 and Windows-1251.
 //
 // Speed: a 10 MB page must classify and convert in well under 30 ms. In a Russian page ASCII
 // (markup, blanks) and two-byte Cyrillic alternate every few bytes, so a loop that branches per
@@ -49,7 +49,7 @@ inline bool IsCssWhitespace(char32_t c) noexcept {
 constexpr std::uint16_t kMissing = 0x100;  // the code page lacks the character
 constexpr std::uint16_t kEnds = 0x200;     // (chunk table) the byte ends a character
 
-// The allowed range of the second byte after lead byte b (Part 1.3); lo > hi for a byte that
+// The allowed range of the second byte after lead byte b; lo > hi for a byte that
 // cannot lead a multi-byte sequence. The length is 0 for such a byte.
 struct LeadRule {
   Byte length = 0;
@@ -61,7 +61,7 @@ constexpr std::array<LeadRule, 256> MakeLeadRules() {
   std::array<LeadRule, 256> rules{};
   for (int b = 0xC2; b <= 0xDF; ++b) rules[b] = {2, 0x80, 0xBF};
   rules[0xE0] = {3, 0xA0, 0xBF};
-  for (int b = 0xE1; b <= 0xEF; ++b) rules[b] = {3, 0x80, 0xBF};  // 0xED included, as the spec says
+  for (int b = 0xE1; b <= 0xEF; ++b) rules[b] = {3, 0x80, 0xBF};  // 0xED included, by design
   rules[0xF0] = {4, 0x90, 0xBF};
   for (int b = 0xF1; b <= 0xF3; ++b) rules[b] = {4, 0x80, 0xBF};
   rules[0xF4] = {4, 0x80, 0x8F};
@@ -71,7 +71,7 @@ constexpr std::array<LeadRule, 256> MakeLeadRules() {
 constexpr std::array<LeadRule, 256> kLeadRules = MakeLeadRules();
 
 // The length of the well-formed multi-byte sequence at p[i] (p[i] >= 0x80) and its code point,
-// or 0 where the spec's walk stops: a byte that leads nothing, a following byte out of range, or a
+// or 0 where the classifier's walk stops: a byte that leads nothing, a following byte out of range, or a
 // sequence that would run past the end.
 inline int DecodeSequence(const Byte* p, std::size_t i, std::size_t n, char32_t& cp) noexcept {
   const LeadRule rule = kLeadRules[p[i]];
@@ -332,7 +332,7 @@ ChunkRun<char16_t> DecodeSimpleChunks(const Byte* p, std::size_t n, ChunkRun<cha
 
 // Converts whole sequences of UTF-8 to the code page from p[i] on, while i < until, and answers
 // where it stopped (at or after `until`; a sequence is never split), or npos at the first byte
-// where Part 1.3's walk stops. This is the reference conversion; the fast loop defers to it.
+// where the classifier's walk stops. This is the reference conversion; the fast loop defers to it.
 std::size_t ConvertSequences(const Byte* p, std::size_t n, std::size_t i, std::size_t until,
                              Replacement mode, CodePageWriter& out, std::size_t& count) {
   while (i < until) {
@@ -512,7 +512,7 @@ std::string WideToUtf8(std::u16string_view text) {
       o += 4;
       continue;
     }
-    // Part 1.3's three forms, chosen without branches (a lone surrogate takes the third).
+    // The three encoding forms, chosen without branches (a lone surrogate takes the third).
     const bool two = u >= 0x80;
     const bool three = u >= 0x800;
     const Byte lead = three ? static_cast<Byte>(0xE0 + (u >> 12))
@@ -573,12 +573,12 @@ std::string Utf8ToCodePage(std::string_view bytes, Replacement mode, std::size_t
     out.SetCursor(run.out);
     if (run.i + 8 > n) break;
     run.i = ConvertSequences(p, n, ResumeAt(run), run.i + 8, mode, out, count);
-    if (run.i == std::string_view::npos) return std::string(bytes);  // code-page text (Part 1.3)
+    if (run.i == std::string_view::npos) return std::string(bytes);  // code-page text
     run.out = out.Cursor();
     run.pending = 0;
   }
   if (ConvertSequences(p, n, ResumeAt(run), n, mode, out, count) == std::string_view::npos)
-    return std::string(bytes);  // not UTF-8: code-page text already, as on opening (Part 1.3)
+    return std::string(bytes);  // not UTF-8: code-page text already, as on opening
   if (replaced) *replaced = count;
   return std::move(out).Finish();
 }

@@ -1,8 +1,8 @@
-// The unit utf8 (Part 1.3): tells UTF-8 files from code-page files and converts between UTF-8,
+// The unit utf8: tells UTF-8 files from code-page files and converts between UTF-8,
 // UTF-16 and the editor's code page, Windows-1251.
 //
 // Byte strings (file contents, UTF-8 text, editor text in the code page) are std::string /
-// std::string_view. "Wide" text is UTF-16 in std::u16string: the spec converts through UTF-16
+// std::string_view. "Wide" text is UTF-16 in std::u16string: conversions go through UTF-16
 // (a four-byte sequence becomes a surrogate pair, WideToUtf8 works per code unit), QString stores
 // UTF-16 so the Qt layer hands its text over without another conversion, and every character of
 // the code page is one code unit.
@@ -16,15 +16,15 @@
 
 namespace utf8 {
 
-// The answers of ClassifyUtf8; the values are the spec's 0, 1 and 2.
+// The answers of ClassifyUtf8; the values are 0, 1 and 2.
 enum Utf8Class : int {
   kPlainAscii = 0,     // every byte below 0x80, also for no bytes at all
   kWellFormedUtf8 = 1, // well-formed UTF-8 with at least one multi-byte sequence
   kNotUtf8 = 2,        // anything else
 };
 
-// The spec's walk, byte ranges as Part 1.3 gives them. Note that it accepts encoded surrogates
-// (0xED 0xA0..0xBF ..): "ED A0 80" classifies as 1, as the spec's edge cases say. Overlong forms
+// The classifier's walk over the byte ranges below. Note that it accepts encoded surrogates
+// (0xED 0xA0..0xBF ..): "ED A0 80" classifies as 1, by design. Overlong forms
 // (C0, C1, E0 80..9F, F0 80..8F), code points above U+10FFFF (F4 90.., F5..FF), stray continuation
 // bytes and sequences cut off by the end classify as 2.
 [[nodiscard]] Utf8Class ClassifyUtf8(std::string_view bytes) noexcept;
@@ -34,12 +34,12 @@ enum Utf8Class : int {
 
 // Decodes UTF-8 by RFC 3629: one code unit per sequence of one to three bytes, a surrogate pair
 // per four-byte sequence. An encoded surrogate (accepted by ClassifyUtf8) gives that code unit.
-// The spec only ever passes well-formed input; should anything else arrive, each ill-formed
+// Callers only ever pass well-formed input; should anything else arrive, each ill-formed
 // stretch (a byte that cannot start a sequence, or a lead byte with as many of its following bytes
 // as were in range) becomes one U+FFFD, as browsers decode it, and decoding goes on after it.
 [[nodiscard]] std::u16string Utf8ToWide(std::string_view bytes);
 
-// Encodes UTF-16 per code unit as Part 1.3 gives it (one, two or three bytes). The spec needs no
+// Encodes UTF-16 per code unit as the editor's encodings define it (one, two or three bytes). The program needs no
 // more because text made from the code page has no surrogates; where a high surrogate is followed
 // by a low one this joins them into the one four-byte sequence of their code point, so that
 // WideToUtf8(Utf8ToWide(x)) == x for all RFC 3629 UTF-8 x. A lone surrogate is encoded as three
@@ -63,10 +63,10 @@ enum Utf8Class : int {
 // UTF-8 to code-page text: for well-formed input the same as
 // WideToCodePage(Utf8ToWide(bytes), mode, replaced), done in one pass without the UTF-16 copy.
 // So a leading byte-order mark is dropped: a file that starts with one is a UTF-8 document
-// (IsUtf8Text), opens without a stray character, and is saved without the mark, as Part 1.3 wants.
+// (IsUtf8Text), opens without a stray character, and is saved without the mark.
 //
 // Input that is not well-formed UTF-8 (class 2) is returned unchanged, with nothing counted: as
-// when a file is opened (Part 1.3), bytes that are not UTF-8 are taken for code-page text already.
+// when a file is opened, bytes that are not UTF-8 are taken for code-page text already.
 // Plain ASCII also comes back unchanged, being the same in both.
 //
 // Opening a document: std::size_t lost = 0;

@@ -13,7 +13,7 @@ namespace {
 
 using utf8::Replacement;
 
-// Part 1.3's walk, one sequence at a time. Returns the length of the sequence at i, 0 if the walk
+// The classifier's walk, one sequence at a time. Returns the length of the sequence at i, 0 if the walk
 // stops there; `prefix` is how many of its bytes were in range (for U+FFFD replacement).
 std::size_t SequenceAt(const std::string& s, std::size_t i, char32_t& cp, std::size_t& prefix) {
   const auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };

@@ -1,4 +1,4 @@
-// ClassifyUtf8 and IsUtf8Text against Part 1.3's walk and edge cases.
+// ClassifyUtf8 and IsUtf8Text against the classifier's walk and its boundary cases.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -13,7 +13,7 @@ using utf8::IsUtf8Text;
 
 int Classify(const std::string& s) { return ClassifyUtf8(s); }
 
-// The spec's walk written out plainly, to check the fast paths against.
+// The classifier's walk written out plainly, to check the fast paths against.
 int ReferenceClassify(const std::string& s) {
   const auto* p = reinterpret_cast<const unsigned char*>(s.data());
   const std::size_t n = s.size();
@@ -52,7 +52,7 @@ TEST(ClassifyUtf8, PlainAscii) {
 }
 
 TEST(ClassifyUtf8, Windows1251RussianIsNotUtf8) {
-  // «Привет» in Windows-1251 (spec edge case).
+  // «Привет» in Windows-1251.
   EXPECT_EQ(Classify("\xCF\xF0\xE8\xE2\xE5\xF2"), 2);
   EXPECT_FALSE(IsUtf8Text("\xCF\xF0\xE8\xE2\xE5\xF2"));
 }
@@ -77,7 +77,7 @@ TEST(ClassifyUtf8, EverySequenceLength) {
 }
 
 TEST(ClassifyUtf8, TruncatedSequences) {
-  // Valid UTF-8 except for a last lead byte 0xD0 without its follower (spec edge case).
+  // Valid UTF-8 except for a last lead byte 0xD0 without its follower.
   EXPECT_EQ(Classify("\xD0\x9F\xD1\x80\xD0\xB8\xD0"), 2);
   EXPECT_EQ(Classify("\xE2\x82"), 2);
   EXPECT_EQ(Classify("\xF0\x9F\x98"), 2);
@@ -87,7 +87,7 @@ TEST(ClassifyUtf8, TruncatedSequences) {
 }
 
 TEST(ClassifyUtf8, OverlongForms) {
-  EXPECT_EQ(Classify("\xC0\x80"), 2);  // spec edge case
+  EXPECT_EQ(Classify("\xC0\x80"), 2);  // boundary case
   EXPECT_EQ(Classify("\xC1\xBF"), 2);
   EXPECT_EQ(Classify("\xE0\x80\x80"), 2);
   EXPECT_EQ(Classify("\xE0\x9F\xBF"), 2);
@@ -96,7 +96,7 @@ TEST(ClassifyUtf8, OverlongForms) {
 }
 
 TEST(ClassifyUtf8, EncodedSurrogatesPassAsTheSpecSays) {
-  // Part 1.3 lets 0xED take any second byte 0x80..0xBF, and lists "ED A0 80" as class 1.
+  // The classifier lets 0xED take any second byte 0x80..0xBF, and lists "ED A0 80" as class 1.
   EXPECT_EQ(Classify("\xED\xA0\x80"), 1);  // U+D800
   EXPECT_EQ(Classify("\xED\xBF\xBF"), 1);  // U+DFFF
   EXPECT_EQ(Classify("\xED\x9F\xBF"), 1);  // U+D7FF, an ordinary character
@@ -142,7 +142,7 @@ TEST(ClassifyUtf8, FastPathBoundaries) {
 }
 
 TEST(ClassifyUtf8, AgreesWithTheSpecWalkOnRandomBytes) {
-  // Bytes drawn mostly from the boundaries of the spec's ranges.
+  // Bytes drawn mostly from the boundaries of the classifier's ranges.
   const unsigned char pool[] = {'a',  ' ',  0x00, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF,
                                 0xC0, 0xC1, 0xC2, 0xD0, 0xD1, 0xDF, 0xE0, 0xE1, 0xED, 0xEF,
                                 0xF0, 0xF1, 0xF3, 0xF4, 0xF5, 0xFF};

@@ -144,7 +144,7 @@ TEST(Utf8ToWide, EncodedSurrogateGivesItsCodeUnit) {
 }
 
 TEST(Utf8ToWide, IllFormedInputGivesReplacementCharacters) {
-  // Never passed by the spec's callers; must neither crash nor read past the end.
+  // Never passed by the program's callers; must neither crash nor read past the end.
   EXPECT_EQ(Utf8ToWide("a\x80" "b"), u"a\uFFFDb");
   EXPECT_EQ(Utf8ToWide("\xE2\x82"), u"\uFFFD");            // one stretch, one U+FFFD
   EXPECT_EQ(Utf8ToWide("\xF0\x9F\x98" "A"), u"\uFFFDA");
@@ -212,7 +212,7 @@ TEST(Utf8ToCodePage, ReplacementInTheThreeModesWithTheCount) {
 }
 
 TEST(Utf8ToCodePage, KeepsEverythingElseIntact) {
-  // A character outside the code page is replaced and everything else stays (spec edge case).
+  // A character outside the code page is replaced and everything else stays.
   std::size_t replaced = 0;
   EXPECT_EQ(Utf8ToCodePage("Привет 😀 мир", Replacement::QuestionMark, &replaced),
             Utf8ToCodePage("Привет ? мир"));
@@ -282,7 +282,7 @@ TEST(Utf8ToCodePage, EncodedSurrogates) {
 }
 
 TEST(Utf8ToCodePage, InputThatIsNotUtf8IsReturnedUnchanged) {
-  // As on opening (Part 1.3): bytes that are not well-formed UTF-8 are code-page text already.
+  // As on opening: bytes that are not well-formed UTF-8 are code-page text already.
   const std::string cp = "\xCF\xF0\xE8\xE2\xE5\xF2";
   std::size_t replaced = 99;
   EXPECT_EQ(Utf8ToCodePage(cp, Replacement::CharacterReference, &replaced), cp);
@@ -313,7 +313,7 @@ TEST(Utf8ToCodePage, RandomBytesNeverCrash) {
 }
 
 TEST(Utf8ToCodePage, SameAsThroughUtf16) {
-  // Part 1.3 defines Utf8ToCodePage as Utf8ToWide followed by the UTF-16 conversion.
+  // Utf8ToCodePage is defined as Utf8ToWide followed by the UTF-16 conversion.
   const char32_t pool[] = {'a', ' ', '\n', 0x0410, 0x044F, 0x0401, 0x0451, 0x00A0, 0x00AB, 0x0098,
                            0x0080, 0x00E9, 0x20AC, 0x2116, 0x2014, 0x4E2D, 0xFEFF, 0xFFFD, 0xD800,
                            0xDBFF, 0xDC00, 0xDFFF, 0x1F600, 0x10FFFF, 0x0490, 0x0491, 0x07FF};
