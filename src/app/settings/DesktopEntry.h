@@ -1,0 +1,34 @@
+// The desktop entry that offers the program on HTML files, in place of the shell verb.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace settings {
+
+inline constexpr std::string_view kDesktopEntryFile = "tovu.desktop";
+inline constexpr std::string_view kShellVerbCaption = "Редактировать в TOVU";
+
+// Where the user's desktop entries live: $XDG_DATA_HOME/applications, or
+// $HOME/.local/share/applications when XDG_DATA_HOME is unset, empty or not absolute; empty
+// when neither is known. getEnv reads the environment (std::getenv by default).
+[[nodiscard]] std::string DesktopApplicationsDir(const std::function<const char*(const char*)>& getEnv = {});
+
+// One argument of an Exec line, quoted as the desktop entry specification asks: in double quotes,
+// with '"', '`', '$' and '\' escaped by a backslash, '%' doubled, and then the string escapes of
+// the file format ("\\", "\n", "\t", "\r") applied.
+[[nodiscard]] std::string QuoteExecArgument(std::string_view arg);
+
+// The entry's text: an application hidden from menus, named kShellVerbCaption, for text/html,
+// running the program with the chosen file (%f).
+[[nodiscard]] std::string DesktopEntryText(std::string_view programPath);
+
+enum class TDesktopEntryResult { Written, AlreadyPresent, NotWritten };
+
+// Writes kDesktopEntryFile into applicationsDir (creating the folder) when it is not there; an
+// entry already present is left alone. A folder or file the user may not write gives NotWritten,
+// which is no error: the next start tries again.
+TDesktopEntryResult EnsureDesktopEntry(const std::string& programPath, const std::string& applicationsDir);
+
+}  // namespace settings

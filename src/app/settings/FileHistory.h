@@ -1,0 +1,61 @@
+// The recent-files list: five menu slots, newest first, read at start and written at exit.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "SettingsRegistry.h"
+
+namespace settings {
+
+class TFileHistory {
+public:
+    static constexpr int SlotCount = 5;
+    using TFileExists = std::function<bool(const std::string& path)>;
+
+    // What a menu item shows: "&" + digit + " " + path, and whether it is shown.
+    struct TSlot {
+        std::string Caption;
+        bool Visible = false;
+        friend bool operator==(const TSlot&, const TSlot&) = default;
+    };
+
+    // Slot n, 1 to 5 from the top.
+    [[nodiscard]] const TSlot& Slot(int n) const { return slots_.at(static_cast<std::size_t>(n - 1)); }
+    // The slot's path: its caption from the fourth character on, at most 999 characters.
+    [[nodiscard]] std::string Path(int n) const;
+    // The separator above the slots, shown once the list has had an entry.
+    [[nodiscard]] bool SeparatorVisible() const noexcept { return separator_; }
+    // The paths of the visible slots, top first.
+    [[nodiscard]] std::vector<std::string> Paths() const;
+
+    // After every open and save: path moves to or enters slot 1 (an exact match, letter case
+    // counting, moves; a new path pushes the rest down and the fifth drops out).
+    void AddToHistory(const std::string& path);
+
+    // Fills the slots from the open "FileHistory" key: entries whose files are gone and entries
+    // naming a file already taken are dropped, the rest close up and are numbered anew. A value
+    // that cannot be read ends the reading.
+    void Load(const TSettingsRegistry& reg, const TFileExists& fileExists);
+    // Writes the visible slots, top first, into the open key, stopping at the first hidden one.
+    void Save(TSettingsRegistry& reg) const;
+
+private:
+    std::array<TSlot, SlotCount> slots_{};
+    bool separator_ = false;
+};
+
+// The click on slot n: an existing file is opened (openFile: OpenFile and UpdateCaption) and put
+// at the top even when it was already open; a missing one gives the error box and the list stays.
+void FileName5Click(TFileHistory& history, int slot, const TFileHistory::TFileExists& fileExists,
+                    const std::function<void(const std::string& path)>& openFile,
+                    const std::function<void(const std::string& message)>& showError);
+
+// "Не удалось найти файл ''" + path + "''."
+[[nodiscard]] std::string FileNotFoundMessage(const std::string& path);
+
+// The file exists (whatever its kind).
+[[nodiscard]] bool FileExists(const std::string& path);
+
+}  // namespace settings
