@@ -1,13 +1,11 @@
 // The stored list entries taken apart.
 #include "SplitEntries.h"
 
+#include <optional>
+
 #include "ztTextCase.h"
 
 namespace settings {
-
-namespace {
-constexpr std::size_t kMaxPart = 999;
-}
 
 std::string Utf8Prefix(std::string_view text, std::size_t count) {
     std::size_t end = 0;
@@ -18,35 +16,39 @@ std::string Utf8Prefix(std::string_view text, std::size_t count) {
     return std::string(text.substr(0, end));
 }
 
-TRule SplitRule(std::string_view entry) {
-    TRule r;
+namespace {
+
+constexpr std::size_t kMaxPart = 999;
+
+// The text before the first "|" and, when there is one, at most 999 characters after it.
+struct TFirstSplit {
+    std::string_view Head;
+    std::optional<std::string> Tail;
+};
+
+TFirstSplit splitAtFirstBar(std::string_view entry) {
     const std::size_t bar = entry.find('|');
-    if (bar == std::string_view::npos) {
-        r.Mask = zt::Utf8Lower(entry);
-        return r;
-    }
-    r.Mask = zt::Utf8Lower(entry.substr(0, bar));
-    const std::string rest = Utf8Prefix(entry.substr(bar + 1), kMaxPart);
-    const std::size_t second = rest.find('|');
-    if (second == std::string::npos) {
-        r.Command = rest;
-    } else {
-        r.Command = rest.substr(0, second);
-        r.Description = Utf8Prefix(std::string_view(rest).substr(second + 1), kMaxPart);
+    if (bar == std::string_view::npos) return {entry, std::nullopt};
+    return {entry.substr(0, bar), Utf8Prefix(entry.substr(bar + 1), kMaxPart)};
+}
+
+}  // namespace
+
+TRule SplitRule(std::string_view entry) {
+    const TFirstSplit first = splitAtFirstBar(entry);
+    TRule r;
+    r.Mask = zt::Utf8Lower(first.Head);
+    if (first.Tail) {
+        const TFirstSplit rest = splitAtFirstBar(*first.Tail);
+        r.Command = std::string(rest.Head);
+        r.Description = rest.Tail.value_or(std::string());
     }
     return r;
 }
 
 TShortcutEntry SplitShortcut(std::string_view entry) {
-    TShortcutEntry s;
-    const std::size_t bar = entry.find('|');
-    if (bar == std::string_view::npos) {
-        s.Shortcut = std::string(entry);
-        return s;
-    }
-    s.Shortcut = std::string(entry.substr(0, bar));
-    s.Text = Utf8Prefix(entry.substr(bar + 1), kMaxPart);
-    return s;
+    TFirstSplit first = splitAtFirstBar(entry);
+    return {std::string(first.Head), std::move(first.Tail).value_or(std::string())};
 }
 
 }  // namespace settings

@@ -28,6 +28,13 @@ protected:
         return reg;
     }
     void Load() { LoadSettings(reg, loaded, events); }
+    void ExpectParameters(int mode, bool saveWinMode, bool saveLoadedFiles, bool autoSave, const char* encoding) {
+        EXPECT_EQ(loaded.WindowMode, mode);
+        EXPECT_EQ(loaded.SaveWinMode, saveWinMode);
+        EXPECT_EQ(loaded.SaveLoadedFiles, saveLoadedFiles);
+        EXPECT_EQ(loaded.AutoSave, autoSave);
+        EXPECT_EQ(loaded.NewFileEncoding, encoding);
+    }
 
     TMemoryRegistry reg;
     TAppSettings loaded;
@@ -40,11 +47,7 @@ protected:
 
 TEST_F(Store, AnEmptyStoreGivesTheDefaults) {
     Load();
-    EXPECT_EQ(loaded.WindowMode, 2);
-    EXPECT_TRUE(loaded.SaveWinMode);
-    EXPECT_FALSE(loaded.SaveLoadedFiles);
-    EXPECT_FALSE(loaded.AutoSave);
-    EXPECT_EQ(loaded.NewFileEncoding, "");
+    ExpectParameters(2, true, false, false, "");
     EXPECT_EQ(loaded.PreprocessorList, std::vector<std::string>{"*.htt|htt|Шаблоны для препроцессора HTT"});
     EXPECT_EQ(loaded.ShortcutList, std::vector<std::string>{"Ctrl+Alt+C|<code>\\c\\s</code>"});
     EXPECT_EQ(loaded.LoadedPreprocessorCount, 1);
@@ -92,11 +95,7 @@ TEST_F(Store, ValuesOfAnotherTypeGiveTheDefaults) {
     In("Font").WriteString("Height", "-20");
     reg.WriteInteger("Name", 5);
     Load();
-    EXPECT_EQ(loaded.WindowMode, 2);
-    EXPECT_TRUE(loaded.SaveWinMode);
-    EXPECT_FALSE(loaded.SaveLoadedFiles);
-    EXPECT_FALSE(loaded.AutoSave);
-    EXPECT_EQ(loaded.NewFileEncoding, "ANSI");
+    ExpectParameters(2, true, false, false, "ANSI");
     EXPECT_EQ(loaded.Font, TFontSettings{});
 }
 
@@ -254,10 +253,7 @@ TEST_F(Store, EverythingWrittenIsReadBackTheSame) {
     SaveSettings(reg, s);
 
     Load();
-    EXPECT_EQ(loaded.WindowMode, 1);
-    EXPECT_TRUE(loaded.SaveLoadedFiles);
-    EXPECT_TRUE(loaded.AutoSave);
-    EXPECT_EQ(loaded.NewFileEncoding, "UTF8");
+    ExpectParameters(1, true, true, true, "UTF8");
     EXPECT_EQ(opened, (std::vector<std::string>{dir / "a.html", dir / "b.html"}));
     EXPECT_EQ(loaded.PreprocessorList, s.PreprocessorList);
     EXPECT_EQ(loaded.ShortcutList, s.ShortcutList);
