@@ -15,7 +15,7 @@ std::string DesktopApplicationsDir(const std::function<const char*(const char*)>
         const char* v = getEnv ? getEnv(name) : std::getenv(name);
         return v ? std::string(v) : std::string();
     };
-    // A relative value is invalid by the base-directory specification and is ignored.
+    // A relative value is invalid under the XDG base-directory rules and is ignored.
     std::string data = env("XDG_DATA_HOME");
     if (data.empty() || data.front() != '/') {
         const std::string home = env("HOME");

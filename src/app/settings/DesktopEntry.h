@@ -15,7 +15,7 @@ inline constexpr std::string_view kShellVerbCaption = "Редактироват�
 // when neither is known. getEnv reads the environment (std::getenv by default).
 [[nodiscard]] std::string DesktopApplicationsDir(const std::function<const char*(const char*)>& getEnv = {});
 
-// One argument of an Exec line, quoted as the desktop entry specification asks: in double quotes,
+// One argument of an Exec line, quoted as the freedesktop.org entry format asks: in double quotes,
 // with '"', '`', '$' and '\' escaped by a backslash, '%' doubled, and then the string escapes of
 // the file format ("\\", "\n", "\t", "\r") applied.
 [[nodiscard]] std::string QuoteExecArgument(std::string_view arg);

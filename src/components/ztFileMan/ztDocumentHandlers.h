@@ -18,7 +18,7 @@ enum class TNewPageKind { Html = 1, Htt = 2, Css = 3 };
 class TztDocumentHandlers {
 public:
     // Assigns the manager's OnReadyCreate, OnReadyOpen, OnReadySave and OnCloseFile and the
-    // attached tab strip's OnChanging and OnChange.
+    // OnChanging and OnChange of the tab strip attached to it, so attach the strip first.
     TztDocumentHandlers(TztFileMan& fileMan, TztCustomMemo& editor, TztMessageBoxes& boxes);
     TztDocumentHandlers(const TztDocumentHandlers&) = delete;
     TztDocumentHandlers& operator=(const TztDocumentHandlers&) = delete;

@@ -169,6 +169,8 @@ TEST(SingleFileMode, NewAndOpenAskFirst) {
         ++created;
     };
     fm.OnReadyOpen = [](TztFileMan&, const std::string&, DocumentState&) { return true; };
+    std::vector<std::string> names;
+    fm.OnNameChanged = [&](TztFileMan&, const std::string& name) { names.push_back(name); };
     fm.NewFile();
     EXPECT_EQ(created, 1);
     fm.SetModified();
@@ -185,6 +187,7 @@ TEST(SingleFileMode, NewAndOpenAskFirst) {
     EXPECT_EQ(fm.FileName(), dir / "a.html");
     EXPECT_FALSE(fm.Modified());
     EXPECT_EQ(fm.RecordCount(), 0);
+    EXPECT_EQ(names, (std::vector<std::string>{"", dir / "a.html"}));
 }
 
 TEST(CheckMessage, NameFromOnGetFileNameReplacesEveryPlaceholder) {
