@@ -1,5 +1,5 @@
-// The editor control: text, caret, selection, editing, undo; the display reaches a window through
-// its host.
+// The editor control: text, caret, selection, editing, undo, and the display (geometry, paint,
+// scroll bars, gutter, input), which reaches a window through its host.
 #pragma once
 
 #include <functional>
@@ -7,8 +7,14 @@
 #include <optional>
 #include <string>
 
+#include "ztCanvas.h"
+#include "ztFont.h"
+#include "ztGutter.h"
+#include "ztInputTypes.h"
+#include "ztIntScrollBar.h"
 #include "ztMemoHost.h"
 #include "ztMemoStrings.h"
+#include "ztScrollableObject.h"
 #include "ztStyleList.h"
 #include "ztTypes.h"
 
@@ -16,14 +22,26 @@ namespace zt {
 
 class TztUndoList;
 
-class TztCustomMemo {
+class TztCustomMemo : public TztScrollableObject {
 public:
     using TNotifyEvent = std::function<void(TztCustomMemo& sender)>;
     using TUndoChangeEvent = std::function<void(TztCustomMemo& sender, bool canUndo, bool canRedo)>;
     using TGetLineAttrsEvent = std::function<void(TztCustomMemo& sender, int lineNo, std::string& attrs)>;
+    using TGutterClickEvent = std::function<void(TztCustomMemo& sender, int lineNo)>;
+    using TGutterDrawEvent = std::function<void(TztCustomMemo& sender, TztCanvas& canvas, int lineNo, const TRect& rct)>;
+    // The handler may change the key; 0 suppresses it.
+    using TKeyEvent = std::function<void(TztCustomMemo& sender, int& key, TShiftState shift)>;
+    // The handler may change the character; 0 suppresses it.
+    using TKeyPressEvent = std::function<void(TztCustomMemo& sender, char& ch)>;
+    using TMouseEvent = std::function<void(TztCustomMemo& sender, TMouseButton button, TShiftState shift, int x, int y)>;
+    using TMouseMoveEvent = std::function<void(TztCustomMemo& sender, TShiftState shift, int x, int y)>;
 
     // All characters that end a word for word motions.
     static constexpr const char* WordDelimiters = " .,;:/?!@#$%^&*(){}[]<>-+=|\\";
+    // The characters that end a word for the double click: codes 32-47, 58-64, 91-94, 123-125.
+    // Unlike WordDelimiters both quote marks end a word here.
+    static constexpr const char* WordBreakChars = " !\"#$%&'()*+,-./:;<=>?@[\\]^{|}";
+    [[nodiscard]] static bool IsWordBreakChar(char c) noexcept;
 
     TztCustomMemo();
     virtual ~TztCustomMemo();
@@ -133,24 +151,63 @@ public:
     bool DelErase = false;
     TScrollMode ScrollMode = TScrollMode::smAuto;
 
-    // --- display fields the text side reads
+    // --- display fields. Writing a field directly is the loading path (the owner's first set-up):
+    // nothing is recomputed until the next resize or paint. Their setters do what a change at
+    // run time does.
     int TextMargin = 2;
     bool HiddenCaret = false;
+    void SetHiddenCaret(bool value);
     [[nodiscard]] bool CaretVisible() const noexcept { return caretVisible_; }
+    // Cell size in pixels; 0 until the font has been measured.
     int CharWidth = 0;
     int LineHeight = 0;
     int LeftCol = 0;
     int TopLine = 0;
+    // Entry 0 of the style list takes BkColor as its background at every paint.
     TColor BkColor = clWhite;
     TColor SelColor = clWhite;
     TColor SelBkColor = clNavy;
+    // index 0 BkColor (also style 0's background), 1 SelColor, 2 SelBkColor; an equal value does
+    // nothing, another one repaints the text area.
+    void SetColor(int index, TColor value);
+    void SetBkColor(TColor value) { SetColor(0, value); }
+    void SetSelColor(TColor value) { SetColor(1, value); }
+    void SetSelBkColor(TColor value) { SetColor(2, value); }
     TScrollStyle ScrollBars = TScrollStyle::ssBoth;
+    void SetScrollBars(TScrollStyle value);
     int ScrollBarSize = 16;
+    // Below 2 the gutter is not drawn, below 3 it takes no room.
     int GutterWidth = 0;
+    void SetGutterWidth(int value);
     bool MouseSelecting = false;
     int LastMouseUpX = 0;
     int LastMouseUpY = 0;
     bool IgnoreNextMouseDown = false;
+
+    // --- font
+    [[nodiscard]] const TFont& Font() const noexcept { return font_; }
+    // Measures the font through the host; a font whose "W" and "i" differ in width is refused with
+    // the silent abort "Monospace font required" and nothing changes. Headless, or with a host that
+    // cannot measure, the font is stored and the metrics stay as they are.
+    void SetFont(const TFont& font);
+
+    // --- scroll bars and gutter
+    [[nodiscard]] bool VertBarShown() const noexcept {
+        return ScrollBars == TScrollStyle::ssVertical || ScrollBars == TScrollStyle::ssBoth;
+    }
+    [[nodiscard]] bool HorzBarShown() const noexcept {
+        return ScrollBars == TScrollStyle::ssHorizontal || ScrollBars == TScrollStyle::ssBoth;
+    }
+    [[nodiscard]] TztIntScrollBar& VertScrollBar() noexcept { return vertBar_; }
+    [[nodiscard]] TztIntScrollBar& HorzScrollBar() noexcept { return horzBar_; }
+    [[nodiscard]] const TztIntScrollBar& VertScrollBar() const noexcept { return vertBar_; }
+    [[nodiscard]] const TztIntScrollBar& HorzScrollBar() const noexcept { return horzBar_; }
+    [[nodiscard]] TColor GutterColor() const noexcept { return gutter_.Color; }
+    void SetGutterColor(TColor value);
+    [[nodiscard]] const TztGutter& Gutter() const noexcept { return gutter_; }
+    // The gutter's width and height from GutterWidth and the text area.
+    void UpdateGutterBounds();
+    void InvalidateGutter();
 
     // The character styles; entry 0 (plain text) follows the font and BkColor.
     [[nodiscard]] TStyleList& Styles() noexcept { return styles_; }
@@ -169,6 +226,15 @@ public:
     TNotifyEvent OnStatusChange;
     TUndoChangeEvent OnUndoChange;
     TGetLineAttrsEvent OnGetLineAttrs;
+    TGutterClickEvent OnGutterClick;
+    TGutterDrawEvent OnGutterDraw;
+    TNotifyEvent OnResize;
+    TKeyEvent OnKeyDown;
+    TKeyPressEvent OnKeyPress;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+    TNotifyEvent OnDblClick;
 
     // --- notifications, in this order after the scrolling slots
     virtual void LinesChanged(int first, int last);
@@ -176,18 +242,72 @@ public:
     virtual void SelectionChanged();
     virtual void StatusChanged();
 
-    // --- display operations the text side calls; they do nothing without a host
+    // --- geometry. The queries that need the cell size measure the font first when it never was.
     [[nodiscard]] TRect TextRect() const noexcept;
     [[nodiscard]] TRect CellRect(int col, int row) const noexcept;
     [[nodiscard]] TRect LineRect(int line) const noexcept;
     [[nodiscard]] TRect LinesRect(int a, int b) const noexcept;
-    [[nodiscard]] bool IsLineVisible(int line) const noexcept;
+    // View column (x) and row (y) of a point; (0, 0) while the cell size is unknown.
+    [[nodiscard]] TPoint PointToCell(int x, int y);
+    // Text position of a point; (1, 1) while the cell size is unknown.
+    [[nodiscard]] TCaretPos PointToPos(int x, int y);
+    [[nodiscard]] int PageCols();
+    [[nodiscard]] int PageRows();
+    [[nodiscard]] int LastVisibleCol();
+    [[nodiscard]] int LastVisibleLine();
+    // Also true for the line just below the last visible one; false without a window.
+    [[nodiscard]] bool IsLineVisible(int line);
+
+    // --- display operations the text side calls; they do nothing without a host
     virtual void InvalidateLines(int first, int last);
     virtual void SetCaretVisible(bool show);
     virtual void ScrollCaretIntoView();
     virtual void UpdateScrollBars();
-    void InvalidateRect(const TRect& r);
+    // Invalidation is clipped to the control.
+    void InvalidateRect(const TRect& r) override;
     void Invalidate();
+
+    // --- scrolling
+    void ScrollBy(TztIntScrollBar& bar, int delta) override;
+    void ScrollPages(TztIntScrollBar& bar, int count) override;
+    [[nodiscard]] int ScrollPosition(const TztIntScrollBar& bar) const override;
+    // Bars, gutter and caret after a change of size, gutter or bars; repaints the whole control.
+    void UpdateLayout();
+    // One wheel message: delta in 120ths of a notch, positive away from the user (towards the start).
+    void MouseWheel(int delta);
+    // Lines per notch, shared by all editors; a system value outside 0 to 100 gives 3.
+    [[nodiscard]] static int WheelLines() noexcept { return wheelLines_; }
+    static void SetWheelLines(int systemValue) noexcept;
+    // The part of a notch not yet scrolled, carried from message to message and editor to editor.
+    [[nodiscard]] static int WheelRemainder() noexcept { return wheelRemainder_; }
+    static void ClearWheelRemainder() noexcept { wheelRemainder_ = 0; }
+
+    // --- painting
+    // The whole paint of the control onto the part of the canvas being repainted.
+    virtual void Paint(TztCanvas& canvas);
+    // The ordered attribute pass that runs before the rows are drawn: every stale line, in
+    // increasing order, gets its attributes from OnGetLineAttrs. Returns the lines rebuilt.
+    virtual int UpdateLineAttrs();
+    void PaintLine(TztCanvas& canvas, int line);
+    // One run of equally styled characters into LineBitmap at the paint position, which it advances.
+    void DrawRun(std::string_view text, int attr, bool selected);
+    [[nodiscard]] TztRowImage* LineBitmap() const noexcept { return lineBitmap_.get(); }
+
+    // --- input from the window
+    void KeyDown(int key, TShiftState shift);
+    void KeyPress(char ch);
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    void MouseMove(TShiftState shift, int x, int y);
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    // Comes between the first click's release and the press that belongs to the double click.
+    void DblClick();
+    void SelectWordAt(int col, int line);
+    void FocusGained();
+    void FocusLost();
+    // The I-beam over the text area, edges included; the arrow elsewhere.
+    [[nodiscard]] TCursorKind CursorAt(int x, int y) const noexcept;
+    // The window's size changed: layout, then OnResize; an error of either is swallowed.
+    void Resize();
 
     // The control's size in pixels: the host's client size, or the size set at creation.
     [[nodiscard]] int Width() const noexcept { return host_ ? host_->ClientWidth() : width_; }
@@ -212,6 +332,19 @@ private:
     // The caret line; virtual space past its end reads as nothing.
     [[nodiscard]] std::string caretLineText() const { return validLine(caretLine_) ? line(caretLine_) : std::string(); }
     void deleteChar(TCaretPos before, bool byBackspace);
+    void trimLine(int i);
+    void removeLinesAfter(int l1, int n, std::string& removed);
+
+    // Measures the font when it never was; false while the cell size is unknown.
+    bool ensureMetrics() noexcept;
+    enum class TBarEvent { Down, Move, Up };
+    // The shown bars take the event first, the vertical one before the horizontal one.
+    [[nodiscard]] bool offerToBars(TBarEvent event, TMouseButton button, TShiftState shift, int x, int y);
+    void scrollView(bool vertical, int delta);
+    // Moves the text area's pixels and invalidates what the move uncovered.
+    void moveTextPixels(int dx, int dy);
+    void updateVertBar();
+    void updateHorzBar();
 
     TztMemoHost* host_ = nullptr;
     TztMemoStrings lines_;
@@ -233,6 +366,17 @@ private:
     bool destroying_ = false;
     // Headless clipboard, so that a control without a window still cuts, copies and pastes.
     std::optional<std::string> localClipboard_;
+
+    // --- display state
+    TFont font_;
+    TztGutter gutter_{*this};
+    TztIntScrollBar vertBar_{*this, 1, ScrollBarSize};
+    TztIntScrollBar horzBar_{*this, 0, ScrollBarSize};
+    std::unique_ptr<TztRowImage> lineBitmap_;
+    // Window x where the next run of the row being painted starts.
+    int paintX_ = 0;
+    inline static int wheelLines_ = 3;
+    inline static int wheelRemainder_ = 0;
 };
 
 }  // namespace zt

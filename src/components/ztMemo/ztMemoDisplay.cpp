@@ -1,14 +1,15 @@
-// The display operations the text side calls: geometry, invalidation and the caret.
+// The display's geometry, invalidation, caret, font and colours.
+#include <algorithm>
+
 #include "ztCustomMemo.h"
+#include "ztErrors.h"
 
 namespace zt {
 
 TRect TztCustomMemo::TextRect() const noexcept {
     const int g = GutterWidth < 3 ? 2 : GutterWidth + 2;
-    const bool vertical = ScrollBars == TScrollStyle::ssVertical || ScrollBars == TScrollStyle::ssBoth;
-    const bool horizontal = ScrollBars == TScrollStyle::ssHorizontal || ScrollBars == TScrollStyle::ssBoth;
-    return {g + TextMargin, 2, Width() - 2 - (vertical ? ScrollBarSize : 0),
-            Height() - 2 - (horizontal ? ScrollBarSize : 0)};
+    return {g + TextMargin, 2, Width() - 2 - (VertBarShown() ? ScrollBarSize : 0),
+            Height() - 2 - (HorzBarShown() ? ScrollBarSize : 0)};
 }
 
 TRect TztCustomMemo::CellRect(int col, int row) const noexcept {
@@ -30,20 +31,74 @@ TRect TztCustomMemo::LinesRect(int a, int b) const noexcept {
             std::max(ra.Bottom, rb.Bottom)};
 }
 
-bool TztCustomMemo::IsLineVisible(int lineIndex) const noexcept {
-    // Without a window no line is on screen.
-    if (!host_ || LineHeight == 0) return false;
+bool TztCustomMemo::ensureMetrics() noexcept {
+    if (LineHeight == 0 && host_) {
+        // A lazy measurement refused by the silent abort leaves the cell size unknown; the
+        // queries then answer their fixed defaults.
+        try {
+            SetFont(font_);
+        } catch (...) {
+        }
+    }
+    return CharWidth > 0 && LineHeight > 0;
+}
+
+TPoint TztCustomMemo::PointToCell(int x, int y) {
+    if (!ensureMetrics()) return {0, 0};
     const TRect tr = TextRect();
-    const int lastVisible = (tr.Bottom - 1 - tr.Top) / LineHeight + TopLine - 1;
-    return lineIndex >= TopLine && lineIndex <= lastVisible + 1;
+    return {(x - tr.Left) / CharWidth, (y - tr.Top) / LineHeight};
+}
+
+TCaretPos TztCustomMemo::PointToPos(int x, int y) {
+    if (!ensureMetrics()) return {1, 1};
+    const TRect tr = TextRect();
+    return {(x - tr.Left) / CharWidth + LeftCol, (y - tr.Top) / LineHeight + TopLine};
+}
+
+int TztCustomMemo::PageCols() {
+    const TRect tr = TextRect();
+    return PointToCell(tr.Right - 1, tr.Bottom - 1).x;
+}
+
+int TztCustomMemo::PageRows() {
+    const TRect tr = TextRect();
+    return PointToCell(tr.Right - 1, tr.Bottom - 1).y;
+}
+
+int TztCustomMemo::LastVisibleCol() {
+    const TRect tr = TextRect();
+    return PointToPos(tr.Right - 1, tr.Bottom - 1).Col - 1;
+}
+
+int TztCustomMemo::LastVisibleLine() {
+    const TRect tr = TextRect();
+    return PointToPos(tr.Right - 1, tr.Bottom - 1).Line - 1;
+}
+
+bool TztCustomMemo::IsLineVisible(int lineIndex) {
+    // Without a window, or before the font can be measured, no line is on screen.
+    if (!host_ || !ensureMetrics()) return false;
+    return lineIndex >= TopLine && lineIndex <= LastVisibleLine() + 1;
 }
 
 void TztCustomMemo::InvalidateLines(int first, int last) {
     if (!host_) return;
     if (last < first) last = lines_.Count() - 1;
     TRect r = LinesRect(first, last);
-    if (GutterWidth > 2) r.Left = 2;
-    host_->InvalidateRect(r);
+    if (GutterWidth > 2) r.Left = TztGutter::Left;
+    InvalidateRect(r);
+}
+
+void TztCustomMemo::InvalidateRect(const TRect& r) {
+    if (!host_) return;
+    // Rows far outside the view would give rectangles the window cannot use.
+    const TRect clipped{std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, Width()),
+                        std::min(r.Bottom, Height())};
+    if (!clipped.IsEmpty()) host_->InvalidateRect(clipped);
+}
+
+void TztCustomMemo::Invalidate() {
+    if (host_) host_->InvalidateAll();
 }
 
 void TztCustomMemo::SetCaretVisible(bool show) {
@@ -61,17 +116,45 @@ void TztCustomMemo::SetCaretVisible(bool show) {
     }
 }
 
-// Scrolling belongs to the display; a control without a window has nothing to scroll.
-void TztCustomMemo::ScrollCaretIntoView() {}
-
-void TztCustomMemo::UpdateScrollBars() {}
-
-void TztCustomMemo::InvalidateRect(const TRect& r) {
-    if (host_) host_->InvalidateRect(r);
+void TztCustomMemo::SetHiddenCaret(bool value) {
+    if (value == HiddenCaret) return;
+    HiddenCaret = value;
+    if (host_ && host_->Focused() && HiddenCaret == caretVisible_) SetCaretVisible(!HiddenCaret);
 }
 
-void TztCustomMemo::Invalidate() {
-    if (host_) host_->InvalidateAll();
+void TztCustomMemo::SetFont(const TFont& font) {
+    std::optional<TSize> w, i, cell;
+    if (host_) {
+        // The monospace test takes the new face at the current size and style.
+        TFont probe = font_;
+        probe.Name = font.Name;
+        w = host_->TextExtent(probe, "W");
+        i = host_->TextExtent(probe, "i");
+        if (w && i && w->cx != i->cx) throw EAbort("Monospace font required");
+        cell = host_->TextExtent(font, "W");
+    }
+    font_ = font;
+    if (w && i && cell) {
+        CharWidth = cell->cx;
+        LineHeight = cell->cy + 1;
+        if (caretVisible_) {
+            SetCaretVisible(false);
+            host_->DestroyCaret();
+            host_->CreateCaret(2, LineHeight - 2);
+            SetCaretVisible(true);
+        }
+    }
+    styles_.SetTextColor(0, font.Color);
+    styles_.SetFontStyle(0, font.Style);
+    InvalidateRect(TextRect());
+}
+
+void TztCustomMemo::SetColor(int index, TColor value) {
+    TColor* target = index == 0 ? &BkColor : index == 1 ? &SelColor : index == 2 ? &SelBkColor : nullptr;
+    if (!target || *target == value) return;
+    *target = value;
+    if (index == 0) styles_.SetBkColor(0, value);
+    InvalidateRect(TextRect());
 }
 
 }  // namespace zt

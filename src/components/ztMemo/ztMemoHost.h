@@ -3,7 +3,10 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "ztCanvas.h"
+#include "ztFont.h"
 #include "ztTypes.h"
 
 namespace zt {
@@ -20,6 +23,21 @@ public:
     virtual void InvalidateAll() = 0;
     // Paints what is invalid now.
     virtual void Update() = 0;
+    // Moves the pixels of r by (dx, dy), clipped to r; the control invalidates what the move
+    // uncovers. A host without a pixel move repaints r instead, which shows the same.
+    virtual void ScrollRect(const TRect& r, int dx, int dy) {
+        (void)dx;
+        (void)dy;
+        InvalidateRect(r);
+    }
+
+    // Width and height of text in a font; nullopt from a host that cannot measure, whose control
+    // then keeps the cell size it has.
+    [[nodiscard]] virtual std::optional<TSize> TextExtent(const TFont& font, std::string_view text) const {
+        (void)font;
+        (void)text;
+        return std::nullopt;
+    }
 
     // The system caret: one per focused control, placed in client pixels.
     virtual void CreateCaret(int width, int height) = 0;

@@ -1,0 +1,164 @@
+// Keyboard, mouse, focus, pointer shape and resizing: the window's input turned into the
+// control's operations.
+#include <exception>
+
+#include "ztCustomMemo.h"
+
+namespace zt {
+
+bool TztCustomMemo::IsWordBreakChar(char c) noexcept {
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= 32 && u <= 47) || (u >= 58 && u <= 64) || (u >= 91 && u <= 94) || (u >= 123 && u <= 125);
+}
+
+void TztCustomMemo::KeyDown(int key, TShiftState shift) {
+    SetCaretVisible(false);
+    if (OnKeyDown) OnKeyDown(*this, key, shift);
+    switch (key) {
+        case 33: case 34: case 35: case 36: case 45: case 46: ExecuteKey(key, shift); break;
+        case 37: MoveBy(-1, 0, shift); break;
+        case 38: MoveBy(0, -1, shift); break;
+        case 39: MoveBy(1, 0, shift); break;
+        case 40: MoveBy(0, 1, shift); break;
+        default: break;  // characters come through KeyPress
+    }
+    SetCaretVisible(true);
+}
+
+void TztCustomMemo::KeyPress(char ch) {
+    if (ReadOnly) return;
+    SetCaretVisible(false);
+    if (OnKeyPress) OnKeyPress(*this, ch);
+    const auto code = static_cast<unsigned char>(ch);
+    if ((code < 32 && ch != '\t') || code == 127) {
+        ExecuteKey(code, 0);
+    } else {
+        if (DelErase && !SelectionEmpty()) DeleteSelection(true);
+        InsertChar(ch);
+    }
+    SetCaretVisible(true);
+}
+
+bool TztCustomMemo::offerToBars(TBarEvent event, TMouseButton button, TShiftState shift, int x, int y) {
+    // A bar that is not shown takes nothing, wherever its last bounds were.
+    for (TztIntScrollBar* bar : {VertBarShown() ? &vertBar_ : nullptr, HorzBarShown() ? &horzBar_ : nullptr}) {
+        if (!bar) continue;
+        const bool taken = event == TBarEvent::Down ? bar->MouseDown(button, shift, x, y)
+                           : event == TBarEvent::Up ? bar->MouseUp(button, shift, x, y)
+                                                    : bar->MouseMove(shift, x, y);
+        if (taken) return true;
+    }
+    return false;
+}
+
+void TztCustomMemo::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (OnMouseDown) OnMouseDown(*this, button, shift, x, y);
+    if (host_ && !host_->Focused()) host_->SetFocus();
+    if (IgnoreNextMouseDown) {
+        // The second press of a double click that selected a word: the word stays selected.
+        IgnoreNextMouseDown = false;
+        return;
+    }
+    // A right or middle click keeps the caret and the selection, so a context menu acts there.
+    if (button != TMouseButton::mbLeft) return;
+    if (offerToBars(TBarEvent::Down, button, shift, x, y)) return;
+    if (PointInRect({x, y}, TextRect())) {
+        SetCaretVisible(false);
+        const TPoint cell = PointToCell(x, y);
+        SetCaretLine(TopLine + cell.y);
+        SetCaretCol(LeftCol + cell.x);
+        fire(OnMoveCursor);
+        if (shift & ssShift)
+            ExtendSelection();
+        else
+            ResetSelection();
+        // The caret stays hidden until the button is released.
+        MouseSelecting = true;
+    }
+    if (OnGutterClick && PointInRect({x, y}, gutter_.BoundsRect())) {
+        const TCaretPos pos = PointToPos(x, y);
+        if (pos.Line < lines_.Count()) OnGutterClick(*this, pos.Line);
+    }
+}
+
+void TztCustomMemo::MouseMove(TShiftState shift, int x, int y) {
+    if (OnMouseMove) OnMouseMove(*this, shift, x, y);
+    if (offerToBars(TBarEvent::Move, TMouseButton::mbLeft, shift, x, y)) return;
+    // Outside the text area a drag does nothing; the view does not scroll by itself.
+    if (PointInRect({x, y}, TextRect()) && (shift & ssLeft) && MouseSelecting) {
+        const TPoint cell = PointToCell(x, y);
+        SetCaretLine(TopLine + cell.y);
+        SetCaretCol(LeftCol + cell.x);
+        ExtendSelection();
+    }
+}
+
+void TztCustomMemo::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    if (OnMouseUp) OnMouseUp(*this, button, shift, x, y);
+    if (offerToBars(TBarEvent::Up, button, shift, x, y)) return;
+    if (button == TMouseButton::mbLeft) SetCaretVisible(true);
+    MouseSelecting = false;
+    LastMouseUpX = x;
+    LastMouseUpY = y;
+}
+
+void TztCustomMemo::DblClick() {
+    // The word under the first click's release, not under the second press.
+    const TPoint p{LastMouseUpX, LastMouseUpY};
+    if (PointInRect(p, TextRect())) {
+        const TPoint cell = PointToCell(p.x, p.y);
+        SelectWordAt(LeftCol + cell.x, TopLine + cell.y);
+    }
+    fire(OnDblClick);
+}
+
+void TztCustomMemo::SelectWordAt(int col, int lineIndex) {
+    SetCaretCol(col);
+    SetCaretLine(lineIndex);
+    if (caretCol_ != col || caretLine_ != lineIndex) return;
+    const std::string& s = line(caretLine_);
+    const int length = static_cast<int>(s.size());
+    auto at = [&](int i) { return s[static_cast<std::size_t>(i)]; };
+    // The position at the end of the line counts as a word character.
+    auto breaks = [&](int i) { return i < length && IsWordBreakChar(at(i)); };
+    if (col < length && at(col) == ' ') return;
+    int i = col;
+    while (i >= 0 && !breaks(i)) --i;
+    const int start = i + 1;
+    int j = col;
+    while (j < length && !IsWordBreakChar(at(j))) ++j;
+    const int end = j;
+    // On a single break character start is col + 1 and end col: exactly that character.
+    SetSelection({start, lineIndex}, {end, lineIndex});
+    if (end != start) {
+        IgnoreNextMouseDown = true;
+        SelectionChanged();
+        InvalidateRect(LinesRect(caretLine_, caretLine_));
+    }
+}
+
+void TztCustomMemo::FocusGained() {
+    ensureMetrics();
+    if (host_) host_->CreateCaret(2, LineHeight - 2);
+    SetCaretVisible(true);
+}
+
+void TztCustomMemo::FocusLost() {
+    if (host_) host_->DestroyCaret();
+    caretVisible_ = false;
+}
+
+TCursorKind TztCustomMemo::CursorAt(int x, int y) const noexcept {
+    return PointInRect({x, y}, TextRect()) ? TCursorKind::crIBeam : TCursorKind::crArrow;
+}
+
+void TztCustomMemo::Resize() {
+    try {
+        UpdateLayout();
+        fire(OnResize);
+    } catch (const std::exception&) {
+        // A failed layout or handler must not break the window's resize.
+    }
+}
+
+}  // namespace zt

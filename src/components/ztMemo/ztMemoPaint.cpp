@@ -1,0 +1,118 @@
+// Painting: frame, margin, gutter, bars, then each row composed in the row image and copied in
+// one block, so the window never shows a half-drawn row and its background is never erased.
+#include <algorithm>
+
+#include "ztBevel.h"
+#include "ztCustomMemo.h"
+#include "ztRowParts.h"
+
+namespace zt {
+
+void TztCustomMemo::Paint(TztCanvas& canvas) {
+    if (lines_.UpdateLevel() > 0) return;
+    const bool measured = ensureMetrics();
+    styles_.SetBkColor(0, BkColor);
+    const TRect tr = TextRect();
+    if (!lineBitmap_) lineBitmap_ = canvas.CreateRowImage();
+    lineBitmap_->SetSize(std::max(tr.Width(), 0), std::max(LineHeight, 0));
+    lineBitmap_->SetFont(font_);
+
+    DrawBevel(canvas, {0, 0, Width(), Height()}, TBevelStyle::bsSunken);
+    // The margin stays white whatever BkColor is.
+    for (int k = 1; k <= TextMargin; ++k) canvas.Line({tr.Left - k, tr.Top}, {tr.Left - k, tr.Bottom + 1}, clWhite);
+    UpdateGutterBounds();
+    if (GutterWidth >= 2) gutter_.Paint(canvas);
+    UpdateScrollBars();
+    if (VertBarShown()) vertBar_.Paint(canvas);
+    if (HorzBarShown()) horzBar_.Paint(canvas);
+    if (VertBarShown() && HorzBarShown())
+        canvas.FillRect({vertBar_.Left, horzBar_.Top + 1, vertBar_.Left + vertBar_.Width, horzBar_.Top + horzBar_.Height},
+                        clSilver);
+
+    canvas.IntersectClipRect(tr);
+    if (!measured) {
+        canvas.FillRect(tr, BkColor);
+        return;
+    }
+    const TRect clip = canvas.ClipBox();
+    const int first = PointToPos(clip.Left, clip.Top).Line;
+    const int last = PointToPos(clip.Left, clip.Bottom).Line;
+    UpdateLineAttrs();
+    if (clip.IsEmpty()) return;
+    for (int i = first; i <= last; ++i) PaintLine(canvas, i);
+}
+
+int TztCustomMemo::UpdateLineAttrs() {
+    if (!OnGetLineAttrs) return 0;
+    int rebuilt = 0;
+    // One pass in line order: a line's end state reaches the next line before that one is built.
+    for (int i = 0; i < lines_.Count(); ++i) {
+        if (lines_.AttrsValid(i)) continue;
+        std::string attrs;
+        OnGetLineAttrs(*this, i, attrs);
+        SetLineAttrs(i, std::move(attrs));
+        SetAttrsValid(i, true);
+        ++rebuilt;
+    }
+    return rebuilt;
+}
+
+void TztCustomMemo::PaintLine(TztCanvas& canvas, int lineIndex) {
+    const TRect tr = TextRect();
+    const TRect cell = CellRect(0, lineIndex - TopLine);
+    const TRect row{tr.Left, cell.Top, tr.Right, cell.Bottom};
+    if (lineIndex < 0 || lineIndex >= lines_.Count()) {
+        canvas.FillRect(row, BkColor);
+        return;
+    }
+    const std::string& s = line(lineIndex);
+    const TLineProp* prop = lines_.FindLineProp(lineIndex);
+    // Without a handler everything is style 0; missing attribute bytes read as style 0 too.
+    const std::string_view attrs = OnGetLineAttrs && prop ? std::string_view(prop->Attrs) : std::string_view();
+    auto attrAt = [&](int col) -> int {
+        return col < static_cast<int>(attrs.size()) ? static_cast<unsigned char>(attrs[static_cast<std::size_t>(col)])
+                                                    : 0;
+    };
+
+    const int length = static_cast<int>(s.size());
+    const int from = std::min(LeftCol, length);
+    const std::string_view v = std::string_view(s).substr(static_cast<std::size_t>(from));
+    int c1 = anchorCol_, l1 = anchorLine_, c2 = selEndCol_, l2 = selEndLine_;
+    NormalizeRange(c1, l1, c2, l2);
+    const int visible = static_cast<int>(v.size());
+    const TRowParts parts = SplitRow(lineIndex, length, visible, LeftCol, c1, l1, c2, l2);
+    // Columns past the row image's right edge cannot show; drawing stops there.
+    const int fits = (tr.Width() + CharWidth - 1) / CharWidth;
+
+    paintX_ = tr.Left;
+    const int bounds[] = {0, parts.SelStart, parts.SelEnd, visible};
+    for (int part = 0; part < 3; ++part) {
+        const bool selected = part == 1;
+        int p = std::min(bounds[part], fits);
+        const int end = std::min(bounds[part + 1], fits);
+        while (p < end) {
+            const int a = attrAt(from + p);
+            int q = p + 1;
+            while (q < end && attrAt(from + q) == a) ++q;
+            DrawRun(v.substr(static_cast<std::size_t>(p), static_cast<std::size_t>(q - p)), a, selected);
+            p = q;
+        }
+    }
+    lineBitmap_->FillRect({paintX_ - tr.Left, 0, tr.Width(), LineHeight}, styles_.GetBkColor(GetLineStyle(lineIndex)));
+    canvas.CopyRowImage(*lineBitmap_, row.Left, row.Top);
+}
+
+void TztCustomMemo::DrawRun(std::string_view text, int attr, bool selected) {
+    if (!lineBitmap_) return;
+    const TCharStyle& style = styles_.Get(attr);
+    const int w = CharWidth * static_cast<int>(text.size());
+    const int x = paintX_ - TextRect().Left;
+    // A selected character keeps its style's bold or italic but takes the selection colours.
+    lineBitmap_->SetFontStyle(style.Style);
+    lineBitmap_->FillRect({x, 0, x + w, lineBitmap_->Height()}, selected ? SelBkColor : style.BkColor);
+    lineBitmap_->SetTextColor(selected ? SelColor : style.TextColor);
+    lineBitmap_->TextOut(x, 0, text);
+    paintX_ += w;
+}
+
+}  // namespace zt
