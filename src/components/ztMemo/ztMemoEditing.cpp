@@ -162,7 +162,7 @@ void TztCustomMemo::DeleteLine(int lineIndex, bool doRecord, std::optional<TCare
     if (lineIndex == -1) lineIndex = caretLine_;
     if (!validLine(lineIndex)) return;
     if (!before) before = Caret();
-    const std::string text = line(lineIndex);
+    const std::string text = doRecord && undoList_ ? line(lineIndex) : std::string();
     const bool wasOnly = lines_.Count() == 1;
     const bool wasLast = !wasOnly && lineIndex == lines_.Count() - 1;
     lines_.InternalDelete = true;
@@ -217,12 +217,11 @@ void TztCustomMemo::DeleteSelection(bool repaint) {
         if (c1 > static_cast<int>(first.size())) pad.assign(static_cast<std::size_t>(c1) - first.size(), ' ');
         lastHead = part(line(l2), 0, c2);
     }
+    std::size_t total = removed.size() + lastHead.size();
+    for (int k = l1 + 1; k < l2; ++k) total += line(k).size() + 2;
+    removed.reserve(total + 2);
     storeLine(l1, part(first, 0, c1) + pad + part(line(l2), c2, INT_MAX));
-    for (int k = l1 + 1; k <= l2; ++k) {
-        removed += "\r\n";
-        if (k < l2) removed += line(l1 + 1);
-        DeleteLine(l1 + 1, false);
-    }
+    if (l2 > l1) removeLinesAfter(l1, l2 - l1, removed);
     removed += lastHead;
     SetCaretLine(l1);
     SetCaretCol(c1);
@@ -238,6 +237,42 @@ void TztCustomMemo::DeleteSelection(bool repaint) {
         e->ToLine = l2;
         record(std::move(e));
     }
+}
+
+void TztCustomMemo::trimLine(int i) {
+    if (!validLine(i)) return;
+    const std::string& s = line(i);
+    const std::size_t kept = TrimmedLength(s);
+    if (kept != s.size()) storeLine(i, s.substr(0, kept));
+}
+
+// Removes the n lines after l1 in one step, appending them to removed as CR LF and each line
+// but the last, and leaves the text and the caret as removing them one by one with DeleteLine
+// would: the caret's line, when the first removal takes the caret off it, is trimmed; the caret
+// ends on the line after l1 (or on l1 when none is left), its column no longer than any line it
+// was put on.
+void TztCustomMemo::removeLinesAfter(int l1, int n, std::string& removed) {
+    const int count = lines_.Count();
+    const auto target = [&](int removedSoFar) { return l1 + 1 < count - removedSoFar ? l1 + 1 : l1; };
+    const int x = caretLine_;
+    if (x >= 0 && x < count - 1 && x != target(1)) trimLine(x <= l1 ? x : x + 1);
+    for (int k = l1 + 1; k < l1 + n; ++k) {
+        removed += "\r\n";
+        removed += line(k);
+    }
+    removed += "\r\n";
+    int col = caretCol_;
+    for (int j = 1; j <= n; ++j) {
+        const int old = target(j) == l1 ? l1 : l1 + 1 + j;
+        col = std::min(col, static_cast<int>(line(old).size()));
+    }
+    lines_.InternalDelete = true;
+    lines_.RawDeleteRange(l1 + 1, n);
+    lines_.InternalDelete = false;
+    LinesChanged(validLine(l1 + 1) ? l1 + 1 : l1, -1);
+    InvalidateRect(TextRect());
+    caretCol_ = col;
+    caretLine_ = target(n);
 }
 
 void TztCustomMemo::InsertText(const std::string& text) {

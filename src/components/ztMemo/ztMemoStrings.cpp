@@ -99,18 +99,27 @@ void TztMemoStrings::LoadFromFile(const std::string& fileName) {
         Memo->SetCaretCol(0);
         Memo->SetCaretLine(0);
     }
-    Clear();
     LoadFromStream(in);
-    if (Memo) {
-        // Clearing and adding recorded edits of the text that was there before; undoing them
-        // would mix it into the file just read.
-        Memo->ClearUndo();
-        Memo->Invalidate();
-    }
+    if (Memo) Memo->Invalidate();
 }
 
 void TztMemoStrings::LoadFromStream(std::istream& in) {
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read the rest in one block when the stream can tell its size; growing a string byte by
+    // byte costs time and leaves a buffer of twice the text alive during the load.
+    std::string text;
+    const std::istream::pos_type start = in.tellg();
+    if (start != std::istream::pos_type(-1) && in.seekg(0, std::ios::end)) {
+        const std::istream::pos_type end = in.tellg();
+        in.seekg(start);
+        if (end != std::istream::pos_type(-1) && end >= start) {
+            text.resize(static_cast<std::size_t>(end - start));
+            in.read(text.data(), static_cast<std::streamsize>(text.size()));
+            text.resize(static_cast<std::size_t>(in.gcount()));
+        }
+    } else {
+        in.clear();
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     SetText(text);
 }
 
@@ -152,9 +161,12 @@ void forEachLine(std::string_view text, F&& piece) {
     }
 }
 
+// Line breaks as forEachLine counts them: each LF, and each CR not followed by an LF.
 std::size_t countBreaks(std::string_view text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }));
+    std::size_t n = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    for (std::size_t i = text.find('\r'); i != std::string_view::npos; i = text.find('\r', i + 1))
+        if (i + 1 >= text.size() || text[i + 1] != '\n') ++n;
+    return n;
 }
 
 }  // namespace
@@ -168,7 +180,18 @@ std::vector<std::string> TztMemoStrings::CutIntoLines(std::string_view text) {
 
 void TztMemoStrings::SetText(std::string_view text) {
     BeginUpdate();
-    Clear();
+    if (Memo) {
+        // The new text replaces the old one outright. Clearing line by line would record every
+        // removal, and undoing those afterwards would mix the old text into the new one.
+        Memo->ClearUndo();
+        RawClear();
+        RawAppend(std::string());
+        Memo->SetCaretCol(0);
+        Memo->SetCaretLine(0);
+        Memo->ResetSelection();
+    } else {
+        Clear();
+    }
     // Reserve once: the store grows by the number of breaks, and repeated growth of the line
     // array would double the peak memory of a large load.
     lines_.reserve(static_cast<std::size_t>(Count()) + countBreaks(text) + 1);
@@ -282,26 +305,33 @@ void TztMemoStrings::RawInsert(int i, std::string s) {
     if (staleFrom_ != INT_MAX && i <= staleFrom_) ++staleFrom_;
 }
 
-void TztMemoStrings::RawDelete(int i) {
-    TMemoLine& l = lines_[static_cast<std::size_t>(i)];
-    lengths_.Remove(static_cast<int>(l.Text.size()));
-    if (l.Prop && l.Prop->AttrsValid) --ownValidCount_;
-    // The line that moves up starts where the removed one started; colouring state carried from
-    // the line above must not be lost with it.
-    if (i + 1 < Count()) {
-        const bool inComment = l.Prop && l.Prop->InComment;
-        const int openBracket = l.Prop ? l.Prop->OpenBracket : -1;
-        const TLineProp* next = FindLineProp(i + 1);
+void TztMemoStrings::RawDelete(int i) { RawDeleteRange(i, 1); }
+
+void TztMemoStrings::RawDeleteRange(int first, int count) {
+    if (count <= 0) return;
+    const int after = first + count;
+    for (int i = first; i < after; ++i) {
+        const TMemoLine& l = lines_[static_cast<std::size_t>(i)];
+        lengths_.Remove(static_cast<int>(l.Text.size()));
+        if (l.Prop && l.Prop->AttrsValid) --ownValidCount_;
+    }
+    // The line that moves up starts where the first removed one started; colouring state carried
+    // from the line above must not be lost with it.
+    if (after < Count()) {
+        const TLineProp* gone = FindLineProp(first);
+        const bool inComment = gone && gone->InComment;
+        const int openBracket = gone ? gone->OpenBracket : -1;
+        const TLineProp* next = FindLineProp(after);
         if ((next ? next->InComment : false) != inComment || (next ? next->OpenBracket : -1) != openBracket) {
-            TLineProp& p = LineProp(i + 1);
+            TLineProp& p = LineProp(after);
             p.InComment = inComment;
             p.OpenBracket = openBracket;
-            setOwnValid(lines_[static_cast<std::size_t>(i + 1)], false);
+            setOwnValid(lines_[static_cast<std::size_t>(after)], false);
         }
     }
-    lines_.erase(static_cast<std::size_t>(i));
+    lines_.erase(static_cast<std::size_t>(first), static_cast<std::size_t>(count));
     if (staleFrom_ != INT_MAX) {
-        if (i < staleFrom_) --staleFrom_;
+        if (staleFrom_ > first) staleFrom_ = std::max(first, staleFrom_ - count);
         if (staleFrom_ >= Count()) staleFrom_ = INT_MAX;
     }
 }

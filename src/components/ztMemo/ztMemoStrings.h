@@ -87,6 +87,7 @@ public:
     void RawInsert(int i, std::string s);
     void RawAppend(std::string s) { RawInsert(Count(), std::move(s)); }
     void RawDelete(int i);
+    void RawDeleteRange(int first, int count);
     void RawClear();
 
 private:

@@ -1,6 +1,8 @@
 // Editing operations and caret motions of the control.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "MemoFixture.h"
 #include "TestHost.h"
 #include "ztTextUtil.h"
@@ -336,4 +338,48 @@ TEST(DelEraseOption, DeleteRemovesTheSelectionFirst) {
     m.ExtendSelection();
     m.ExecuteKey(46, 0);  // without DelErase: one character at the caret
     EXPECT_EQ(m.Lines()[0], "adf");
+}
+
+namespace {
+
+// Deleting a selection as the line-by-line removal does it, through the public operations; the
+// control removes the lines in one step and must leave exactly the same text and caret.
+void DeleteSelectionLineByLine(TztCustomMemo& m) {
+    int c1 = m.AnchorCol(), l1 = m.AnchorLine(), c2 = m.SelEndCol(), l2 = m.SelEndLine();
+    TztCustomMemo::NormalizeRange(c1, l1, c2, l2);
+    const std::string first = m.Lines()[l1];
+    const std::string head = first.substr(0, std::min<std::size_t>(first.size(), c1));
+    const std::string pad(c1 > static_cast<int>(first.size()) ? c1 - first.size() : 0, ' ');
+    const std::string& last = m.Lines()[l2];
+    m.Lines().Put(l1, head + pad + (c2 < static_cast<int>(last.size()) ? last.substr(c2) : std::string()));
+    for (int k = l1 + 1; k <= l2; ++k) m.DeleteLine(l1 + 1, false);
+    m.SetCaretLine(l1);
+    m.SetCaretCol(c1);
+    m.ResetSelection();
+}
+
+}  // namespace
+
+TEST(DeleteSelectionOp, RemovingLinesAtOnceMatchesRemovingThemOneByOne) {
+    std::mt19937 rng(20261221);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    for (int round = 0; round < 400; ++round) {
+        Lines text;
+        const int count = 2 + pick(8);
+        for (int i = 0; i < count; ++i) text.push_back(std::string(pick(6), 'a' + i) + std::string(pick(3), ' '));
+        TztCustomMemo fast, slow;
+        const TCaretPos anchor{pick(9), pick(count)}, end{pick(9), pick(count)}, caret{pick(9), pick(count)};
+        for (TztCustomMemo* m : {&fast, &slow}) {
+            m->SetLines(text);
+            m->SetSelection(anchor, end);
+            // The caret may stand anywhere, as during a redo, without touching the lines.
+            m->SetCaretLine(caret.Line);
+            m->SetCaretCol(caret.Col);
+        }
+        if (fast.SelectionEmpty()) continue;
+        fast.DeleteSelection(false);
+        DeleteSelectionLineByLine(slow);
+        ASSERT_EQ(LinesOf(fast), LinesOf(slow)) << "round " << round;
+        ASSERT_EQ(fast.Caret(), slow.Caret()) << "round " << round;
+    }
 }

@@ -232,3 +232,15 @@ TEST(LineStoreText, CutIntoLinesAgreesWithSetText) {
         EXPECT_EQ(LinesOf(fast), LinesOf(m));
     }
 }
+
+TEST(LineStoreText, ReplacingTheTextLeavesNothingToUndo) {
+    TztCustomMemo m;
+    m.Lines().SetText("one\r\ntwo\r\nthree\r\n");
+    m.MoveCaret(3, 2);
+    m.InsertChar('x');
+    m.Lines().SetText("alpha\r\nbeta\r\n");
+    EXPECT_FALSE(m.CanUndo());
+    m.Undo();
+    EXPECT_EQ(m.Lines().Text(), "alpha\r\nbeta\r\n");
+    EXPECT_EQ(m.Caret(), (TCaretPos{0, 0}));
+}
