@@ -18,9 +18,7 @@ int TztSyntaxMemo::UpdateLineAttrs() {
     TztMemoStrings& lines = Lines();
     int scanned = 0;
     if (!builtInHandler()) {
-        // Copied: a handler may assign the event while it runs.
-        const TGetLineAttrsEvent handler = OnGetLineAttrs;
-        scanned = rebuildAllStale(handler);
+        scanned = TztCustomMemo::UpdateLineAttrs();
         builtConfig_.reset();
     } else {
         if (!builtConfig_ || !configIsCurrent(*builtConfig_)) {
@@ -29,26 +27,13 @@ int TztSyntaxMemo::UpdateLineAttrs() {
         }
         if (lines.OwnStaleCount() == lines.Count()) mixedConfig_ = false;
         if (mixedConfig_) {
-            scanned = rebuildAllStale(LineAttrsHandler());
+            scanned = TztCustomMemo::UpdateLineAttrs();
             if (scanned == lines.Count()) mixedConfig_ = false;
         } else {
             scanned = rebuildChanged();
         }
     }
     staleHint_ = lines.Count();
-    return scanned;
-}
-
-int TztSyntaxMemo::rebuildAllStale(const TGetLineAttrsEvent& handler) {
-    int scanned = 0;
-    for (int i = 0; i < Lines().Count(); ++i) {
-        if (Lines().AttrsValid(i)) continue;
-        std::string attrs;
-        handler(*this, i, attrs);
-        SetLineAttrs(i, std::move(attrs));
-        SetAttrsValid(i, true);
-        ++scanned;
-    }
     return scanned;
 }
 

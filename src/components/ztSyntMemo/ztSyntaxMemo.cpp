@@ -32,6 +32,11 @@ void TztSyntaxMemo::UpdateStyleList() {
     Styles().Put(numberIndex_, numberStyle_.TextColor, numberStyle_.BkColor, numberStyle_.Style);
 }
 
+void TztSyntaxMemo::Paint(TztCanvas& canvas) {
+    const TPaintingScope painting(*this);
+    TztCustomMemo::Paint(canvas);
+}
+
 void TztSyntaxMemo::SetCaseSensitive(bool value) {
     if (value == caseSensitive_) return;
     caseSensitive_ = value;

@@ -55,14 +55,16 @@ public:
     void SetNumberStyle(const TCharStyle& s) { setStyle(numberStyle_, numberIndex_, s); }
     [[nodiscard]] int NumberStyleIndex() const noexcept { return numberIndex_; }
 
-    // Copies the three style objects into their entries of the style list; the paint wrapper
-    // calls it first, so that fields changed directly on the objects are drawn.
+    // Copies the three style objects into their entries of the style list; Paint calls it first,
+    // so that fields changed directly on the objects are drawn.
     void UpdateStyleList();
 
+    // The inherited paint inside a TPaintingScope.
+    void Paint(TztCanvas& canvas) override;
     // True while a paint is in progress: the style setters then leave invalidation to the paint.
     [[nodiscard]] bool Painting() const noexcept { return painting_; }
-    // Held by the paint wrapper around the inherited paint: marks the control as painting and
-    // copies the styles into the list; the mark is cleared also when the paint fails.
+    // Held around a paint: marks the control as painting and copies the styles into the list;
+    // the mark is cleared also when the paint fails.
     class TPaintingScope {
     public:
         explicit TPaintingScope(TztSyntaxMemo& memo) : memo_(memo), was_(memo.painting_) {
@@ -108,7 +110,7 @@ public:
     // gets its attributes from OnGetLineAttrs, stored with SetLineAttrs, and is marked valid.
     // With the built-in handler only lines whose text or start state changed are scanned: the
     // others would give back the attributes they hold. Returns the number of lines scanned.
-    int UpdateLineAttrs();
+    int UpdateLineAttrs() override;
 
     // --- notifications: besides the inherited work they note the lowest line that may be stale,
     // where the colouring pass starts looking.
@@ -151,7 +153,6 @@ private:
     void checkLineLength(int line);
 
     // The colouring pass.
-    int rebuildAllStale(const TGetLineAttrsEvent& handler);
     int rebuildChanged();
     int sweepChanged(int from, int rangeStart);
     void rebuildLine(int line);

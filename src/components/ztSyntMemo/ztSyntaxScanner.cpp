@@ -22,6 +22,7 @@ TSyntaxScanner::TSyntaxScanner(const TCharSet& delimiters, TScanStyles styles) :
     for (int c = '0'; c <= '9'; ++c) class_[static_cast<std::size_t>(c)] |= kDigit | kNumberPart;
     class_[static_cast<unsigned char>('.')] |= kNumberPart;
     opener_.fill(-1);
+    buildStartTables();
 }
 
 void TSyntaxScanner::Load(const TztStringList& words, const TztStringList& specials, const TztStringList& brackets,
@@ -43,12 +44,8 @@ void TSyntaxScanner::Load(const TztStringList& words, const TztStringList& speci
 
     // An empty prefix would match everywhere and consume nothing: it is ignored.
     specials_.clear();
-    specialFirst_.fill(false);
-    for (const TztStringList::TEntry& e : specials.Entries()) {
-        if (e.Text.empty()) continue;
-        specials_.push_back({e.Text, e.Tag});
-        specialFirst_[static_cast<unsigned char>(e.Text[0])] = true;
-    }
+    for (const TztStringList::TEntry& e : specials.Entries())
+        if (!e.Text.empty()) specials_.push_back({e.Text, e.Tag});
 
     // A pair needs an opening and a closing character; a shorter entry can neither open nor
     // continue a run, but keeps its index so that the others keep theirs.
@@ -62,6 +59,34 @@ void TSyntaxScanner::Load(const TztStringList& words, const TztStringList& speci
         closer_[static_cast<std::size_t>(i)] = static_cast<unsigned char>(e.Text[1]);
         int& first = opener_[static_cast<unsigned char>(e.Text[0])];
         if (first < 0) first = i;
+    }
+    buildStartTables();
+}
+
+void TSyntaxScanner::buildStartTables() noexcept {
+    for (std::size_t c = 0; c < 256; ++c) {
+        // Blanks come before bracket openers, as the steps have them.
+        if (c == ' ')
+            start_[c] = TStart::Blank;
+        else if (opener_[c] >= 0)
+            start_[c] = TStart::Bracket;
+        else if (class_[c] & kDelimiter)
+            start_[c] = TStart::Delimiter;
+        else if (class_[c] & kDigit)
+            start_[c] = TStart::Number;
+        else
+            start_[c] = TStart::Word;
+    }
+    leading_.fill(false);
+    auto lead = [this](std::string_view m) {
+        if (!m.empty()) leading_[static_cast<unsigned char>(m[0])] = true;
+    };
+    if (!commentRight_.empty()) lead(commentLeft_);
+    lead(lineComment_);
+    for (const TListEntry& e : specials_) lead(e.Text);
+    for (std::size_t c = 0; c < 256; ++c) {
+        const bool plainStart = !leading_[c] && (start_[c] == TStart::Word || start_[c] == TStart::Blank);
+        skip_[c] = static_cast<std::uint8_t>((plainStart ? 0 : kStops) | (class_[c] & kDelimiter ? kEndsWord : 0));
     }
 }
 
@@ -86,14 +111,22 @@ int TSyntaxScanner::findWord(std::string_view token) const noexcept {
     return -1;
 }
 
-TScanToken TSyntaxScanner::Next(std::string_view s, std::size_t pos, TScanState& state) const noexcept {
-    const std::size_t n = s.size();
-    if (pos >= n) return {pos, pos, 0, TTokenKind::tkEndOfLine};
+inline void TSyntaxScanner::keyword(std::string_view s, TScanToken& t) const noexcept {
+    if (words_.empty()) return;
+    const int w = findWord(s.substr(t.Start, t.End - t.Start));
+    if (w < 0) return;
+    t.StyleIndex = words_[static_cast<std::size_t>(w)].Tag;
+    t.Kind = TTokenKind::tkKeyword;
+}
 
+TSyntaxScanner::TLead TSyntaxScanner::leadingToken(std::string_view s, std::size_t pos, TScanState& state,
+                                                   TScanToken& t) const noexcept {
+    const std::size_t n = s.size();
     // A comment opener is a token of its own, even inside a comment or an open pair.
     if (!commentLeft_.empty() && !commentRight_.empty() && startsWith(s, pos, commentLeft_)) {
         state.InComment = true;
-        return {pos, pos + commentLeft_.size(), styles_.Comment, TTokenKind::tkComment};
+        t = {pos, pos + commentLeft_.size(), styles_.Comment, TTokenKind::tkComment};
+        return TLead::Done;
     }
     if (state.InComment) {
         if (commentRight_.empty()) {
@@ -106,7 +139,8 @@ TScanToken TSyntaxScanner::Next(std::string_view s, std::size_t pos, TScanState&
                 state.InComment = false;
                 end = i + commentRight_.size();
             }
-            return {pos, end, styles_.Comment, TTokenKind::tkComment};
+            t = {pos, end, styles_.Comment, TTokenKind::tkComment};
+            return TLead::Done;
         }
     }
     if (state.OpenBracket >= 0) {
@@ -122,31 +156,54 @@ TScanToken TSyntaxScanner::Next(std::string_view s, std::size_t pos, TScanState&
                 state.OpenBracket = -1;
                 end = i + 1;
             }
-            return {pos, end, tag, TTokenKind::tkBracket};
+            t = {pos, end, tag, TTokenKind::tkBracket};
+            return TLead::Done;
         }
     }
-
-    const auto c = static_cast<unsigned char>(s[pos]);
-    if (c == ' ') {
+    if (s[pos] == ' ') {
         std::size_t end = pos + 1;
         while (end < n && s[end] == ' ') ++end;
-        return {pos, end, 0, TTokenKind::tkBlank};
+        t = {pos, end, 0, TTokenKind::tkBlank};
+        return TLead::Done;
     }
-    if (!lineComment_.empty() && startsWith(s, pos, lineComment_))
-        return {pos, n, styles_.Comment, TTokenKind::tkComment};
+    if (!lineComment_.empty() && startsWith(s, pos, lineComment_)) {
+        t = {pos, n, styles_.Comment, TTokenKind::tkComment};
+        return TLead::Done;
+    }
+    // No check is made of what follows a prefix.
+    for (const TListEntry& e : specials_) {
+        if (!startsWith(s, pos, e.Text)) continue;
+        t = {pos, pos + e.Text.size(), e.Tag, TTokenKind::tkSpecial};
+        return TLead::Special;
+    }
+    return TLead::None;
+}
 
+TScanToken TSyntaxScanner::Next(std::string_view s, std::size_t pos, TScanState& state) const noexcept {
+    return next(s, pos, state);
+}
+
+// Inline so that ScanLine's loop holds it: a call per token costs as much as the token itself.
+inline TScanToken TSyntaxScanner::next(std::string_view s, std::size_t pos, TScanState& state) const noexcept {
+    const std::size_t n = s.size();
+    if (pos >= n) return {pos, pos, 0, TTokenKind::tkEndOfLine};
+    const auto c = static_cast<unsigned char>(s[pos]);
     TScanToken t{pos, pos + 1, 0, TTokenKind::tkWord};
-    bool special = false;
-    if (specialFirst_[c]) {
-        for (const TListEntry& e : specials_) {
-            if (!startsWith(s, pos, e.Text)) continue;
-            t = {pos, pos + e.Text.size(), e.Tag, TTokenKind::tkSpecial};
-            special = true;
-            break;
+    if (leading_[c] || state.InComment || state.OpenBracket >= 0) {
+        switch (leadingToken(s, pos, state, t)) {
+            case TLead::Done: return t;
+            case TLead::Special: keyword(s, t); return t;
+            case TLead::None: break;
         }
     }
-    if (!special) {
-        if (const int b = opener_[c]; b >= 0) {
+    switch (start_[c]) {
+        case TStart::Blank: {
+            std::size_t end = pos + 1;
+            while (end < n && s[end] == ' ') ++end;
+            return {pos, end, 0, TTokenKind::tkBlank};
+        }
+        case TStart::Bracket: {
+            const int b = opener_[c];
             state.OpenBracket = b;
             const std::size_t i = s.find(static_cast<char>(closer_[static_cast<std::size_t>(b)]), pos + 1);
             if (i != std::string_view::npos) {
@@ -157,40 +214,62 @@ TScanToken TSyntaxScanner::Next(std::string_view s, std::size_t pos, TScanState&
             }
             t.StyleIndex = bracketTags_[static_cast<std::size_t>(b)];
             t.Kind = TTokenKind::tkBracket;
-        } else if (class_[c] & kDelimiter) {
+            break;
+        }
+        case TStart::Delimiter:
+            // Because "." is a delimiter, a point never begins a number.
             t.StyleIndex = styles_.Delimiter;
             t.Kind = TTokenKind::tkDelimiter;
-        } else if (class_[c] & kDigit) {
+            break;
+        case TStart::Number: {
             int points = 0;
             std::size_t end = pos + 1;
             while (end < n && (class_[static_cast<unsigned char>(s[end])] & kNumberPart)) {
-                if (s[end] == '.') ++points;
+                points += s[end] == '.';
                 ++end;
             }
             t.End = end;
             t.StyleIndex = styles_.Number;
             t.Kind = points == 0 ? TTokenKind::tkInteger : points == 1 ? TTokenKind::tkReal : TTokenKind::tkBadNumber;
-        } else {
+            break;
+        }
+        case TStart::Word: {
             std::size_t end = pos + 1;
             while (end < n && !(class_[static_cast<unsigned char>(s[end])] & kDelimiter)) ++end;
             t.End = end;
+            break;
         }
     }
-    if (!words_.empty()) {
-        const int w = findWord(s.substr(pos, t.End - pos));
-        if (w >= 0) {
-            t.StyleIndex = words_[static_cast<std::size_t>(w)].Tag;
-            t.Kind = TTokenKind::tkKeyword;
-        }
-    }
+    keyword(s, t);
     return t;
 }
 
 TScanState TSyntaxScanner::ScanLine(std::string_view s, TScanState state, char* attrs) const noexcept {
+    // Plain words and blanks are most of a page: clear the line once and write only the others.
+    if (attrs) std::memset(attrs, 0, s.size());
+    const char* p = s.data();
+    const std::size_t n = s.size();
+    // Without keywords, plain words and blanks need no tokens: in the plain state a token begins
+    // at a delimiter or after one, so only such a position whose character could begin anything
+    // else stops the skipping. One table load per character, no branch on token lengths.
+    const bool skipPlain = words_.empty();
     std::size_t pos = 0;
-    while (pos < s.size()) {
-        const TScanToken t = Next(s, pos, state);
-        if (attrs) std::memset(attrs + t.Start, static_cast<unsigned char>(t.StyleIndex), t.End - t.Start);
+    while (pos < n) {
+        if (skipPlain && !state.InComment && state.OpenBracket < 0) {
+            bool tokenStart = true;
+            while (pos < n) {
+                const std::uint8_t f = skip_[static_cast<unsigned char>(p[pos])];
+                if ((f & kStops) && (tokenStart || (f & kEndsWord))) break;
+                tokenStart = f & kEndsWord;
+                ++pos;
+            }
+            if (pos == n) break;
+        }
+        // A copy, so that the state the loop tests can stay in a register.
+        TScanState st = state;
+        const TScanToken t = next(s, pos, st);
+        state = st;
+        if (attrs && t.StyleIndex != 0) std::memset(attrs + t.Start, static_cast<unsigned char>(t.StyleIndex), t.End - t.Start);
         pos = t.End;
     }
     return state;

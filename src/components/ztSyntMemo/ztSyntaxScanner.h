@@ -61,14 +61,29 @@ private:
         int Tag = 0;
     };
     enum : std::uint8_t { kDelimiter = 1, kDigit = 2, kNumberPart = 4 };
+    // What a token starting with a character is when no marker or prefix starts with it and the
+    // state is plain: one table load decides the common case.
+    enum class TStart : std::uint8_t { Word, Blank, Delimiter, Number, Bracket };
+    enum class TLead { Done, Special, None };
+    // For skipping plain text: a token starting with the character is not a plain word or blank
+    // run; the character is a delimiter, so a token starts at it and after it.
+    enum : std::uint8_t { kStops = 1, kEndsWord = 2 };
 
-    [[nodiscard]] bool isDelimiter(char c) const noexcept { return class_[static_cast<unsigned char>(c)] & kDelimiter; }
+    [[nodiscard]] TScanToken next(std::string_view s, std::size_t pos, TScanState& state) const noexcept;
+    // The steps that come before the plain ones: comment markers, the continued comment or pair,
+    // blanks, the line comment and special prefixes.
+    [[nodiscard]] TLead leadingToken(std::string_view s, std::size_t pos, TScanState& state, TScanToken& t) const noexcept;
+    void keyword(std::string_view s, TScanToken& t) const noexcept;
     // Index into words_ of the first entry equal to the token, -1 when none.
     [[nodiscard]] int findWord(std::string_view token) const noexcept;
     // The closing character of BracketList entry i, -1 when i names no usable pair.
     [[nodiscard]] int closerOf(int i) const noexcept;
+    void buildStartTables() noexcept;
 
     std::array<std::uint8_t, 256> class_{};
+    std::array<TStart, 256> start_{};
+    std::array<bool, 256> leading_{};  // a comment marker, the line comment or a prefix may start here
+    std::array<std::uint8_t, 256> skip_{};
     TScanStyles styles_;
     bool caseSensitive_ = false;
     std::string lineComment_;
@@ -77,7 +92,6 @@ private:
     std::vector<TListEntry> words_;
     std::uint64_t wordLengths_ = 0;  // bit k set: an entry of k characters (bit 63: 63 or more)
     std::vector<TListEntry> specials_;
-    std::array<bool, 256> specialFirst_{};
     std::array<int, 256> opener_{};   // first usable BracketList entry for an opening character, -1 none
     std::vector<int> closer_;        // per BracketList entry: its closing character, -1 when unusable
     std::vector<int> bracketTags_;   // per BracketList entry: its tag

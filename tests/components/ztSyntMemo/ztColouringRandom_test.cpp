@@ -13,13 +13,16 @@ using namespace zt;
 
 namespace {
 
-void Configure(TztSyntaxMemo& m) {
+// With keywords every token is made; without, the scanner skips plain text.
+void Configure(TztSyntaxMemo& m, bool keywords) {
     zt::test::AddTagStyle(m);
     m.MultiCommentLeft = "/*";
     m.MultiCommentRight = "*/";
     m.LineComment = "//";
-    m.WordList().Add("body", 5);
-    m.WordList().Add("P", 6);
+    if (keywords) {
+        m.WordList().Add("body", 5);
+        m.WordList().Add("P", 6);
+    }
     m.SpecialList().Add("&", 7);
 }
 
@@ -34,8 +37,8 @@ std::string Dump(const TztSyntaxMemo& m) {
 
 class TwinEditor {
 public:
-    explicit TwinEditor(unsigned seed) : rng_(seed) {
-        for (TztSyntaxMemo* m : both()) Configure(*m);
+    TwinEditor(unsigned seed, bool keywords) : rng_(seed), keywords_(keywords) {
+        for (TztSyntaxMemo* m : both()) Configure(*m, keywords);
         plain_.OnGetLineAttrs = [this](TztCustomMemo& s, int l, std::string& a) { plain_.BuildLineAttrs(s, l, a); };
         // With a host and a cell size the top rows count as visible, so storing their attributes
         // goes through LineChanged as it does on screen.
@@ -140,7 +143,7 @@ public:
         const std::string fast = Dump(fast_), plain = Dump(plain_);
         if (fast != plain) return "fast pass:\n" + fast + "plain pass:\n" + plain;
         TztSyntaxMemo fresh;
-        Configure(fresh);
+        Configure(fresh, keywords_);
         fresh.SetCaseSensitive(fast_.CaseSensitive());
         std::vector<std::string> lines;
         for (int i = 0; i < fast_.Lines().Count(); ++i) lines.push_back(fast_.Lines()[i]);
@@ -165,6 +168,7 @@ private:
     }
 
     std::mt19937 rng_;
+    bool keywords_;
     test::TestHost fastHost_;
     test::TestHost plainHost_;
     TztSyntaxMemo fast_;
@@ -175,14 +179,17 @@ private:
 }  // namespace
 
 TEST(RandomColouring, ChangedLinesPassEqualsPlainPassAndFromScratch) {
-    for (unsigned seed = 1; seed <= 10; ++seed) {
-        TwinEditor ed(seed);
-        for (int step = 0; step < 800; ++step) {
-            ed.Step();
-            if (step % 7 != 6) continue;
-            ed.Pass();
-            const std::string bad = ed.Check();
-            ASSERT_TRUE(bad.empty()) << "seed " << seed << " step " << step << "\n" << bad << "ops: " << ed.Log();
+    for (const bool keywords : {true, false}) {
+        for (unsigned seed = 1; seed <= 8; ++seed) {
+            TwinEditor ed(seed, keywords);
+            for (int step = 0; step < 800; ++step) {
+                ed.Step();
+                if (step % 7 != 6) continue;
+                ed.Pass();
+                const std::string bad = ed.Check();
+                ASSERT_TRUE(bad.empty()) << "keywords " << keywords << " seed " << seed << " step " << step << "\n"
+                                         << bad << "ops: " << ed.Log();
+            }
         }
     }
 }

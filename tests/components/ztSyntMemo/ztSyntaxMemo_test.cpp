@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "../ztMemo/DisplayHost.h"
+#include "../ztMemo/RasterCanvas.h"
 #include "../ztMemo/TestHost.h"
 #include "SyntFixture.h"
 
@@ -167,4 +169,59 @@ TEST(TztSyntaxMemo, CaseSensitiveMarksEveryLineStaleOnlyWhenItChanges) {
     EXPECT_EQ(AttrDigits(m, 0), "000000000");
     EXPECT_EQ(AttrDigits(m, 2), "5555");
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(m.GetAttrsValid(i)) << i;
+}
+
+namespace {
+
+const test::TextCall* RunOf(const test::RasterCanvas& c, const std::string& text) {
+    for (const test::TextCall& t : c.texts)
+        if (t.text == text) return &t;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(TztSyntaxMemo, PaintColoursWithTheStyleObjects) {
+    test::DisplayHost host;
+    TztSyntaxMemo m;
+    m.SetHost(&host);
+    Load(m, {"a=12"});
+    // Changed on the objects only: the paint copies them into the list before it draws.
+    m.NumberStyle().TextColor = 0x0000AA;
+    m.DelimiterStyle().Style = fsUnderline;
+    test::RasterCanvas canvas(host.width, host.height);
+    m.Paint(canvas);
+    const test::TextCall* number = RunOf(canvas, "12");
+    const test::TextCall* delimiter = RunOf(canvas, "=");
+    const test::TextCall* word = RunOf(canvas, "a");
+    ASSERT_TRUE(number && delimiter && word);
+    EXPECT_EQ(number->color, 0x0000AAu);
+    EXPECT_EQ(number->style, fsBold);
+    EXPECT_EQ(delimiter->style, fsUnderline);
+    EXPECT_EQ(delimiter->color, clBlue);
+    EXPECT_EQ(word->color, clBlack);
+    EXPECT_EQ(m.Styles().GetTextColor(m.NumberStyleIndex()), 0x0000AAu);
+    EXPECT_TRUE(m.GetAttrsValid(0));
+}
+
+TEST(TztSyntaxMemo, PaintingIsSetOnlyWhileAPaintRuns) {
+    test::DisplayHost host;
+    TztSyntaxMemo m;
+    m.SetHost(&host);
+    Load(m, {"x"});
+    std::vector<bool> seen;
+    bool fail = false;
+    m.OnGetLineAttrs = [&](TztCustomMemo& s, int line, std::string& attrs) {
+        seen.push_back(m.Painting());
+        if (fail) throw std::runtime_error("handler failed");
+        m.BuildLineAttrs(s, line, attrs);
+    };
+    test::RasterCanvas canvas(host.width, host.height);
+    m.Paint(canvas);
+    EXPECT_EQ(seen, std::vector<bool>{true});
+    EXPECT_FALSE(m.Painting());
+    fail = true;
+    m.LinesChanged(0, 0);
+    EXPECT_THROW(m.Paint(canvas), std::runtime_error);
+    EXPECT_FALSE(m.Painting());
 }
