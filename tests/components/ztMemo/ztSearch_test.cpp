@@ -1,6 +1,9 @@
 // Text search from the caret and LastPos.
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "Cp1251Case.h"
 #include "MemoFixture.h"
 
 using namespace zt;
@@ -73,4 +76,37 @@ TEST(FindEdges, NothingAcrossBreaksNothingEmptyNothingTooLong) {
     EXPECT_FALSE(m.FindText("", 0, true));
     EXPECT_FALSE(m.FindText(std::string(50, 'l'), kDown, true));
     EXPECT_EQ(m.Caret(), (TCaretPos{0, 0}));
+}
+
+TEST(FindCase, AgreesWithSearchingLowerCasedCopies) {
+    // Forward searches without MatchCase over random mixed-case text, against a plain search of
+    // lower-cased copies of the lines.
+    std::mt19937 rng(7);
+    const std::string alphabet = "aAbB\xe0\xc0\xe1\xc1 ";
+    auto lower = [](std::string s) {
+        utf8::Cp1251ToLowerInPlace(s);
+        return s;
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::string> text;
+        for (int i = 0; i < 4; ++i) {
+            std::string l;
+            for (int k = std::uniform_int_distribution<int>(0, 12)(rng); k > 0; --k)
+                l += alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(rng)];
+            text.push_back(l);
+        }
+        std::string needle;
+        for (int k = std::uniform_int_distribution<int>(1, 3)(rng); k > 0; --k)
+            needle += alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 2)(rng)];
+        TztCustomMemo m;
+        Load(m, text);
+        TCaretPos expected{-1, -1};
+        for (int i = 0; i < 4 && expected.Line < 0; ++i) {
+            const std::size_t at = lower(text[static_cast<std::size_t>(i)]).find(lower(needle));
+            if (at != std::string::npos) expected = {static_cast<int>(at), i};
+        }
+        const bool found = m.FindText(needle, kDown, false);
+        ASSERT_EQ(found, expected.Line >= 0) << round;
+        if (found) ASSERT_EQ(m.Caret(), expected) << round;
+    }
 }
