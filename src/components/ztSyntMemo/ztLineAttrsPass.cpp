@@ -16,6 +16,9 @@ namespace zt {
 int TztSyntaxMemo::UpdateLineAttrs() {
     if (!OnGetLineAttrs) return 0;
     TztMemoStrings& lines = Lines();
+    // Trimming happens on the caret's line, and the Delete key at the end of the text trims
+    // without moving the caret.
+    checkLineLength(CaretLine());
     int scanned = 0;
     if (!builtInHandler()) {
         scanned = TztCustomMemo::UpdateLineAttrs();

@@ -2,7 +2,6 @@
 // string, carrying the comment and bracket state from line to line.
 #pragma once
 
-#include <climits>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -174,7 +173,7 @@ private:
     TSyntaxScanner scanner_;
     TScanConfig scannerConfig_;
 
-    // Lines before this one have not been marked stale since the last pass.
+    // No notification has marked a line above this one stale since the last pass.
     int staleHint_ = 0;
     int lastCaretLine_ = 0;
     // The configuration the valid lines' attributes were built with; none after a pass with a

@@ -264,6 +264,20 @@ TScanState TSyntaxScanner::ScanLine(std::string_view s, TScanState state, char* 
                 ++pos;
             }
             if (pos == n) break;
+            // Numbers and delimiters change no state; taking them here saves a token each.
+            const auto c = static_cast<unsigned char>(p[pos]);
+            if (!leading_[c] && start_[c] == TStart::Number) {
+                std::size_t end = pos + 1;
+                while (end < n && (class_[static_cast<unsigned char>(p[end])] & kNumberPart)) ++end;
+                if (attrs) std::memset(attrs + pos, static_cast<unsigned char>(styles_.Number), end - pos);
+                pos = end;
+                continue;
+            }
+            if (!leading_[c] && start_[c] == TStart::Delimiter) {
+                if (attrs) attrs[pos] = static_cast<char>(styles_.Delimiter);
+                ++pos;
+                continue;
+            }
         }
         // A copy, so that the state the loop tests can stay in a register.
         TScanState st = state;

@@ -51,8 +51,9 @@ public:
     // token is at least one character long and starts at pos.
     [[nodiscard]] TScanToken Next(std::string_view s, std::size_t pos, TScanState& state) const noexcept;
 
-    // Scans a whole line from start; writes one style byte per character into attrs (which holds
-    // s.size() bytes) unless it is null, and returns the state at the line's end.
+    // Scans a whole line from start, as Next token by token would; writes one style byte per
+    // character into attrs (which holds s.size() bytes) unless it is null, and returns the state
+    // at the line's end.
     [[nodiscard]] TScanState ScanLine(std::string_view s, TScanState start, char* attrs) const noexcept;
 
 private:
@@ -65,8 +66,9 @@ private:
     // state is plain: one table load decides the common case.
     enum class TStart : std::uint8_t { Word, Blank, Delimiter, Number, Bracket };
     enum class TLead { Done, Special, None };
-    // For skipping plain text: a token starting with the character is not a plain word or blank
-    // run; the character is a delimiter, so a token starts at it and after it.
+    // Flags of skip_, for passing over plain text. kStops: a token starting with the character is
+    // something other than a plain word or blanks. kEndsWord: the character is a delimiter, so a
+    // token starts at it and after it.
     enum : std::uint8_t { kStops = 1, kEndsWord = 2 };
 
     [[nodiscard]] TScanToken next(std::string_view s, std::size_t pos, TScanState& state) const noexcept;

@@ -209,6 +209,14 @@ TEST_F(LineAttrsTest, TrimmedLineIsColouredAgain) {
     EXPECT_EQ(m.Lines()[0], "a 1");
     EXPECT_EQ(m.UpdateLineAttrs(), 1);
     EXPECT_EQ(AttrDigits(m, 0), "003");
+
+    Load(m, {"a 1  "});
+    m.UpdateLineAttrs();
+    m.MoveCaret(3, 0);
+    m.DeleteChar();  // at the end of the text: the blanks go and the caret stays
+    EXPECT_EQ(m.Lines()[0], "a 1");
+    EXPECT_EQ(m.UpdateLineAttrs(), 1);
+    EXPECT_EQ(AttrDigits(m, 0), "003");
 }
 
 TEST_F(LineAttrsTest, LineMarkedWithoutANotificationIsStillFound) {
