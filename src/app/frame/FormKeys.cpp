@@ -1,0 +1,44 @@
+// The window's own keys: the function keys of its key handler and the keys a web page keeps.
+#include "FormKeys.h"
+
+namespace tovu {
+
+using authoring::TKey;
+using authoring::TModifiers;
+using authoring::TShortcut;
+
+std::string_view FunctionKeyHandler(TShortcut key) noexcept
+{
+    switch (key.Key) {
+    case TKey::F9: return "GoBtnClick";
+    case TKey::F2: return "SaveBtnClick";
+    case TKey::F3: return key.Alt() ? "CloseBtnClick" : "OpenBtnClick";
+    case TKey::F4: return "Win2BtnClick";
+    case TKey::F5: return "Win1BtnClick";
+    default: return {};
+    }
+}
+
+bool IsPageKey(TShortcut key) noexcept
+{
+    if (key.Modifiers == TModifiers::Ctrl)
+        return key.Key == TKey::C || key.Key == TKey::A;
+    if (key.Ctrl() || key.Alt())
+        return false;
+    // Shift goes with them: Shift+Tab steps back, Shift+arrows select.
+    switch (key.Key) {
+    case TKey::Backspace:
+    case TKey::Tab:
+    case TKey::Enter:
+    case TKey::Delete:
+    case TKey::Left:
+    case TKey::Right:
+    case TKey::Up:
+    case TKey::Down:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace tovu

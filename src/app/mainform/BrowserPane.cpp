@@ -1,0 +1,87 @@
+// `IEPanel`: the browser pane with its title bar, the web view and its status bar.
+#include "BrowserPane.h"
+
+#include "WebView.h"
+#include "WebViewLoader.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPalette>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace tovu {
+
+TTitleBar::TTitleBar(QWidget* parent) : QWidget(parent), label_(new QLabel(this))
+{
+    setObjectName(QStringLiteral("Panel"));
+    setFixedHeight(Height);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0, 0, 128));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    setPalette(palette);
+
+    label_->setObjectName(QStringLiteral("TitleLabel"));
+    QFont font = label_->font();
+    font.setBold(true);
+    label_->setFont(font);
+    label_->setPalette(palette);
+    label_->installEventFilter(this);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 0, 4, 0);
+    layout->addWidget(label_, 1);
+}
+
+void TTitleBar::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QWidget::mouseDoubleClickEvent(event);
+    emit DoubleClicked();
+}
+
+bool TTitleBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == label_ && event->type() == QEvent::MouseButtonDblClick) {
+        emit DoubleClicked();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+TBrowserPane::TBrowserPane(QWidget* parent)
+    : QWidget(parent), titleBar_(new TTitleBar(this)), webHost_(new QWidget(this)),
+      statusBar_(new QStatusBar(this))
+{
+    setObjectName(QStringLiteral("IEPanel"));
+    webHost_->setObjectName(QStringLiteral("IEHost"));
+    webHost_->setAutoFillBackground(true);
+    QPalette palette = webHost_->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    webHost_->setPalette(palette);
+    auto* hostLayout = new QVBoxLayout(webHost_);
+    hostLayout->setContentsMargins(0, 0, 0, 0);
+
+    statusBar_->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar_->setSizeGripEnabled(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(titleBar_);
+    layout->addWidget(webHost_, 1);
+    layout->addWidget(statusBar_);
+}
+
+TWebView* TBrowserPane::WebView()
+{
+    if (webView_ == nullptr) {
+        webView_ = CreateWebView(webHost_);
+        if (webView_ != nullptr)
+            webHost_->layout()->addWidget(webView_->Widget());
+    }
+    return webView_;
+}
+
+} // namespace tovu

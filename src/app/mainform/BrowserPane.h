@@ -1,0 +1,54 @@
+// `IEPanel`: the browser pane with its title bar, the web view and its status bar.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QStatusBar;
+
+namespace tovu {
+
+class TWebView;
+
+// The navy title bar `Panel`; a double click on it or on its label is reported.
+class TTitleBar final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int Height = 19;
+    explicit TTitleBar(QWidget* parent = nullptr);
+    [[nodiscard]] QLabel* Label() const noexcept { return label_; }
+
+signals:
+    void DoubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* label_;
+};
+
+class TBrowserPane final : public QWidget {
+    Q_OBJECT
+public:
+    explicit TBrowserPane(QWidget* parent = nullptr);
+
+    [[nodiscard]] TTitleBar* TitleBar() const noexcept { return titleBar_; }
+    [[nodiscard]] QStatusBar* StatusBar() const noexcept { return statusBar_; }
+    // The web view, created the first time it is asked for: starting the browser engine costs
+    // more than the whole window, and nothing is shown in it before the first preview. nullptr
+    // when the engine cannot be loaded.
+    [[nodiscard]] TWebView* WebView();
+    // The web view if it was made, without making it.
+    [[nodiscard]] TWebView* ExistingWebView() const noexcept { return webView_; }
+
+private:
+    TTitleBar* titleBar_;
+    // Holds the place of the web view, painted like an empty page until the view exists.
+    QWidget* webHost_;
+    TWebView* webView_ = nullptr;
+    QStatusBar* statusBar_;
+};
+
+} // namespace tovu

@@ -1,0 +1,18 @@
+// The dialogs the main window runs, behind an interface so that tests can answer them.
+#include "FormDialogs.h"
+
+#include <QFontDialog>
+
+namespace tovu {
+
+std::optional<QFont> TQtFormDialogs::ChooseFont(QWidget* parent, const QFont& initial)
+{
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, parent, QString(),
+                                            QFontDialog::MonospacedFonts | QFontDialog::ScalableFonts);
+    if (!ok)
+        return std::nullopt;
+    return font;
+}
+
+} // namespace tovu

@@ -1,0 +1,26 @@
+// The dialogs the main window runs, behind an interface so that tests can answer them.
+#pragma once
+
+#include <QFont>
+
+#include <optional>
+
+class QWidget;
+
+namespace tovu {
+
+class TFormDialogs {
+public:
+    virtual ~TFormDialogs() = default;
+    // A font dialog that offers only scalable monospaced fonts, starting at initial; nullopt
+    // when the user cancels.
+    [[nodiscard]] virtual std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial) = 0;
+};
+
+// The real Qt dialogs.
+class TQtFormDialogs final : public TFormDialogs {
+public:
+    [[nodiscard]] std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial) override;
+};
+
+} // namespace tovu

@@ -1,0 +1,48 @@
+// Hands the key presses of the main window's controls to the window before the controls see them.
+#include "KeyRouter.h"
+
+#include "KeyTranslation.h"
+#include "MainForm.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace tovu {
+
+TKeyRouter::TKeyRouter(TMainForm& form) : form_(form)
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+TKeyRouter::~TKeyRouter()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->removeEventFilter(this);
+}
+
+bool TKeyRouter::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != &form_)
+        return false;
+    // A key travels up to the parents when the focused control ignores it, and the web view
+    // hands back the keys a page did not use: only the first delivery counts.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr ? widget != focus : widget != &form_)
+        return false;
+
+    const authoring::TShortcut key = ShortcutOfKeyEvent(*static_cast<QKeyEvent*>(event));
+    if (type == QEvent::ShortcutOverride) {
+        // Accepted, the override makes the toolkit deliver the key press, which comes back here.
+        if (!form_.CarriesKey(key))
+            return false;
+        event->accept();
+        return true;
+    }
+    return form_.KeyPressed(key);
+}
+
+} // namespace tovu

@@ -1,0 +1,85 @@
+// A toolkit key event as the menus name keys: a key and Shift, Ctrl, Alt.
+#include "KeyTranslation.h"
+
+#include "LayoutKeys.h"
+
+#include <QKeyEvent>
+
+namespace tovu {
+
+using authoring::TKey;
+using authoring::TModifiers;
+using authoring::TShortcut;
+
+namespace {
+
+[[nodiscard]] TKey NamedKey(int qtKey) noexcept
+{
+    switch (qtKey) {
+    case Qt::Key_Minus: return TKey::Minus;
+    case Qt::Key_Space: return TKey::Space;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return TKey::Enter;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return TKey::Tab;
+    case Qt::Key_Escape: return TKey::Escape;
+    case Qt::Key_Backspace: return TKey::Backspace;
+    case Qt::Key_Insert: return TKey::Insert;
+    case Qt::Key_Delete: return TKey::Delete;
+    case Qt::Key_Home: return TKey::Home;
+    case Qt::Key_End: return TKey::End;
+    case Qt::Key_PageUp: return TKey::PageUp;
+    case Qt::Key_PageDown: return TKey::PageDown;
+    case Qt::Key_Left: return TKey::Left;
+    case Qt::Key_Up: return TKey::Up;
+    case Qt::Key_Right: return TKey::Right;
+    case Qt::Key_Down: return TKey::Down;
+    default: return TKey::None;
+    }
+}
+
+[[nodiscard]] TKey KeyOf(int qtKey, bool keypad, unsigned nativeVirtualKey) noexcept
+{
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+        return authoring::LetterKey(static_cast<char>(qtKey));
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        return keypad ? TKey::None : authoring::DigitKey(qtKey - Qt::Key_0);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+        return authoring::FunctionKey(qtKey - Qt::Key_F1 + 1);
+    if (qtKey == Qt::Key_Minus && keypad)
+        return TKey::None;
+    if (const TKey named = NamedKey(qtKey); named != TKey::None)
+        return named;
+    if (const TKey cyrillic = CyrillicLetterKey(static_cast<char32_t>(qtKey)); cyrillic != TKey::None)
+        return cyrillic;
+    // Platforms whose native code is the layout-independent key code (a Windows virtual key).
+    if (nativeVirtualKey >= 'A' && nativeVirtualKey <= 'Z')
+        return authoring::LetterKey(static_cast<char>(nativeVirtualKey));
+    return TKey::None;
+}
+
+} // namespace
+
+TShortcut ShortcutOfKey(int qtKey, unsigned qtModifiers, unsigned nativeVirtualKey) noexcept
+{
+    const TKey key = KeyOf(qtKey, (qtModifiers & Qt::KeypadModifier) != 0, nativeVirtualKey);
+    if (key == TKey::None)
+        return {};
+    TModifiers modifiers = TModifiers::None;
+    // Shift+Tab arrives as Backtab; the Shift is part of it.
+    if ((qtModifiers & Qt::ShiftModifier) != 0 || qtKey == Qt::Key_Backtab)
+        modifiers = modifiers | TModifiers::Shift;
+    if ((qtModifiers & Qt::ControlModifier) != 0)
+        modifiers = modifiers | TModifiers::Ctrl;
+    if ((qtModifiers & Qt::AltModifier) != 0)
+        modifiers = modifiers | TModifiers::Alt;
+    return {key, modifiers};
+}
+
+TShortcut ShortcutOfKeyEvent(const QKeyEvent& event) noexcept
+{
+    return ShortcutOfKey(event.key(), static_cast<unsigned>(event.modifiers().toInt()),
+                         event.nativeVirtualKey());
+}
+
+} // namespace tovu

@@ -1,0 +1,22 @@
+// A toolkit key event as the menus name keys: a key and Shift, Ctrl, Alt.
+#pragma once
+
+#include "Shortcut.h"
+
+class QKeyEvent;
+
+namespace tovu {
+
+// The key is matched by its code, so the shortcuts act whichever layout is active: a Cyrillic
+// letter stands for the Latin letter key it shares (Ctrl+И is Ctrl+B). Qt already reports the
+// Latin key for Ctrl combinations when a Latin layout is installed beside the Russian one; Alt
+// combinations and a Russian-only set-up report the Cyrillic letter. Keypad digits and the keypad
+// minus are other keys than the main keyboard's; keypad Enter is Enter. A modifier pressed alone
+// gives the empty shortcut.
+[[nodiscard]] authoring::TShortcut ShortcutOfKeyEvent(const QKeyEvent& event) noexcept;
+
+// The same from the parts of an event.
+[[nodiscard]] authoring::TShortcut ShortcutOfKey(int qtKey, unsigned qtModifiers,
+                                                 unsigned nativeVirtualKey) noexcept;
+
+} // namespace tovu

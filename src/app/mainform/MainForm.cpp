@@ -1,0 +1,321 @@
+// `TMainForm`: the main window's frame, its menus and tool bar, the window modes and its commands.
+#include "MainForm.h"
+
+#include "BrowserPane.h"
+#include "FormDialogs.h"
+#include "FrameText.h"
+#include "FramePanel.h"
+#include "KeyRouter.h"
+#include "MenuTable.h"
+#include "ToolbarTable.h"
+#include "ztCustomMemo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <filesystem>
+#include <system_error>
+
+namespace tovu {
+
+namespace {
+
+[[nodiscard]] QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The size the window has before the window manager maximizes it, close to the maximized one,
+// so that the editor pane starts at half the width the user will see.
+[[nodiscard]] QSize InitialSize()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        return screen->availableGeometry().size();
+    return {800, 600};
+}
+
+} // namespace
+
+TMainForm::TMainForm(TFormDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), modes_(0), editor_(std::make_unique<zt::TztCustomMemo>())
+{
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(ToQString(kProgramCaption));
+    CreateMenus();
+    CreateToolBar();
+    CreatePanes();
+    CreateEditor();
+    ConnectCommands();
+
+    resize(InitialSize());
+    layout()->activate();
+    modes_ = TWindowModes(Panel1->width());
+    ShowModes();
+
+    UpdatePasteCommands();
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TMainForm::UpdatePasteCommands);
+    EditorMoveCursor();
+    UpdateCaption();
+    setWindowState(windowState() | Qt::WindowMaximized);
+    keyRouter_ = std::make_unique<TKeyRouter>(*this);
+}
+
+TMainForm::~TMainForm()
+{
+    keyRouter_.reset();
+    // Files that cannot be deleted are left behind without a word.
+    for (const std::string& file : TempFiles) {
+        std::error_code error;
+        std::filesystem::remove(std::filesystem::path(file), error);
+    }
+}
+
+void TMainForm::CreateMenus()
+{
+    QMenuBar* mainMenu = menuBar();
+    mainMenu->setObjectName(QStringLiteral("MainMenu1"));
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    TabPopupMenu = new QMenu(this);
+    TabPopupMenu->setObjectName(QStringLiteral("TabPopupMenu"));
+    menus_.Build(*mainMenu, *PopupMenu1, *TabPopupMenu);
+    for (std::size_t i = 0; i < ListItems.size(); ++i)
+        ListItems[i] = menus_.Action("List" + std::to_string(i + 1) + "MI");
+}
+
+void TMainForm::CreateToolBar()
+{
+    Bar = new QToolBar(this);
+    Bar->setObjectName(QStringLiteral("Bar"));
+    buttons_.Build(*Bar);
+    addToolBar(Qt::TopToolBarArea, Bar);
+}
+
+void TMainForm::CreatePanes()
+{
+    Panel1 = new TFramePanel(modes_, this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    setCentralWidget(Panel1);
+
+    Panel2 = new QWidget(Panel1);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    TabControl = new QWidget(Panel2);
+    TabControl->setObjectName(QStringLiteral("TabControl"));
+    Tabs = new QTabBar(TabControl);
+    Tabs->setObjectName(QStringLiteral("Tabs"));
+    Tabs->setExpanding(false);
+    Tabs->setDocumentMode(true);
+
+    Panel4 = new QWidget(TabControl);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    isChangedLbl = new QLabel(Panel4);
+    isChangedLbl->setObjectName(QStringLiteral("isChangedLbl"));
+    isChangedLbl->setFixedWidth(isChangedLbl->fontMetrics().horizontalAdvance(QStringLiteral("**")));
+    strPosLbl = new QLabel(Panel4);
+    strPosLbl->setObjectName(QStringLiteral("strPosLbl"));
+    auto* statusLayout = new QHBoxLayout(Panel4);
+    statusLayout->setContentsMargins(4, 2, 4, 2);
+    statusLayout->addWidget(isChangedLbl);
+    statusLayout->addWidget(strPosLbl, 1);
+
+    auto* paneLayout = new QVBoxLayout(Panel2);
+    paneLayout->setContentsMargins(0, 0, 0, 0);
+    paneLayout->addWidget(TabControl);
+
+    Splitter1 = new TSplitterBar(Panel1);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    IEPanel = new TBrowserPane(Panel1);
+    Panel = IEPanel->TitleBar();
+    TitleLabel = Panel->Label();
+    StatusBar1 = IEPanel->StatusBar();
+    connect(Panel, &TTitleBar::DoubleClicked, this, [this] { PanelDblClick(Panel); });
+    Panel1->SetPanes(Panel2, Splitter1, IEPanel);
+}
+
+void TMainForm::CreateEditor()
+{
+    editorView_ = new QWidget(TabControl);
+    editorView_->setObjectName(QStringLiteral("Editor"));
+    editorView_->setFocusPolicy(Qt::StrongFocus);
+    editorView_->setCursor(Qt::IBeamCursor);
+    editorView_->setAutoFillBackground(true);
+    QPalette palette = editorView_->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    editorView_->setPalette(palette);
+    QFont font(QStringLiteral("Courier New"));
+    font.setPixelSize(13);
+    font.setStyleHint(QFont::Monospace);
+    editorView_->setFont(font);
+    editorView_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(editorView_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(editorView_->mapToGlobal(at)); });
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { RunHandler("PopupMenu1Popup", PopupMenu1); });
+
+    auto* tabLayout = new QVBoxLayout(TabControl);
+    tabLayout->setContentsMargins(0, 0, 0, 0);
+    tabLayout->setSpacing(0);
+    tabLayout->addWidget(Tabs);
+    tabLayout->addWidget(editorView_, 1);
+    tabLayout->addWidget(Panel4);
+
+    zt::TztCustomMemo& editor = *editor_;
+    editor.AutoIndent = true;
+    editor.TabSize = 4;
+    editor.SetUndoLimit(100);
+    editor.DelErase = true;
+    editor.ReadOnly = false;
+    editor.HiddenCaret = false;
+    editor.BkColor = zt::clWhite;
+    editor.SelColor = zt::clWhite;
+    editor.SelBkColor = zt::clNavy;
+    editor.GutterWidth = 0;
+    editor.OnChange = [this](zt::TztCustomMemo&) { EditorChange(); };
+    editor.OnMoveCursor = [this](zt::TztCustomMemo&) { EditorMoveCursor(); };
+    editor.OnSelectionChange = [this](zt::TztCustomMemo&) { EditorSelectionChange(); };
+    editor.OnUndoChange = [this](zt::TztCustomMemo&, bool canUndo, bool canRedo) {
+        EditorUndoChange(canUndo, canRedo);
+    };
+}
+
+void TMainForm::ConnectCommands()
+{
+    const std::pair<std::string_view, void (TMainForm::*)(QObject*)> own[] = {
+        {"Win1BtnClick", &TMainForm::Win1BtnClick}, {"Win2BtnClick", &TMainForm::Win2BtnClick},
+        {"CutBtnClick", &TMainForm::CutBtnClick},   {"CopyBtnClick", &TMainForm::CopyBtnClick},
+        {"PasteBtnClick", &TMainForm::PasteBtnClick}, {"UndoBtnClick", &TMainForm::UndoBtnClick},
+        {"RedoBtnClick", &TMainForm::RedoBtnClick}, {"FontMIClick", &TMainForm::FontMIClick},
+        {"ExitMIClick", &TMainForm::ExitMIClick},
+    };
+    for (const auto& [name, method] : own)
+        ConnectHandler(name, [this, method](QObject* sender) { (this->*method)(sender); });
+
+    for (const authoring::TMenuItem& item : authoring::MenuItems()) {
+        if (item.Kind == authoring::TMenuItemKind::Command)
+            ConnectAction(menus_.Action(item.Name));
+    }
+    for (const authoring::TToolButton& button : authoring::ToolButtons())
+        ConnectAction(buttons_.Action(button.Name));
+}
+
+void TMainForm::ConnectAction(QAction* action)
+{
+    const std::string handler = action->property(kHandlerProperty).toString().toStdString();
+    connect(action, &QAction::triggered, this, [this, action, handler] {
+        RunHandler(handler, action);
+        // A toggle button's click changes its own state first; the modes decide what stays down.
+        ShowModes();
+    });
+}
+
+TWebView* TMainForm::IE()
+{
+    return IEPanel->WebView();
+}
+
+bool TMainForm::HasWebView() const noexcept
+{
+    return IEPanel->ExistingWebView() != nullptr;
+}
+
+QAction* TMainForm::Item(std::string_view name) const
+{
+    if (QAction* action = menus_.Action(name))
+        return action;
+    return buttons_.Action(name);
+}
+
+QMenu* TMainForm::Submenu(std::string_view name) const
+{
+    return menus_.Submenu(name);
+}
+
+const authoring::TMenuItem* TMainForm::MenuItemOf(const QObject* sender) const
+{
+    return menus_.ItemOf(sender);
+}
+
+void TMainForm::SetEnabled(std::string_view name, bool enabled)
+{
+    menuStates_.SetEnabled(name, enabled);
+    if (QAction* action = Item(name))
+        action->setEnabled(enabled);
+}
+
+void TMainForm::SetVisible(std::string_view name, bool visible)
+{
+    menuStates_.SetVisible(name, visible);
+    if (QAction* action = Item(name)) {
+        action->setVisible(visible);
+        // Showing an action enables it again in Qt; the item keeps its own state.
+        if (const authoring::TMenuItem* item = menus_.ItemOf(action))
+            action->setEnabled(menuStates_.IsEnabled(*item));
+    }
+}
+
+bool TMainForm::IsEnabled(std::string_view name) const
+{
+    if (QAction* action = menus_.Action(name))
+        return menuStates_.IsEnabled(*menus_.ItemOf(action));
+    const QAction* button = buttons_.Action(name);
+    return button != nullptr && button->isEnabled();
+}
+
+void TMainForm::SetEnabledAll(std::initializer_list<std::string_view> names, bool enabled)
+{
+    for (const std::string_view name : names)
+        SetEnabled(name, enabled);
+}
+
+void TMainForm::ConnectHandler(std::string_view name, TCommandHandlers::THandler handler)
+{
+    handlers_.Connect(name, std::move(handler));
+}
+
+bool TMainForm::RunHandler(std::string_view name, QObject* sender)
+{
+    return handlers_.Run(name, sender);
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        editorView_->setFocus();
+    }
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (OnCloseQuery && !OnCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    if (OnClose)
+        OnClose();
+    event->accept();
+}
+
+void TMainForm::UpdateCaption()
+{
+    if (CurrentFileName)
+        PageFileName = CurrentFileName();
+    QString caption = QString::fromStdString(CaptionText(PageFileName, IsUtf8));
+    // "[*]" is the toolkit's modified placeholder; doubled it shows as written.
+    caption.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(caption);
+}
+
+} // namespace tovu

@@ -1,0 +1,194 @@
+// `TMainForm`: the main window's frame, its menus and tool bar, the window modes and its commands.
+#pragma once
+
+#include "CommandHandlers.h"
+#include "MenuActions.h"
+#include "MenuItemStates.h"
+#include "Shortcut.h"
+#include "ToolBarActions.h"
+#include "WindowModes.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QTabBar;
+class QToolBar;
+
+namespace zt {
+class TztCustomMemo;
+}
+
+namespace tovu {
+
+class TBrowserPane;
+class TFormDialogs;
+class TFramePanel;
+class TKeyRouter;
+class TSplitterBar;
+class TTitleBar;
+class TWebView;
+
+class TMainForm final : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(TFormDialogs& dialogs, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // --- the form's components, named as the form names them
+    QToolBar* Bar = nullptr;
+    TFramePanel* Panel1 = nullptr;
+    QWidget* Panel2 = nullptr;
+    QWidget* TabControl = nullptr;
+    QTabBar* Tabs = nullptr;
+    QWidget* Panel4 = nullptr;
+    QLabel* isChangedLbl = nullptr;
+    QLabel* strPosLbl = nullptr;
+    TSplitterBar* Splitter1 = nullptr;
+    TBrowserPane* IEPanel = nullptr;
+    TTitleBar* Panel = nullptr;
+    QLabel* TitleLabel = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QMenu* TabPopupMenu = nullptr;
+    // The value slots of the editor's context menu, List1MI .. List10MI.
+    std::array<QAction*, 10> ListItems{};
+
+    // The web view, created on first use; nullptr when the browser engine cannot be loaded.
+    [[nodiscard]] TWebView* IE();
+    [[nodiscard]] bool HasWebView() const noexcept;
+
+    // The editor control and the widget that shows it and takes the focus for it.
+    [[nodiscard]] zt::TztCustomMemo& Editor() noexcept { return *editor_; }
+    [[nodiscard]] QWidget* EditorView() const noexcept { return editorView_; }
+
+    // --- menu items and buttons by name
+    // A menu item's action (a submenu's menu action) or a tool button's; nullptr for no such name.
+    [[nodiscard]] QAction* Item(std::string_view name) const;
+    [[nodiscard]] QMenu* Submenu(std::string_view name) const;
+    // The table entry of a menu item's action; nullptr for a button or anything else.
+    [[nodiscard]] const authoring::TMenuItem* MenuItemOf(const QObject* sender) const;
+    // Enabled and visible states go through here: a hidden Qt action reports itself disabled,
+    // while a hidden menu item keeps its own enabled state for its shortcut.
+    void SetEnabled(std::string_view name, bool enabled);
+    void SetVisible(std::string_view name, bool visible);
+    [[nodiscard]] bool IsEnabled(std::string_view name) const;
+    [[nodiscard]] const authoring::TMenuItemStates& MenuStates() const noexcept { return menuStates_; }
+
+    // --- command handlers by the names of the menu table; later work connects its own
+    void ConnectHandler(std::string_view name, TCommandHandlers::THandler handler);
+    // Runs what is connected under the name; false when nothing is.
+    bool RunHandler(std::string_view name, QObject* sender);
+
+    // --- key handling
+    // A key press on one of the window's controls: the menus' shortcuts first, then the window's
+    // key handler. True when the key is consumed and must not reach the control.
+    bool KeyPressed(authoring::TShortcut key);
+    // Whether a shortcut override for the key must be accepted, so that no toolkit shortcut takes
+    // a key the menus carry.
+    [[nodiscard]] bool CarriesKey(authoring::TShortcut key) const;
+    // The window's own key handler: the function keys; it never consumes the key.
+    void FormKeyDown(authoring::TShortcut key);
+    [[nodiscard]] bool EditorHasFocus() const;
+    [[nodiscard]] bool WebViewHasFocus() const;
+    // While the browser has the focus and shows a page, the keys that act in a page go there.
+    [[nodiscard]] bool PageKeepsKey(authoring::TShortcut key) const;
+
+    // --- window modes
+    [[nodiscard]] const TWindowModes& Modes() const noexcept { return modes_; }
+    [[nodiscard]] int WindowMode() const noexcept { return modes_.WindowMode(); }
+    [[nodiscard]] int ViewState() const noexcept { return modes_.ViewState(); }
+    [[nodiscard]] int SavedEditorWidth() const noexcept { return modes_.SavedEditorWidth(); }
+    void Win1BtnClick(QObject* sender = nullptr);
+    void Win2BtnClick(QObject* sender = nullptr);
+    // In one-pane mode swaps the visible pane; the first step of the preview command.
+    void TogglePane();
+    void PanelDblClick(QObject* sender = nullptr);
+    // The stored mode from the settings: 1 lays the window out for one pane.
+    void RestoreWindowMode(int storedMode);
+
+    // --- edit, font and exit commands
+    void CutBtnClick(QObject* sender = nullptr);
+    void CopyBtnClick(QObject* sender = nullptr);
+    void PasteBtnClick(QObject* sender = nullptr);
+    void UndoBtnClick(QObject* sender = nullptr);
+    void RedoBtnClick(QObject* sender = nullptr);
+    void FontMIClick(QObject* sender = nullptr);
+    void ExitMIClick(QObject* sender = nullptr);
+    // The three Paste commands follow whether the clipboard holds text.
+    void UpdatePasteCommands();
+
+    // --- caption, status line and the editor's events
+    void UpdateCaption();
+    void EditorChange();
+    void EditorMoveCursor();
+    void EditorSelectionChange();
+    void EditorUndoChange(bool canUndo, bool canRedo);
+    void EditorClick();
+
+    // --- state kept outside the controls
+    std::string PageFileName;
+    std::string PreviewFileName;
+    std::vector<std::string> TempFiles;
+    std::vector<unsigned char> StateBuffer;
+    bool Loading = false;
+    bool SilentOpen = false;
+    bool IsUtf8 = false;
+    bool SaveWinMode = false;
+    bool SaveLoadedFiles = false;
+    bool AutoSave = false;
+    std::string NewFileEncoding;
+    std::vector<std::string> LoadedFilesSnapshot;
+    std::vector<std::string> PreprocessorList;
+    std::vector<std::string> ShortcutList;
+    int NewPageKind = 0;
+
+    // --- what the document and settings work plugs in
+    // The current document's file name for UpdateCaption; PageFileName stays as it is without one.
+    std::function<std::string()> CurrentFileName;
+    // Marks the current document modified (the editor changed it while not Loading).
+    std::function<void()> OnDocumentModified;
+    // Writes the whole settings store; run after the font was changed.
+    std::function<void()> SaveSettings;
+    // Asked before the window closes; false keeps it open.
+    std::function<bool()> OnCloseQuery;
+    // Runs once the window is closing, after the question was answered yes.
+    std::function<void()> OnClose;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateMenus();
+    void CreateToolBar();
+    void CreatePanes();
+    void CreateEditor();
+    void ConnectCommands();
+    void ConnectAction(QAction* action);
+    // Lays the panes out and sets the three toggle buttons from the window modes.
+    void ShowModes();
+    void SetEnabledAll(std::initializer_list<std::string_view> names, bool enabled);
+
+    TFormDialogs& dialogs_;
+    TWindowModes modes_;
+    TMenuActions menus_;
+    TToolBarActions buttons_;
+    authoring::TMenuStateTable menuStates_;
+    TCommandHandlers handlers_;
+    std::unique_ptr<zt::TztCustomMemo> editor_;
+    QWidget* editorView_ = nullptr;
+    std::unique_ptr<TKeyRouter> keyRouter_;
+    bool shown_ = false;
+};
+
+} // namespace tovu

@@ -1,0 +1,44 @@
+// `TMainForm`'s answers to the editor's events: the status line, the modified mark and the
+// enabling of Cut, Copy, Undo and Redo.
+#include "MainForm.h"
+
+#include "FrameText.h"
+#include "SelectionText.h"
+#include "ztCustomMemo.h"
+
+#include <QLabel>
+#include <QWidget>
+
+namespace tovu {
+
+void TMainForm::EditorChange()
+{
+    if (Loading)
+        return;
+    if (OnDocumentModified)
+        OnDocumentModified();
+    isChangedLbl->setText(QString::fromUtf8(kModifiedMark.data(), static_cast<qsizetype>(kModifiedMark.size())));
+}
+
+void TMainForm::EditorMoveCursor()
+{
+    strPosLbl->setText(QString::fromStdString(CaretPositionText(Editor().CaretLine(), Editor().CaretCol())));
+}
+
+void TMainForm::EditorSelectionChange()
+{
+    SetEnabledAll({"CutMI", "CutPMI", "CutBtn", "CopyMI", "CopyPMI", "CopyBtn"}, SelectionHasText(Editor()));
+}
+
+void TMainForm::EditorUndoChange(bool canUndo, bool canRedo)
+{
+    SetEnabledAll({"UndoBtn", "UndoMI", "UndoPMI"}, canUndo);
+    SetEnabledAll({"RedoBtn", "RedoMI"}, canRedo);
+}
+
+void TMainForm::EditorClick()
+{
+    editorView_->setFocus();
+}
+
+} // namespace tovu

@@ -1,0 +1,18 @@
+// The tool bar's button pictures: the icon theme's where it has one, drawn ones otherwise.
+#pragma once
+
+#include <QIcon>
+
+#include <string_view>
+
+namespace tovu {
+
+// The picture of the button of that name (a button of the tool bar table). A theme icon is used
+// when the desktop's icon theme has it; every button also has a drawn picture, so a machine
+// without an icon theme shows them all.
+[[nodiscard]] QIcon ToolButtonIcon(std::string_view buttonName);
+
+// The drawn picture alone; null for a name that is no button.
+[[nodiscard]] QIcon DrawnToolButtonIcon(std::string_view buttonName);
+
+} // namespace tovu

@@ -1,0 +1,61 @@
+// Loads the browser engine module the first time a web view is wanted.
+#include "WebViewLoader.h"
+
+#include "WebView.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QOpenGLContext>
+#include <QtGlobal>
+
+// Qt's own hook for the context that every OpenGL context shares with. The engine needs it; an
+// application that links the engine gets it made at start, which is what loading it late avoids.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+
+namespace tovu {
+
+namespace {
+
+constexpr char kModuleName[] = "libtovuWebEngine.so";
+
+void EnsureGlobalShareContext()
+{
+    if (QOpenGLContext::globalShareContext() != nullptr)
+        return;
+    auto* context = new QOpenGLContext(QCoreApplication::instance());
+    // Without OpenGL (the offscreen platform) creation fails and the engine paints in software.
+    context->create();
+    qt_gl_set_global_share_context(context);
+}
+
+[[nodiscard]] TCreateWebView LoadModule()
+{
+    static TCreateWebView create = [] {
+        EnsureGlobalShareContext();
+        const QString candidates[] = {
+            QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kModuleName)),
+            QStringLiteral(TOVU_WEBENGINE_MODULE),
+        };
+        QStringList errors;
+        for (const QString& path : candidates) {
+            QLibrary module(path);
+            if (auto entry = reinterpret_cast<TCreateWebView>(module.resolve(kCreateWebViewSymbol)))
+                return entry;
+            errors << module.errorString();
+        }
+        qWarning("the web view module cannot be loaded: %s", qPrintable(errors.join(QStringLiteral("; "))));
+        return TCreateWebView{};
+    }();
+    return create;
+}
+
+} // namespace
+
+TWebView* CreateWebView(QWidget* parent)
+{
+    const TCreateWebView create = LoadModule();
+    return create != nullptr ? create(parent) : nullptr;
+}
+
+} // namespace tovu

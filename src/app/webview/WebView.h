@@ -1,0 +1,43 @@
+// The embedded browser as the main window uses it; the engine behind it is a module of its own.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class QWidget;
+
+namespace tovu {
+
+// Made by the browser engine module the first time a page is to be shown: loading the engine
+// costs more than starting the whole window. The widget belongs to the parent it was made for.
+class TWebView {
+public:
+    virtual ~TWebView() = default;
+
+    [[nodiscard]] virtual QWidget* Widget() = 0;
+    virtual void Navigate(const QUrl& url) = 0;
+    // Both do nothing when there is no page in that direction.
+    virtual void GoBack() = 0;
+    virtual void GoForward() = 0;
+    // The encoding of a page that declares none (a short Windows-1251 page is otherwise shown in
+    // the wrong script).
+    virtual void SetDefaultTextEncoding(const QString& encoding) = 0;
+    // A document was loaded or is being loaded; before that every key belongs to the window.
+    [[nodiscard]] virtual bool HasDocument() const = 0;
+    [[nodiscard]] virtual QString Title() const = 0;
+
+    // The page's title changed; the text of the status line changed (the address under the
+    // mouse); a navigation began; a page finished loading.
+    std::function<void(const QString& title)> OnTitleChange;
+    std::function<void(const QString& text)> OnStatusTextChange;
+    std::function<void(const QUrl& url)> OnBeforeNavigate;
+    std::function<void(bool ok)> OnLoadFinished;
+};
+
+// The module's one entry: makes a web view inside parent.
+using TCreateWebView = TWebView* (*)(QWidget* parent);
+inline constexpr char kCreateWebViewSymbol[] = "TovuCreateWebView";
+
+} // namespace tovu

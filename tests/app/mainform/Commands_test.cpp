@@ -1,0 +1,78 @@
+// The font, exit and close commands, and the temporary files removed with the window.
+#include "MainFormFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+
+namespace tovu::testing {
+namespace {
+
+TEST_F(MainFormTest, ChosenFontGoesToTheEditorAndTheSettingsAreWritten)
+{
+    int saved = 0;
+    Form().SaveSettings = [&saved] { ++saved; };
+    QFont chosen(QStringLiteral("DejaVu Sans Mono"));
+    chosen.setPixelSize(17);
+    dialogs_.FontAnswer = chosen;
+    FocusTabs();
+
+    Press(Qt::Key_F, Qt::ShiftModifier | Qt::ControlModifier);
+
+    EXPECT_EQ(dialogs_.FontAsked, 1);
+    EXPECT_EQ(dialogs_.FontOffered.family(), QStringLiteral("Courier New")) << "the dialog starts at the editor's font";
+    EXPECT_EQ(dialogs_.FontOffered.pixelSize(), 13);
+    EXPECT_EQ(Form().EditorView()->font(), chosen);
+    EXPECT_EQ(saved, 1);
+    EXPECT_TRUE(Form().EditorHasFocus());
+}
+
+TEST_F(MainFormTest, CancelledFontDialogChangesNothing)
+{
+    int saved = 0;
+    Form().SaveSettings = [&saved] { ++saved; };
+    const QFont before = Form().EditorView()->font();
+    FocusTabs();
+    Form().Item("FontMI")->trigger();
+    EXPECT_EQ(dialogs_.FontAsked, 1);
+    EXPECT_EQ(Form().EditorView()->font(), before);
+    EXPECT_EQ(saved, 0);
+    EXPECT_TRUE(Form().EditorHasFocus());
+}
+
+TEST_F(MainFormTest, ExitClosesTheWindowUnlessTheCloseQuestionKeepsItOpen)
+{
+    bool allow = false;
+    int closed = 0;
+    Form().OnCloseQuery = [&allow] { return allow; };
+    Form().OnClose = [&closed] { ++closed; };
+
+    Press(Qt::Key_X, Qt::AltModifier);
+    EXPECT_TRUE(Form().isVisible());
+    EXPECT_EQ(closed, 0);
+
+    allow = true;
+    Form().Item("ExitMI")->trigger();
+    EXPECT_FALSE(Form().isVisible());
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(MainFormTest, TemporaryFilesAreDeletedWithTheWindowAndMissingOnesIgnored)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string first = dir.filePath(QStringLiteral("tovutemp.html")).toStdString();
+    const std::string second = dir.filePath(QStringLiteral("другой.html")).toStdString();
+    std::ofstream(first) << "<p>";
+    std::ofstream(std::filesystem::path(second)) << "<p>";
+    Form().TempFiles = {first, dir.filePath(QStringLiteral("missing.html")).toStdString(), second};
+    form_.reset();
+    EXPECT_FALSE(std::filesystem::exists(first));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(second)));
+}
+
+} // namespace
+} // namespace tovu::testing

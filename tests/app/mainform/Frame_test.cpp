@@ -1,0 +1,83 @@
+// The frame as the window opens: caption, panes, title bar, labels and the editor's place.
+#include "MainFormFixture.h"
+
+#include "BrowserPane.h"
+#include "FramePanel.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QWindow>
+
+namespace tovu::testing {
+namespace {
+
+TEST_F(MainFormTest, OpensMaximizedWithTheProgramsCaption)
+{
+    EXPECT_TRUE(Form().isMaximized());
+    EXPECT_EQ(Form().windowTitle(), QStringLiteral("Редактор HTML-файлов"));
+    EXPECT_EQ(Form().WindowMode(), 2);
+    EXPECT_EQ(Form().ViewState(), 3);
+}
+
+TEST_F(MainFormTest, PanesSitLeftToRightWithTheEditorAtHalfTheWidth)
+{
+    const int w = Form().Panel1->width();
+    EXPECT_EQ(Form().Panel2->geometry(), QRect(0, 0, w / 2, Form().Panel1->height()));
+    EXPECT_EQ(Form().SavedEditorWidth(), w / 2);
+    EXPECT_TRUE(Form().Splitter1->isVisible());
+    EXPECT_EQ(Form().Splitter1->geometry(), QRect(w / 2, 0, 3, Form().Panel1->height()));
+    EXPECT_EQ(Form().Splitter1->cursor().shape(), Qt::SplitHCursor);
+    EXPECT_EQ(Form().IEPanel->geometry(), QRect(w / 2 + 3, 0, w - w / 2 - 3, Form().Panel1->height()));
+}
+
+TEST_F(MainFormTest, EditorPaneHoldsTheTabsTheEditorAndTheStatusLabels)
+{
+    EXPECT_TRUE(Form().Panel2->isAncestorOf(Form().TabControl));
+    EXPECT_TRUE(Form().TabControl->isAncestorOf(Form().Tabs));
+    EXPECT_TRUE(Form().TabControl->isAncestorOf(Form().EditorView()));
+    EXPECT_TRUE(Form().TabControl->isAncestorOf(Form().Panel4));
+    EXPECT_EQ(Form().Panel4->geometry().bottom(), Form().TabControl->height() - 1) << "along the bottom";
+    EXPECT_TRUE(Form().Panel4->isAncestorOf(Form().isChangedLbl));
+    EXPECT_TRUE(Form().Panel4->isAncestorOf(Form().strPosLbl));
+    EXPECT_EQ(Form().isChangedLbl->text(), QString());
+    EXPECT_EQ(Form().strPosLbl->text(), QStringLiteral("Строка: 1    Позиция: 1"));
+    EXPECT_EQ(QApplication::focusWidget(), Form().EditorView()) << "the editor has the focus at start";
+    EXPECT_EQ(Form().EditorView()->cursor().shape(), Qt::IBeamCursor);
+}
+
+TEST_F(MainFormTest, BrowserPaneHasANavyTitleBarAWhiteBoldTitleAndAPlainStatusBar)
+{
+    EXPECT_TRUE(Form().IEPanel->isAncestorOf(Form().Panel));
+    EXPECT_EQ(Form().Panel->height(), 19);
+    EXPECT_EQ(Form().Panel->palette().color(QPalette::Window), QColor(0, 0, 128));
+    EXPECT_TRUE(Form().Panel->isAncestorOf(Form().TitleLabel));
+    EXPECT_TRUE(Form().TitleLabel->font().bold());
+    EXPECT_EQ(Form().TitleLabel->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_TRUE(Form().IEPanel->isAncestorOf(Form().StatusBar1));
+    EXPECT_FALSE(Form().StatusBar1->isSizeGripEnabled());
+    EXPECT_GT(Form().StatusBar1->y(), Form().Panel->y());
+}
+
+TEST_F(MainFormTest, WebViewIsMadeOnlyWhenFirstNeeded)
+{
+    EXPECT_FALSE(Form().HasWebView());
+    EXPECT_EQ(Form().IEPanel->findChild<QWidget*>(QStringLiteral("IE")), nullptr);
+}
+
+TEST_F(MainFormTest, CaptionNamesTheDocumentAndShowsBracketedStarsAsWritten)
+{
+    Form().IsUtf8 = true;
+    Form().UpdateCaption();
+    EXPECT_EQ(Form().windowTitle(), QStringLiteral("Редактор HTML-файлов (UTF-8)"));
+
+    Form().IsUtf8 = false;
+    Form().CurrentFileName = [] { return std::string("/home/ученик/[*]/a.html"); };
+    Form().UpdateCaption();
+    EXPECT_EQ(Form().PageFileName, "/home/ученик/[*]/a.html");
+    EXPECT_EQ(Form().windowHandle()->title(), QStringLiteral("Web-страница: /home/ученик/[*]/a.html"));
+}
+
+} // namespace
+} // namespace tovu::testing

@@ -1,0 +1,68 @@
+// Key events as the menus name keys, whichever layout is active.
+#include "KeyTranslation.h"
+
+#include <QKeyEvent>
+
+#include <gtest/gtest.h>
+
+namespace tovu {
+namespace {
+
+using authoring::TKey;
+using authoring::TModifiers;
+using authoring::TShortcut;
+
+constexpr unsigned kCtrl = Qt::ControlModifier;
+constexpr unsigned kShift = Qt::ShiftModifier;
+constexpr unsigned kAlt = Qt::AltModifier;
+constexpr unsigned kKeypad = Qt::KeypadModifier;
+constexpr unsigned kMeta = Qt::MetaModifier;
+
+TEST(KeyTranslation, KeysAndModifiersMapToTheMenusNames)
+{
+    struct TCase {
+        int Key;
+        unsigned Modifiers;
+        unsigned Native;
+        TShortcut Expected;
+    };
+    const TCase cases[] = {
+        {Qt::Key_B, kCtrl, 0, {TKey::B, TModifiers::Ctrl}},
+        {Qt::Key_Z, kShift | kCtrl, 0, {TKey::Z, TModifiers::Shift | TModifiers::Ctrl}},
+        {Qt::Key_S, kCtrl | kAlt, 0, {TKey::S, TModifiers::Ctrl | TModifiers::Alt}},
+        {Qt::Key_1, kCtrl, 0, {TKey::Digit1, TModifiers::Ctrl}},
+        {Qt::Key_1, kCtrl | kKeypad, 0, {}},
+        {Qt::Key_F11, kCtrl, 0, {TKey::F11, TModifiers::Ctrl}},
+        {Qt::Key_Minus, kAlt, 0, {TKey::Minus, TModifiers::Alt}},
+        {Qt::Key_Minus, kAlt | kKeypad, 0, {}},
+        {Qt::Key_Return, kCtrl, 0, {TKey::Enter, TModifiers::Ctrl}},
+        {Qt::Key_Enter, kCtrl | kKeypad, 0, {TKey::Enter, TModifiers::Ctrl}},
+        {Qt::Key_Backtab, kShift, 0, {TKey::Tab, TModifiers::Shift}},
+        {Qt::Key_Backtab, 0, 0, {TKey::Tab, TModifiers::Shift}},
+        {Qt::Key_Space, kCtrl, 0, {TKey::Space, TModifiers::Ctrl}},
+        {Qt::Key_Left, kShift, 0, {TKey::Left, TModifiers::Shift}},
+        {Qt::Key_Home, kCtrl | kKeypad, 0, {TKey::Home, TModifiers::Ctrl}},
+        {Qt::Key_F5, kMeta, 0, {TKey::F5, TModifiers::None}},
+        {Qt::Key_Control, kCtrl, 0, {}},
+        {Qt::Key_Shift, kShift | kCtrl, 0, {}},
+        {Qt::Key_Exclam, kCtrl, 0, {}},
+        // The Russian layout: the Cyrillic letter stands for its key.
+        {0x418, kCtrl, 0x6c9, {TKey::B, TModifiers::Ctrl}},
+        {0x414, kAlt, 0x6c4, {TKey::L, TModifiers::Alt}},
+        {0x42F, kShift | kCtrl, 0x6f1, {TKey::Z, TModifiers::Shift | TModifiers::Ctrl}},
+        {0x416, kCtrl, 0x6d6, {}},
+        // A native key code that names the Latin key wins over an unknown character.
+        {0x3B1, kCtrl, 'Q', {TKey::Q, TModifiers::Ctrl}},
+        {0x3B1, kCtrl, 0x7e1, {}},
+    };
+    for (const TCase& c : cases) {
+        const TShortcut shortcut = ShortcutOfKey(c.Key, c.Modifiers, c.Native);
+        EXPECT_EQ(shortcut, c.Expected) << std::hex << c.Key << " " << c.Modifiers;
+        const QKeyEvent event(QEvent::KeyPress, c.Key, Qt::KeyboardModifiers::fromInt(static_cast<int>(c.Modifiers)), 0,
+                              c.Native, 0);
+        EXPECT_EQ(ShortcutOfKeyEvent(event), c.Expected) << std::hex << c.Key;
+    }
+}
+
+} // namespace
+} // namespace tovu

@@ -1,0 +1,89 @@
+// A shown main window with scripted dialogs, and key and mouse input sent as the toolkit sends it.
+#include "MainFormFixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTabBar>
+#include <QTest>
+
+#include <ostream>
+
+namespace tovu::testing {
+
+TKeyRecorder::TKeyRecorder(QWidget& widget) : QObject(&widget)
+{
+    widget.installEventFilter(this);
+}
+
+bool TKeyRecorder::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress)
+        Keys.push_back(static_cast<QKeyEvent*>(event)->key());
+    return false;
+}
+
+void PrintTo(const TRun& run, std::ostream* os)
+{
+    *os << run.Handler << "(" << run.Sender << ")";
+}
+
+void MainFormTest::SetUp()
+{
+    QGuiApplication::clipboard()->clear();
+    MakeForm();
+}
+
+void MainFormTest::TearDown()
+{
+    form_.reset();
+    QGuiApplication::clipboard()->clear();
+}
+
+void MainFormTest::MakeForm()
+{
+    form_.reset();
+    form_ = std::make_unique<TMainForm>(dialogs_);
+    form_->showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void MainFormTest::Record(std::initializer_list<const char*> handlers)
+{
+    for (const char* name : handlers) {
+        form_->ConnectHandler(name, [this, name](QObject* sender) {
+            Runs.push_back({name, sender != nullptr ? sender->objectName().toStdString() : std::string()});
+        });
+    }
+}
+
+void MainFormTest::Press(int key, Qt::KeyboardModifiers modifiers, const QString& text, quint32 nativeVirtualKey)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr)
+        target = form_.get();
+    // Sent, not posted: a key press from outside the platform is offered as a shortcut override
+    // first, exactly as one from the keyboard.
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, 0, nativeVirtualKey, 0, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, 0, nativeVirtualKey, 0, text);
+    QApplication::sendEvent(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : target, &release);
+}
+
+void MainFormTest::FocusEditor()
+{
+    form_->EditorView()->setFocus();
+    ASSERT_TRUE(form_->EditorHasFocus());
+}
+
+void MainFormTest::FocusTabs()
+{
+    if (form_->Tabs->count() == 0)
+        form_->Tabs->addTab(QStringLiteral("Страница1.html"));
+    form_->Tabs->setFocusPolicy(Qt::StrongFocus);
+    form_->Tabs->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), form_->Tabs);
+}
+
+} // namespace tovu::testing

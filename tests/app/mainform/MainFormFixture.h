@@ -1,0 +1,74 @@
+// A shown main window with scripted dialogs, and key and mouse input sent as the toolkit sends it.
+#pragma once
+
+#include "FormDialogs.h"
+#include "MainForm.h"
+
+#include <QKeyEvent>
+#include <QObject>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tovu::testing {
+
+// Answers the window's dialogs from the test's script.
+class TScriptedDialogs final : public TFormDialogs {
+public:
+    std::optional<QFont> FontAnswer;
+    int FontAsked = 0;
+    QFont FontOffered;
+
+    [[nodiscard]] std::optional<QFont> ChooseFont(QWidget*, const QFont& initial) override
+    {
+        ++FontAsked;
+        FontOffered = initial;
+        return FontAnswer;
+    }
+};
+
+// Records the key presses that reach a widget's own handling.
+class TKeyRecorder final : public QObject {
+public:
+    explicit TKeyRecorder(QWidget& widget);
+    std::vector<int> Keys;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// A command run through the handler table: the handler's name and the sender's object name.
+struct TRun {
+    std::string Handler;
+    std::string Sender;
+    friend bool operator==(const TRun&, const TRun&) = default;
+};
+void PrintTo(const TRun& run, std::ostream* os);
+
+class MainFormTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Makes a new window (after the test changed what the window reads at creation).
+    void MakeForm();
+    // Replaces the named handlers with recorders that note each run in Runs.
+    void Record(std::initializer_list<const char*> handlers);
+
+    // A key press and release at the focused control, as the platform delivers it.
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {},
+               quint32 nativeVirtualKey = 0);
+    void FocusEditor();
+    void FocusTabs();
+
+    TMainForm& Form() { return *form_; }
+
+    TScriptedDialogs dialogs_;
+    std::unique_ptr<TMainForm> form_;
+    std::vector<TRun> Runs;
+};
+
+} // namespace tovu::testing

@@ -1,0 +1,101 @@
+// The tool bar against its table: buttons in order with tool tips, toggle groups and pictures.
+#include "MainFormFixture.h"
+
+#include "ToolIcons.h"
+#include "ToolbarTable.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QImage>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace tovu::testing {
+namespace {
+
+using authoring::TToolButton;
+
+[[nodiscard]] QString Q(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+TEST_F(MainFormTest, ToolBarHoldsEveryButtonInOrderWithItsHintAndFlags)
+{
+    QStringList shown;
+    for (const QAction* action : Form().Bar->actions()) {
+        if (!action->objectName().isEmpty())
+            shown << action->objectName();
+    }
+    QStringList expected;
+    for (const TToolButton& button : authoring::ToolButtons())
+        expected << Q(button.Name);
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(Form().Bar->height(), 36);
+
+    for (const TToolButton& button : authoring::ToolButtons()) {
+        SCOPED_TRACE(std::string(button.Name));
+        const QAction* action = Form().Item(button.Name);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->toolTip(), Q(button.Hint));
+        EXPECT_EQ(action->property(kHandlerProperty).toString(), Q(button.Handler));
+        EXPECT_EQ(action->isVisible(), !button.Hidden);
+        EXPECT_EQ(action->isCheckable(), button.Group != 0);
+        EXPECT_EQ(action->isChecked(), button.DownAtStart);
+        // Qt disables what it hides; the hidden button is never pressed.
+        const bool enabled = !button.DisabledAtStart && button.Name != "PasteBtn" && !button.Hidden;
+        EXPECT_EQ(action->isEnabled(), enabled);
+        EXPECT_FALSE(action->icon().isNull());
+    }
+}
+
+TEST_F(MainFormTest, ViewButtonsFormOneGroupAndTheBrowserButtonMayBeReleased)
+{
+    QAction* win1 = Form().Item("Win1Btn");
+    QAction* win2 = Form().Item("Win2Btn");
+    QAction* go = Form().Item("GoBtn");
+    ASSERT_NE(win1->actionGroup(), nullptr);
+    EXPECT_EQ(win1->actionGroup(), win2->actionGroup());
+    EXPECT_EQ(win1->actionGroup()->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
+    ASSERT_NE(go->actionGroup(), nullptr);
+    EXPECT_NE(go->actionGroup(), win1->actionGroup());
+    EXPECT_EQ(go->actionGroup()->exclusionPolicy(), QActionGroup::ExclusionPolicy::ExclusiveOptional);
+}
+
+TEST_F(MainFormTest, CloseButtonIsSmallAndAtTheRightEnd)
+{
+    const QWidget* close = Form().Bar->widgetForAction(Form().Item("CloseBtn"));
+    const QWidget* forward = Form().Bar->widgetForAction(Form().Item("ForwardBtn"));
+    ASSERT_NE(close, nullptr);
+    ASSERT_NE(forward, nullptr);
+    EXPECT_GT(close->x(), Form().Bar->width() / 2);
+    EXPECT_GT(close->x(), forward->x() + forward->width());
+    EXPECT_GE(close->geometry().right(), Form().Bar->width() - 16);
+    const auto* closeButton = qobject_cast<const QToolButton*>(close);
+    const auto* forwardButton = qobject_cast<const QToolButton*>(forward);
+    ASSERT_NE(closeButton, nullptr);
+    EXPECT_LT(closeButton->iconSize().width(), forwardButton->iconSize().width());
+}
+
+TEST(ToolIcons, EveryButtonHasADrawnPictureOfItsOwn)
+{
+    std::vector<QImage> pictures;
+    for (const TToolButton& button : authoring::ToolButtons()) {
+        SCOPED_TRACE(std::string(button.Name));
+        const QIcon icon = DrawnToolButtonIcon(button.Name);
+        ASSERT_FALSE(icon.isNull());
+        const QImage image = icon.pixmap(24, 24).toImage();
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                inked += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+        EXPECT_GT(inked, 24) << "a picture, not an empty square";
+        for (const QImage& other : pictures)
+            EXPECT_NE(image, other) << "two commands must not look alike";
+        pictures.push_back(image);
+    }
+    EXPECT_TRUE(DrawnToolButtonIcon("NoSuchBtn").isNull());
+}
+
+} // namespace
+} // namespace tovu::testing
