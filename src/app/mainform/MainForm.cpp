@@ -7,6 +7,7 @@
 #include "FramePanel.h"
 #include "KeyRouter.h"
 #include "MenuTable.h"
+#include "MenuTree.h"
 #include "ToolbarTable.h"
 #include "ztCustomMemo.h"
 
@@ -22,6 +23,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -37,8 +39,7 @@ namespace {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The size the window has before the window manager maximizes it, close to the maximized one,
-// so that the editor pane starts at half the width the user will see.
+// The size the window has before the window manager maximizes it.
 [[nodiscard]] QSize InitialSize()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -49,7 +50,8 @@ namespace {
 } // namespace
 
 TMainForm::TMainForm(TFormDialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs), modes_(0), editor_(std::make_unique<zt::TztCustomMemo>())
+    : QMainWindow(parent), dialogs_(dialogs), modes_(InitialSize().width()),
+      editor_(std::make_unique<zt::TztCustomMemo>())
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(ToQString(kProgramCaption));
@@ -59,9 +61,9 @@ TMainForm::TMainForm(TFormDialogs& dialogs, QWidget* parent)
     CreateEditor();
     ConnectCommands();
 
+    // The panes get their widths from the first layout: until the splitter is dragged the split
+    // follows half the client width.
     resize(InitialSize());
-    layout()->activate();
-    modes_ = TWindowModes(Panel1->width());
     ShowModes();
 
     UpdatePasteCommands();
@@ -90,9 +92,21 @@ void TMainForm::CreateMenus()
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     TabPopupMenu = new QMenu(this);
     TabPopupMenu->setObjectName(QStringLiteral("TabPopupMenu"));
-    menus_.Build(*mainMenu, *PopupMenu1, *TabPopupMenu);
-    for (std::size_t i = 0; i < ListItems.size(); ++i)
-        ListItems[i] = menus_.Action("List" + std::to_string(i + 1) + "MI");
+    menus_.Build(*mainMenu, *PopupMenu1, *TabPopupMenu,
+                 [this](QAction& action, const authoring::TMenuItem& item) {
+                     // The states may have changed before the item was made.
+                     action.setVisible(menuStates_.IsVisible(item));
+                     action.setEnabled(menuStates_.IsEnabled(item));
+                     if (item.Kind == authoring::TMenuItemKind::Command)
+                         ConnectAction(&action);
+                 });
+}
+
+QAction* TMainForm::ListItem(int index) const
+{
+    if (index < 0 || index >= ListItemCount)
+        return nullptr;
+    return Item("List" + std::to_string(index + 1) + "MI");
 }
 
 void TMainForm::CreateToolBar()
@@ -200,11 +214,6 @@ void TMainForm::ConnectCommands()
     };
     for (const auto& [name, method] : own)
         ConnectHandler(name, [this, method](QObject* sender) { (this->*method)(sender); });
-
-    for (const authoring::TMenuItem& item : authoring::MenuItems()) {
-        if (item.Kind == authoring::TMenuItemKind::Command)
-            ConnectAction(menus_.Action(item.Name));
-    }
     for (const authoring::TToolButton& button : authoring::ToolButtons())
         ConnectAction(buttons_.Action(button.Name));
 }
@@ -246,17 +255,24 @@ const authoring::TMenuItem* TMainForm::MenuItemOf(const QObject* sender) const
     return menus_.ItemOf(sender);
 }
 
+QAction* TMainForm::MadeItem(std::string_view name) const
+{
+    if (QAction* action = menus_.MadeAction(name))
+        return action;
+    return buttons_.Action(name);
+}
+
 void TMainForm::SetEnabled(std::string_view name, bool enabled)
 {
     menuStates_.SetEnabled(name, enabled);
-    if (QAction* action = Item(name))
+    if (QAction* action = MadeItem(name))
         action->setEnabled(enabled);
 }
 
 void TMainForm::SetVisible(std::string_view name, bool visible)
 {
     menuStates_.SetVisible(name, visible);
-    if (QAction* action = Item(name)) {
+    if (QAction* action = MadeItem(name)) {
         action->setVisible(visible);
         // Showing an action enables it again in Qt; the item keeps its own state.
         if (const authoring::TMenuItem* item = menus_.ItemOf(action))
@@ -266,8 +282,8 @@ void TMainForm::SetVisible(std::string_view name, bool visible)
 
 bool TMainForm::IsEnabled(std::string_view name) const
 {
-    if (QAction* action = menus_.Action(name))
-        return menuStates_.IsEnabled(*menus_.ItemOf(action));
+    if (const authoring::TMenuItem* item = authoring::FindMenuItem(name))
+        return menuStates_.IsEnabled(*item);
     const QAction* button = buttons_.Action(name);
     return button != nullptr && button->isEnabled();
 }
@@ -286,6 +302,16 @@ void TMainForm::ConnectHandler(std::string_view name, TCommandHandlers::THandler
 bool TMainForm::RunHandler(std::string_view name, QObject* sender)
 {
     return handlers_.Run(name, sender);
+}
+
+bool TMainForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::Paint && !painted_) {
+        painted_ = true;
+        // The menus' items are made once the window is on the screen.
+        QTimer::singleShot(0, this, [this] { menus_.FillAll(); });
+    }
+    return QMainWindow::event(event);
 }
 
 void TMainForm::showEvent(QShowEvent* event)

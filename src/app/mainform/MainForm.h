@@ -11,7 +11,6 @@
 #include <QMainWindow>
 #include <QString>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,8 +59,9 @@ public:
     QStatusBar* StatusBar1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QMenu* TabPopupMenu = nullptr;
-    // The value slots of the editor's context menu, List1MI .. List10MI.
-    std::array<QAction*, 10> ListItems{};
+    // The value slots of the editor's context menu: 0 is List1MI .. 9 is List10MI.
+    [[nodiscard]] QAction* ListItem(int index) const;
+    static constexpr int ListItemCount = 10;
 
     // The web view, created on first use; nullptr when the browser engine cannot be loaded.
     [[nodiscard]] TWebView* IE();
@@ -165,6 +165,7 @@ public:
     std::function<void()> OnClose;
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -175,6 +176,8 @@ private:
     void CreateEditor();
     void ConnectCommands();
     void ConnectAction(QAction* action);
+    // An item's or button's action if it was made; looking an item up otherwise makes the menus.
+    [[nodiscard]] QAction* MadeItem(std::string_view name) const;
     // Lays the panes out and sets the three toggle buttons from the window modes.
     void ShowModes();
     void SetEnabledAll(std::initializer_list<std::string_view> names, bool enabled);
@@ -189,6 +192,7 @@ private:
     QWidget* editorView_ = nullptr;
     std::unique_ptr<TKeyRouter> keyRouter_;
     bool shown_ = false;
+    bool painted_ = false;
 };
 
 } // namespace tovu

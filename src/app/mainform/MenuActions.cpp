@@ -9,10 +9,21 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+
 namespace tovu {
 
 using authoring::TMenuItem;
 using authoring::TMenuItemKind;
+
+namespace {
+
+[[nodiscard]] QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
 
 QString MenuItemText(const TMenuItem& item)
 {
@@ -25,55 +36,80 @@ QString MenuItemText(const TMenuItem& item)
     return text;
 }
 
-void TMenuActions::Build(QMenuBar& mainMenu, QMenu& editorMenu, QMenu& tabMenu)
+void TMenuActions::Build(QMenuBar& mainMenu, QMenu& editorMenu, QMenu& tabMenu, TCreated created)
 {
-    AddChildren(authoring::kMainMenu, mainMenu);
-    AddChildren(authoring::kEditorMenu, editorMenu);
-    AddChildren(authoring::kTabMenu, tabMenu);
+    created_ = std::move(created);
+    AddChildren(authoring::kMainMenu, mainMenu, false);
+    Defer(authoring::kEditorMenu, editorMenu);
+    Defer(authoring::kTabMenu, tabMenu);
 }
 
-void TMenuActions::AddChildren(std::string_view parent, QWidget& target)
+void TMenuActions::Defer(std::string_view parent, QMenu& menu) const
+{
+    pending_.push_back({parent, &menu});
+    // Filled just before it shows for the first time, so that it opens with its items.
+    QObject::connect(&menu, &QMenu::aboutToShow, &menu, [this, parent] { Fill(parent); });
+}
+
+void TMenuActions::Fill(std::string_view parent) const
+{
+    const auto it = std::find_if(pending_.begin(), pending_.end(),
+                                 [parent](const TPending& p) { return p.Parent == parent; });
+    if (it == pending_.end())
+        return;
+    QWidget* target = it->Target;
+    pending_.erase(it);
+    AddChildren(parent, *target, true);
+}
+
+void TMenuActions::FillAll() const
+{
+    while (!pending_.empty())
+        Fill(pending_.front().Parent);
+}
+
+void TMenuActions::AddChildren(std::string_view parent, QWidget& target, bool deep) const
 {
     for (const TMenuItem* item : authoring::MenuChildren(parent)) {
-        QAction* action = AddItem(*item, target);
-        const QString name = QString::fromUtf8(item->Name.data(), static_cast<qsizetype>(item->Name.size()));
-        action->setObjectName(name);
-        if (!item->Handler.empty()) {
-            action->setProperty(kHandlerProperty, QString::fromUtf8(item->Handler.data(),
-                                                                    static_cast<qsizetype>(item->Handler.size())));
+        QAction* action = nullptr;
+        switch (item->Kind) {
+        case TMenuItemKind::Submenu: {
+            auto* menu = new QMenu(QString::fromStdString(authoring::MenuText(*item)), &target);
+            menu->setObjectName(ToQString(item->Name));
+            submenus_.emplace(std::string(item->Name), menu);
+            if (deep)
+                AddChildren(item->Name, *menu, true);
+            else
+                Defer(item->Name, *menu);
+            action = menu->menuAction();
+            break;
         }
-        action->setEnabled(!item->DisabledAtStart);
-        action->setVisible(!item->Hidden);
+        case TMenuItemKind::Separator:
+            action = new QAction(&target);
+            action->setSeparator(true);
+            break;
+        case TMenuItemKind::Command:
+            action = new QAction(MenuItemText(*item), &target);
+            break;
+        }
+        action->setObjectName(ToQString(item->Name));
+        if (!item->Handler.empty())
+            action->setProperty(kHandlerProperty, ToQString(item->Handler));
+        target.addAction(action);
         actions_.emplace(std::string(item->Name), action);
         items_.emplace(action, item);
+        if (created_)
+            created_(*action, *item);
     }
-}
-
-QAction* TMenuActions::AddItem(const TMenuItem& item, QWidget& target)
-{
-    QAction* action = nullptr;
-    switch (item.Kind) {
-    case TMenuItemKind::Submenu: {
-        auto* menu = new QMenu(QString::fromStdString(authoring::MenuText(item)), &target);
-        menu->setObjectName(QString::fromUtf8(item.Name.data(), static_cast<qsizetype>(item.Name.size())));
-        AddChildren(item.Name, *menu);
-        action = menu->menuAction();
-        submenus_.emplace(std::string(item.Name), menu);
-        break;
-    }
-    case TMenuItemKind::Separator:
-        action = new QAction(&target);
-        action->setSeparator(true);
-        break;
-    case TMenuItemKind::Command:
-        action = new QAction(MenuItemText(item), &target);
-        break;
-    }
-    target.addAction(action);
-    return action;
 }
 
 QAction* TMenuActions::Action(std::string_view name) const
+{
+    FillAll();
+    return MadeAction(name);
+}
+
+QAction* TMenuActions::MadeAction(std::string_view name) const
 {
     const auto it = actions_.find(name);
     return it == actions_.end() ? nullptr : it->second;
@@ -81,6 +117,7 @@ QAction* TMenuActions::Action(std::string_view name) const
 
 QMenu* TMenuActions::Submenu(std::string_view name) const
 {
+    FillAll();
     const auto it = submenus_.find(name);
     return it == submenus_.end() ? nullptr : it->second;
 }

@@ -1,16 +1,18 @@
 // The tool bar's button pictures: the icon theme's where it has one, drawn ones otherwise.
 #include "ToolIcons.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
 
 namespace tovu {
 
 namespace {
 
-// Every picture is drawn on a 24 by 24 grid and rendered at 24 and 48 pixels, so that a scaled
-// screen gets sharp lines too.
+// Every picture is drawn on a 24 by 24 grid, at the size and scale it is shown in, when it is
+// first shown: sharp on a scaled screen, and nothing drawn at start for a button out of sight.
 using TDraw = void (*)(QPainter&);
 
 const QColor kInk(40, 40, 40);
@@ -307,16 +309,55 @@ constexpr TButtonPicture kPictures[] = {
     return nullptr;
 }
 
-[[nodiscard]] QPixmap Render(TDraw draw, int size)
-{
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 24.0, size / 24.0);
-    draw(painter);
-    return pixmap;
-}
+class TDrawnIconEngine final : public QIconEngine {
+public:
+    explicit TDrawnIconEngine(TDraw draw) : draw_(draw) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / 24.0, rect.height() / 24.0);
+        // A disabled command fades.
+        if (mode == QIcon::Disabled)
+            painter->setOpacity(0.35);
+        draw_(*painter);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        const QSize pixels = size * scale;
+        const QString key = QStringLiteral("tovu-icon-%1-%2x%3-%4")
+                                .arg(reinterpret_cast<quintptr>(draw_))
+                                .arg(pixels.width())
+                                .arg(pixels.height())
+                                .arg(static_cast<int>(mode));
+        QPixmap result;
+        if (!QPixmapCache::find(key, &result)) {
+            result = QPixmap(pixels);
+            result.fill(Qt::transparent);
+            QPainter painter(&result);
+            paint(&painter, QRect(QPoint(0, 0), pixels), mode, state);
+            painter.end();
+            QPixmapCache::insert(key, result);
+        }
+        result.setDevicePixelRatio(scale);
+        return result;
+    }
+
+    QIconEngine* clone() const override { return new TDrawnIconEngine(draw_); }
+    QString key() const override { return QStringLiteral("tovu-drawn"); }
+
+private:
+    TDraw draw_;
+};
 
 } // namespace
 
@@ -325,10 +366,7 @@ QIcon DrawnToolButtonIcon(std::string_view buttonName)
     const TButtonPicture* picture = FindPicture(buttonName);
     if (picture == nullptr)
         return {};
-    QIcon icon;
-    icon.addPixmap(Render(picture->Draw, 24));
-    icon.addPixmap(Render(picture->Draw, 48));
-    return icon;
+    return QIcon(new TDrawnIconEngine(picture->Draw));
 }
 
 QIcon ToolButtonIcon(std::string_view buttonName)

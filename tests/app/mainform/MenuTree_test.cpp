@@ -123,8 +123,29 @@ TEST_F(MainFormTest, HiddenMenusAndTheHelpCommandSitOnTheMenuBar)
     EXPECT_FALSE(frames->isVisible());
     EXPECT_TRUE(Form().menuBar()->actions().contains(Form().Item("HelpMI")));
     EXPECT_EQ(Form().Item("HelpMI")->menu(), nullptr);
-    for (std::size_t i = 0; i < Form().ListItems.size(); ++i)
-        EXPECT_EQ(Form().ListItems[i], Form().Item("List" + std::to_string(i + 1) + "MI"));
+    for (int i = 0; i < TMainForm::ListItemCount; ++i)
+        EXPECT_EQ(Form().ListItem(i), Form().Item("List" + std::to_string(i + 1) + "MI"));
+    EXPECT_EQ(Form().ListItem(TMainForm::ListItemCount), nullptr);
+}
+
+TEST(MainFormMenus, AMenuOpenedBeforeAnyLookupShowsItsItemsInTheirStates)
+{
+    TScriptedDialogs dialogs;
+    TMainForm form(dialogs);
+    // Set before the items exist: they are made in the states the window keeps.
+    form.SetEnabled("CutMI", true);
+    form.SetVisible("CENTER1", true);
+    QMenu* edit = form.menuBar()->actions().at(1)->menu();
+    ASSERT_NE(edit, nullptr);
+    edit->popup(QPoint(0, 0));
+    QStringList shown;
+    for (const QAction* action : edit->actions())
+        shown << action->objectName();
+    EXPECT_EQ(shown, (QStringList{"UndoMI", "RedoMI", "N8", "CutMI", "CopyMI", "PasteMI", "N23", "FindMI", "ReplaceMI"}));
+    edit->hide();
+    EXPECT_TRUE(form.Item("CutMI")->isEnabled());
+    EXPECT_FALSE(form.Item("CopyMI")->isEnabled());
+    EXPECT_TRUE(form.Item("CENTER1")->isVisible());
 }
 
 } // namespace
