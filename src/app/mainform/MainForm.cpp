@@ -9,7 +9,8 @@
 #include "MenuTable.h"
 #include "MenuTree.h"
 #include "ToolbarTable.h"
-#include "ztCustomMemo.h"
+#include "EditorSetup.h"
+#include "ztSyntaxMemo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,7 +52,7 @@ namespace {
 
 TMainForm::TMainForm(TFormDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs), modes_(InitialSize().width()),
-      editor_(std::make_unique<zt::TztCustomMemo>())
+      editor_(std::make_unique<zt::TztSyntaxMemo>())
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(ToQString(kProgramCaption));
@@ -184,17 +185,8 @@ void TMainForm::CreateEditor()
     tabLayout->addWidget(editorView_, 1);
     tabLayout->addWidget(Panel4);
 
-    zt::TztCustomMemo& editor = *editor_;
-    editor.AutoIndent = true;
-    editor.TabSize = 4;
-    editor.SetUndoLimit(100);
-    editor.DelErase = true;
-    editor.ReadOnly = false;
-    editor.HiddenCaret = false;
-    editor.BkColor = zt::clWhite;
-    editor.SelColor = zt::clWhite;
-    editor.SelBkColor = zt::clNavy;
-    editor.GutterWidth = 0;
+    zt::TztSyntaxMemo& editor = *editor_;
+    tagStyle_ = ConfigureEditor(editor);
     editor.OnChange = [this](zt::TztCustomMemo&) { EditorChange(); };
     editor.OnMoveCursor = [this](zt::TztCustomMemo&) { EditorMoveCursor(); };
     editor.OnSelectionChange = [this](zt::TztCustomMemo&) { EditorSelectionChange(); };

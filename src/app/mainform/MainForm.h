@@ -24,7 +24,7 @@ class QTabBar;
 class QToolBar;
 
 namespace zt {
-class TztCustomMemo;
+class TztSyntaxMemo;
 }
 
 namespace tovu {
@@ -68,7 +68,9 @@ public:
     [[nodiscard]] bool HasWebView() const noexcept;
 
     // The editor control and the widget that shows it and takes the focus for it.
-    [[nodiscard]] zt::TztCustomMemo& Editor() noexcept { return *editor_; }
+    [[nodiscard]] zt::TztSyntaxMemo& Editor() noexcept { return *editor_; }
+    // The style that colours tags, from "<" to the next ">".
+    [[nodiscard]] int TagStyle() const noexcept { return tagStyle_; }
     [[nodiscard]] QWidget* EditorView() const noexcept { return editorView_; }
 
     // --- menu items and buttons by name
@@ -188,7 +190,8 @@ private:
     TToolBarActions buttons_;
     authoring::TMenuStateTable menuStates_;
     TCommandHandlers handlers_;
-    std::unique_ptr<zt::TztCustomMemo> editor_;
+    std::unique_ptr<zt::TztSyntaxMemo> editor_;
+    int tagStyle_ = 0;
     QWidget* editorView_ = nullptr;
     std::unique_ptr<TKeyRouter> keyRouter_;
     bool shown_ = false;

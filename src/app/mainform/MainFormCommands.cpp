@@ -3,7 +3,7 @@
 
 #include "FormDialogs.h"
 #include "FramePanel.h"
-#include "ztCustomMemo.h"
+#include "ztSyntaxMemo.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -4,7 +4,7 @@
 
 #include "FrameText.h"
 #include "SelectionText.h"
-#include "ztCustomMemo.h"
+#include "ztSyntaxMemo.h"
 
 #include <QLabel>
 #include <QWidget>

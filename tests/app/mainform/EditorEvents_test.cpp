@@ -1,7 +1,7 @@
 // The editor's events in the window: status line, modified mark, Cut/Copy and Undo/Redo enabling.
 #include "MainFormFixture.h"
 
-#include "ztCustomMemo.h"
+#include "ztSyntaxMemo.h"
 
 #include <QAction>
 #include <QLabel>
