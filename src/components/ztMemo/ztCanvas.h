@@ -56,13 +56,16 @@ public:
     virtual void CopyRowImage(const TztRowImage& image, int x, int y) = 0;
 };
 
-// An off-screen image one text row high; it is a canvas of its own with origin at its top-left.
-class TztRowImage : public TztCanvas {
+// An off-screen image one text row high.
+class TztRowImage {
 public:
+    virtual ~TztRowImage() = default;
     // Keeps the content only when the size is unchanged.
     virtual void SetSize(int width, int height) = 0;
     [[nodiscard]] virtual int Width() const = 0;
     [[nodiscard]] virtual int Height() const = 0;
+    // Drawing into the image, with the origin at its top-left.
+    [[nodiscard]] virtual TztCanvas& Canvas() = 0;
 };
 
 // Draws from point to point, each segment up to, not including, its end: the next segment

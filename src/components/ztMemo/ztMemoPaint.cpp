@@ -15,7 +15,7 @@ void TztCustomMemo::Paint(TztCanvas& canvas) {
     const TRect tr = TextRect();
     if (!lineBitmap_) lineBitmap_ = canvas.CreateRowImage();
     lineBitmap_->SetSize(std::max(tr.Width(), 0), std::max(LineHeight, 0));
-    lineBitmap_->SetFont(font_);
+    lineBitmap_->Canvas().SetFont(font_);
 
     DrawBevel(canvas, {0, 0, Width(), Height()}, TBevelStyle::bsSunken);
     // The margin stays white whatever BkColor is.
@@ -98,7 +98,8 @@ void TztCustomMemo::PaintLine(TztCanvas& canvas, int lineIndex) {
             p = q;
         }
     }
-    lineBitmap_->FillRect({paintX_ - tr.Left, 0, tr.Width(), LineHeight}, styles_.GetBkColor(GetLineStyle(lineIndex)));
+    lineBitmap_->Canvas().FillRect({paintX_ - tr.Left, 0, tr.Width(), LineHeight},
+                                   styles_.GetBkColor(GetLineStyle(lineIndex)));
     canvas.CopyRowImage(*lineBitmap_, row.Left, row.Top);
 }
 
@@ -107,11 +108,12 @@ void TztCustomMemo::DrawRun(std::string_view text, int attr, bool selected) {
     const TCharStyle& style = styles_.Get(attr);
     const int w = CharWidth * static_cast<int>(text.size());
     const int x = paintX_ - TextRect().Left;
+    TztCanvas& row = lineBitmap_->Canvas();
     // A selected character keeps its style's bold or italic but takes the selection colours.
-    lineBitmap_->SetFontStyle(style.Style);
-    lineBitmap_->FillRect({x, 0, x + w, lineBitmap_->Height()}, selected ? SelBkColor : style.BkColor);
-    lineBitmap_->SetTextColor(selected ? SelColor : style.TextColor);
-    lineBitmap_->TextOut(x, 0, text);
+    row.SetFontStyle(style.Style);
+    row.FillRect({x, 0, x + w, lineBitmap_->Height()}, selected ? SelBkColor : style.BkColor);
+    row.SetTextColor(selected ? SelColor : style.TextColor);
+    row.TextOut(x, 0, text);
     paintX_ += w;
 }
 

@@ -25,7 +25,8 @@ public:
 
     int width = 0, height = 0;
     std::vector<TColor> pixels;
-    std::vector<TextCall> texts;
+    // Text drawn so far; a row image's text is taken by the copy that shows it.
+    mutable std::vector<TextCall> texts;
     TRect clip;
     int rowCopies = 0;
 
@@ -112,52 +113,34 @@ protected:
 class RasterRowImage : public TztRowImage {
 public:
     RasterCanvas surface{0, 0};
+    int sizings = 0;
 
     void SetSize(int w, int h) override {
         if (w != surface.width || h != surface.height) surface = RasterCanvas(w, h, 0xABCDEF);
-        pending.clear();
+        surface.texts.clear();
         ++sizings;
     }
     [[nodiscard]] int Width() const override { return surface.width; }
     [[nodiscard]] int Height() const override { return surface.height; }
-    void FillRect(const TRect& r, TColor c) override { surface.FillRect(r, c); }
-    void FrameRect(const TRect& r, TColor c) override { surface.FrameRect(r, c); }
-    void Line(TPoint a, TPoint b, TColor c) override { surface.Line(a, b, c); }
-    void SetPixel(int x, int y, TColor c) override { surface.SetPixel(x, y, c); }
-    void DrawGlyph(int x, int y, const TztGlyph& g) override { surface.DrawGlyph(x, y, g); }
-    void FillTiled(const TRect& r, const TztGlyph& t) override { surface.FillTiled(r, t); }
-    void SetFont(const TFont& f) override { surface.SetFont(f); }
-    void SetFontStyle(TFontStyles s) override { surface.SetFontStyle(s); }
-    void SetTextColor(TColor c) override { surface.SetTextColor(c); }
-    void TextOut(int x, int y, std::string_view t) override {
-        pending.push_back({x, y, std::string(t), surface.style, surface.textColor});
-    }
-    [[nodiscard]] TSize TextExtent(std::string_view t) override { return surface.TextExtent(t); }
-    void IntersectClipRect(const TRect& r) override { surface.IntersectClipRect(r); }
-    [[nodiscard]] TRect ClipBox() const override { return surface.ClipBox(); }
-    [[nodiscard]] std::unique_ptr<TztRowImage> CreateRowImage() override { return std::make_unique<RasterRowImage>(); }
-    void CopyRowImage(const TztRowImage&, int, int) override {}
-    int sizings = 0;
-    // Text drawn since the last block copy, which takes it.
-    mutable std::vector<TextCall> pending;
+    [[nodiscard]] TztCanvas& Canvas() override { return surface; }
 };
 
 inline std::unique_ptr<TztRowImage> RasterCanvas::CreateRowImage() { return std::make_unique<RasterRowImage>(); }
 
 inline void RasterCanvas::CopyRowImage(const TztRowImage& image, int x, int y) {
-    const auto& src = dynamic_cast<const RasterRowImage&>(image);
-    const RasterCanvas& row = src.surface;
+    const RasterCanvas& row = dynamic_cast<const RasterRowImage&>(image).surface;
     ++rowCopies;
     for (int ry = 0; ry < row.height; ++ry)
         for (int rx = 0; rx < row.width; ++rx) put(x + rx, y + ry, row.At(rx, ry));
     // Text inside the copied part shows at window coordinates; text under the clip is lost.
-    for (const TextCall& t : src.pending) {
+    for (const TextCall& t : row.texts) {
         TextCall w = t;
         w.x += x;
         w.y += y;
         if (w.x >= clip.Left && w.x < clip.Right && w.y >= clip.Top && w.y < clip.Bottom) texts.push_back(w);
     }
-    src.pending.clear();
+    // Each row's text is taken by its own copy.
+    row.texts.clear();
 }
 
 }  // namespace zt::test
