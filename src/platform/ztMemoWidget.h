@@ -1,0 +1,119 @@
+// TztMemoWidget: the Qt widget that hosts an editor control. Qt events go in as the control's
+// key, mouse, wheel, focus and resize calls; the control's invalidation, pixel moves, caret and
+// clipboard come back out through the host interface.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "Replacement.h"
+#include "ztErrors.h"
+#include "ztMemoHost.h"
+
+namespace zt {
+class TztCustomMemo;
+}
+
+// Usage: the owner keeps the control (the main window's `Editor`) and wraps it:
+//     auto* view = new TztMemoWidget(editor, parent);
+// The control must outlive the widget. Set the control's font and colours on the control itself.
+class TztMemoWidget : public QWidget, private zt::TztMemoHost {
+    Q_OBJECT
+
+public:
+    explicit TztMemoWidget(zt::TztCustomMemo& memo, QWidget* parent = nullptr);
+    ~TztMemoWidget() override;
+    TztMemoWidget(const TztMemoWidget&) = delete;
+    TztMemoWidget& operator=(const TztMemoWidget&) = delete;
+
+    [[nodiscard]] zt::TztCustomMemo& Memo() const noexcept { return memo_; }
+
+    // What a typed or pasted character that Windows-1251 lacks becomes: "&#NNNN;" by default (a
+    // page), the CSS escape for a style sheet, "?" for any other file.
+    void SetReplacement(utf8::Replacement mode) noexcept { replacement_ = mode; }
+    [[nodiscard]] utf8::Replacement Replacement() const noexcept { return replacement_; }
+
+    // Receives the text of an error that escaped the control while it handled an event; the
+    // silent abort never arrives. Without a handler the text goes to the Qt log.
+    void SetErrorHandler(std::function<void(const std::string& message)> handler) {
+        onError_ = std::move(handler);
+    }
+
+    // The caret's rectangle in widget pixels (empty while no caret is shown).
+    [[nodiscard]] QRect CaretRect() const;
+
+    [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    // Tab and Shift+Tab are typed into the text; they never move the focus.
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    // --- the host
+    [[nodiscard]] int ClientWidth() const override { return width(); }
+    [[nodiscard]] int ClientHeight() const override { return height(); }
+    void InvalidateRect(const zt::TRect& r) override;
+    void InvalidateAll() override;
+    void Update() override;
+    void ScrollRect(const zt::TRect& r, int dx, int dy) override;
+    [[nodiscard]] std::optional<zt::TSize> TextExtent(const zt::TFont& font, std::string_view text) const override;
+    void CreateCaret(int width, int height) override;
+    void DestroyCaret() override;
+    void SetCaretPos(int x, int y) override;
+    void ShowCaret() override;
+    void HideCaret() override;
+    [[nodiscard]] bool Focused() const override { return hasFocus(); }
+    bool SetFocus() override;
+    [[nodiscard]] std::optional<std::string> ClipboardText() const override;
+    void SetClipboardText(const std::string& text) override;
+
+    // Each character of text as a typed one, in the code page.
+    void type(const QString& text);
+    void blink();
+    void restartBlink();
+    void updateCaret() { update(CaretRect()); }
+    void reportError(const char* message);
+    // Runs a call into the control: Qt's event loop must see no exception.
+    template <typename F>
+    void guarded(F&& f) {
+        try {
+            f();
+        } catch (const zt::EAbort&) {
+            // the silent abort ends the action and says nothing
+        } catch (const std::exception& e) {
+            reportError(e.what());
+        }
+    }
+
+    zt::TztCustomMemo& memo_;
+    utf8::Replacement replacement_ = utf8::Replacement::CharacterReference;
+    std::function<void(const std::string&)> onError_;
+    bool painting_ = false;
+    // A left press reached the control and its release has not come yet: a double click then
+    // arrives after the press that belongs to it.
+    bool pressDelivered_ = false;
+    // The last left press and release made a whole single click, the first half of a double one.
+    bool clickCompleted_ = false;
+    bool inDoubleClick_ = false;
+    Qt::CursorShape cursorShape_ = Qt::ArrowCursor;
+
+    QTimer blinkTimer_;
+    bool caretExists_ = false;
+    bool caretShown_ = false;
+    bool caretOn_ = true;
+    QPoint caretPos_;
+    QSize caretSize_;
+};

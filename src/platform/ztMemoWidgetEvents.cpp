@@ -1,0 +1,149 @@
+// The editor widget's input side: keys, typed and committed text, the mouse with the double-click
+// order normalised, the wheel, the pointer shape, resizing, and what the input method asks.
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+#include "ztCustomMemo.h"
+#include "ztMemoWidget.h"
+#include "ztQtCodePage.h"
+#include "ztQtFont.h"
+#include "ztQtKeys.h"
+
+namespace {
+
+// The keys the control acts on itself; others go on to the widget's parents after OnKeyDown.
+bool isEditorKey(int vk) noexcept { return (vk >= 33 && vk <= 40) || vk == 45 || vk == 46; }
+
+}  // namespace
+
+void TztMemoWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    guarded([&] { memo_.Resize(); });
+}
+
+void TztMemoWidget::keyPressEvent(QKeyEvent* event) {
+    const int vk = zt::qt::VirtualKey(event->key());
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    guarded([&] { memo_.KeyDown(vk, zt::qt::ShiftState(mods)); });
+    bool handled = isEditorKey(vk);
+    if (const std::optional<char> ch = zt::qt::ControlCharacter(event->key(), mods)) {
+        // Escape belongs to whatever window holds the editor.
+        if (*ch != '\x1B') {
+            guarded([&] { memo_.KeyPress(*ch); });
+            handled = true;
+        }
+    } else if (zt::qt::TypesText(mods) && !event->text().isEmpty() && event->text().front() >= QChar(u' ') &&
+               event->text().front() != QChar(u'\x7F')) {
+        type(event->text());
+        handled = true;
+    }
+    event->setAccepted(handled);
+}
+
+void TztMemoWidget::type(const QString& text) {
+    // One code point at a time, so a character the code page lacks becomes its replacement text,
+    // typed character by character like the rest.
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const QString piece = text.mid(i, n);
+        i += n;
+        if (piece.front().unicode() < 32 || piece.front().unicode() == 127) continue;
+        for (char byte : zt::qt::ToCodePage(piece, replacement_)) guarded([&] { memo_.KeyPress(byte); });
+    }
+}
+
+void TztMemoWidget::inputMethodEvent(QInputMethodEvent* event) {
+    // Dead keys and compose sequences arrive here as committed text; it is typed like keys.
+    if (!event->commitString().isEmpty()) type(event->commitString());
+    event->accept();
+}
+
+QVariant TztMemoWidget::inputMethodQuery(Qt::InputMethodQuery query) const {
+    const int col = memo_.CaretCol();
+    const std::string line = memo_.Lines().Count() > memo_.CaretLine() ? memo_.Lines()[memo_.CaretLine()] : std::string();
+    switch (query) {
+        case Qt::ImEnabled: return true;
+        case Qt::ImCursorRectangle: {
+            const zt::TRect cell = memo_.CellRect(col - memo_.LeftCol, memo_.CaretLine() - memo_.TopLine);
+            return QRect(cell.Left, cell.Top + 1, 2, std::max(memo_.LineHeight - 2, 1));
+        }
+        case Qt::ImFont: return zt::qt::ToQFont(memo_.Font(), memo_.Font().Style);
+        case Qt::ImSurroundingText: return zt::qt::FromCodePage(line);
+        case Qt::ImCursorPosition:
+        case Qt::ImAnchorPosition: return std::min(col, static_cast<int>(line.size()));
+        case Qt::ImCurrentSelection: return zt::qt::FromCodePage(memo_.GetSelText());
+        case Qt::ImHints: return static_cast<int>(Qt::ImhMultiLine);
+        default: return QWidget::inputMethodQuery(query);
+    }
+}
+
+void TztMemoWidget::mousePressEvent(QMouseEvent* event) {
+    const std::optional<zt::TMouseButton> button = zt::qt::MouseButton(event->button());
+    if (!button) return;
+    const QPoint p = event->position().toPoint();
+    const zt::TShiftState shift = zt::qt::ShiftState(event->modifiers(), event->buttons());
+    guarded([&] { memo_.MouseDown(*button, shift, p.x(), p.y()); });
+    if (*button == zt::TMouseButton::mbLeft) {
+        pressDelivered_ = true;
+        inDoubleClick_ = false;
+    }
+}
+
+void TztMemoWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
+    const QPoint p = event->position().toPoint();
+    const zt::TShiftState shift = zt::qt::ShiftState(event->modifiers(), event->buttons());
+    guarded([&] {
+        // The control expects: press, release, the notification, then the second press, which a
+        // word selection swallows. When Qt delivered the second press first, undo the drag it
+        // started and give it again after the notification; when Qt reported no first click at
+        // all, make it here.
+        if (pressDelivered_) {
+            memo_.MouseSelecting = false;
+        } else if (!clickCompleted_) {
+            memo_.MouseDown(zt::TMouseButton::mbLeft, shift | zt::ssLeft, p.x(), p.y());
+            memo_.MouseUp(zt::TMouseButton::mbLeft, shift, p.x(), p.y());
+        }
+        memo_.DblClick();
+        memo_.MouseDown(zt::TMouseButton::mbLeft, shift, p.x(), p.y());
+    });
+    pressDelivered_ = true;
+    inDoubleClick_ = true;
+}
+
+void TztMemoWidget::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    const Qt::CursorShape shape =
+        memo_.CursorAt(p.x(), p.y()) == zt::TCursorKind::crIBeam ? Qt::IBeamCursor : Qt::ArrowCursor;
+    if (shape != cursorShape_) {
+        cursorShape_ = shape;
+        setCursor(shape);
+    }
+    const zt::TShiftState shift = zt::qt::ShiftState(event->modifiers(), event->buttons());
+    guarded([&] { memo_.MouseMove(shift, p.x(), p.y()); });
+}
+
+void TztMemoWidget::mouseReleaseEvent(QMouseEvent* event) {
+    const std::optional<zt::TMouseButton> button = zt::qt::MouseButton(event->button());
+    if (!button) return;
+    const QPoint p = event->position().toPoint();
+    const zt::TShiftState shift = zt::qt::ShiftState(event->modifiers(), event->buttons());
+    guarded([&] { memo_.MouseUp(*button, shift, p.x(), p.y()); });
+    if (*button == zt::TMouseButton::mbLeft) {
+        clickCompleted_ = pressDelivered_ && !inDoubleClick_;
+        pressDelivered_ = false;
+    }
+}
+
+void TztMemoWidget::wheelEvent(QWheelEvent* event) {
+    // 120 per notch, as the control counts; sideways turns never scroll the text.
+    const int delta = event->angleDelta().y();
+    if (delta != 0) guarded([&] { memo_.MouseWheel(delta); });
+    event->accept();
+}

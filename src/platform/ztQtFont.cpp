@@ -1,0 +1,96 @@
+// Fonts and colours for the Qt canvas.
+#include "ztQtFont.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPalette>
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "utf8.h"
+
+namespace zt::qt {
+
+QColor ToQColor(TColor color) {
+    if (color == clBtnFace) return QGuiApplication::palette().color(QPalette::Button);
+    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                  static_cast<int>((color >> 16) & 0xFF));
+}
+
+QFont ToQFont(const TFont& font, TFontStyles style) {
+    QFont f(QString::fromStdString(font.Name));
+    f.setBold(style & fsBold);
+    f.setItalic(style & fsItalic);
+    f.setUnderline(style & fsUnderline);
+    f.setStrikeOut(style & fsStrikeOut);
+    f.setKerning(false);
+    if (font.Height < 0) {
+        f.setPixelSize(-font.Height);
+    } else if (font.Height > 0) {
+        // A cell height: scale the character height so that ascent and descent fill the cell.
+        f.setPixelSize(font.Height);
+        const int cell = QFontMetrics(f).height();
+        if (cell > font.Height) f.setPixelSize(std::max(1, font.Height * font.Height / cell));
+    } else {
+        f.setPixelSize(std::max(1, font.Size() * TFont::PixelsPerInch / 72));
+    }
+    return f;
+}
+
+TFont FromQFont(const QFont& font, TColor color) {
+    TFont f;
+    f.Name = font.family().toStdString();
+    if (font.pixelSize() > 0)
+        f.Height = -font.pixelSize();
+    else
+        f.SetSize(static_cast<int>(font.pointSizeF() + 0.5));
+    f.Color = color;
+    f.Style = static_cast<TFontStyles>((font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0) |
+                                       (font.underline() ? fsUnderline : 0) | (font.strikeOut() ? fsStrikeOut : 0));
+    return f;
+}
+
+TSize TztQtFace::Extent(std::string_view text) const noexcept {
+    int w = 0;
+    for (char c : text) w += Advances[static_cast<unsigned char>(c)];
+    return {w, Height};
+}
+
+namespace {
+
+std::unique_ptr<TztQtFace> makeFace(const TFont& font, TFontStyles style) {
+    auto face = std::make_unique<TztQtFace>();
+    face->Font = ToQFont(font, style);
+    face->Raw = QRawFont::fromFont(face->Font);
+    const QFontMetrics metrics(face->Font);
+    face->Ascent = metrics.ascent();
+    face->Height = metrics.height();
+    const QChar blank(u' ');
+    const int blankAdvance = metrics.horizontalAdvance(blank);
+    const QList<quint32> blankGlyph = face->Raw.glyphIndexesForString(QString(blank));
+    for (int b = 0; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        const std::u16string wide = utf8::CodePageToWide(std::string_view(&byte, 1));
+        const QChar ch(wide.empty() ? u' ' : wide[0]);
+        // Control characters take one cell like any other, drawn as a blank.
+        const bool control = ch.unicode() < 32 || ch.unicode() == 127;
+        const QList<quint32> glyph = control ? blankGlyph : face->Raw.glyphIndexesForString(QString(ch));
+        face->Glyphs[static_cast<std::size_t>(b)] = glyph.isEmpty() ? 0 : glyph.front();
+        face->Advances[static_cast<std::size_t>(b)] = control ? blankAdvance : metrics.horizontalAdvance(ch);
+    }
+    return face;
+}
+
+}  // namespace
+
+const TztQtFace& Face(const TFont& font, TFontStyles style) {
+    using Key = std::tuple<std::string, int, int>;
+    static std::map<Key, std::unique_ptr<TztQtFace>> faces;
+    Key key{font.Name, font.Height, style};
+    auto it = faces.find(key);
+    if (it == faces.end()) it = faces.emplace(std::move(key), makeFace(font, style)).first;
+    return *it->second;
+}
+
+}  // namespace zt::qt

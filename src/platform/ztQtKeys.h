@@ -1,0 +1,28 @@
+// Qt's keys, modifiers and buttons as the editor control knows them: key codes of the Windows
+// virtual-key set, shift states, and the control characters that keys type.
+#pragma once
+
+#include <Qt>
+#include <optional>
+
+#include "ztInputTypes.h"
+
+namespace zt::qt {
+
+// The virtual-key code of a Qt key (letters and digits as themselves, PgUp 33 ... Delete 46,
+// F1 112 ...); 0 for a key without one.
+[[nodiscard]] int VirtualKey(int qtKey) noexcept;
+
+[[nodiscard]] TShiftState ShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = {}) noexcept;
+
+[[nodiscard]] std::optional<TMouseButton> MouseButton(Qt::MouseButton button) noexcept;
+
+// The control character a key types: Enter 13 (10 with Ctrl), Backspace 8 (127 with Ctrl), Tab 9,
+// Escape 27, Ctrl with a letter 1 to 26. Nothing for other keys.
+[[nodiscard]] std::optional<char> ControlCharacter(int qtKey, Qt::KeyboardModifiers modifiers) noexcept;
+
+// Whether the text of a key event is typed: Ctrl or Alt alone make commands, not characters
+// (both together are AltGr on some keyboards and do type).
+[[nodiscard]] bool TypesText(Qt::KeyboardModifiers modifiers) noexcept;
+
+}  // namespace zt::qt
