@@ -1,0 +1,144 @@
+// The message boxes: Russian titles and button texts, plain text, default and Esc buttons, and
+// the answer of a box that was really shown.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "ModalAnswer.h"
+#include "QtMessageBoxes.h"
+
+namespace tovu::test {
+namespace {
+
+// Sorted: the platform's button layout decides where each stands.
+QStringList buttonTexts(const QMessageBox& box) {
+    QStringList texts;
+    for (QAbstractButton* b : box.buttons()) texts << b->text();
+    texts.sort();
+    return texts;
+}
+
+QStringList sorted(QStringList texts) {
+    texts.sort();
+    return texts;
+}
+
+TEST(MessageBoxes, EachKindHasItsTitleAndIcon) {
+    const struct {
+        TMsgDlgType type;
+        const char* title;
+        QMessageBox::Icon icon;
+    } kinds[] = {
+        {TMsgDlgType::Warning, "Предупреждение", QMessageBox::Warning},
+        {TMsgDlgType::Error, "Ошибка", QMessageBox::Critical},
+        {TMsgDlgType::Information, "Информация", QMessageBox::Information},
+        {TMsgDlgType::Confirmation, "Подтверждение", QMessageBox::Question},
+    };
+    for (const auto& k : kinds) {
+        const auto box = BuildMessageBox(k.type, QStringLiteral("Текст"), mbOK);
+        EXPECT_EQ(box->windowTitle(), QString::fromUtf8(k.title));
+        EXPECT_EQ(box->icon(), k.icon) << k.title;
+        EXPECT_EQ(box->text(), QStringLiteral("Текст"));
+    }
+}
+
+TEST(MessageBoxes, ButtonsHaveRussianTextsTheFirstIsDefaultAndEscCancels) {
+    const struct {
+        TMsgDlgButtons buttons;
+        QStringList texts;
+        const char* defaultText;
+        const char* escapeText;
+    } sets[] = {
+        {mbYes | mbNo | mbCancel, {"Да", "Нет", "Отмена"}, "Да", "Отмена"},
+        {mbOK, {"ОК"}, "ОК", "ОК"},
+        {mbOK | mbCancel, {"ОК", "Отмена"}, "ОК", "Отмена"},
+        {mbYes | mbNo, {"Да", "Нет"}, "Да", "Нет"},
+        {0, {"ОК"}, "ОК", "ОК"},
+    };
+    for (const auto& s : sets) {
+        const auto box = BuildMessageBox(TMsgDlgType::Confirmation, QStringLiteral("?"), s.buttons);
+        EXPECT_EQ(buttonTexts(*box), sorted(s.texts)) << s.buttons;
+        ASSERT_TRUE(box->defaultButton());
+        EXPECT_EQ(box->defaultButton()->text(), QString::fromUtf8(s.defaultText));
+        ASSERT_TRUE(box->escapeButton());
+        EXPECT_EQ(box->escapeButton()->text(), QString::fromUtf8(s.escapeText));
+    }
+}
+
+// A page's name may hold "<" and "&": it is shown as written, not as markup.
+TEST(MessageBoxes, TheTextIsPlainText) {
+    const QString text = QStringLiteral("Текст Web-страницы ''<b>&amp;.html'' не был записан на диск. Записать?");
+    const auto box = BuildMessageBox(TMsgDlgType::Warning, text, mbYes | mbNo | mbCancel);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box->text(), text);
+}
+
+TEST(MessageBoxes, ThePressedButtonIsTheAnswer) {
+    const struct {
+        const char* press;
+        zt::TMsgAnswer answer;
+    } cases[] = {{"Да", zt::TMsgAnswer::Yes}, {"Нет", zt::TMsgAnswer::No}, {"Отмена", zt::TMsgAnswer::Cancel}};
+    for (const auto& c : cases) {
+        TQtMessageBoxes boxes;
+        QString title;
+        QString text;
+        TModalAnswer answer([&](QWidget& modal) {
+            title = modal.windowTitle();
+            text = qobject_cast<QMessageBox*>(&modal)->text();
+            ClickButton(modal, QString::fromUtf8(c.press));
+        });
+        EXPECT_EQ(boxes.AskYesNoCancel("Записать?"), c.answer) << c.press;
+        EXPECT_EQ(title, QStringLiteral("Предупреждение"));
+        EXPECT_EQ(text, QStringLiteral("Записать?"));
+    }
+}
+
+TEST(MessageBoxes, EscapeOrClosingTheQuestionCancels) {
+    TQtMessageBoxes boxes;
+    {
+        TModalAnswer answer([](QWidget& modal) { QTest::keyClick(&modal, Qt::Key_Escape); });
+        EXPECT_EQ(boxes.AskYesNoCancel("Записать?"), zt::TMsgAnswer::Cancel);
+    }
+    {
+        TModalAnswer answer([](QWidget& modal) { modal.close(); });
+        EXPECT_EQ(boxes.AskYesNoCancel("Записать?"), zt::TMsgAnswer::Cancel);
+    }
+}
+
+TEST(MessageBoxes, ErrorsAndWarningsHaveOneOkButton) {
+    QWidget window;
+    TQtMessageBoxes boxes(&window);
+    const struct {
+        std::function<void()> show;
+        const char* title;
+    } cases[] = {
+        {[&] { boxes.ShowError("Не удалось открыть файл '/site/a.html'"); }, "Ошибка"},
+        {[&] { boxes.ShowWarning("Заменено знаков: 3"); }, "Предупреждение"},
+    };
+    for (const auto& c : cases) {
+        QString title;
+        QStringList texts;
+        QWidget* parent = nullptr;
+        TModalAnswer answer([&](QWidget& modal) {
+            title = modal.windowTitle();
+            texts = buttonTexts(*qobject_cast<QMessageBox*>(&modal));
+            parent = modal.parentWidget();
+            ClickButton(modal, QStringLiteral("ОК"));
+        });
+        c.show();
+        EXPECT_EQ(title, QString::fromUtf8(c.title));
+        EXPECT_EQ(texts, QStringList{QStringLiteral("ОК")});
+        EXPECT_EQ(parent, &window);
+    }
+}
+
+TEST(MessageBoxes, MessageDlgAnswersTheButtonOfAnyKind) {
+    TModalAnswer answer([](QWidget& modal) { ClickButton(modal, QStringLiteral("Нет")); });
+    EXPECT_EQ(MessageDlg(TMsgDlgType::Confirmation, QStringLiteral("Заменить?"), mbYes | mbNo | mbCancel), mbNo);
+}
+
+}  // namespace
+}  // namespace tovu::test
