@@ -2,6 +2,7 @@
 #include "FormDialogs.h"
 
 #include <QFontDialog>
+#include <QMessageBox>
 
 namespace tovu {
 
@@ -13,6 +14,13 @@ std::optional<QFont> TQtFormDialogs::ChooseFont(QWidget* parent, const QFont& in
     if (!ok)
         return std::nullopt;
     return font;
+}
+
+void TQtFormDialogs::ShowError(QWidget* parent, const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"), message, QMessageBox::Ok, parent);
+    box.setButtonText(QMessageBox::Ok, QStringLiteral("ОК"));
+    box.exec();
 }
 
 } // namespace tovu

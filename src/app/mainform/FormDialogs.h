@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 #include <optional>
 
@@ -15,12 +16,15 @@ public:
     // A font dialog that offers only scalable monospaced fonts, starting at initial; nullopt
     // when the user cancels.
     [[nodiscard]] virtual std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial) = 0;
+    // The error box: "Ошибка" with the message and an OK button.
+    virtual void ShowError(QWidget* parent, const QString& message) = 0;
 };
 
 // The real Qt dialogs.
 class TQtFormDialogs final : public TFormDialogs {
 public:
     [[nodiscard]] std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial) override;
+    void ShowError(QWidget* parent, const QString& message) override;
 };
 
 } // namespace tovu

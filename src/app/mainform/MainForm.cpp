@@ -10,6 +10,8 @@
 #include "MenuTree.h"
 #include "ToolbarTable.h"
 #include "EditorSetup.h"
+#include "ztErrors.h"
+#include "ztMemoWidget.h"
 #include "ztSyntaxMemo.h"
 
 #include <QAction>
@@ -78,6 +80,9 @@ TMainForm::TMainForm(TFormDialogs& dialogs, QWidget* parent)
 TMainForm::~TMainForm()
 {
     keyRouter_.reset();
+    // The widget detaches itself from the control, which goes before the children do.
+    delete editorView_;
+    editorView_ = nullptr;
     // Files that cannot be deleted are left behind without a word.
     for (const std::string& file : TempFiles) {
         std::error_code error;
@@ -161,18 +166,12 @@ void TMainForm::CreatePanes()
 
 void TMainForm::CreateEditor()
 {
-    editorView_ = new QWidget(TabControl);
+    zt::TztSyntaxMemo& editor = *editor_;
+    tagStyle_ = ConfigureEditor(editor);
+    editorView_ = new TztMemoWidget(editor, TabControl);
     editorView_->setObjectName(QStringLiteral("Editor"));
-    editorView_->setFocusPolicy(Qt::StrongFocus);
     editorView_->setCursor(Qt::IBeamCursor);
-    editorView_->setAutoFillBackground(true);
-    QPalette palette = editorView_->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    editorView_->setPalette(palette);
-    QFont font(QStringLiteral("Courier New"));
-    font.setPixelSize(13);
-    font.setStyleHint(QFont::Monospace);
-    editorView_->setFont(font);
+    editorView_->SetErrorHandler([this](const std::string& message) { ShowError(message); });
     editorView_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(editorView_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(editorView_->mapToGlobal(at)); });
@@ -185,13 +184,16 @@ void TMainForm::CreateEditor()
     tabLayout->addWidget(editorView_, 1);
     tabLayout->addWidget(Panel4);
 
-    zt::TztSyntaxMemo& editor = *editor_;
-    tagStyle_ = ConfigureEditor(editor);
     editor.OnChange = [this](zt::TztCustomMemo&) { EditorChange(); };
     editor.OnMoveCursor = [this](zt::TztCustomMemo&) { EditorMoveCursor(); };
     editor.OnSelectionChange = [this](zt::TztCustomMemo&) { EditorSelectionChange(); };
     editor.OnUndoChange = [this](zt::TztCustomMemo&, bool canUndo, bool canRedo) {
         EditorUndoChange(canUndo, canRedo);
+    };
+    // A click is a left button released over the control.
+    editor.OnMouseUp = [this](zt::TztCustomMemo&, zt::TMouseButton button, zt::TShiftState, int, int) {
+        if (button == zt::TMouseButton::mbLeft)
+            EditorClick();
     };
 }
 
@@ -293,7 +295,20 @@ void TMainForm::ConnectHandler(std::string_view name, TCommandHandlers::THandler
 
 bool TMainForm::RunHandler(std::string_view name, QObject* sender)
 {
-    return handlers_.Run(name, sender);
+    // No exception may cross Qt's event loop.
+    try {
+        return handlers_.Run(name, sender);
+    } catch (const zt::EAbort&) {
+        return true;
+    } catch (const std::exception& error) {
+        ShowError(error.what());
+        return true;
+    }
+}
+
+void TMainForm::ShowError(const std::string& message)
+{
+    dialogs_.ShowError(this, QString::fromStdString(message));
 }
 
 bool TMainForm::event(QEvent* event)

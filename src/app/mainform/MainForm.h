@@ -23,6 +23,8 @@ class QStatusBar;
 class QTabBar;
 class QToolBar;
 
+class TztMemoWidget;
+
 namespace zt {
 class TztSyntaxMemo;
 }
@@ -69,9 +71,9 @@ public:
 
     // The editor control and the widget that shows it and takes the focus for it.
     [[nodiscard]] zt::TztSyntaxMemo& Editor() noexcept { return *editor_; }
+    [[nodiscard]] TztMemoWidget* EditorView() const noexcept { return editorView_; }
     // The style that colours tags, from "<" to the next ">".
     [[nodiscard]] int TagStyle() const noexcept { return tagStyle_; }
-    [[nodiscard]] QWidget* EditorView() const noexcept { return editorView_; }
 
     // --- menu items and buttons by name
     // A menu item's action (a submenu's menu action) or a tool button's; nullptr for no such name.
@@ -88,8 +90,11 @@ public:
 
     // --- command handlers by the names of the menu table; later work connects its own
     void ConnectHandler(std::string_view name, TCommandHandlers::THandler handler);
-    // Runs what is connected under the name; false when nothing is.
+    // Runs what is connected under the name; false when nothing is. An error that escapes the
+    // handler is shown in the error box and the program goes on; the silent abort says nothing.
     bool RunHandler(std::string_view name, QObject* sender);
+    // The application's general error handler.
+    void ShowError(const std::string& message);
 
     // --- key handling
     // A key press on one of the window's controls: the menus' shortcuts first, then the window's
@@ -192,7 +197,7 @@ private:
     TCommandHandlers handlers_;
     std::unique_ptr<zt::TztSyntaxMemo> editor_;
     int tagStyle_ = 0;
-    QWidget* editorView_ = nullptr;
+    TztMemoWidget* editorView_ = nullptr;
     std::unique_ptr<TKeyRouter> keyRouter_;
     bool shown_ = false;
     bool painted_ = false;

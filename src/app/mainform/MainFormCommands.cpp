@@ -3,6 +3,8 @@
 
 #include "FormDialogs.h"
 #include "FramePanel.h"
+#include "ztMemoWidget.h"
+#include "ztQtFont.h"
 #include "ztSyntaxMemo.h"
 
 #include <QAction>
@@ -84,8 +86,10 @@ void TMainForm::RedoBtnClick(QObject*)
 
 void TMainForm::FontMIClick(QObject*)
 {
-    if (const std::optional<QFont> font = dialogs_.ChooseFont(this, editorView_->font())) {
-        editorView_->setFont(*font);
+    const zt::TFont current = Editor().Font();
+    if (const std::optional<QFont> chosen = dialogs_.ChooseFont(this, zt::qt::ToQFont(current, current.Style))) {
+        // A font that is not monospaced ends the command with the silent abort.
+        Editor().SetFont(zt::qt::FromQFont(*chosen, current.Color));
         editorView_->update();
         // Outside any guard: a failure to write reaches the application's error handler.
         if (SaveSettings)

@@ -2,6 +2,8 @@
 // enabling of Cut, Copy, Undo and Redo.
 #include "MainForm.h"
 
+#include "ztMemoWidget.h"
+
 #include "FrameText.h"
 #include "SelectionText.h"
 #include "ztSyntaxMemo.h"

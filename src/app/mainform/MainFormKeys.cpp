@@ -1,6 +1,8 @@
 // `TMainForm`'s key handling: the menus' shortcuts by the dispatch rule, then the window's keys.
 #include "MainForm.h"
 
+#include "ztMemoWidget.h"
+
 #include "BrowserPane.h"
 #include "FormKeys.h"
 #include "ShortcutDispatch.h"

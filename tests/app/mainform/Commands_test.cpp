@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "ztSyntaxMemo.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -25,22 +27,42 @@ TEST_F(MainFormTest, ChosenFontGoesToTheEditorAndTheSettingsAreWritten)
     EXPECT_EQ(dialogs_.FontAsked, 1);
     EXPECT_EQ(dialogs_.FontOffered.family(), QStringLiteral("Courier New")) << "the dialog starts at the editor's font";
     EXPECT_EQ(dialogs_.FontOffered.pixelSize(), 13);
-    EXPECT_EQ(Form().EditorView()->font(), chosen);
+    EXPECT_EQ(Form().Editor().Font().Name, "DejaVu Sans Mono");
+    EXPECT_EQ(Form().Editor().Font().Height, -17);
+    EXPECT_GT(Form().Editor().LineHeight, 17) << "the editor measured the new font";
     EXPECT_EQ(saved, 1);
     EXPECT_TRUE(Form().EditorHasFocus());
+    EXPECT_TRUE(dialogs_.Errors.empty());
 }
 
-TEST_F(MainFormTest, CancelledFontDialogChangesNothing)
+TEST_F(MainFormTest, CancelledOrProportionalFontChangesNothingAndSavesNothing)
 {
     int saved = 0;
     Form().SaveSettings = [&saved] { ++saved; };
-    const QFont before = Form().EditorView()->font();
-    FocusTabs();
-    Form().Item("FontMI")->trigger();
-    EXPECT_EQ(dialogs_.FontAsked, 1);
-    EXPECT_EQ(Form().EditorView()->font(), before);
-    EXPECT_EQ(saved, 0);
-    EXPECT_TRUE(Form().EditorHasFocus());
+    const zt::TFont before = Form().Editor().Font();
+    QFont proportional(QStringLiteral("DejaVu Sans"));
+    proportional.setPixelSize(15);
+    for (const std::optional<QFont>& answer : {std::optional<QFont>(), std::optional<QFont>(proportional)}) {
+        dialogs_.FontAnswer = answer;
+        FocusTabs();
+        Form().Item("FontMI")->trigger();
+        EXPECT_EQ(Form().Editor().Font(), before);
+        EXPECT_EQ(saved, 0);
+        EXPECT_TRUE(dialogs_.Errors.empty()) << "the refusal is silent";
+    }
+    EXPECT_EQ(dialogs_.FontAsked, 2);
+}
+
+TEST_F(MainFormTest, AFailureToWriteTheSettingsIsShownAndTheProgramGoesOn)
+{
+    Form().SaveSettings = [] { throw std::runtime_error("Нет доступа к файлу настроек"); };
+    QFont chosen(QStringLiteral("Liberation Mono"));
+    chosen.setPixelSize(14);
+    dialogs_.FontAnswer = chosen;
+    Press(Qt::Key_F, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(dialogs_.Errors, (std::vector<QString>{QStringLiteral("Нет доступа к файлу настроек")}));
+    EXPECT_EQ(Form().Editor().Font().Name, "Liberation Mono");
+    EXPECT_TRUE(Form().isVisible());
 }
 
 TEST_F(MainFormTest, ExitClosesTheWindowUnlessTheCloseQuestionKeepsItOpen)

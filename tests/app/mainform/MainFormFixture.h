@@ -3,8 +3,10 @@
 
 #include "FormDialogs.h"
 #include "MainForm.h"
+#include "ztMemoWidget.h"
 
 #include <QKeyEvent>
+#include <QString>
 #include <QObject>
 
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@ public:
     std::optional<QFont> FontAnswer;
     int FontAsked = 0;
     QFont FontOffered;
+    std::vector<QString> Errors;
 
     [[nodiscard]] std::optional<QFont> ChooseFont(QWidget*, const QFont& initial) override
     {
@@ -28,6 +31,8 @@ public:
         FontOffered = initial;
         return FontAnswer;
     }
+
+    void ShowError(QWidget*, const QString& message) override { Errors.push_back(message); }
 };
 
 // Records the key presses that reach a widget's own handling.

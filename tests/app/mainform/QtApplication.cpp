@@ -15,8 +15,13 @@ public:
         app_ = new QApplication(argc_, argv_);
         tovu::LoadRussianTranslations(*app_);
     }
-    // The application stays until the process ends: the browser engine does not survive being
-    // torn down and started again, and nothing runs after the tests.
+    // The browser engine must be shut down with the application, not by the process's exit,
+    // while its threads still run.
+    void TearDown() override
+    {
+        delete app_;
+        app_ = nullptr;
+    }
 
 private:
     int argc_ = 1;

@@ -1,0 +1,87 @@
+// The editor in the window, driven by real key and mouse events: typing, selecting, the edit
+// shortcuts through the clipboard, the context menu and the focus.
+#include "MainFormFixture.h"
+
+#include "ztSyntaxMemo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+
+namespace tovu::testing {
+namespace {
+
+void ExpectEnabled(TMainForm& form, std::initializer_list<const char*> names, bool enabled)
+{
+    for (const char* name : names)
+        EXPECT_EQ(form.IsEnabled(name), enabled) << name;
+}
+
+TEST_F(MainFormTest, TypedTextMarksTheDocumentAndMovesTheStatusLine)
+{
+    FocusEditor();
+    for (const char c : std::string("<p>"))
+        Press(c == '<' ? Qt::Key_Less : c == '>' ? Qt::Key_Greater : Qt::Key_P, Qt::NoModifier, QString(QChar(c)));
+    EXPECT_EQ(Form().Editor().Lines().Get(0), "<p>");
+    EXPECT_EQ(Form().isChangedLbl->text(), QStringLiteral("*"));
+    EXPECT_EQ(Form().strPosLbl->text(), QStringLiteral("Строка: 1    Позиция: 4"));
+    ExpectEnabled(Form(), {"UndoMI", "UndoPMI", "UndoBtn"}, true);
+}
+
+TEST_F(MainFormTest, CopyAndPasteByKeysGoThroughTheClipboard)
+{
+    zt::TztSyntaxMemo& editor = Form().Editor();
+    // "Привет" in Windows-1251, the editor's code page.
+    editor.SetLines(std::vector<std::string>{"\xcf\xf0\xe8\xe2\xe5\xf2"});
+    FocusEditor();
+    ExpectEnabled(Form(), {"PasteMI", "PastePMI", "PasteBtn"}, false);
+    for (int i = 0; i < 3; ++i)
+        Press(Qt::Key_Right, Qt::ShiftModifier);
+    ExpectEnabled(Form(), {"CutMI", "CutPMI", "CutBtn", "CopyMI", "CopyPMI", "CopyBtn"}, true);
+
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("При"));
+    ExpectEnabled(Form(), {"PasteMI", "PastePMI", "PasteBtn"}, true);
+
+    Press(Qt::Key_End);
+    ExpectEnabled(Form(), {"CutMI", "CopyMI", "CopyBtn"}, false);
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor.Lines().Get(0), "\xcf\xf0\xe8\xe2\xe5\xf2\xcf\xf0\xe8") << "Windows-1251 text";
+
+    Press(Qt::Key_Home, Qt::ShiftModifier);
+    Press(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(editor.Lines().Get(0), "");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("ПриветПри"));
+}
+
+TEST_F(MainFormTest, RightButtonOpensTheContextMenuWithItsItems)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+    QWidget* view = Form().EditorView();
+    // What the platform makes of a right click over the widget.
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(30, 20), view->mapToGlobal(QPoint(30, 20)));
+    QApplication::sendEvent(view, &click);
+    EXPECT_TRUE(Form().PopupMenu1->isVisible());
+    QStringList visible;
+    for (const QAction* action : Form().PopupMenu1->actions()) {
+        if (action->isVisible())
+            visible << action->objectName();
+    }
+    EXPECT_EQ(visible, (QStringList{"UndoPMI", "N22", "CutPMI", "CopyPMI", "PastePMI"}));
+    EXPECT_TRUE(Form().Item("PastePMI")->isEnabled());
+    Form().PopupMenu1->hide();
+}
+
+TEST_F(MainFormTest, ClickingTheEditorGivesItTheFocus)
+{
+    FocusTabs();
+    QTest::mouseClick(Form().EditorView(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
+    EXPECT_TRUE(Form().EditorHasFocus());
+}
+
+} // namespace
+} // namespace tovu::testing
