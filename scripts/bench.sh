@@ -6,8 +6,12 @@ bash scripts/deps.sh full
 jobs=$(nproc); [ "$jobs" -gt 4 ] && jobs=4
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-bench -j "$jobs"
-for b in build-bench/bench/bench_*; do
-  [ -x "$b" ] || continue
+# Google Benchmark drivers take the repetition flags; the start-up driver prints its own figures.
+find build-bench/bench -type f -name 'bench_*' -perm -u+x | sort | while read -r b; do
   echo "== $(basename "$b")"
-  "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"
+  if "$b" --help 2>/dev/null | grep -q benchmark_repetitions; then
+    "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"
+  else
+    "$b" "$@"
+  fi
 done
