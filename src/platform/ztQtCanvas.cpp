@@ -8,12 +8,24 @@
 #include <map>
 
 #include "ztQtFont.h"
+#include "ztQtGlyphMasks.h"
 
 namespace zt::qt {
 
 namespace {
 
 QRect toQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+
+// Qt's raster engine hands a fill of 96 or more scanlines to its thread pool. For the thin lines
+// and small areas of the control's frame, margin and bars the hand-over costs many times the fill
+// itself (a quarter of a full repaint), so such fills go in bands below that height.
+constexpr int kBand = 64;
+
+template <typename Fill>
+void inBands(const QRect& r, Fill&& fill) {
+    for (int top = r.top(); top <= r.bottom(); top += kBand)
+        fill(QRect(r.left(), top, r.width(), std::min(kBand, r.bottom() + 1 - top)));
+}
 
 // Glyphs are shared for the run, so their images can be too.
 const QImage& glyphImage(const TztGlyph& glyph) {
@@ -31,31 +43,32 @@ const QImage& glyphImage(const TztGlyph& glyph) {
 }  // namespace
 
 void TztQtCanvas::FillRect(const TRect& r, TColor color) {
-    if (!r.IsEmpty()) painter_->fillRect(toQRect(r), ToQColor(color));
+    ++drawn_;
+    if (r.IsEmpty()) return;
+    const QColor c = ToQColor(color);
+    inBands(toQRect(r), [&](const QRect& band) { painter_->fillRect(band, c); });
 }
 
 void TztQtCanvas::FrameRect(const TRect& r, TColor color) {
     if (r.IsEmpty()) return;
-    const QColor c = ToQColor(color);
-    painter_->fillRect(QRect(r.Left, r.Top, r.Width(), 1), c);
-    painter_->fillRect(QRect(r.Left, r.Bottom - 1, r.Width(), 1), c);
-    painter_->fillRect(QRect(r.Left, r.Top, 1, r.Height()), c);
-    painter_->fillRect(QRect(r.Right - 1, r.Top, 1, r.Height()), c);
+    FillRect({r.Left, r.Top, r.Right, r.Top + 1}, color);
+    FillRect({r.Left, r.Bottom - 1, r.Right, r.Bottom}, color);
+    FillRect({r.Left, r.Top, r.Left + 1, r.Bottom}, color);
+    FillRect({r.Right - 1, r.Top, r.Right, r.Bottom}, color);
 }
 
 void TztQtCanvas::Line(TPoint from, TPoint to, TColor color) {
+    ++drawn_;
     if (from == to) return;
-    const QColor c = ToQColor(color);
     if (from.y == to.y) {
-        const int left = std::min(from.x, to.x + 1), right = std::max(from.x + 1, to.x);
-        if (right > left) painter_->fillRect(QRect(left, from.y, right - left, 1), c);
+        FillRect({std::min(from.x, to.x + 1), from.y, std::max(from.x + 1, to.x), from.y + 1}, color);
         return;
     }
     if (from.x == to.x) {
-        const int top = std::min(from.y, to.y + 1), bottom = std::max(from.y + 1, to.y);
-        if (bottom > top) painter_->fillRect(QRect(from.x, top, 1, bottom - top), c);
+        FillRect({from.x, std::min(from.y, to.y + 1), from.x + 1, std::max(from.y + 1, to.y)}, color);
         return;
     }
+    const QColor c = ToQColor(color);
     // Any other direction pixel by pixel, the end point left out as on the axes.
     const int dx = std::abs(to.x - from.x), dy = -std::abs(to.y - from.y);
     const int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
@@ -78,15 +91,25 @@ void TztQtCanvas::Line(TPoint from, TPoint to, TColor color) {
     painter_->setRenderHint(QPainter::Antialiasing, false);
     painter_->drawPoints(points.data(), static_cast<int>(points.size()));
     painter_->restore();
+    penColor_ = -1;
 }
 
-void TztQtCanvas::SetPixel(int x, int y, TColor color) { painter_->fillRect(QRect(x, y, 1, 1), ToQColor(color)); }
+void TztQtCanvas::SetPixel(int x, int y, TColor color) {
+    ++drawn_;
+    painter_->fillRect(QRect(x, y, 1, 1), ToQColor(color));
+}
 
-void TztQtCanvas::DrawGlyph(int x, int y, const TztGlyph& glyph) { painter_->drawImage(x, y, glyphImage(glyph)); }
+void TztQtCanvas::DrawGlyph(int x, int y, const TztGlyph& glyph) {
+    ++drawn_;
+    painter_->drawImage(x, y, glyphImage(glyph));
+}
 
 void TztQtCanvas::FillTiled(const TRect& r, const TztGlyph& tile) {
+    ++drawn_;
     // The brush pattern starts at the surface's origin, so separate fills line up.
-    if (!r.IsEmpty()) painter_->fillRect(toQRect(r), QBrush(glyphImage(tile)));
+    if (r.IsEmpty()) return;
+    const QBrush brush(glyphImage(tile));
+    inBands(toQRect(r), [&](const QRect& band) { painter_->fillRect(band, brush); });
 }
 
 void TztQtCanvas::SetFont(const TFont& font) {
@@ -109,24 +132,33 @@ const TztQtFace& TztQtCanvas::face() {
 }
 
 void TztQtCanvas::TextOut(int x, int y, std::string_view text) {
+    ++drawn_;
     if (text.empty()) return;
     const TztQtFace& f = face();
-    glyphs_.resize(static_cast<qsizetype>(text.size()));
-    positions_.resize(static_cast<qsizetype>(text.size()));
+    // Blanks leave no ink, but an underline or strike-out runs under them too.
+    const bool lined = style_ & (fsUnderline | fsStrikeOut);
+    glyphs_.clear();
+    positions_.clear();
     int pen = x;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        glyphs_[static_cast<qsizetype>(i)] = f.Glyphs[b];
-        positions_[static_cast<qsizetype>(i)] = QPointF(pen, y + f.Ascent);
+    for (char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (lined || !f.Blank[b]) {
+            glyphs_.append(f.Glyphs[b]);
+            positions_.append(QPointF(pen, y + f.Ascent));
+        }
         pen += f.Advances[b];
     }
+    if (glyphs_.isEmpty()) return;
     QGlyphRun run;
     run.setRawFont(f.Raw);
     run.setGlyphIndexes(glyphs_);
     run.setPositions(positions_);
     run.setUnderline(style_ & fsUnderline);
     run.setStrikeOut(style_ & fsStrikeOut);
-    painter_->setPen(ToQColor(textColor_));
+    if (penColor_ != static_cast<long long>(textColor_)) {
+        painter_->setPen(ToQColor(textColor_));
+        penColor_ = static_cast<long long>(textColor_);
+    }
     painter_->drawGlyphRun(QPointF(0, 0), run);
 }
 
@@ -142,6 +174,7 @@ void TztQtCanvas::IntersectClipRect(const TRect& r) {
 std::unique_ptr<TztRowImage> TztQtCanvas::CreateRowImage() { return std::make_unique<TztQtRowImage>(); }
 
 void TztQtCanvas::CopyRowImage(const TztRowImage& image, int x, int y) {
+    ++drawn_;
     painter_->drawImage(x, y, dynamic_cast<const TztQtRowImage&>(image).Image());
 }
 
@@ -159,6 +192,33 @@ void TztQtRowImage::SetSize(int width, int height) {
     image_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
     painter_.begin(&image_);
     canvas_.setPainter(&painter_, {0, 0, image_.width(), image_.height()});
+    canvas_.image = &image_;
+}
+
+void TztQtRowImage::RowCanvas::FillRect(const TRect& r, TColor color) {
+    const TRect c = ClipBox();
+    const int left = std::max(r.Left, c.Left), right = std::min(r.Right, c.Right);
+    const int top = std::max(r.Top, c.Top), bottom = std::min(r.Bottom, c.Bottom);
+    if (left >= right || top >= bottom) return;
+    filled = TztUniformArea{{left, top, right, bottom}, color};
+    filledAt = ++drawn_;
+    const QRgb px = ToQColor(color).rgb();
+    uchar* bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    for (int y = top; y < bottom; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+        std::fill(line + left, line + right, px);
+    }
+}
+
+void TztQtRowImage::RowCanvas::TextOut(int x, int y, std::string_view text) {
+    if (fontStyle() & (fsUnderline | fsStrikeOut)) {
+        TztQtCanvas::TextOut(x, y, text);
+        return;
+    }
+    const bool onFill = filledAt == drawn_;
+    ++drawn_;
+    BlendText(*image, ClipBox(), x, y, text, face(), textColor(), onFill ? &filled : nullptr);
 }
 
 }  // namespace zt::qt

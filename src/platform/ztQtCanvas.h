@@ -7,6 +7,7 @@
 #include <QPointF>
 
 #include "ztCanvas.h"
+#include "ztQtGlyphMasks.h"
 
 namespace zt::qt {
 
@@ -38,17 +39,23 @@ protected:
     void setPainter(QPainter* painter, const TRect& clip) {
         painter_ = painter;
         clip_ = clip;
+        penColor_ = -1;
     }
+    const TztQtFace& face();
+    [[nodiscard]] TFontStyles fontStyle() const noexcept { return style_; }
+    [[nodiscard]] TColor textColor() const noexcept { return textColor_; }
+    // Counts the drawing operations, so a subclass can tell whether anything came between two.
+    long long drawn_ = 0;
 
 private:
-    const TztQtFace& face();
-
     QPainter* painter_ = nullptr;
     TRect clip_;
     TFont font_;
     TFontStyles style_ = 0;
     TColor textColor_ = clBlack;
     const TztQtFace* face_ = nullptr;
+    // The painter's pen as TextOut last set it, so runs of one colour set it once.
+    long long penColor_ = -1;
     // Reused from run to run.
     QList<quint32> glyphs_;
     QList<QPointF> positions_;
@@ -68,9 +75,17 @@ public:
     [[nodiscard]] TztCanvas& Canvas() override { return canvas_; }
 
 private:
-    // A canvas whose painter is the row's own.
+    // A canvas whose painter is the row's own. Its fills and plain text write the pixels
+    // directly: a row takes a fill and a text run per style change, and QPainter's set-up for each
+    // would cost more than the pixels. Underlined and struck-out text go through the painter.
     struct RowCanvas : TztQtCanvas {
         using TztQtCanvas::setPainter;
+        QImage* image = nullptr;
+        // What the last fill left; it still holds while nothing has been drawn since.
+        TztUniformArea filled;
+        long long filledAt = -1;
+        void FillRect(const TRect& r, TColor color) override;
+        void TextOut(int x, int y, std::string_view text) override;
     };
 
     QImage image_;

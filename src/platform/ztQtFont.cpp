@@ -77,6 +77,7 @@ std::unique_ptr<TztQtFace> makeFace(const TFont& font, TFontStyles style) {
         const bool control = ch.unicode() < 32 || ch.unicode() == 127;
         const QList<quint32> glyph = control ? blankGlyph : face->Raw.glyphIndexesForString(QString(ch));
         face->Glyphs[static_cast<std::size_t>(b)] = glyph.isEmpty() ? 0 : glyph.front();
+        face->Blank[static_cast<std::size_t>(b)] = control || ch == blank || ch == QChar(0xA0);
         face->Advances[static_cast<std::size_t>(b)] = control ? blankAdvance : metrics.horizontalAdvance(ch);
     }
     return face;

@@ -29,6 +29,8 @@ struct TztQtFace {
     int Height = 0;
     std::array<quint32, 256> Glyphs{};
     std::array<int, 256> Advances{};
+    // Bytes that leave no ink (blank, no-break space, control characters): nothing to draw.
+    std::array<bool, 256> Blank{};
 
     [[nodiscard]] TSize Extent(std::string_view text) const noexcept;
 };

@@ -140,3 +140,89 @@ TEST(QtPaint, TheThumbHasItsLengthAndPlaceAndTheTrackItsPattern) {
 }
 
 }  // namespace
+
+namespace {
+
+// Text through the window canvas (QPainter's glyph runs) and through the row image's own
+// blending, both on white.
+struct TwoRenderings {
+    QImage painted;
+    QImage blended;
+    TwoRenderings(const std::string& text, TColor color, TFontStyles style) {
+        TFont font;
+        const int w = static_cast<int>(text.size()) * 8 + 8, h = 16;
+        painted = QImage(w, h, QImage::Format_RGB32);
+        painted.fill(Qt::white);
+        {
+            QPainter p(&painted);
+            qt::TztQtCanvas c(p, {0, 0, w, h});
+            c.SetFont(font);
+            c.SetFontStyle(style);
+            c.SetTextColor(color);
+            c.TextOut(0, 0, text);
+        }
+        qt::TztQtRowImage row;
+        row.SetSize(w, h);
+        TztCanvas& c = row.Canvas();
+        c.FillRect({0, 0, w, h}, clWhite);
+        c.SetFont(font);
+        c.SetFontStyle(style);
+        c.SetTextColor(color);
+        c.TextOut(0, 0, text);
+        blended = row.Image().copy();
+    }
+};
+
+TEST(QtRowText, TheRowsOwnBlendingPutsInkWhereQtDoes) {
+    for (TFontStyles style : {TFontStyles(0), TFontStyles(fsBold), TFontStyles(fsItalic)}) {
+        TwoRenderings r("<a href=\"x\">\xCF\xF0\xE8\xE2\xE5\xF2 W_i|</a>", clNavy, style);
+        int inkPainted = 0, inkBlended = 0, maxDiff = 0;
+        for (int y = 0; y < r.painted.height(); ++y)
+            for (int x = 0; x < r.painted.width(); ++x) {
+                const QRgb a = r.painted.pixel(x, y), b = r.blended.pixel(x, y);
+                inkPainted += a != qRgb(255, 255, 255);
+                inkBlended += b != qRgb(255, 255, 255);
+                maxDiff = std::max({maxDiff, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            }
+        EXPECT_GT(inkPainted, 200) << int(style);
+        EXPECT_NEAR(inkBlended, inkPainted, inkPainted / 50) << int(style);
+        EXPECT_LE(maxDiff, 48) << int(style);
+    }
+}
+
+TEST(QtRowText, GlyphsCopiedReadyBlendedEqualGlyphsBlendedInPlace) {
+    const std::string text = "<p class=\"x\">\xC6\xE8\xE2\xEE\xE9 W</p>";
+    const int w = static_cast<int>(text.size()) * 8 + 8;
+    auto render = [&](bool breakThePromise) {
+        qt::TztQtRowImage row;
+        row.SetSize(w, 16);
+        TztCanvas& c = row.Canvas();
+        c.SetFont(TFont());
+        c.SetFontStyle(fsBold);
+        c.SetTextColor(clBlue);
+        c.FillRect({0, 0, w, 16}, 0x00FFFF);
+        // A pixel drawn after the fill (in its own colour, so nothing shows) means the text can no
+        // longer rely on the fill and is blended pixel by pixel.
+        if (breakThePromise) c.SetPixel(w - 1, 0, 0x00FFFF);
+        c.TextOut(0, 0, text);
+        return row.Image().copy();
+    };
+    const QImage copied = render(false), blended = render(true);
+    EXPECT_EQ(copied, blended);
+    int ink = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < w; ++x) ink += copied.pixel(x, y) != qRgb(255, 255, 0);
+    EXPECT_GT(ink, 150);
+}
+
+TEST(QtRowText, UnderlinedTextStillShowsItsLine) {
+    TwoRenderings r("ab  ", clBlack, fsUnderline);
+    EXPECT_EQ(r.blended, r.painted);  // underlined text goes through the painter
+    int underline = 0;
+    for (int x = 0; x < 32; ++x)
+        for (int y = 11; y < 16; ++y) underline += qRed(r.blended.pixel(x, y)) < 128;
+    EXPECT_GE(underline, 28);  // under the blanks too
+}
+
+}  // namespace
