@@ -2,11 +2,28 @@
 #include "ztQtKeys.h"
 
 #include <array>
+#include <string_view>
 #include <utility>
 
 namespace zt::qt {
 
+namespace {
+
+// A Cyrillic letter of the Russian layout as the Latin letter key it shares, as the platform's
+// key codes name keys: Ctrl+Н is Ctrl+Y whichever layout is active. Other keys as they are.
+int latinKey(int qtKey) noexcept {
+    // Indexed by capital letter from А (U+0410) to Я (U+042F); the punctuation keys stay.
+    constexpr std::string_view kLatin = "F,DULT;PBQRKVYJGHCNEA[WXIO]SM'.Z";
+    if (qtKey >= 0x0430 && qtKey <= 0x044F) qtKey -= 0x20;
+    if (qtKey < 0x0410 || qtKey > 0x042F) return qtKey;
+    const char latin = kLatin[static_cast<std::size_t>(qtKey - 0x0410)];
+    return latin >= 'A' && latin <= 'Z' ? Qt::Key_A + (latin - 'A') : qtKey;
+}
+
+}  // namespace
+
 int VirtualKey(int qtKey) noexcept {
+    qtKey = latinKey(qtKey);
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) return qtKey;
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 112 + (qtKey - Qt::Key_F1);
     static constexpr std::array<std::pair<int, int>, 36> table{{
@@ -61,6 +78,7 @@ std::optional<char> ControlCharacter(int qtKey, Qt::KeyboardModifiers modifiers)
         case Qt::Key_Escape: return '\x1B';
         default: break;
     }
+    qtKey = latinKey(qtKey);
     if (ctrl && !alt && qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return static_cast<char>(qtKey - Qt::Key_A + 1);
     return std::nullopt;
 }

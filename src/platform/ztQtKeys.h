@@ -9,8 +9,8 @@
 
 namespace zt::qt {
 
-// The virtual-key code of a Qt key (letters and digits as themselves, PgUp 33 ... Delete 46,
-// F1 112 ...); 0 for a key without one.
+// The virtual-key code of a Qt key (letters and digits as themselves, a Cyrillic letter as the
+// Latin letter key it shares, PgUp 33 ... Delete 46, F1 112 ...); 0 for a key without one.
 [[nodiscard]] int VirtualKey(int qtKey) noexcept;
 
 [[nodiscard]] TShiftState ShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = {}) noexcept;
@@ -18,7 +18,7 @@ namespace zt::qt {
 [[nodiscard]] std::optional<TMouseButton> MouseButton(Qt::MouseButton button) noexcept;
 
 // The control character a key types: Enter 13 (10 with Ctrl), Backspace 8 (127 with Ctrl), Tab 9,
-// Escape 27, Ctrl with a letter 1 to 26. Nothing for other keys.
+// Escape 27, Ctrl with a letter key 1 to 26 in any layout. Nothing for other keys.
 [[nodiscard]] std::optional<char> ControlCharacter(int qtKey, Qt::KeyboardModifiers modifiers) noexcept;
 
 // Whether the text of a key event is typed: Ctrl or Alt alone make commands, not characters

@@ -16,7 +16,9 @@ TEST(QtKeys, VirtualKeyCodes) {
         {Qt::Key_Insert, 45},   {Qt::Key_Delete, 46},  {Qt::Key_F1, 112},      {Qt::Key_F9, 120},
         {Qt::Key_F12, 123},     {Qt::Key_Return, 13},  {Qt::Key_Enter, 13},    {Qt::Key_Tab, 9},
         {Qt::Key_Backtab, 9},   {Qt::Key_Escape, 27},  {Qt::Key_Backspace, 8}, {Qt::Key_Space, 32},
-        {Qt::Key_Apostrophe, 222}, {Qt::Key_unknown, 0}, {0x0416, 0},
+        {Qt::Key_Apostrophe, 222}, {Qt::Key_unknown, 0},
+        // Cyrillic letters name the Latin letter keys they share; Ж is a punctuation key.
+        {0x041D, 89}, {0x0439, 81}, {0x0418, 66}, {0x0416, 0},
     };
     for (auto [qtKey, vk] : cases) EXPECT_EQ(VirtualKey(qtKey), vk) << std::hex << qtKey;
 }
@@ -35,6 +37,8 @@ TEST(QtKeys, ControlCharactersTypedByKeys) {
         {Qt::Key_Tab, Qt::ControlModifier, std::nullopt}, {Qt::Key_Escape, Qt::NoModifier, '\x1B'},
         {Qt::Key_C, Qt::ControlModifier, '\x03'},    {Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier, '\x16'},
         {Qt::Key_Y, Qt::ControlModifier, '\x19'},    {Qt::Key_C, Qt::NoModifier, std::nullopt},
+        {0x041D, Qt::ControlModifier, '\x19'},       {0x0441, Qt::ControlModifier, '\x03'},  // Ctrl+Н, Ctrl+с
+        {0x041D, Qt::NoModifier, std::nullopt},
         {Qt::Key_C, Qt::AltModifier, std::nullopt},  {Qt::Key_C, Qt::ControlModifier | Qt::AltModifier, std::nullopt},
         {Qt::Key_Return, Qt::AltModifier, std::nullopt}, {Qt::Key_Left, Qt::ControlModifier, std::nullopt},
     };

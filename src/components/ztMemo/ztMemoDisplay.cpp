@@ -34,9 +34,10 @@ TRect TztCustomMemo::LinesRect(int a, int b) const noexcept {
 bool TztCustomMemo::ensureMetrics() noexcept {
     if (LineHeight == 0 && host_) {
         // A lazy measurement refused by the silent abort leaves the cell size unknown; the
-        // queries then answer their fixed defaults.
+        // queries then answer their fixed defaults. A host that cannot measure would only have
+        // the font stored again and the text repainted.
         try {
-            SetFont(font_);
+            if (host_->TextExtent(font_, "W")) SetFont(font_);
         } catch (...) {
         }
     }
