@@ -1,4 +1,5 @@
-// The main window's own strings: its caption, the caret position line and the modified mark.
+// The main window's own strings: its caption, the caret position line, the modified mark, the
+// recent-files items and the warning about replaced characters.
 #include "FrameText.h"
 
 namespace tovu {
@@ -22,6 +23,38 @@ std::string CaretPositionText(int caretLine, int caretCol)
     // Widened first: a caret on the last representable line still gets its right number.
     return "Строка: " + std::to_string(static_cast<long long>(caretLine) + 1) + "    Позиция: " +
            std::to_string(static_cast<long long>(caretCol) + 1);
+}
+
+std::string HistoryItemText(std::string_view caption)
+{
+    std::string text;
+    text.reserve(caption.size() + 4);
+    // The access key's "&" and its digit.
+    const std::size_t keep = caption.size() >= 2 && caption.front() == '&' ? 2 : 0;
+    text.append(caption.substr(0, keep));
+    for (const char c : caption.substr(keep)) {
+        text += c;
+        if (c == '&')
+            text += '&';
+    }
+    return text;
+}
+
+std::string ReplacedCharactersMessage(std::string_view path, std::size_t count)
+{
+    const std::size_t lastTwo = count % 100;
+    const std::size_t last = count % 10;
+    std::string_view words = "символов заменены";
+    if (last == 1 && lastTwo != 11)
+        words = "символ заменён";
+    else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        words = "символа заменены";
+    std::string message = "Не все символы файла '";
+    message += path;
+    message += "' есть в кодировке Windows-1251: " + std::to_string(count) + " ";
+    message += words;
+    message += " знаком «?». При сохранении файла на их месте будет записан «?».";
+    return message;
 }
 
 } // namespace tovu

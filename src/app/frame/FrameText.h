@@ -1,6 +1,8 @@
-// The main window's own strings: its caption, the caret position line and the modified mark.
+// The main window's own strings: its caption, the caret position line, the modified mark, the
+// recent-files items and the warning about replaced characters.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,5 +17,13 @@ inline constexpr std::string_view kModifiedMark = "*";
 
 // "Строка: 1    Позиция: 1" for the caret at column 0 of line 0: both numbers 1-based.
 [[nodiscard]] std::string CaretPositionText(int caretLine, int caretCol);
+
+// A recent-files caption ("&2 /site/a&b.html") as its menu item shows it: the "&" in front stays
+// the digit's access key, every "&" of the path is doubled so that it shows as written.
+[[nodiscard]] std::string HistoryItemText(std::string_view caption);
+
+// The warning after a UTF-8 file was opened with count characters that Windows-1251 lacks turned
+// into "?": which file, how many (the noun agreeing with the number), and that saving keeps "?".
+[[nodiscard]] std::string ReplacedCharactersMessage(std::string_view path, std::size_t count);
 
 } // namespace tovu
