@@ -220,10 +220,22 @@ TEST_F(Widget, ScrollingMovesThePixelsAndRepaintsOnlyTheUncoveredRow) {
                                 static_cast<long long>(bar.Width()) * bar.Height());
     view_->removeEventFilter(&counter);
     // What is on the screen now is what a full repaint would draw.
-    const QImage shown = view_->screen()->grabWindow(window_->winId()).toImage().copy(view_->geometry());
-    const QImage fresh = view_->grab().toImage();
-    ASSERT_EQ(shown.size(), fresh.size());
-    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), fresh.convertToFormat(QImage::Format_RGB32));
+    auto expectScreenAsRepainted = [&](const char* what) {
+        QApplication::processEvents();
+        const QImage shown = view_->screen()->grabWindow(window_->winId()).toImage().copy(view_->geometry());
+        const QImage fresh = view_->grab().toImage();
+        ASSERT_EQ(shown.size(), fresh.size()) << what;
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), fresh.convertToFormat(QImage::Format_RGB32)) << what;
+    };
+    expectScreenAsRepainted("one line down");
+    // With the caret shown, the moved pixels must not carry it along.
+    memo_.SetHiddenCaret(false);
+    QApplication::processEvents();
+    ASSERT_FALSE(view_->CaretRect().isNull());
+    Wheel(-120);
+    expectScreenAsRepainted("a notch down with the caret");
+    Wheel(240);
+    expectScreenAsRepainted("two notches up with the caret");
 }
 
 TEST_F(Widget, KeysMoveAndTypeAndTabAndArrowsKeepTheFocus) {
