@@ -2,9 +2,15 @@
 #include "AppStartup.h"
 
 #include "FormDialogs.h"
+#include "FormDocuments.h"
 #include "MainForm.h"
+#include "QtFileDialogs.h"
+#include "QtMessageBoxes.h"
+#include "QtSettingsRegistry.h"
+#include "ShellVerb.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -31,6 +37,15 @@ void LoadRussianTranslations(QApplication& app)
         delete translator;
 }
 
+std::vector<std::string> ProgramArguments()
+{
+    std::vector<std::string> arguments;
+    const QStringList all = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < all.size(); ++i)
+        arguments.push_back(all[i].toStdString());
+    return arguments;
+}
+
 int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& beforeShow)
 {
     PrepareBrowserEngine();
@@ -38,6 +53,12 @@ int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& be
     LoadRussianTranslations(app);
     TQtFormDialogs dialogs;
     TMainForm form(dialogs);
+    TQtFileDialogs fileDialogs(&form);
+    TQtMessageBoxes boxes(&form);
+    TFormDocuments documents(
+        form, fileDialogs, boxes, [] { return std::make_unique<TQtSettingsRegistry>(); },
+        [] { RegisterShellVerb(); });
+    documents.FormCreate(ProgramArguments(), QDir::currentPath().toStdString());
     if (beforeShow)
         beforeShow(form);
     form.showMaximized();

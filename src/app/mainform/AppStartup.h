@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class QApplication;
 
@@ -16,8 +18,13 @@ void PrepareBrowserEngine();
 // After it: Qt's own dialogs and texts in Russian, from the translations the system installs.
 void LoadRussianTranslations(QApplication& app);
 
-// The whole run: the application, the translations, the main window shown maximized, the event
-// loop. beforeShow, if given, sees the window just before it is shown.
+// The arguments after the program's name, as the application object left them (without Qt's own
+// options).
+[[nodiscard]] std::vector<std::string> ProgramArguments();
+
+// The whole run: the application, the translations, the main window with its documents and
+// settings (the file named on the command line opened), shown maximized, the event loop.
+// beforeShow, if given, sees the window just before it is shown.
 int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& beforeShow = {});
 
 } // namespace tovu

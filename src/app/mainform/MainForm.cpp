@@ -103,6 +103,8 @@ void TMainForm::CreateMenus()
                      // The states may have changed before the item was made.
                      action.setVisible(menuStates_.IsVisible(item));
                      action.setEnabled(menuStates_.IsEnabled(item));
+                     if (const auto caption = captions_.find(item.Name); caption != captions_.end())
+                         action.setText(caption->second);
                      if (item.Kind == authoring::TMenuItemKind::Command)
                          ConnectAction(&action);
                  });
@@ -280,6 +282,22 @@ bool TMainForm::IsEnabled(std::string_view name) const
         return menuStates_.IsEnabled(*item);
     const QAction* button = buttons_.Action(name);
     return button != nullptr && button->isEnabled();
+}
+
+void TMainForm::SetCaption(std::string_view name, const QString& caption)
+{
+    captions_.insert_or_assign(std::string(name), caption);
+    if (QAction* action = MadeItem(name))
+        action->setText(caption);
+}
+
+QString TMainForm::Caption(std::string_view name) const
+{
+    if (const auto caption = captions_.find(name); caption != captions_.end())
+        return caption->second;
+    if (const authoring::TMenuItem* item = authoring::FindMenuItem(name))
+        return MenuItemText(*item);
+    return {};
 }
 
 void TMainForm::SetEnabledAll(std::initializer_list<std::string_view> names, bool enabled)

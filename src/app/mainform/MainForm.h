@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -86,6 +87,9 @@ public:
     void SetEnabled(std::string_view name, bool enabled);
     void SetVisible(std::string_view name, bool visible);
     [[nodiscard]] bool IsEnabled(std::string_view name) const;
+    // A menu item's caption in access-key notation, kept for an item not made yet.
+    void SetCaption(std::string_view name, const QString& caption);
+    [[nodiscard]] QString Caption(std::string_view name) const;
     [[nodiscard]] const authoring::TMenuItemStates& MenuStates() const noexcept { return menuStates_; }
 
     // --- command handlers by the names of the menu table; later work connects its own
@@ -164,6 +168,9 @@ public:
     std::function<std::string()> CurrentFileName;
     // Marks the current document modified (the editor changed it while not Loading).
     std::function<void()> OnDocumentModified;
+    // True while the documents replace the editor's text: edits are then not marked, as while
+    // Loading.
+    std::function<bool()> DocumentLoading;
     // Writes the whole settings store; run after the font was changed.
     std::function<void()> SaveSettings;
     // Asked before the window closes; false keeps it open.
@@ -194,6 +201,7 @@ private:
     TMenuActions menus_;
     TToolBarActions buttons_;
     authoring::TMenuStateTable menuStates_;
+    std::map<std::string, QString, std::less<>> captions_;
     TCommandHandlers handlers_;
     std::unique_ptr<zt::TztSyntaxMemo> editor_;
     int tagStyle_ = 0;

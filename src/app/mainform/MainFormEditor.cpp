@@ -15,7 +15,7 @@ namespace tovu {
 
 void TMainForm::EditorChange()
 {
-    if (Loading)
+    if (Loading || (DocumentLoading && DocumentLoading()))
         return;
     if (OnDocumentModified)
         OnDocumentModified();

@@ -1,0 +1,356 @@
+// The main window's documents, recent files and settings.
+#include "FormDocuments.h"
+
+#include "CommandLine.h"
+#include "EditorFontSettings.h"
+#include "FrameText.h"
+#include "MainForm.h"
+#include "OpenFilter.h"
+#include "Replacement.h"
+#include "SettingsStore.h"
+#include "ztErrors.h"
+#include "ztMemoWidget.h"
+#include "ztSyntaxMemo.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTimer>
+
+#include <array>
+#include <string_view>
+
+namespace tovu {
+
+namespace {
+
+// The recent-files items, slot 1 first; the second keeps the name the form's designer gave it.
+constexpr std::array<std::string_view, settings::TFileHistory::SlotCount> kHistoryItems = {
+    "FileName1", "FileNam2", "FileName3", "FileName4", "FileName5"};
+constexpr std::string_view kHistorySeparator = "FileSep";
+
+constexpr const char* kCheckMsg = "Текст Web-страницы ''%s'' не был записан на диск. Записать?";
+
+[[nodiscard]] QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The settings the window keeps in fields of its own, by the same names as the store's image.
+template <typename From, typename To>
+void CopyWindowSettings(const From& from, To& to)
+{
+    to.SaveWinMode = from.SaveWinMode;
+    to.SaveLoadedFiles = from.SaveLoadedFiles;
+    to.AutoSave = from.AutoSave;
+    to.NewFileEncoding = from.NewFileEncoding;
+    to.LoadedFilesSnapshot = from.LoadedFilesSnapshot;
+    to.PreprocessorList = from.PreprocessorList;
+    to.ShortcutList = from.ShortcutList;
+}
+
+// The tab strip is attached before the handlers take over its events.
+zt::TztFileMan& WithTabs(zt::TztFileMan& fileMan, zt::TztTabStrip& tabs)
+{
+    fileMan.SetTabControl(&tabs);
+    return fileMan;
+}
+
+} // namespace
+
+TFormDocuments::TFormDocuments(TMainForm& form, zt::TztFileDialogs& fileDialogs, zt::TztMessageBoxes& boxes,
+                               TSettingsOpener openSettings, std::function<void()> registerShellVerb)
+    : FileMan1(fileDialogs, boxes), form_(form), boxes_(boxes), openSettings_(std::move(openSettings)),
+      registerShellVerb_(std::move(registerShellVerb)), tabStrip_(*form.Tabs),
+      handlers_(WithTabs(FileMan1, tabStrip_), form.Editor(), boxes)
+{
+    FileMan1.CheckMsg = kCheckMsg;
+    FileMan1.DefaultExt = "*.html";
+    FileMan1.HelpContext = 0;
+    FileMan1.OpenTitle = "Загрузка Web-страницы";
+    FileMan1.SaveTitle = "Сохранение Web-страницы";
+    FileMan1.MultiFile = true;
+    FileMan1.OpenOptions = zt::ofPathMustExist | zt::ofFileMustExist;
+    // An existing file is replaced without a question.
+    FileMan1.SaveOptions = 0;
+    BuildOpenFilter();
+
+    ConnectHooks();
+    ConnectCommands();
+    form_.Tabs->installEventFilter(this);
+    form_.installEventFilter(this);
+}
+
+TFormDocuments::~TFormDocuments()
+{
+    DisconnectFromForm();
+    // The history installed in the editor goes with the handlers; the editor's own takes over.
+    form_.Editor().SetUndoList(form_.Editor().OwnUndoList());
+}
+
+void TFormDocuments::ConnectHooks()
+{
+    handlers_.OnAddToHistory = [this](const std::string& path) {
+        store_.History.AddToHistory(path);
+        ShowHistory();
+    };
+    handlers_.OnModifiedMark = [this](const std::string& mark) { form_.isChangedLbl->setText(ToQString(mark)); };
+    handlers_.OnMoveCursor = [this] { form_.EditorMoveCursor(); };
+    handlers_.OnUpdateCaption = [this] {
+        SyncForm();
+        form_.UpdateCaption();
+    };
+    // Shown once the command that opened the file is over, not in the middle of the open.
+    handlers_.OnCharactersReplaced = [this](std::size_t count) {
+        warnings_.push_back({handlers_.PageFileName(), count});
+    };
+
+    form_.CurrentFileName = [this] { return FileMan1.FileName(); };
+    form_.OnDocumentModified = [this] { handlers_.EditorChange(); };
+    form_.DocumentLoading = [this] { return handlers_.Loading(); };
+    form_.SaveSettings = [this] { SaveSettings(); };
+    form_.OnCloseQuery = [this] { return FormCloseQuery(); };
+    form_.OnClose = [this] { FormClose(); };
+}
+
+void TFormDocuments::ConnectCommands()
+{
+    form_.ConnectHandler("NewBtnClick", [this](QObject*) { NewPage(zt::TNewPageKind::Html); });
+    form_.ConnectHandler("NewHTTMIClick", [this](QObject*) { NewPage(zt::TNewPageKind::Htt); });
+    form_.ConnectHandler("OpenBtnClick", [this](QObject*) { OpenBtnClick(); });
+    form_.ConnectHandler("SaveBtnClick", [this](QObject*) { SaveBtnClick(); });
+    form_.ConnectHandler("SaveAsBtnClick", [this](QObject*) { SaveAsBtnClick(); });
+    form_.ConnectHandler("CloseBtnClick", [this](QObject*) { CloseBtnClick(); });
+    form_.ConnectHandler("FileName5Click", [this](QObject* sender) {
+        const authoring::TMenuItem* item = form_.MenuItemOf(sender);
+        for (std::size_t slot = 0; item != nullptr && slot < kHistoryItems.size(); ++slot) {
+            if (item->Name == kHistoryItems[slot])
+                FileName5Click(static_cast<int>(slot) + 1);
+        }
+    });
+}
+
+void TFormDocuments::DisconnectFromForm()
+{
+    for (const char* name : {"NewBtnClick", "NewHTTMIClick", "OpenBtnClick", "SaveBtnClick", "SaveAsBtnClick",
+                             "CloseBtnClick", "FileName5Click"})
+        form_.ConnectHandler(name, {});
+    form_.CurrentFileName = {};
+    form_.OnDocumentModified = {};
+    form_.DocumentLoading = {};
+    form_.SaveSettings = {};
+    form_.OnCloseQuery = {};
+    form_.OnClose = {};
+}
+
+void TFormDocuments::Run(const std::function<void()>& command)
+{
+    handlers_.NewFileEncoding = form_.NewFileEncoding;
+    handlers_.SilentOpen = form_.SilentOpen;
+    command();
+    SyncForm();
+    if (shown_)
+        ShowWarnings();
+}
+
+void TFormDocuments::SyncForm()
+{
+    form_.PageFileName = handlers_.PageFileName();
+    form_.IsUtf8 = handlers_.IsUtf8();
+    form_.NewPageKind = static_cast<int>(handlers_.NewPageKind);
+    // What a character typed or pasted that Windows-1251 lacks becomes follows the document's kind.
+    const int tab = tabStrip_.TabIndex();
+    const std::string name = FileMan1.FileName().empty() && tab >= 0 ? tabStrip_.Caption(tab) : FileMan1.FileName();
+    form_.EditorView()->SetReplacement(utf8::ReplacementForFile(name));
+}
+
+void TFormDocuments::NewPage(zt::TNewPageKind kind)
+{
+    Run([&] { handlers_.NewPage(kind); });
+}
+
+void TFormDocuments::OpenBtnClick()
+{
+    Run([this] { handlers_.OpenBtnClick(); });
+}
+
+void TFormDocuments::SaveBtnClick()
+{
+    Run([this] { handlers_.SaveBtnClick(); });
+}
+
+void TFormDocuments::SaveAsBtnClick()
+{
+    Run([this] { handlers_.SaveAsBtnClick(); });
+}
+
+void TFormDocuments::CloseBtnClick()
+{
+    Run([this] { handlers_.CloseBtnClick(); });
+}
+
+bool TFormDocuments::OpenFile(const std::string& path)
+{
+    bool opened = false;
+    Run([&] {
+        opened = FileMan1.OpenFile(path);
+        handlers_.UpdateCaption();
+    });
+    return opened;
+}
+
+void TFormDocuments::FileName5Click(int slot)
+{
+    Run([&] {
+        settings::FileName5Click(
+            store_.History, slot, settings::FileExists,
+            [this](const std::string& path) {
+                FileMan1.OpenFile(path);
+                handlers_.UpdateCaption();
+            },
+            [this](const std::string& message) { boxes_.ShowError(message); });
+        ShowHistory();
+    });
+}
+
+void TFormDocuments::TabControlMouseUp(Qt::MouseButton button, const QPoint& globalPos)
+{
+    if (button == Qt::RightButton)
+        form_.TabPopupMenu->popup(globalPos);
+}
+
+void TFormDocuments::BuildOpenFilter()
+{
+    FileMan1.Filter = settings::BuildOpenFilter(form_.PreprocessorList);
+}
+
+void TFormDocuments::ShowHistory()
+{
+    for (std::size_t i = 0; i < kHistoryItems.size(); ++i) {
+        const settings::TFileHistory::TSlot& slot = store_.History.Slot(static_cast<int>(i) + 1);
+        form_.SetCaption(kHistoryItems[i], ToQString(HistoryItemText(slot.Caption)));
+        form_.SetVisible(kHistoryItems[i], slot.Visible);
+    }
+    form_.SetVisible(kHistorySeparator, store_.History.SeparatorVisible());
+}
+
+void TFormDocuments::ShowWarnings()
+{
+    // A box may run a command of its own; what it adds waits for the next round.
+    std::vector<TReplacedWarning> warnings;
+    warnings.swap(warnings_);
+    for (const TReplacedWarning& warning : warnings)
+        boxes_.ShowWarning(ReplacedCharactersMessage(warning.Path, warning.Count));
+}
+
+void TFormDocuments::ApplyFont(const settings::TFontSettings& font)
+{
+    // The editor measures its cells anew; a face that is not monospaced, or that the editor
+    // cannot take, leaves the font it has.
+    try {
+        form_.Editor().SetFont(EditorFontOf(font));
+    } catch (const zt::EAbort&) {
+    } catch (const std::exception&) {
+    }
+    form_.EditorView()->update();
+}
+
+void TFormDocuments::LoadSettings()
+{
+    store_.WindowMode = 2;
+    store_.Font = FontSettingsOf(form_.Editor().Font());
+    settings::TLoadSettingsEvents events;
+    events.OpenFile = [this](const std::string& path) { FileMan1.OpenFile(path); };
+    events.SetSilentOpen = [this](bool silent) {
+        form_.SilentOpen = silent;
+        handlers_.SilentOpen = silent;
+    };
+    events.RulesLoaded = [this] {
+        form_.PreprocessorList = store_.PreprocessorList;
+        BuildOpenFilter();
+    };
+    events.RegisterShellVerb = registerShellVerb_;
+    // Whatever fails is ignored: what was read before the failure stays, the rest keeps its
+    // default.
+    try {
+        std::unique_ptr<settings::TSettingsRegistry> reg = openSettings_();
+        if (reg)
+            settings::LoadSettings(*reg, store_, events);
+    } catch (...) {
+    }
+    handlers_.SilentOpen = form_.SilentOpen;
+    CopyWindowSettings(store_, form_);
+    handlers_.NewFileEncoding = store_.NewFileEncoding;
+    BuildOpenFilter();
+    ApplyFont(store_.Font);
+    ShowHistory();
+}
+
+void TFormDocuments::SaveSettings()
+{
+    store_.WindowMode = form_.WindowMode();
+    CopyWindowSettings(form_, store_);
+    store_.Font = FontSettingsOf(form_.Editor().Font());
+    std::unique_ptr<settings::TSettingsRegistry> reg = openSettings_();
+    if (!reg)
+        throw settings::ESettingsError("Хранилище настроек недоступно");
+    settings::SaveSettings(*reg, store_);
+}
+
+void TFormDocuments::FormCreate(const std::vector<std::string>& arguments, const std::string& workingDir)
+{
+    LoadSettings();
+    form_.RestoreWindowMode(store_.WindowMode);
+    if (const std::optional<std::string> file = CommandLineFile(arguments, workingDir)) {
+        // An unreadable file gives the open error box; the start goes on.
+        try {
+            OpenFile(*file);
+        } catch (const std::exception& error) {
+            form_.ShowError(error.what());
+        }
+    }
+    if (tabStrip_.Count() == 0)
+        NewPage(zt::TNewPageKind::Html);
+    handlers_.UpdateCaption();
+    form_.SilentOpen = false;
+    handlers_.SilentOpen = false;
+    FileMan1.OpenOptions |= zt::ofEnableSizing;
+    FileMan1.SaveOptions |= zt::ofEnableSizing;
+    if (form_.isVisible() && !shown_) {
+        shown_ = true;
+        QTimer::singleShot(0, this, [this] { ShowWarnings(); });
+    }
+}
+
+bool TFormDocuments::FormCloseQuery()
+{
+    form_.LoadedFilesSnapshot = FileMan1.FilePaths();
+    bool closing = false;
+    Run([&] { closing = FileMan1.CloseAll(); });
+    return closing;
+}
+
+void TFormDocuments::FormClose()
+{
+    try {
+        SaveSettings();
+    } catch (...) {
+    }
+}
+
+bool TFormDocuments::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == form_.Tabs && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        TabControlMouseUp(mouse->button(), mouse->globalPosition().toPoint());
+    } else if (watched == &form_ && event->type() == QEvent::Show && !shown_) {
+        // The files opened while the window was being made are reported once it is on the screen.
+        shown_ = true;
+        QTimer::singleShot(0, this, [this] { ShowWarnings(); });
+    }
+    return false;
+}
+
+} // namespace tovu

@@ -1,0 +1,115 @@
+// The main window's documents, recent files and settings: the document manager and its tabs over
+// the window's one editor, the settings store read at start and written at close, and the parts
+// of the window's start and close that need them.
+#pragma once
+
+#include "AppSettings.h"
+#include "QtTabStrip.h"
+#include "SettingsRegistry.h"
+#include "ztDocumentHandlers.h"
+#include "ztFileMan.h"
+
+#include <QObject>
+#include <QPoint>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tovu {
+
+class TMainForm;
+
+class TFormDocuments final : public QObject {
+public:
+    // A store opened afresh for each reading and each writing.
+    using TSettingsOpener = std::function<std::unique_ptr<settings::TSettingsRegistry>()>;
+
+    // Connects the document commands, the recent files and the close sequence to form. The
+    // dialogs, the boxes and the form must outlive this; registerShellVerb may be empty.
+    TFormDocuments(TMainForm& form, zt::TztFileDialogs& fileDialogs, zt::TztMessageBoxes& boxes,
+                   TSettingsOpener openSettings, std::function<void()> registerShellVerb = {});
+    ~TFormDocuments() override;
+    TFormDocuments(const TFormDocuments&) = delete;
+    TFormDocuments& operator=(const TFormDocuments&) = delete;
+
+    // The rest of the window's creation: the settings (and the documents they reopen), the
+    // stored window mode, the file named by the first of arguments (those after the program's
+    // name; a relative one is taken from workingDir), at least one tab, the caption.
+    void FormCreate(const std::vector<std::string>& arguments, const std::string& workingDir);
+
+    zt::TztFileMan FileMan1;
+    [[nodiscard]] zt::TztDocumentHandlers& Handlers() noexcept { return handlers_; }
+    [[nodiscard]] const settings::TFileHistory& History() const noexcept { return store_.History; }
+    [[nodiscard]] int LoadedPreprocessorCount() const noexcept { return store_.LoadedPreprocessorCount; }
+    [[nodiscard]] int LoadedShortcutCount() const noexcept { return store_.LoadedShortcutCount; }
+
+    // --- commands; each leaves the caption, the status line and the window's state in step
+    void NewPage(zt::TNewPageKind kind);
+    void OpenBtnClick();
+    void SaveBtnClick();
+    void SaveAsBtnClick();
+    void CloseBtnClick();
+    // Opens path as the command line and the recent files do: no dialog; the caption follows.
+    bool OpenFile(const std::string& path);
+    // The click on one of the recent-files items FileName1 .. FileName5 (slot 1 .. 5).
+    void FileName5Click(int slot);
+    // The right button released over the tab strip opens the tab menu at the pointer.
+    void TabControlMouseUp(Qt::MouseButton button, const QPoint& globalPos);
+
+    // The file dialogs' filter from the preprocessor rules; again after the rules were replaced.
+    void BuildOpenFilter();
+    void SelectFilterIndex() { handlers_.SelectFilterIndex(); }
+
+    // --- the settings store; any failure of reading is ignored, writing reports it by throwing
+    void LoadSettings();
+    void SaveSettings();
+
+    // --- close
+    // Notes the open documents' paths, then asks about every modified one: false (Cancel) keeps
+    // the window open with the documents not yet closed.
+    [[nodiscard]] bool FormCloseQuery();
+    // Writes the settings; a failure is ignored.
+    void FormClose();
+
+    // The warnings kept for when the window shows (files opened while it was being made).
+    [[nodiscard]] std::size_t PendingWarnings() const noexcept { return warnings_.size(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct TReplacedWarning {
+        std::string Path;
+        std::size_t Count;
+    };
+
+    void ConnectHooks();
+    void ConnectCommands();
+    void DisconnectFromForm();
+    // Runs a command with the window's settings handed to the documents first and the window
+    // brought in step afterwards.
+    void Run(const std::function<void()>& command);
+    // The window's own copies of the documents' state: file name, encoding, the replacement of
+    // characters typed into this kind of document.
+    void SyncForm();
+    void ShowHistory();
+    void ShowWarnings();
+    void ApplyFont(const settings::TFontSettings& font);
+
+    TMainForm& form_;
+    zt::TztMessageBoxes& boxes_;
+    TSettingsOpener openSettings_;
+    std::function<void()> registerShellVerb_;
+    TQtTabStrip tabStrip_;
+    zt::TztDocumentHandlers handlers_;
+    // The settings as read; the window's own fields are the live values and are copied back in
+    // before writing. The recent files live here.
+    settings::TAppSettings store_;
+    std::vector<TReplacedWarning> warnings_;
+    bool shown_ = false;
+};
+
+} // namespace tovu
