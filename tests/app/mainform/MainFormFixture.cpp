@@ -60,15 +60,34 @@ void MainFormTest::Record(std::initializer_list<const char*> handlers)
 
 void MainFormTest::Press(int key, Qt::KeyboardModifiers modifiers, const QString& text, quint32 nativeVirtualKey)
 {
+    SendKey(form_.get(), key, modifiers, text, nativeVirtualKey);
+}
+
+void SendKey(QWidget* fallback, int key, Qt::KeyboardModifiers modifiers, const QString& text, quint32 nativeVirtualKey)
+{
     QWidget* target = QApplication::focusWidget();
     if (target == nullptr)
-        target = form_.get();
+        target = fallback;
     // Sent, not posted: a key press from outside the platform is offered as a shortcut override
     // first, exactly as one from the keyboard.
     QKeyEvent press(QEvent::KeyPress, key, modifiers, 0, nativeVirtualKey, 0, text);
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, 0, nativeVirtualKey, 0, text);
     QApplication::sendEvent(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : target, &release);
+}
+
+void TypeText(QWidget* fallback, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c == u'\n') {
+            SendKey(fallback, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            continue;
+        }
+        // A letter's key is its capital, as the platform reports it; other characters come with
+        // the key of their own code.
+        const Qt::KeyboardModifiers shift = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+        SendKey(fallback, static_cast<int>(c.toUpper().unicode()), shift, QString(c));
+    }
 }
 
 void MainFormTest::FocusEditor()

@@ -45,6 +45,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
+// A key press and release at the focused control (fallback when none has the focus), as the
+// platform delivers them.
+void SendKey(QWidget* fallback, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {},
+             quint32 nativeVirtualKey = 0);
+// Each character of text typed at the focused control as its key press; "\n" as Enter.
+void TypeText(QWidget* fallback, const QString& text);
+
 // A command run through the handler table: the handler's name and the sender's object name.
 struct TRun {
     std::string Handler;

@@ -1,0 +1,68 @@
+// The main window as the program makes it, with its documents and settings: file dialogs and
+// boxes answered from a script, the settings in a folder of the test's own.
+#pragma once
+
+#include "DialogScript.h"
+#include "FormDocuments.h"
+#include "MainForm.h"
+#include "MainFormFixture.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tovu::testing {
+
+class DocumentsTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Makes the window as the program's entry does, with arguments on its command line (taken
+    // from WorkingDir), and shows it.
+    void Start(const std::vector<std::string>& arguments = {});
+    // Gone without closing: the window and its documents, as after the program ended.
+    void Stop();
+    // Closes the window as its close button does; true when it closed.
+    bool Close();
+
+    [[nodiscard]] TMainForm& Form() { return *form_; }
+    [[nodiscard]] TFormDocuments& Documents() { return *documents_; }
+    [[nodiscard]] zt::TztFileMan& FileMan() { return documents_->FileMan1; }
+
+    // A file of this test's folder (which is also WorkingDir).
+    [[nodiscard]] std::string PathOf(const std::string& name) const;
+    std::string WriteFile(const std::string& name, const std::string& bytes) const;
+    [[nodiscard]] static std::string ReadFile(const std::string& path);
+    // The settings file's text; empty when there is none.
+    [[nodiscard]] std::string SettingsText() const;
+    [[nodiscard]] QString SettingsFile() const;
+
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {});
+    void Type(const QString& text);
+    void FocusEditor();
+    // The tab at index clicked with the left button, as the user switches.
+    void ClickTab(int index);
+
+    [[nodiscard]] std::string EditorText();
+    [[nodiscard]] std::vector<std::string> TabCaptions() const;
+
+    test::TDialogScript Script;
+    TScriptedDialogs Dialogs;
+    std::string WorkingDir;
+    // The desktop entry asks for nothing during the window tests; a test may count the calls.
+    int ShellVerbCalls = 0;
+
+private:
+    QTemporaryDir folder_;
+    QByteArray oldConfig_;
+    QByteArray oldData_;
+    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<TFormDocuments> documents_;
+};
+
+} // namespace tovu::testing

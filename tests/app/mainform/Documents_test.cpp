@@ -1,0 +1,341 @@
+// Documents in the running window: the file on the command line, typing and saving, tabs, the
+// untitled page, the recent files, the tab menu and the warning about replaced characters.
+#include "DocumentsFixture.h"
+
+#include "ztMemoWidget.h"
+#include "ztSyntaxMemo.h"
+#include "ztUndoList.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QTabBar>
+#include <QTest>
+
+#include <filesystem>
+
+namespace tovu::testing {
+namespace {
+
+using zt::TMsgAnswer;
+using Kind = test::TDialogScript::TKind;
+
+// "Привет" and "Мир" in Windows-1251 and in UTF-8.
+const std::string kPrivet1251 = "\xCF\xF0\xE8\xE2\xE5\xF2";
+const std::string kMir1251 = "\xCC\xE8\xF0";
+const std::string kPrivetUtf8 = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82";
+const std::string kMirUtf8 = "\xD0\x9C\xD0\xB8\xD1\x80";
+
+std::string Utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+TEST_F(DocumentsTest, FileOnTheCommandLineIsTypedIntoAndSavedByCtrlSAndF2InItsCodePage)
+{
+    const std::string path = WriteFile("page.html", "<p>" + kPrivet1251 + "</p>\r\n<br>\r\n");
+    Start({"page"});
+
+    EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"page.html"}));
+    EXPECT_EQ(Utf8(Form().windowTitle()), "Web-страница: " + path);
+    EXPECT_EQ(Utf8(Form().strPosLbl->text()), "Строка: 1    Позиция: 1");
+    EXPECT_EQ(Form().isChangedLbl->text(), QString());
+    EXPECT_TRUE(Form().EditorHasFocus()) << "the shown window gives the editor the focus";
+
+    Type(QStringLiteral("Мир "));
+    EXPECT_EQ(Form().isChangedLbl->text(), QStringLiteral("*"));
+    EXPECT_TRUE(FileMan().Modified());
+    EXPECT_EQ(Utf8(Form().strPosLbl->text()), "Строка: 1    Позиция: 5");
+
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ReadFile(path), kMir1251 + " <p>" + kPrivet1251 + "</p>\r\n<br>\r\n");
+    EXPECT_EQ(Form().isChangedLbl->text(), QString());
+    EXPECT_FALSE(FileMan().Modified());
+
+    Press(Qt::Key_Down);
+    Press(Qt::Key_End);
+    Type(QStringLiteral("\nконец"));
+    Press(Qt::Key_F2);
+    EXPECT_EQ(ReadFile(path), kMir1251 + " <p>" + kPrivet1251 + "</p>\r\n<br>\r\n\xEA\xEE\xED\xE5\xF6\r\n");
+    EXPECT_EQ(Form().isChangedLbl->text(), QString());
+    EXPECT_EQ(Script.Shown().size(), 0u) << "a titled document is saved without a dialog";
+}
+
+TEST_F(DocumentsTest, Utf8FileWithLfBreaksIsSavedAsUtf8WithLfBreaks)
+{
+    const std::string path = WriteFile("utf.html", "<p>" + kPrivetUtf8 + "</p>\n<i>x</i>\n");
+    Start({path});
+
+    EXPECT_EQ(EditorText(), "<p>" + kPrivet1251 + "</p>\r\n<i>x</i>\r\n") << "the editor holds Windows-1251";
+    EXPECT_EQ(Utf8(Form().windowTitle()), "Web-страница: " + path + " (UTF-8)");
+    EXPECT_TRUE(Form().IsUtf8);
+
+    FocusEditor();
+    Type(QStringLiteral("Мир"));
+    Press(Qt::Key_F2);
+    EXPECT_EQ(ReadFile(path), kMirUtf8 + "<p>" + kPrivetUtf8 + "</p>\n<i>x</i>\n");
+
+    Press(Qt::Key_End);
+    Type(QStringLiteral("\n"));
+    Press(Qt::Key_S, Qt::ControlModifier);
+    const std::string bytes = ReadFile(path);
+    EXPECT_EQ(bytes.find('\r'), std::string::npos) << "no CR in an LF file";
+    EXPECT_EQ(bytes.substr(0, 3), kMirUtf8.substr(0, 3)) << "no byte-order mark";
+}
+
+TEST_F(DocumentsTest, CommandLineArgumentsAtStart)
+{
+    WriteFile("page.html", "one\r\n");
+    std::filesystem::create_directories(PathOf("sub"));
+    WriteFile("sub/b.htm", "two\r\n");
+    struct TCase {
+        std::vector<std::string> Arguments;
+        std::vector<std::string> Tabs;
+        std::string Text;
+        bool OpenError;
+    };
+    const TCase cases[] = {
+        {{}, {"Страница1.html"}, "\r\n", false},
+        {{"page"}, {"page.html"}, "one\r\n", false},
+        {{"page.html", "sub/b.htm"}, {"page.html"}, "one\r\n", false},
+        {{"sub/b.htm"}, {"b.htm"}, "two\r\n", false},
+        {{"./sub/../page.html"}, {"page.html"}, "one\r\n", false},
+        {{"missing"}, {"Страница1.html"}, "\r\n", true},
+    };
+    for (const TCase& c : cases) {
+        if (c.OpenError)
+            Script.Error();
+        Start(c.Arguments);
+        const std::string shown = c.Arguments.empty() ? "(none)" : c.Arguments.front();
+        EXPECT_EQ(TabCaptions(), c.Tabs) << shown;
+        EXPECT_EQ(EditorText(), c.Text) << shown;
+        if (c.OpenError) {
+            ASSERT_FALSE(Script.Shown().empty());
+            EXPECT_EQ(Script.Shown().back().Message, "Не удалось открыть файл '" + PathOf("missing.html") + "'");
+        }
+        Stop();
+    }
+}
+
+TEST_F(DocumentsTest, SwitchingTabsRestoresTextCaretModifiedMarkAndUndo)
+{
+    const std::string a = WriteFile("a.html", "<p>a</p>\r\n");
+    const std::string b = WriteFile("b.html", "<p>b</p>\r\nsecond\r\n");
+    Start({"a.html"});
+    FocusEditor();
+    Type(QStringLiteral("xy"));
+
+    Script.Open(b);
+    Press(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"a.html", "b.html"}));
+    EXPECT_EQ(Form().Tabs->currentIndex(), 1);
+    EXPECT_EQ(EditorText(), "<p>b</p>\r\nsecond\r\n");
+    EXPECT_EQ(Form().isChangedLbl->text(), QString());
+    FocusEditor();
+    Press(Qt::Key_Down);
+    Press(Qt::Key_End);
+    Type(QStringLiteral("!"));
+    Press(Qt::Key_Left, Qt::ShiftModifier);
+
+    ClickTab(0);
+    EXPECT_EQ(Form().Tabs->currentIndex(), 0);
+    EXPECT_EQ(EditorText(), "xy<p>a</p>\r\n");
+    EXPECT_EQ(Form().Editor().CaretLine(), 0);
+    EXPECT_EQ(Form().Editor().CaretCol(), 2);
+    EXPECT_EQ(Form().isChangedLbl->text(), QStringLiteral("*"));
+    EXPECT_EQ(Utf8(Form().windowTitle()), "Web-страница: " + a);
+    EXPECT_EQ(FileMan().FileName(), a);
+    FocusEditor();
+    while (Form().Editor().CanUndo())
+        Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(EditorText(), "<p>a</p>\r\n") << "a's history undoes a's typing";
+
+    ClickTab(1);
+    EXPECT_EQ(EditorText(), "<p>b</p>\r\nsecond!\r\n");
+    EXPECT_EQ(Form().Editor().CaretLine(), 1);
+    EXPECT_EQ(Form().Editor().CaretCol(), 6);
+    EXPECT_TRUE(Form().Editor().SelectionEmpty()) << "the selection is not kept";
+    EXPECT_EQ(Form().isChangedLbl->text(), QStringLiteral("*"));
+    EXPECT_EQ(Utf8(Form().windowTitle()), "Web-страница: " + b);
+    ASSERT_TRUE(Form().Editor().CanUndo());
+    FocusEditor();
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(EditorText(), "<p>b</p>\r\nsecond\r\n");
+    EXPECT_FALSE(Form().Editor().CanUndo()) << "b's history held only b's typing";
+    EXPECT_TRUE(Form().IsEnabled("RedoMI"));
+}
+
+TEST_F(DocumentsTest, OpeningAFileReplacesTheUntouchedUntitledPageButNotAnEditedOne)
+{
+    const std::string a = WriteFile("a.html", "a\r\n");
+    const std::string b = WriteFile("b.html", "b\r\n");
+    Start();
+    EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"Страница1.html"}));
+    EXPECT_EQ(Utf8(Form().windowTitle()), "Редактор HTML-файлов");
+
+    Script.Open(a);
+    Press(Qt::Key_F3);
+    EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"a.html"}));
+    EXPECT_EQ(Script.Shown().back().Dialog.Title, "Загрузка Web-страницы");
+
+    Press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"a.html", "Страница1.html"}));
+    EXPECT_EQ(Form().isChangedLbl->text(), QString()) << "making the page is no edit";
+    EXPECT_FALSE(FileMan().Modified());
+    FocusEditor();
+    Type(QStringLiteral("<b>"));
+    Script.Open(b);
+    Form().Item("OpenBtn")->trigger();
+    EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"a.html", "Страница1.html", "b.html"}));
+}
+
+TEST_F(DocumentsTest, AltF3ClosesTheCurrentTabAndTheLastOneLeavesANewPage)
+{
+    WriteFile("a.html", "a\r\n");
+    Start({"a.html"});
+    Press(Qt::Key_N, Qt::ControlModifier);
+    Press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"a.html", "Страница1.html", "Страница2.html"}));
+
+    Press(Qt::Key_F3, Qt::AltModifier);
+    EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"a.html", "Страница1.html"}));
+    ClickTab(0);
+    Press(Qt::Key_F3, Qt::AltModifier);
+    EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"Страница1.html"}));
+    Press(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"Страница1.html"})) << "a new page in place of the last";
+    EXPECT_EQ(Utf8(Form().windowTitle()), "Редактор HTML-файлов");
+}
+
+TEST_F(DocumentsTest, SavingAnUntitledPageAsksForANameWithoutItsExtensionAndAddsHtml)
+{
+    Start();
+    FocusEditor();
+    Type(QStringLiteral("<p>"));
+    Script.Save(std::nullopt);
+    Press(Qt::Key_F2);
+    ASSERT_EQ(Script.Shown().size(), 1u);
+    EXPECT_EQ(Script.Shown()[0].Dialog.FileName, "Страница1");
+    EXPECT_EQ(Script.Shown()[0].Dialog.Title, "Сохранение веб-страницы");
+    EXPECT_TRUE(FileMan().FileName().empty());
+    EXPECT_EQ(Form().isChangedLbl->text(), QStringLiteral("*"));
+
+    Script.Save(PathOf("mine"));
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ReadFile(PathOf("mine.html")), "<p>\r\n");
+    EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"mine.html"}));
+    EXPECT_EQ(Utf8(Form().windowTitle()), "Web-страница: " + PathOf("mine.html"));
+    EXPECT_EQ(Utf8(Form().Caption("FileName1")), "&1 " + PathOf("mine.html")) << "a save goes into the history";
+}
+
+TEST_F(DocumentsTest, RecentFilesFollowOpensAndAClickOpensOrReportsAMissingFile)
+{
+    std::vector<std::string> paths;
+    for (const char* name : {"1.html", "2.html", "3.html", "4.html", "5.html", "6.html"})
+        paths.push_back(WriteFile(name, std::string(name) + "\r\n"));
+    Start();
+    EXPECT_FALSE(Form().Item("FileSep")->isVisible());
+    for (const std::string& path : paths) {
+        Script.Open(path);
+        Press(Qt::Key_O, Qt::ControlModifier);
+    }
+    const char* items[] = {"FileName1", "FileNam2", "FileName3", "FileName4", "FileName5"};
+    for (int slot = 0; slot < 5; ++slot) {
+        EXPECT_TRUE(Form().Item(items[slot])->isVisible()) << items[slot];
+        EXPECT_EQ(Utf8(Form().Item(items[slot])->text()), "&" + std::to_string(slot + 1) + " " + paths[5 - slot]);
+    }
+    EXPECT_TRUE(Form().Item("FileSep")->isVisible());
+
+    // Slot 3 holds 4.html, which is open: its tab becomes current and it moves to the top.
+    ClickTab(0);
+    Form().Item("FileName3")->trigger();
+    EXPECT_EQ(Form().Tabs->currentIndex(), 3);
+    EXPECT_EQ(Utf8(Form().windowTitle()), "Web-страница: " + paths[3]);
+    const std::vector<std::string> order = {paths[3], paths[5], paths[4], paths[2], paths[1]};
+    EXPECT_EQ(Documents().History().Paths(), order);
+
+    std::filesystem::remove(paths[2]);
+    Script.Error();
+    Form().Item("FileName4")->trigger();
+    ASSERT_FALSE(Script.Shown().empty());
+    EXPECT_EQ(Script.Shown().back().Message, "Не удалось найти файл ''" + paths[2] + "''.");
+    EXPECT_EQ(Documents().History().Paths(), order) << "the entry stays";
+}
+
+TEST_F(DocumentsTest, AmpersandsInARecentPathShowAsWritten)
+{
+    const std::string path = WriteFile("a&b.html", "x\r\n");
+    Start({path});
+    EXPECT_EQ(Utf8(Form().Item("FileName1")->text()), "&1 " + PathOf("a&&b.html"));
+    EXPECT_EQ(Documents().History().Path(1), path);
+}
+
+TEST_F(DocumentsTest, RightButtonOnTheTabStripOpensTheTabMenu)
+{
+    Start();
+    QTabBar* bar = Form().Tabs;
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+    EXPECT_FALSE(Form().TabPopupMenu->isVisible());
+    QTest::mouseClick(bar, Qt::RightButton, Qt::NoModifier, bar->tabRect(0).center());
+    EXPECT_TRUE(Form().TabPopupMenu->isVisible());
+    const QPoint at = bar->mapToGlobal(bar->tabRect(0).center());
+    EXPECT_LE((Form().TabPopupMenu->pos() - at).manhattanLength(), 2) << "at the pointer";
+    Form().TabPopupMenu->hide();
+}
+
+TEST_F(DocumentsTest, OpeningAFileWithCharactersTheCodePageLacksWarnsOnceTheWindowShows)
+{
+    // Two characters outside Windows-1251 in a file that is neither a page nor a style sheet.
+    const std::string path = WriteFile("notes.txt", "\xD0\xAF \xF0\x9F\x98\x80 \xE4\xB8\xAD\n");
+    Script.Warning();
+    Start({path});
+    ASSERT_EQ(Script.Shown().size(), 1u);
+    EXPECT_EQ(Script.Shown()[0].Kind, Kind::Warning);
+    EXPECT_EQ(Script.Shown()[0].Message, "Не все символы файла '" + path +
+                                             "' есть в кодировке Windows-1251: 2 символа заменены знаком «?». "
+                                             "При сохранении файла на их месте будет записан «?».");
+    EXPECT_EQ(EditorText(), "\xDF ? ?\r\n");
+
+    // In a page they become character references: nothing is lost, nothing to warn about.
+    const std::string page = WriteFile("page.html", "\xF0\x9F\x98\x80\n");
+    Script.Open(page);
+    Press(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(EditorText(), "&#128512;\r\n");
+    EXPECT_EQ(Script.Shown().size(), 2u) << "only the open dialog";
+
+    Script.Open(path).Warning();
+    ClickTab(0);
+    Press(Qt::Key_W, Qt::ControlModifier);
+    Press(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(Script.Shown().back().Kind, Kind::Warning) << "after the command, once the file is in its tab";
+}
+
+TEST_F(DocumentsTest, NewTemplatePageAndTheCssTabSavedWhenLeft)
+{
+    const std::string css = WriteFile("style.css", "p{}\r\n");
+    Start({"style.css"});
+    FocusEditor();
+    Type(QStringLiteral("b{}"));
+    Form().Item("NewHTTMI")->trigger();
+    EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"style.css", "Страница1.htt"}));
+    EXPECT_EQ(ReadFile(css), "b{}p{}\r\n") << "a style sheet is saved when its tab is left";
+    EXPECT_EQ(Form().NewPageKind, 2);
+}
+
+TEST_F(DocumentsTest, NewPagesFollowTheEncodingSetting)
+{
+    Start();
+    Form().NewFileEncoding = "UTF8";
+    Press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(Form().IsUtf8);
+    EXPECT_EQ(Utf8(Form().windowTitle()), "Редактор HTML-файлов (UTF-8)");
+    FocusEditor();
+    Type(QStringLiteral("Я"));
+    Script.Save(PathOf("u.html"));
+    Press(Qt::Key_F2);
+    EXPECT_EQ(ReadFile(PathOf("u.html")), "\xD0\xAF\r\n");
+}
+
+} // namespace
+} // namespace tovu::testing

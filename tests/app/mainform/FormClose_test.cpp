@@ -1,0 +1,117 @@
+// Closing the window: the question about every modified document, Cancel keeping the window open
+// and the settings unwritten, the settings written once it closes.
+#include "DocumentsFixture.h"
+
+#include <QLabel>
+#include <QTabBar>
+
+#include <filesystem>
+
+namespace tovu::testing {
+namespace {
+
+using zt::TMsgAnswer;
+
+TEST_F(DocumentsTest, CancelOnTheCloseQuestionKeepsTheWindowAndWritesNoSettings)
+{
+    const std::string path = WriteFile("a.html", "a\r\n");
+    Start({"a.html"});
+    FocusEditor();
+    Type(QStringLiteral("b"));
+    const std::string before = SettingsText();
+    ASSERT_FALSE(before.empty()) << "the start made the store's keys";
+
+    Script.Question(TMsgAnswer::Cancel);
+    EXPECT_FALSE(Close());
+    EXPECT_TRUE(Form().isVisible());
+    ASSERT_EQ(Script.Shown().size(), 1u);
+    EXPECT_EQ(Script.Shown()[0].Message, "Текст Web-страницы ''a.html'' не был записан на диск. Записать?");
+    EXPECT_EQ(SettingsText(), before);
+    EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"a.html"}));
+    EXPECT_EQ(EditorText(), "ba\r\n");
+    EXPECT_EQ(Form().isChangedLbl->text(), QStringLiteral("*"));
+    EXPECT_EQ(ReadFile(path), "a\r\n");
+}
+
+TEST_F(DocumentsTest, NoOnTheCloseQuestionDropsTheChangesAndTheSettingsAreWritten)
+{
+    const std::string path = WriteFile("a.html", "a\r\n");
+    Start({"a.html"});
+    FocusEditor();
+    Type(QStringLiteral("b"));
+    Form().Win1BtnClick();
+
+    Script.Question(TMsgAnswer::No);
+    EXPECT_TRUE(Close());
+    EXPECT_FALSE(Form().isVisible());
+    EXPECT_EQ(ReadFile(path), "a\r\n");
+    EXPECT_NE(SettingsText().find("NumWin=int:1"), std::string::npos) << SettingsText();
+}
+
+TEST_F(DocumentsTest, TheQuestionsStopAtTheFirstCancelWithTheRestStillOpen)
+{
+    WriteFile("a.html", "a\r\n");
+    WriteFile("b.html", "b\r\n");
+    WriteFile("c.html", "c\r\n");
+    Start({"a.html"});
+    FocusEditor();
+    Type(QStringLiteral("1"));
+    for (const char* name : {"b.html", "c.html"}) {
+        Script.Open(PathOf(name));
+        Press(Qt::Key_O, Qt::ControlModifier);
+        FocusEditor();
+        Type(QStringLiteral("2"));
+    }
+    ClickTab(1);
+    // b first (current), then c (which follows it), then a; Cancel on c.
+    const std::size_t shown = Script.Shown().size();
+    Script.Question(TMsgAnswer::No).Question(TMsgAnswer::Cancel);
+    EXPECT_FALSE(Close());
+    EXPECT_TRUE(Form().isVisible());
+    ASSERT_EQ(Script.Shown().size(), shown + 2);
+    EXPECT_EQ(Script.Shown()[shown].Message, "Текст Web-страницы ''b.html'' не был записан на диск. Записать?");
+    EXPECT_EQ(Script.Shown()[shown + 1].Message, "Текст Web-страницы ''c.html'' не был записан на диск. Записать?");
+    EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"a.html", "c.html"}));
+    EXPECT_EQ(Form().Tabs->currentIndex(), 1);
+    EXPECT_EQ(EditorText(), "2c\r\n");
+
+    // Yes saves before closing.
+    Script.Question(TMsgAnswer::Yes).Question(TMsgAnswer::Yes);
+    EXPECT_TRUE(Close());
+    EXPECT_EQ(ReadFile(PathOf("c.html")), "2c\r\n");
+    EXPECT_EQ(ReadFile(PathOf("a.html")), "1a\r\n");
+    EXPECT_EQ(ReadFile(PathOf("b.html")), "b\r\n");
+}
+
+TEST_F(DocumentsTest, ExitClosesWithoutAQuestionWhenNothingChanged)
+{
+    Start();
+    Press(Qt::Key_X, Qt::AltModifier);
+    EXPECT_FALSE(Form().isVisible());
+    EXPECT_TRUE(Script.Shown().empty());
+    EXPECT_NE(SettingsText().find("Varen\\Tovu\\2.0\\Font\\Name=str:Courier New"), std::string::npos) << SettingsText();
+}
+
+TEST_F(DocumentsTest, AFailureToWriteTheSettingsAtCloseIsIgnored)
+{
+    Start();
+    // A folder where the settings file should be: nothing can be written there.
+    const std::string file = SettingsFile().toStdString();
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file);
+    EXPECT_TRUE(Close());
+    EXPECT_TRUE(Dialogs.Errors.empty());
+}
+
+TEST_F(DocumentsTest, TemporaryFilesAreDeletedWhenTheWindowGoes)
+{
+    Start();
+    const std::string temp = WriteFile("tovutemp.html", "x");
+    Form().TempFiles.push_back(temp);
+    EXPECT_TRUE(Close());
+    Stop();
+    EXPECT_FALSE(std::filesystem::exists(temp));
+}
+
+} // namespace
+} // namespace tovu::testing

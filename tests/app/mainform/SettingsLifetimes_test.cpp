@@ -1,0 +1,182 @@
+// The settings across two lifetimes of the window in one config folder: the window mode, the
+// font, the recent files and the documents that were open.
+#include "DocumentsFixture.h"
+
+#include "QtSettingsRegistry.h"
+#include "SettingsKeys.h"
+#include "ztSyntaxMemo.h"
+
+#include <QAction>
+#include <QTabBar>
+
+#include <filesystem>
+
+namespace tovu::testing {
+namespace {
+
+using zt::TMsgAnswer;
+
+std::string Utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+TEST_F(DocumentsTest, WindowModeFontRecentAndOpenFilesComeBackInTheNextLifetime)
+{
+    const std::string a = WriteFile("a.html", "a\r\n");
+    const std::string b = WriteFile("b.html", "b\r\n");
+    const std::string c = WriteFile("c.html", "c\r\n");
+
+    Start({"a.html"});
+    EXPECT_EQ(ShellVerbCalls, 1);
+    EXPECT_EQ(Form().WindowMode(), 2) << "a first start shows both panes";
+    // As the settings dialog sets it.
+    Form().SaveLoadedFiles = true;
+    Script.Open(b);
+    Press(Qt::Key_O, Qt::ControlModifier);
+    Press(Qt::Key_N, Qt::ControlModifier);
+    QFont chosen(QStringLiteral("Liberation Mono"));
+    chosen.setPixelSize(16);
+    Dialogs.FontAnswer = chosen;
+    Press(Qt::Key_F, Qt::ShiftModifier | Qt::ControlModifier);
+    ASSERT_EQ(Form().Editor().Font().Name, "Liberation Mono");
+    Press(Qt::Key_F5);
+    EXPECT_EQ(Form().WindowMode(), 1);
+    EXPECT_TRUE(Close());
+    Stop();
+
+    // The third document was untitled: its position is a gap.
+    {
+        TQtSettingsRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(settings::KeyPath(settings::kLoadedFilesKey), false));
+        EXPECT_EQ(reg.GetValueNames(), (std::vector<std::string>{"0", "1"}));
+        EXPECT_EQ(reg.ReadString("0"), a);
+        EXPECT_EQ(reg.ReadString("1"), b);
+    }
+
+    const std::size_t shown = Script.Shown().size();
+    Start({"c.html"});
+    EXPECT_EQ(ShellVerbCalls, 2);
+    EXPECT_EQ(Form().WindowMode(), 1);
+    EXPECT_EQ(Form().ViewState(), 1);
+    EXPECT_TRUE(Form().Item("Win1Btn")->isChecked());
+    EXPECT_FALSE(Form().Item("Win2Btn")->isChecked());
+    EXPECT_EQ(Form().Editor().Font().Name, "Liberation Mono");
+    EXPECT_EQ(Form().Editor().Font().Height, -16);
+    EXPECT_GT(Form().Editor().LineHeight, 16) << "the editor measured the stored font";
+    EXPECT_TRUE(Form().SaveLoadedFiles);
+    // The remembered documents first, the command line's last and current.
+    EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"a.html", "b.html", "c.html"}));
+    EXPECT_EQ(Form().Tabs->currentIndex(), 2);
+    EXPECT_EQ(Utf8(Form().windowTitle()), "Web-страница: " + c);
+    EXPECT_EQ(EditorText(), "c\r\n");
+    EXPECT_TRUE(Form().Item("FileSep")->isVisible());
+    EXPECT_EQ(Documents().History().Paths(), (std::vector<std::string>{c, b, a}));
+    EXPECT_EQ(Utf8(Form().Item("FileName1")->text()), "&1 " + c);
+    EXPECT_EQ(Utf8(Form().Item("FileNam2")->text()), "&2 " + b);
+    EXPECT_EQ(Utf8(Form().Item("FileName3")->text()), "&3 " + a);
+    EXPECT_FALSE(Form().Item("FileName4")->isVisible());
+    EXPECT_EQ(Script.Shown().size(), shown) << "nothing asked at the start";
+}
+
+TEST_F(DocumentsTest, ARememberedFileThatIsGoneIsSkippedWithoutAWord)
+{
+    const std::string a = WriteFile("a.html", "a\r\n");
+    const std::string b = WriteFile("b.html", "b\r\n");
+    Start({"a.html"});
+    Form().SaveLoadedFiles = true;
+    Script.Open(b);
+    Press(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(Close());
+    Stop();
+
+    std::filesystem::remove(a);
+    const std::size_t shown = Script.Shown().size();
+    Start();
+    EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"b.html"}));
+    EXPECT_EQ(Script.Shown().size(), shown) << "no open error box for a remembered file";
+    EXPECT_EQ(Documents().History().Paths(), (std::vector<std::string>{b})) << "a file that is gone leaves the list";
+    EXPECT_FALSE(Form().SilentOpen);
+}
+
+TEST_F(DocumentsTest, WithoutSaveWinModeTheWindowStartsWithBothPanes)
+{
+    Start();
+    Form().SaveWinMode = false;
+    Press(Qt::Key_F5);
+    EXPECT_TRUE(Close());
+    Stop();
+
+    Start();
+    EXPECT_EQ(Form().WindowMode(), 2);
+    EXPECT_FALSE(Form().SaveWinMode);
+    EXPECT_TRUE(Form().Item("Win2Btn")->isChecked());
+}
+
+TEST_F(DocumentsTest, ListsAndEncodingAreReadIntoTheWindowAndWrittenBack)
+{
+    {
+        TQtSettingsRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(settings::KeyPath(settings::kParametersKey), true));
+        reg.WriteString("Encoding", "UTF8");
+        reg.WriteBool("AutoSave", true);
+        ASSERT_TRUE(reg.OpenKey(settings::KeyPath(settings::kPreprocessorsKey), true));
+        reg.WriteString("File1", "*.txt|tool|Текстовые заготовки");
+        reg.WriteString("File2", "*.htt|htt|Шаблоны для препроцессора HTT");
+        ASSERT_TRUE(reg.OpenKey(settings::KeyPath(settings::kShortcutsKey), true));
+        reg.WriteString("Key1", "Ctrl+Alt+B|<b>\\c</b>");
+        reg.CloseKey();
+    }
+    Start();
+    EXPECT_EQ(Form().NewFileEncoding, "UTF8");
+    EXPECT_TRUE(Form().AutoSave);
+    EXPECT_TRUE(Form().IsUtf8) << "the first page follows the stored encoding";
+    EXPECT_EQ(Form().PreprocessorList, (std::vector<std::string>{"*.txt|tool|Текстовые заготовки",
+                                                                 "*.htt|htt|Шаблоны для препроцессора HTT"}));
+    EXPECT_EQ(Form().ShortcutList, (std::vector<std::string>{"Ctrl+Alt+B|<b>\\c</b>"}));
+    EXPECT_EQ(FileMan().Filter, "Файлы на языке HTML (*.htm;*.html)|*.htm;*.html|"
+                                "Текстовые заготовки (*.txt)|*.txt|"
+                                "Шаблоны для препроцессора HTT (*.htt)|*.htt|"
+                                "Стилевые файлы (*.css)|*.css|Все файлы (*.*)|*.*");
+    EXPECT_EQ(Documents().LoadedPreprocessorCount(), 2);
+
+    // One rule left (as after the settings dialog): the second value goes at exit.
+    Form().PreprocessorList.pop_back();
+    EXPECT_TRUE(Close());
+    Stop();
+    TQtSettingsRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(settings::KeyPath(settings::kPreprocessorsKey), false));
+    EXPECT_EQ(reg.ReadString("File1"), "*.txt|tool|Текстовые заготовки");
+    EXPECT_FALSE(reg.ReadString("File2").has_value());
+    ASSERT_TRUE(reg.OpenKey(settings::KeyPath(settings::kParametersKey), false));
+    EXPECT_EQ(reg.ReadString("Encoding"), "UTF8");
+    EXPECT_EQ(reg.ReadBool("AutoSave"), true);
+}
+
+TEST_F(DocumentsTest, OpenPreselectsTheFilterOfTheCurrentDocumentsKind)
+{
+    WriteFile("a.css", "p{}\r\n");
+    Start({"a.css"});
+    Script.Open(std::nullopt);
+    Press(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(Script.Shown().size(), 1u);
+    EXPECT_EQ(Script.Shown()[0].Dialog.FilterIndex, 3);
+    EXPECT_EQ(Script.Shown()[0].Dialog.Filter, FileMan().Filter);
+    EXPECT_TRUE(Script.Shown()[0].Dialog.Options & zt::ofEnableSizing);
+}
+
+TEST_F(DocumentsTest, AStoreThatCannotBeReadLeavesTheDefaults)
+{
+    // A folder where the settings file should be.
+    std::filesystem::create_directories(SettingsFile().toStdString());
+    Start();
+    EXPECT_EQ(Form().WindowMode(), 2);
+    EXPECT_TRUE(Form().SaveWinMode);
+    EXPECT_FALSE(Form().SaveLoadedFiles);
+    EXPECT_EQ(Form().NewFileEncoding, "");
+    EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"Страница1.html"}));
+    EXPECT_EQ(Form().Editor().Font().Name, "Courier New");
+}
+
+} // namespace
+} // namespace tovu::testing
