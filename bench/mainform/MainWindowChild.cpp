@@ -7,8 +7,10 @@
 
 namespace tovubench {
 
-int RunMainWindowChild(int argc, char* argv[])
+int RunMainWindowChild(int, char* argv[])
 {
+    // The driver's flag is no file to open: the program starts as it does without arguments.
+    int argc = 1;
     return tovu::RunProgram(argc, argv, [](tovu::TMainForm& form) { ReportFirstPaint(form); });
 }
 
