@@ -67,18 +67,38 @@ std::unique_ptr<TztQtFace> makeFace(const TFont& font, TFontStyles style) {
     face->Ascent = metrics.ascent();
     face->Height = metrics.height();
     const QChar blank(u' ');
-    const int blankAdvance = metrics.horizontalAdvance(blank);
-    const QList<quint32> blankGlyph = face->Raw.glyphIndexesForString(QString(blank));
+
+    // All 256 bytes in one string, looked up and measured in one call each: a byte at a time the
+    // lookups cost milliseconds per face, paid before the window is first painted.
+    QString chars(256, blank);
+    std::array<bool, 256> control{};
     for (int b = 0; b < 256; ++b) {
         const char byte = static_cast<char>(b);
         const std::u16string wide = utf8::CodePageToWide(std::string_view(&byte, 1));
         const QChar ch(wide.empty() ? u' ' : wide[0]);
         // Control characters take one cell like any other, drawn as a blank.
-        const bool control = ch.unicode() < 32 || ch.unicode() == 127;
-        const QList<quint32> glyph = control ? blankGlyph : face->Raw.glyphIndexesForString(QString(ch));
-        face->Glyphs[static_cast<std::size_t>(b)] = glyph.isEmpty() ? 0 : glyph.front();
-        face->Blank[static_cast<std::size_t>(b)] = control || ch == blank || ch == QChar(0xA0);
-        face->Advances[static_cast<std::size_t>(b)] = control ? blankAdvance : metrics.horizontalAdvance(ch);
+        control[static_cast<std::size_t>(b)] = ch.unicode() < 32 || ch.unicode() == 127;
+        if (!control[static_cast<std::size_t>(b)]) chars[b] = ch;
+    }
+    const QList<quint32> glyphs = face->Raw.glyphIndexesForString(chars);
+    const QList<QPointF> advances = face->Raw.advancesForGlyphIndexes(glyphs);
+    const bool whole = glyphs.size() == 256 && advances.size() == 256;
+    for (int b = 0; b < 256; ++b) {
+        const auto i = static_cast<std::size_t>(b);
+        const QChar ch = chars[b];
+        if (whole) {
+            face->Glyphs[i] = glyphs[b];
+        } else {
+            const QList<quint32> glyph = face->Raw.glyphIndexesForString(QString(ch));
+            face->Glyphs[i] = glyph.isEmpty() ? 0 : glyph.front();
+        }
+        face->Blank[i] = control[i] || ch == blank || ch == QChar(0xA0);
+        // The face's own advance is the one QFontMetrics gives; a character the face lacks is
+        // measured as QFontMetrics does, in the font that stands in for it.
+        if (whole && glyphs[b] != 0 && ch.category() != QChar::Mark_NonSpacing)
+            face->Advances[i] = qRound(advances[b].x());
+        else
+            face->Advances[i] = metrics.horizontalAdvance(ch);
     }
     return face;
 }
