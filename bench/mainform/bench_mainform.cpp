@@ -101,6 +101,25 @@ int main(int argc, char* argv[])
         std::getenv("WAYLAND_DISPLAY") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
+    // The window reads and writes its settings and the desktop entry: in a folder of the run's
+    // own, never the user's. The first start makes the store; the timed ones read it.
+    char folderName[] = "/tmp/tovu-bench-mainform-XXXXXX";
+    const char* folder = mkdtemp(folderName);
+    if (folder == nullptr) {
+        std::fprintf(stderr, "no temporary folder\n");
+        return 1;
+    }
+    setenv("XDG_CONFIG_HOME", (std::string(folder) + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (std::string(folder) + "/data").c_str(), 1);
+    struct TRemove {
+        std::string Path;
+        ~TRemove()
+        {
+            std::error_code error;
+            std::filesystem::remove_all(Path, error);
+        }
+    } removeFolder{folder};
+
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
     const std::vector<std::string> mainWindow = {self.string(), kChildFlag};
     const std::vector<std::string> bareWindow = {(self.parent_path() / kBareWindow).string()};
