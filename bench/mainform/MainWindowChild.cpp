@@ -5,16 +5,13 @@
 #include "FirstPaint.h"
 #include "MainForm.h"
 
-#include <vector>
-
 namespace tovubench {
 
 int RunMainWindowChild(int, char* argv[])
 {
-    // The flag that chose this child is no file to open: the program sees only its own name.
-    std::vector<char*> programArgv = {argv[0], nullptr};
-    int programArgc = 1;
-    return tovu::RunProgram(programArgc, programArgv.data(), [](tovu::TMainForm& form) { ReportFirstPaint(form); });
+    // The driver's flag is no file to open: the program starts as it does without arguments.
+    int argc = 1;
+    return tovu::RunProgram(argc, argv, [](tovu::TMainForm& form) { ReportFirstPaint(form); });
 }
 
 } // namespace tovubench
