@@ -74,9 +74,6 @@ public:
     // Writes the settings; a failure is ignored.
     void FormClose();
 
-    // The warnings kept for when the window shows (files opened while it was being made).
-    [[nodiscard]] std::size_t PendingWarnings() const noexcept { return warnings_.size(); }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

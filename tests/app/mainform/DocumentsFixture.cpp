@@ -2,6 +2,7 @@
 #include "DocumentsFixture.h"
 
 #include "QtSettingsRegistry.h"
+#include "ShellVerb.h"
 #include "ztMemoWidget.h"
 #include "ztSyntaxMemo.h"
 
@@ -41,7 +42,11 @@ void DocumentsTest::Start(const std::vector<std::string>& arguments)
     Stop();
     form_ = std::make_unique<TMainForm>(Dialogs);
     documents_ = std::make_unique<TFormDocuments>(
-        *form_, Script, Script, [] { return std::make_unique<TQtSettingsRegistry>(); }, [this] { ++ShellVerbCalls; });
+        *form_, Script, Script, [] { return std::make_unique<TQtSettingsRegistry>(); }, [this] {
+            ++ShellVerbCalls;
+            if (RealShellVerb)
+                RegisterShellVerb();
+        });
     documents_->FormCreate(arguments, WorkingDir);
     form_->showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));

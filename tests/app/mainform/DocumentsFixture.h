@@ -54,8 +54,10 @@ protected:
     test::TDialogScript Script;
     TScriptedDialogs Dialogs;
     std::string WorkingDir;
-    // The desktop entry asks for nothing during the window tests; a test may count the calls.
+    // The desktop entry is left alone during the window tests and the calls are counted, unless
+    // a test asks for the real one (written into its own data folder).
     int ShellVerbCalls = 0;
+    bool RealShellVerb = false;
 
 private:
     QTemporaryDir folder_;

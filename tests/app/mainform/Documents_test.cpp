@@ -337,5 +337,30 @@ TEST_F(DocumentsTest, NewPagesFollowTheEncodingSetting)
     EXPECT_EQ(ReadFile(PathOf("u.html")), "\xD0\xAF\r\n");
 }
 
+TEST_F(DocumentsTest, ACharacterTheCodePageLacksIsTypedAsTheDocumentsKindWritesIt)
+{
+    struct TCase {
+        const char* File;  // nullptr: an untitled page
+        std::string Typed;
+    };
+    const TCase cases[] = {
+        {nullptr, "&#20013;"},
+        {"page.htm", "&#20013;"},
+        {"tpl.htt", "&#20013;"},
+        // The escape swallows one white-space character after it, so a blank follows.
+        {"style.css", "\\004E2D "},
+        {"notes.txt", "?"},
+    };
+    for (const TCase& c : cases) {
+        if (c.File != nullptr)
+            WriteFile(c.File, "");
+        Start(c.File != nullptr ? std::vector<std::string>{c.File} : std::vector<std::string>{});
+        FocusEditor();
+        Type(QStringLiteral("中"));
+        EXPECT_EQ(EditorText(), c.Typed + "\r\n") << (c.File != nullptr ? c.File : "untitled");
+        Stop();
+    }
+}
+
 } // namespace
 } // namespace tovu::testing

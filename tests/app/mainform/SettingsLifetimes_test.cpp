@@ -178,5 +178,48 @@ TEST_F(DocumentsTest, AStoreThatCannotBeReadLeavesTheDefaults)
     EXPECT_EQ(Form().Editor().Font().Name, "Courier New");
 }
 
+TEST_F(DocumentsTest, AChosenFontIsWrittenAtOnce)
+{
+    Start();
+    QFont chosen(QStringLiteral("DejaVu Sans Mono"));
+    chosen.setPixelSize(15);
+    Dialogs.FontAnswer = chosen;
+    Press(Qt::Key_F, Qt::ShiftModifier | Qt::ControlModifier);
+    TQtSettingsRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(settings::KeyPath(settings::kFontKey), false));
+    EXPECT_EQ(reg.ReadString("Name"), "DejaVu Sans Mono");
+    EXPECT_EQ(reg.ReadInteger("Height"), -15);
+    EXPECT_TRUE(Form().isVisible()) << "written while the window stays";
+    EXPECT_TRUE(Dialogs.Errors.empty());
+}
+
+TEST_F(DocumentsTest, AFontThatCannotBeWrittenIsReportedAndKept)
+{
+    Start();
+    const std::string file = SettingsFile().toStdString();
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file);
+    QFont chosen(QStringLiteral("Liberation Mono"));
+    chosen.setPixelSize(14);
+    Dialogs.FontAnswer = chosen;
+    Press(Qt::Key_F, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(Dialogs.Errors.size(), 1u) << "the general error box";
+    EXPECT_EQ(Form().Editor().Font().Name, "Liberation Mono");
+    EXPECT_TRUE(Form().isVisible());
+}
+
+TEST_F(DocumentsTest, TheStartWritesTheDesktopEntryWhenItIsMissing)
+{
+    RealShellVerb = true;
+    Start();
+    const std::string entry = qgetenv("XDG_DATA_HOME").toStdString() + "/applications/tovu.desktop";
+    ASSERT_TRUE(std::filesystem::exists(entry));
+    EXPECT_NE(ReadFile(entry).find("MimeType=text/html"), std::string::npos);
+    Stop();
+    std::filesystem::resize_file(entry, 0);
+    Start();
+    EXPECT_EQ(std::filesystem::file_size(entry), 0u) << "an entry already there is left alone";
+}
+
 } // namespace
 } // namespace tovu::testing
