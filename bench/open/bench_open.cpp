@@ -275,10 +275,11 @@ void BM_Stage_JoinLines(benchmark::State& state)
 }
 BENCHMARK(BM_Stage_JoinLines)->Unit(benchmark::kMillisecond);
 
+// On the UTF-8 page, which is walked to its end (a Windows-1251 page stops at its first letter).
 void BM_Stage_IsUtf8Text(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(utf8::IsUtf8Text(Page1251()));
+        benchmark::DoNotOptimize(utf8::IsUtf8Text(PageUtf8()));
 }
 BENCHMARK(BM_Stage_IsUtf8Text)->Unit(benchmark::kMillisecond);
 
