@@ -8,6 +8,8 @@
 #include "QtMessageBoxes.h"
 #include "QtSettingsRegistry.h"
 #include "ShellVerb.h"
+#include "StartupWarmup.h"
+#include "ToolIcons.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,7 +52,11 @@ int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& be
 {
     PrepareBrowserEngine();
     QApplication app(argc, argv);
+    // Plug-ins and fonts load on another thread while this one reads the icon theme, which Qt
+    // reads on the main thread only.
+    const TStartupWarmup warmup;
     LoadRussianTranslations(app);
+    LookUpToolButtonIcons();
     TQtFormDialogs dialogs;
     TMainForm form(dialogs);
     TQtFileDialogs fileDialogs(&form);

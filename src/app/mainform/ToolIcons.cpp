@@ -369,6 +369,15 @@ QIcon DrawnToolButtonIcon(std::string_view buttonName)
     return QIcon(new TDrawnIconEngine(picture->Draw));
 }
 
+void LookUpToolButtonIcons()
+{
+    // Qt keeps what it found for each name.
+    for (const TButtonPicture& picture : kPictures) {
+        if (*picture.ThemeName != '\0')
+            (void)QIcon::hasThemeIcon(QString::fromLatin1(picture.ThemeName));
+    }
+}
+
 QIcon ToolButtonIcon(std::string_view buttonName)
 {
     const TButtonPicture* picture = FindPicture(buttonName);

@@ -12,6 +12,10 @@ namespace tovu {
 // without an icon theme shows them all.
 [[nodiscard]] QIcon ToolButtonIcon(std::string_view buttonName);
 
+// Looks every button's picture up in the icon theme now (the first lookup reads the theme's index,
+// some milliseconds): making the tool bar afterwards finds the answers ready.
+void LookUpToolButtonIcons();
+
 // The drawn picture alone; null for a name that is no button.
 [[nodiscard]] QIcon DrawnToolButtonIcon(std::string_view buttonName);
 
