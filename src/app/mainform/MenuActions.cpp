@@ -105,6 +105,9 @@ void TMenuActions::AddChildren(std::string_view parent, QWidget& target, bool de
 
 QAction* TMenuActions::Action(std::string_view name) const
 {
+    // A name the table lacks (a tool button's) needs no menu made to be answered.
+    if (authoring::FindMenuItem(name) == nullptr)
+        return nullptr;
     FillAll();
     return MadeAction(name);
 }
