@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "utf8.h"
 #include "ztAtomicFile.h"
@@ -67,11 +68,13 @@ bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* 
     TDocumentText doc;
     doc.LineBreak = LineBreakOf(bytes);
     doc.Mode = utf8::ReplacementForFile(path);
-    // Classified as the editor will hold it, lines joined with CR LF, so that the decision does
-    // not depend on the file's own line breaks.
-    doc.Text = JoinLines(SplitLines(bytes));
-    doc.IsUtf8 = utf8::IsUtf8Text(doc.Text);
-    if (doc.IsUtf8) doc.Text = utf8::Utf8ToCodePage(doc.Text, doc.Mode, &doc.Replaced);
+    // The bytes are classified as they are: line breaks are ASCII and never part of a multi-byte
+    // sequence, and a character the code page lacks is followed by white space (or nothing) at a
+    // line's end either way, so CR LF breaks in their place would give the same answer and the
+    // same conversion.
+    doc.IsUtf8 = utf8::IsUtf8Text(bytes);
+    if (doc.IsUtf8) bytes = utf8::Utf8ToCodePage(bytes, doc.Mode, &doc.Replaced);
+    doc.Lines = SplitLines(bytes);
     out = std::move(doc);
     return true;
 }

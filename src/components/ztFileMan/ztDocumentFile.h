@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Replacement.h"
 #include "ztDocumentState.h"
@@ -13,7 +14,8 @@ namespace zt {
 
 // A file as the editor takes it.
 struct TDocumentText {
-    std::string Text;  // every line followed by CR LF, Windows-1251
+    // The lines as the editor's store takes them (SplitLines), Windows-1251.
+    std::vector<std::string> Lines;
     bool IsUtf8 = false;
     TLineBreak LineBreak = TLineBreak::CrLf;
     // Characters of a UTF-8 file that Windows-1251 lacks, and what they became.
@@ -21,10 +23,10 @@ struct TDocumentText {
     utf8::Replacement Mode = utf8::Replacement::QuestionMark;
 };
 
-// Reads path: the bytes up to the first NUL (a binary file opens as far as its text goes),
-// split into lines; a well-formed UTF-8 text is converted to the code page with the replacement
-// that the file's extension chooses, anything else is taken byte for byte. Only a regular file is
-// read (a pipe or device would never end). False when the file cannot be read, with the reason
+// Reads path: the bytes up to the first NUL (a binary file opens as far as its text goes); a
+// well-formed UTF-8 text is converted to the code page with the replacement that the file's
+// extension chooses, anything else is taken byte for byte, and the result is split into lines
+// once. Only a regular file is read (a pipe or device would never end). False when the file cannot be read, with the reason
 // in *error when given.
 bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* error = nullptr);
 

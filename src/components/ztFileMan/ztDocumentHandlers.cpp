@@ -1,6 +1,8 @@
 // The main window's side of the documents.
 #include "ztDocumentHandlers.h"
 
+#include <utility>
+
 #include "ztDocumentFile.h"
 #include "ztFileFilter.h"
 #include "ztPaths.h"
@@ -55,16 +57,17 @@ bool TztDocumentHandlers::FileMan1ReadyOpen(const std::string& fileName, Documen
         if (!SilentOpen) boxes_.ShowError(OpenErrorMessage(fileName));
         return false;
     }
+    const std::size_t replaced = file.Replaced;
+    const bool tellReplaced = replaced > 0 && file.Mode == utf8::Replacement::QuestionMark;
     loading_ = true;
-    state = document_.Load(file);
+    state = document_.Load(std::move(file));
     loading_ = false;
     folderChanged(fileName);
     if (OnAddToHistory) OnAddToHistory(fileName);
     pageFileName_ = fileName;
     mark("");
     if (OnMoveCursor) OnMoveCursor();
-    if (file.Replaced > 0 && file.Mode == utf8::Replacement::QuestionMark && OnCharactersReplaced)
-        OnCharactersReplaced(file.Replaced);
+    if (tellReplaced && OnCharactersReplaced) OnCharactersReplaced(replaced);
     return true;
 }
 

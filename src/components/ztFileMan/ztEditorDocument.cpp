@@ -2,6 +2,7 @@
 #include "ztEditorDocument.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ztDocumentText.h"
 
@@ -43,7 +44,7 @@ void TztEditorDocument::placeText(std::vector<std::string> lines, int col, int l
     editor_.Lines().BeginUpdate();
     editor_.SetLines(std::vector<std::string>(static_cast<std::size_t>(line) + 1));
     editor_.MoveCaret(col, line);
-    editor_.SetLines(lines);
+    editor_.SetLines(std::move(lines));
     editor_.ResetSelection();
     editor_.Lines().EndUpdate();
 }
@@ -63,15 +64,14 @@ void TztEditorDocument::Unpack(DocumentState state, bool newDocumentUtf8) {
     editor_.UndoChanged();
 }
 
-DocumentState TztEditorDocument::Load(const TDocumentText& file) {
-    placeText(SplitLines(file.Text), 0, 0);
+DocumentState TztEditorDocument::Load(TDocumentText file) {
+    placeText(std::move(file.Lines), 0, 0);
     IsUtf8 = file.IsUtf8;
     LineBreak = file.LineBreak;
     install(freshHistory());
     editor_.UndoChanged();
     DocumentState s;
     s.HasContent = true;
-    s.Text = file.Text;
     s.IsUtf8 = file.IsUtf8;
     s.LineBreak = file.LineBreak;
     return s;

@@ -37,8 +37,9 @@ public:
     void Unpack(DocumentState state, bool newDocumentUtf8);
 
     // Puts a file just read into the editor with a fresh history and the caret at the start, and
-    // returns the state that stands for it.
-    DocumentState Load(const TDocumentText& file);
+    // returns the state that stands for it. Its lines move into the editor, so the state holds
+    // no text: the text lives in the editor while the document is current, and Pack takes it.
+    DocumentState Load(TDocumentText file);
 
     // A new, empty document: the editor cleared (text, caret, history), IsUtf8 := utf8, CR LF.
     void Clear(bool utf8);

@@ -2,6 +2,7 @@
 #include "ztFileMan.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ztPaths.h"
 
@@ -195,10 +196,11 @@ bool TztFileMan::RestoreTabState(DocumentState& state) {
     if (i < 0) return false;
     TabRecord& r = records_[static_cast<std::size_t>(i)];
     SetFileName(r.Path);
-    // The text is copied and only the history moves, so a second restore without a store in
-    // between still gives the document back (with a fresh history) instead of an empty one.
+    // The text and the history move into the editor: while its tab is current the record is
+    // stale, and leaving the tab stores a fresh state before it is entered again.
     state.HasContent = r.State.HasContent;
-    state.Text = r.State.Text;
+    state.Text = std::move(r.State.Text);
+    r.State.Text = std::string();
     state.CaretCol = r.State.CaretCol;
     state.CaretLine = r.State.CaretLine;
     state.IsUtf8 = r.State.IsUtf8;

@@ -10,6 +10,7 @@
 #include "FileManFakes.h"
 #include "ztAtomicFile.h"
 #include "ztDocumentFile.h"
+#include "ztDocumentText.h"
 
 namespace zt::test {
 namespace {
@@ -18,6 +19,9 @@ namespace fs = std::filesystem;
 
 const std::string kPrivetCp1251 = "\xCF\xF0\xE8\xE2\xE5\xF2";
 const std::string kPrivetUtf8 = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82";
+
+// The editor text the lines read make: every line followed by CR LF.
+std::string TextOf(const TDocumentText& doc) { return JoinLines(doc.Lines); }
 
 class DocumentFile : public ::testing::Test {
 protected:
@@ -31,7 +35,7 @@ protected:
     // Reads the file and writes the editor text straight back.
     std::string RoundTrip(const std::string& name, const std::string& bytes) {
         const TDocumentText doc = Read(name, bytes);
-        EXPECT_TRUE(WriteDocumentFile(dir / name, doc.Text, doc.IsUtf8, doc.LineBreak));
+        EXPECT_TRUE(WriteDocumentFile(dir / name, TextOf(doc), doc.IsUtf8, doc.LineBreak));
         return ReadBytes(dir / name);
     }
     TempFolder dir;
@@ -41,7 +45,7 @@ TEST_F(DocumentFile, Utf8TextOpensInTheCodePageAndSavesTheSameBytes) {
     const std::string bytes = "<p>" + kPrivetUtf8 + "</p>\r\n" + kPrivetUtf8 + "\r\n";
     const TDocumentText doc = Read("u.html", bytes);
     EXPECT_TRUE(doc.IsUtf8);
-    EXPECT_EQ(doc.Text, "<p>" + kPrivetCp1251 + "</p>\r\n" + kPrivetCp1251 + "\r\n");
+    EXPECT_EQ(TextOf(doc), "<p>" + kPrivetCp1251 + "</p>\r\n" + kPrivetCp1251 + "\r\n");
     EXPECT_EQ(doc.LineBreak, TLineBreak::CrLf);
     EXPECT_EQ(doc.Replaced, 0u);
     EXPECT_EQ(RoundTrip("u.html", bytes), bytes);
@@ -58,12 +62,12 @@ TEST_F(DocumentFile, CodePageTextRoundTripsByteForByte) {
     bytes += "\r\n";
     const TDocumentText doc = Read("cp.html", bytes);
     EXPECT_FALSE(doc.IsUtf8);
-    EXPECT_EQ(doc.Text, bytes);
+    EXPECT_EQ(TextOf(doc), bytes);
     EXPECT_EQ(RoundTrip("cp.html", bytes), bytes);
 
     const TDocumentText privet = Read("p.htm", kPrivetCp1251 + "\r\n");
     EXPECT_FALSE(privet.IsUtf8);
-    EXPECT_EQ(privet.Text, kPrivetCp1251 + "\r\n");
+    EXPECT_EQ(TextOf(privet), kPrivetCp1251 + "\r\n");
 }
 
 TEST_F(DocumentFile, LineBreakStyleIsKept) {
@@ -91,7 +95,7 @@ TEST_F(DocumentFile, LineBreakStyleIsKept) {
 TEST_F(DocumentFile, ByteOrderMarkIsReadAsUtf8AndNotWritten) {
     const TDocumentText doc = Read("bom.html", "\xEF\xBB\xBF" + kPrivetUtf8 + "\r\n");
     EXPECT_TRUE(doc.IsUtf8);
-    EXPECT_EQ(doc.Text, kPrivetCp1251 + "\r\n");
+    EXPECT_EQ(TextOf(doc), kPrivetCp1251 + "\r\n");
     EXPECT_EQ(RoundTrip("bom.html", "\xEF\xBB\xBF" + kPrivetUtf8 + "\r\n"), kPrivetUtf8 + "\r\n");
 }
 
@@ -110,22 +114,54 @@ TEST_F(DocumentFile, CharactersTheCodePageLacksAreReplacedByExtensionAndCounted)
         SCOPED_TRACE(c.name);
         const TDocumentText doc = Read(c.name, "x" + grin + "y" + grin + "\r\n");
         EXPECT_TRUE(doc.IsUtf8);
-        EXPECT_EQ(doc.Text, c.text);
+        EXPECT_EQ(TextOf(doc), c.text);
         EXPECT_EQ(doc.Replaced, 2u);
         EXPECT_EQ(doc.Mode, c.mode);
     }
 }
 
 TEST_F(DocumentFile, BinaryFileOpensUpToItsFirstNul) {
-    EXPECT_EQ(Read("b.bin", std::string("GIF89a\r\nxy\0\xFF\xFE\r\n", 15)).Text, "GIF89a\r\nxy\r\n");
-    EXPECT_EQ(Read("z.bin", std::string("\0text", 5)).Text, "\r\n");
+    EXPECT_EQ(TextOf(Read("b.bin", std::string("GIF89a\r\nxy\0\xFF\xFE\r\n", 15))), "GIF89a\r\nxy\r\n");
+    EXPECT_EQ(TextOf(Read("z.bin", std::string("\0text", 5))), "\r\n");
     // A NUL far into a large file, after bytes that are not UTF-8.
     std::string big(3 * 65536 + 17, '\xC0');
     big += '\0';
     big += std::string(1000, 'x');
     const TDocumentText doc = Read("big.bin", big);
     EXPECT_FALSE(doc.IsUtf8);
-    EXPECT_EQ(doc.Text, std::string(3 * 65536 + 17, '\xC0') + "\r\n");
+    EXPECT_EQ(TextOf(doc), std::string(3 * 65536 + 17, '\xC0') + "\r\n");
+}
+
+TEST_F(DocumentFile, LinesAreSplitOnceWhateverTheFileBreaksAre) {
+    const std::string grin = "\xF0\x9F\x98\x80";  // U+1F600
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool utf8;
+        std::vector<std::string> lines;
+        std::size_t replaced;
+    } cases[] = {
+        // Every kind of break, and none at the end: the same lines the editor's store makes.
+        {"mixed.html", kPrivetUtf8 + "\r" + kPrivetUtf8 + "\n\n\r\nend", true,
+         {kPrivetCp1251, kPrivetCp1251, "", "", "end"}, 0},
+        // A sequence cut by a break is no UTF-8, with any break after it.
+        {"cut-lf.html", "a\xD0\nb\xD1\x80\n", false, {"a\xD0", "b\xD1\x80"}, 0},
+        {"cut-cr.html", "a\xD0\rb\xD1\x80\r", false, {"a\xD0", "b\xD1\x80"}, 0},
+        {"cut-end.html", kPrivetUtf8 + "\n\xD0", false, {kPrivetUtf8, "\xD0"}, 0},
+        // A style sheet's escape at a line's end keeps its blank, with a break after it or none.
+        {"lf.css", "x" + grin + "\ny" + grin, true, {"x\\01F600 ", "y\\01F600 "}, 2},
+        {"cr.css", "x" + grin + "\ry" + grin + "\r", true, {"x\\01F600 ", "y\\01F600 "}, 2},
+        // Only a mark at the very start is the signature; one after a break is a character.
+        {"bom.html", "\n\xEF\xBB\xBFx\n", true, {"", "&#65279;x"}, 1},
+        {"ascii.html", "a\nb", false, {"a", "b"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TDocumentText doc = Read(c.name, c.bytes);
+        EXPECT_EQ(doc.IsUtf8, c.utf8);
+        EXPECT_EQ(doc.Lines, c.lines);
+        EXPECT_EQ(doc.Replaced, c.replaced);
+    }
 }
 
 TEST_F(DocumentFile, UnreadableFilesFailWithoutWaiting) {
@@ -134,11 +170,11 @@ TEST_F(DocumentFile, UnreadableFilesFailWithoutWaiting) {
     for (const std::string& name : {std::string("missing.html"), std::string("folder"), std::string("pipe")}) {
         SCOPED_TRACE(name);
         TDocumentText doc;
-        doc.Text = "untouched";
+        doc.Lines = {"untouched"};
         std::string error;
         EXPECT_FALSE(ReadDocumentFile(dir / name, doc, &error));
         EXPECT_FALSE(error.empty());
-        EXPECT_EQ(doc.Text, "untouched");
+        EXPECT_EQ(doc.Lines, std::vector<std::string>{"untouched"});
     }
     EXPECT_EQ(OpenErrorMessage("/site/a b.html"), "Не удалось открыть файл '/site/a b.html'");
 }

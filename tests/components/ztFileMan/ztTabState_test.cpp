@@ -3,6 +3,7 @@
 
 #include "DocumentWindow.h"
 #include "ztDocumentFile.h"
+#include "ztDocumentText.h"
 #include "ztEditorDocument.h"
 
 namespace zt::test {
@@ -51,7 +52,7 @@ TEST_F(TabState, LeavingAndEnteringBringsBackTextCaretFlagsAndHistory) {
     h().SaveBtnClick();
     TDocumentText saved;
     ASSERT_TRUE(ReadDocumentFile(dir / "u.html", saved));
-    EXPECT_EQ(saved.Text, text);
+    EXPECT_EQ(JoinLines(saved.Lines), text);
     EXPECT_TRUE(saved.IsUtf8);
     EXPECT_EQ(saved.LineBreak, TLineBreak::Lf);
 
@@ -100,6 +101,63 @@ TEST_F(TabState, NewPagesFollowTheNewFileEncoding) {
     h().NewFileEncoding = "utf8";
     tabs.SelectByUser(0);
     EXPECT_FALSE(h().IsUtf8());
+}
+
+TEST_F(TabState, TheCurrentTabsRecordHoldsNoCopyOfTheText) {
+    ASSERT_TRUE(OpenNew("a.html", "one\r\ntwo\r\n"));
+    ASSERT_EQ(Current(), 0);
+    EXPECT_TRUE(fm.Record(0).State.Text.empty());
+    EXPECT_EQ(Text(), "one\r\ntwo\r\n");
+    Place(2, 1);
+    Type("!");
+    ASSERT_TRUE(OpenNew("b.html", "x\r\n"));
+    EXPECT_TRUE(fm.Record(1).State.Text.empty());
+    EXPECT_EQ(fm.Record(0).State.Text, "one\r\ntwo!\r\n");
+
+    // Entered again, the text is the editor's alone; left again, the record has it back.
+    tabs.SelectByUser(0);
+    EXPECT_TRUE(fm.Record(0).State.Text.empty());
+    EXPECT_EQ(Text(), "one\r\ntwo!\r\n");
+    EXPECT_TRUE(fm.Modified());
+    editor.Undo();
+    EXPECT_EQ(VisibleText(), "one\r\ntwo\r\n");
+    const std::string left = Text();
+    tabs.SelectByUser(1);
+    EXPECT_TRUE(fm.Record(1).State.Text.empty());
+    EXPECT_EQ(fm.Record(0).State.Text, left);
+    EXPECT_EQ(Text(), "x\r\n");
+    tabs.SelectByUser(0);
+    EXPECT_EQ(Text(), left);
+    EXPECT_TRUE(editor.CanRedo());
+}
+
+TEST_F(TabState, AFailedOpenGivesTheCurrentDocumentBack) {
+    ASSERT_TRUE(OpenNew("a.html", "one\r\n"));
+    Type("two");
+    const std::string text = Text();
+    EXPECT_FALSE(fm.OpenFile(dir / "missing.html"));
+    EXPECT_EQ(Text(), text);
+    EXPECT_TRUE(fm.Record(0).State.Text.empty());
+    EXPECT_TRUE(editor.CanUndo());
+    EXPECT_EQ(modifiedMark, "*");
+}
+
+TEST(EditorDocument, LoadMovesTheLinesInAndKeepsNoText) {
+    TztCustomMemo editor;
+    TztEditorDocument doc(editor);
+    TDocumentText file;
+    file.Lines = {"a", "\xCF", ""};
+    file.IsUtf8 = true;
+    file.LineBreak = TLineBreak::Lf;
+    const DocumentState s = doc.Load(std::move(file));
+    EXPECT_EQ(editor.Lines().Text(), "a\r\n\xCF\r\n\r\n");
+    EXPECT_TRUE(s.HasContent);
+    EXPECT_TRUE(s.Text.empty());
+    EXPECT_TRUE(s.IsUtf8);
+    EXPECT_EQ(s.LineBreak, TLineBreak::Lf);
+    EXPECT_EQ(editor.Caret(), (TCaretPos{0, 0}));
+    EXPECT_FALSE(editor.CanUndo());
+    EXPECT_TRUE(doc.IsUtf8);
 }
 
 TEST(EditorDocument, PackTakesTheHistoryAndUnpackOfNothingIsANewPage) {
