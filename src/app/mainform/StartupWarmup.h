@@ -5,11 +5,12 @@
 
 namespace tovu {
 
-// From its construction (the application object must exist) another thread loads the image
-// format plug-ins (the style reads its own pictures through them when the menu bar and the tool
-// bar are made) and fills the font database with the fallbacks of the interface font and of the
-// editor's default font. Qt guards both with its own locks: whatever the window needs before the
-// thread has it simply waits for it. The destructor waits for the thread.
+// From its construction (the application object must exist) one thread loads the image format
+// plug-ins (the style reads its own pictures through them when the menu bar and the tool bar are
+// made) and fills the font database with the fallbacks of the interface font and of the editor's
+// default font; another connects to the session bus, which Qt asks whether the desktop shows
+// global menus when the menu bar is made. Qt guards all three with its own locks: whatever the
+// window needs before a thread has it simply waits for it. The destructor waits for the threads.
 class TStartupWarmup {
 public:
     TStartupWarmup();
@@ -18,7 +19,8 @@ public:
     TStartupWarmup& operator=(const TStartupWarmup&) = delete;
 
 private:
-    std::thread thread_;
+    std::thread resources_;
+    std::thread bus_;
 };
 
 } // namespace tovu
