@@ -5,7 +5,7 @@ set -euo pipefail
 
 core=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
 full=("${core[@]}" qt6-base-dev qt6-webengine-dev qt6-translations-l10n fonts-liberation libgl-dev
-      xkb-data)
+      libfontconfig-dev xkb-data)
 
 case "${1:-full}" in
   core) wanted=("${core[@]}") ;;

@@ -51,10 +51,11 @@ std::vector<std::string> ProgramArguments()
 int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& beforeShow)
 {
     PrepareBrowserEngine();
+    TStartupWarmup warmup;
     QApplication app(argc, argv);
-    // Plug-ins and fonts load on another thread while this one reads the icon theme, which Qt
+    // Plug-ins and fonts load on other threads while this one reads the icon theme, which Qt
     // reads on the main thread only.
-    const TStartupWarmup warmup;
+    warmup.ApplicationMade();
     LoadRussianTranslations(app);
     LookUpToolButtonIcons();
     TQtFormDialogs dialogs;

@@ -1,5 +1,5 @@
-// The threads that load the image format plug-ins and the fonts and connect to the session bus
-// while the main window is made.
+// The threads that load fontconfig, the image format plug-ins and the fonts and connect to the
+// session bus while the main window is made.
 #include "StartupWarmup.h"
 
 #include "ztFont.h"
@@ -11,30 +11,46 @@
 #include <QImageReader>
 #include <QString>
 
+#include <fontconfig/fontconfig.h>
+
 namespace tovu {
 
 TStartupWarmup::TStartupWarmup()
-    : resources_([interfaceFont = QGuiApplication::font().toString(), editorFamily = zt::TFont().Name] {
-          // Listing the formats loads every plug-in once; Qt moves their objects to the main thread.
-          (void)QImageReader::supportedImageFormats();
-          // Fonts of this thread's own, never shared with the main thread's: the engines stay here,
-          // the database and the fallback lists are what both threads share. Each script has its
-          // own fallbacks, and the menus and most of the editor's letters are Cyrillic.
-          const QString sample = QStringLiteral("Файл File");
-          QFont font;
-          font.fromString(interfaceFont);
-          (void)QFontMetrics(font).horizontalAdvance(sample);
-          (void)QFontMetrics(QFont(QString::fromStdString(editorFamily))).horizontalAdvance(sample);
-      }),
-      // The connection is made once per program and kept; without a bus the attempt fails here.
-      bus_([] { (void)QDBusConnection::sessionBus().isConnected(); })
+    // Qt initialises fontconfig when its font database is first used; done first, it finds it
+    // ready. A failure here is Qt's to meet again and report.
+    : fontConfig_([] { (void)FcInit(); })
 {
+}
+
+void TStartupWarmup::ApplicationMade()
+{
+    // Two initialisations at once would both do the whole work.
+    fontConfig_.join();
+    resources_ = std::thread(
+        [interfaceFont = QGuiApplication::font().toString(), editorFamily = zt::TFont().Name] {
+            // Listing the formats loads every plug-in once; Qt moves their objects to the main
+            // thread.
+            (void)QImageReader::supportedImageFormats();
+            // Fonts of this thread's own, never shared with the main thread's: the engines stay
+            // here, the database and the fallback lists are what both threads share. Each script
+            // has its own fallbacks, and the menus and most of the editor's letters are Cyrillic.
+            const QString sample = QStringLiteral("Файл File");
+            QFont font;
+            font.fromString(interfaceFont);
+            (void)QFontMetrics(font).horizontalAdvance(sample);
+            const QFont editorFont(QString::fromStdString(editorFamily));
+            (void)QFontMetrics(editorFont).horizontalAdvance(sample);
+        });
+    // The connection is made once per program and kept; without a bus the attempt fails here.
+    bus_ = std::thread([] { (void)QDBusConnection::sessionBus().isConnected(); });
 }
 
 TStartupWarmup::~TStartupWarmup()
 {
-    resources_.join();
-    bus_.join();
+    for (std::thread* thread : {&fontConfig_, &resources_, &bus_}) {
+        if (thread->joinable())
+            thread->join();
+    }
 }
 
 } // namespace tovu

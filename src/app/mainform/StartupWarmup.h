@@ -1,16 +1,18 @@
-// Work that the first paint waits for and that another thread may do while the window is made.
+// Work that the first paint waits for and that other threads may do while the window is made.
 #pragma once
 
 #include <thread>
 
 namespace tovu {
 
-// From its construction (the application object must exist) one thread loads the image format
-// plug-ins (the style reads its own pictures through them when the menu bar and the tool bar are
-// made) and fills the font database with the fallbacks of the interface font and of the editor's
-// default font; another connects to the session bus, which Qt asks whether the desktop shows
-// global menus when the menu bar is made. Qt guards all three with its own locks: whatever the
-// window needs before a thread has it simply waits for it. The destructor waits for the threads.
+// Made before the application object, a thread has fontconfig read its configuration and its
+// caches while the application connects to the display. ApplicationMade (the application object
+// must exist) waits for it and starts two more: one loads the image format plug-ins (the style
+// reads its own pictures through them when the menu bar and the tool bar are made) and fills the
+// font database with the fallbacks of the interface font and of the editor's default font; the
+// other connects to the session bus, which Qt asks whether the desktop shows global menus when the
+// menu bar is made. Qt guards all three with its own locks: whatever the window needs before a
+// thread has it simply waits for it. The destructor waits for the threads.
 class TStartupWarmup {
 public:
     TStartupWarmup();
@@ -18,7 +20,10 @@ public:
     TStartupWarmup(const TStartupWarmup&) = delete;
     TStartupWarmup& operator=(const TStartupWarmup&) = delete;
 
+    void ApplicationMade();
+
 private:
+    std::thread fontConfig_;
     std::thread resources_;
     std::thread bus_;
 };
