@@ -146,7 +146,7 @@ void TztQtCanvas::TextOut(int x, int y, std::string_view text) {
             glyphs_.append(f.Glyphs[b]);
             positions_.append(QPointF(pen, y + f.Ascent));
         }
-        pen += f.Advances[b];
+        pen += f.Advance(b);
     }
     if (glyphs_.isEmpty()) return;
     QGlyphRun run;

@@ -51,15 +51,26 @@ TFont FromQFont(const QFont& font, TColor color) {
     return f;
 }
 
-TSize TztQtFace::Extent(std::string_view text) const noexcept {
+TSize TztQtFace::Extent(std::string_view text) const {
     int w = 0;
-    for (char c : text) w += Advances[static_cast<unsigned char>(c)];
+    for (char c : text) w += Advance(static_cast<unsigned char>(c));
     return {w, Height};
 }
 
-namespace {
+int TztQtFace::measure(unsigned char byte) const {
+    const QChar ch = chars_[byte];
+    const quint32 glyph = Glyphs[byte];
+    // The face's own advance is the one QFontMetrics gives; a character the face lacks is
+    // measured as QFontMetrics does, in the font that stands in for it.
+    const QList<QPointF> own = glyph != 0 && ch.category() != QChar::Mark_NonSpacing
+                                   ? Raw.advancesForGlyphIndexes(QList<quint32>{glyph})
+                                   : QList<QPointF>();
+    const int advance = own.size() == 1 ? qRound(own.front().x()) : QFontMetrics(Font).horizontalAdvance(ch);
+    advances_[byte] = advance;
+    return advance;
+}
 
-std::unique_ptr<TztQtFace> makeFace(const TFont& font, TFontStyles style) {
+std::unique_ptr<TztQtFace> TztQtFace::make(const TFont& font, TFontStyles style) {
     auto face = std::make_unique<TztQtFace>();
     face->Font = ToQFont(font, style);
     face->Raw = QRawFont::fromFont(face->Font);
@@ -68,9 +79,10 @@ std::unique_ptr<TztQtFace> makeFace(const TFont& font, TFontStyles style) {
     face->Height = metrics.height();
     const QChar blank(u' ');
 
-    // All 256 bytes in one string, looked up and measured in one call each: a byte at a time the
-    // lookups cost milliseconds per face, paid before the window is first painted.
-    QString chars(256, blank);
+    // All 256 bytes in one string, looked up in one call: a byte at a time the lookups cost
+    // milliseconds per face, paid before the window is first painted.
+    QString& chars = face->chars_;
+    chars = QString(256, blank);
     std::array<bool, 256> control{};
     for (int b = 0; b < 256; ++b) {
         const char byte = static_cast<char>(b);
@@ -81,8 +93,7 @@ std::unique_ptr<TztQtFace> makeFace(const TFont& font, TFontStyles style) {
         if (!control[static_cast<std::size_t>(b)]) chars[b] = ch;
     }
     const QList<quint32> glyphs = face->Raw.glyphIndexesForString(chars);
-    const QList<QPointF> advances = face->Raw.advancesForGlyphIndexes(glyphs);
-    const bool whole = glyphs.size() == 256 && advances.size() == 256;
+    const bool whole = glyphs.size() == 256;
     for (int b = 0; b < 256; ++b) {
         const auto i = static_cast<std::size_t>(b);
         const QChar ch = chars[b];
@@ -93,24 +104,17 @@ std::unique_ptr<TztQtFace> makeFace(const TFont& font, TFontStyles style) {
             face->Glyphs[i] = glyph.isEmpty() ? 0 : glyph.front();
         }
         face->Blank[i] = control[i] || ch == blank || ch == QChar(0xA0);
-        // The face's own advance is the one QFontMetrics gives; a character the face lacks is
-        // measured as QFontMetrics does, in the font that stands in for it.
-        if (whole && glyphs[b] != 0 && ch.category() != QChar::Mark_NonSpacing)
-            face->Advances[i] = qRound(advances[b].x());
-        else
-            face->Advances[i] = metrics.horizontalAdvance(ch);
     }
+    face->advances_.fill(-1);
     return face;
 }
-
-}  // namespace
 
 const TztQtFace& Face(const TFont& font, TFontStyles style) {
     using Key = std::tuple<std::string, int, int>;
     static std::map<Key, std::unique_ptr<TztQtFace>> faces;
     Key key{font.Name, font.Height, style};
     auto it = faces.find(key);
-    if (it == faces.end()) it = faces.emplace(std::move(key), makeFace(font, style)).first;
+    if (it == faces.end()) it = faces.emplace(std::move(key), TztQtFace::make(font, style)).first;
     return *it->second;
 }
 

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QRawFont>
 #include <array>
+#include <memory>
 
 #include "ztCanvas.h"
 #include "ztFont.h"
@@ -28,11 +29,27 @@ struct TztQtFace {
     int Ascent = 0;
     int Height = 0;
     std::array<quint32, 256> Glyphs{};
-    std::array<int, 256> Advances{};
     // Bytes that leave no ink (blank, no-break space, control characters): nothing to draw.
     std::array<bool, 256> Blank{};
 
-    [[nodiscard]] TSize Extent(std::string_view text) const noexcept;
+    // The byte's advance in whole pixels. Each is measured when first asked for: a face is made
+    // before the window is first painted, when few of its bytes are on the screen, and measuring
+    // all 256 (a glyph outline each) costs a few milliseconds.
+    [[nodiscard]] int Advance(unsigned char byte) const {
+        const int advance = advances_[byte];
+        return advance >= 0 ? advance : measure(byte);
+    }
+    [[nodiscard]] TSize Extent(std::string_view text) const;
+
+private:
+    friend const TztQtFace& Face(const TFont& font, TFontStyles style);
+
+    [[nodiscard]] static std::unique_ptr<TztQtFace> make(const TFont& font, TFontStyles style);
+    int measure(unsigned char byte) const;
+
+    // The character of each byte as measured: a blank for a control character.
+    QString chars_;
+    mutable std::array<int, 256> advances_{};
 };
 
 // Faces are built on first use and kept for the run; they belong to the GUI thread.

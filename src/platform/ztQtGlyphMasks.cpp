@@ -20,7 +20,7 @@ constexpr int kPad = 4;
 
 std::unique_ptr<TztGlyphMask> makeMask(const TztQtFace& face, unsigned char byte) {
     auto mask = std::make_unique<TztGlyphMask>();
-    const int advance = face.Advances[byte];
+    const int advance = face.Advance(byte);
     QImage coverage(advance + 2 * (advance + kPad), face.Height + 2 * kPad, QImage::Format_Alpha8);
     coverage.fill(0);
     {
@@ -122,7 +122,7 @@ void BlendText(QImage& image, const TRect& clip, int x, int y, std::string_view 
     int pen = x;
     for (char ch : text) {
         const auto b = static_cast<unsigned char>(ch);
-        const int advance = face.Advances[b];
+        const int advance = face.Advance(b);
         if (face.Blank[b]) {
             pen += advance;
             continue;

@@ -27,7 +27,7 @@ TEST(QtFont, CourierNewResolvesToAMonospaceFaceWithWholePixelCells) {
     EXPECT_EQ(p.memo.Font().Name, "Courier New");
     // Every byte of the code page, Cyrillic included, advances by one cell.
     const qt::TztQtFace& face = qt::Face(p.memo.Font(), 0);
-    for (int b = 0; b < 256; ++b) EXPECT_EQ(face.Advances[static_cast<std::size_t>(b)], 8) << b;
+    for (int b = 0; b < 256; ++b) EXPECT_EQ(face.Advance(static_cast<unsigned char>(b)), 8) << b;
     EXPECT_NE(face.Glyphs[0xC6], 0u);  // Ж has a glyph
 }
 
