@@ -2,6 +2,7 @@
 // session bus while the main window is made.
 #include "StartupWarmup.h"
 
+#include "ToolBarActions.h"
 #include "ztFont.h"
 
 #include <QDBusConnection>
@@ -9,6 +10,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QScreen>
 #include <QString>
 
 #include <fontconfig/fontconfig.h>
@@ -26,8 +28,10 @@ void TStartupWarmup::ApplicationMade()
 {
     // Two initialisations at once would both do the whole work.
     fontConfig_.join();
+    const QScreen* screen = QGuiApplication::primaryScreen();
     resources_ = std::thread(
-        [interfaceFont = QGuiApplication::font().toString(), editorFamily = zt::TFont().Name] {
+        [interfaceFont = QGuiApplication::font().toString(), editorFamily = zt::TFont().Name,
+         scale = screen != nullptr ? screen->devicePixelRatio() : 1.0] {
             // Listing the formats loads every plug-in once; Qt moves their objects to the main
             // thread.
             (void)QImageReader::supportedImageFormats();
@@ -40,6 +44,8 @@ void TStartupWarmup::ApplicationMade()
             (void)QFontMetrics(font).horizontalAdvance(sample);
             const QFont editorFont(QString::fromStdString(editorFamily));
             (void)QFontMetrics(editorFont).horizontalAdvance(sample);
+            // Last, as the tool bar is painted last: its drawn pictures.
+            TToolBarActions::DrawPicturesAhead(scale);
         });
     // The connection is made once per program and kept; without a bus the attempt fails here.
     bus_ = std::thread([] { (void)QDBusConnection::sessionBus().isConnected(); });

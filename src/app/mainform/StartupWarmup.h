@@ -8,11 +8,12 @@ namespace tovu {
 // Made before the application object, a thread has fontconfig read its configuration and its
 // caches while the application connects to the display. ApplicationMade (the application object
 // must exist) waits for it and starts two more: one loads the image format plug-ins (the style
-// reads its own pictures through them when the menu bar and the tool bar are made) and fills the
-// font database with the fallbacks of the interface font and of the editor's default font; the
-// other connects to the session bus, which Qt asks whether the desktop shows global menus when the
-// menu bar is made. Qt guards all three with its own locks: whatever the window needs before a
-// thread has it simply waits for it. The destructor waits for the threads.
+// reads its own pictures through them when the menu bar and the tool bar are made), fills the
+// font database with the fallbacks of the interface font and of the editor's default font and
+// draws the tool bar's pictures; the other connects to the session bus, which Qt asks whether the
+// desktop shows global menus when the menu bar is made. Qt guards the first three with its own
+// locks: whatever the window needs before a thread has it simply waits for it; a picture not yet
+// drawn ahead is drawn when painted. The destructor waits for the threads.
 class TStartupWarmup {
 public:
     TStartupWarmup();

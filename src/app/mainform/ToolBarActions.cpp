@@ -68,6 +68,14 @@ void TToolBarActions::Build(QToolBar& bar)
     }
 }
 
+void TToolBarActions::DrawPicturesAhead(qreal scale)
+{
+    for (const authoring::TToolButton& button : authoring::ToolButtons()) {
+        const int size = button.Name == kCloseButton ? kSmallIconSize : kIconSize;
+        DrawToolButtonPictureAhead(button.Name, QSize(size, size), scale);
+    }
+}
+
 QAction* TToolBarActions::Action(std::string_view name) const
 {
     const auto it = actions_.find(name);

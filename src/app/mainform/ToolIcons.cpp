@@ -7,6 +7,9 @@
 #include <QPixmap>
 #include <QPixmapCache>
 
+#include <map>
+#include <mutex>
+
 namespace tovu {
 
 namespace {
@@ -309,21 +312,76 @@ constexpr TButtonPicture kPictures[] = {
     return nullptr;
 }
 
+void PaintPicture(QPainter& painter, TDraw draw, const QRect& rect, QIcon::Mode mode)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(rect.topLeft());
+    painter.scale(rect.width() / 24.0, rect.height() / 24.0);
+    // A disabled command fades.
+    if (mode == QIcon::Disabled)
+        painter.setOpacity(0.35);
+    draw(painter);
+    painter.restore();
+}
+
+// A picture on a transparent ground, pixel for pixel: an image, so that any thread may draw it.
+[[nodiscard]] QImage RenderPicture(TDraw draw, const QSize& pixels, QIcon::Mode mode)
+{
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    PaintPicture(painter, draw, QRect(QPoint(0, 0), pixels), mode);
+    return image;
+}
+
+[[nodiscard]] QString PictureKey(TDraw draw, const QSize& pixels, QIcon::Mode mode)
+{
+    return QStringLiteral("tovu-icon-%1-%2x%3-%4")
+        .arg(reinterpret_cast<quintptr>(draw))
+        .arg(pixels.width())
+        .arg(pixels.height())
+        .arg(static_cast<int>(mode));
+}
+
+// Pictures drawn ahead on another thread, taken by the first paint that needs them.
+class TDrawnAhead {
+public:
+    void Put(QString key, QImage image)
+    {
+        const std::lock_guard lock(mutex_);
+        images_.emplace(std::move(key), std::move(image));
+    }
+
+    [[nodiscard]] QImage Take(const QString& key)
+    {
+        const std::lock_guard lock(mutex_);
+        const auto it = images_.find(key);
+        if (it == images_.end())
+            return {};
+        QImage image = std::move(it->second);
+        images_.erase(it);
+        return image;
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<QString, QImage> images_;
+};
+
+TDrawnAhead& DrawnAhead()
+{
+    static TDrawnAhead ahead;
+    return ahead;
+}
+
 class TDrawnIconEngine final : public QIconEngine {
 public:
     explicit TDrawnIconEngine(TDraw draw) : draw_(draw) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
     {
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->translate(rect.topLeft());
-        painter->scale(rect.width() / 24.0, rect.height() / 24.0);
-        // A disabled command fades.
-        if (mode == QIcon::Disabled)
-            painter->setOpacity(0.35);
-        draw_(*painter);
-        painter->restore();
+        PaintPicture(*painter, draw_, rect, mode);
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
@@ -331,21 +389,16 @@ public:
         return scaledPixmap(size, mode, state, 1.0);
     }
 
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override
     {
         const QSize pixels = size * scale;
-        const QString key = QStringLiteral("tovu-icon-%1-%2x%3-%4")
-                                .arg(reinterpret_cast<quintptr>(draw_))
-                                .arg(pixels.width())
-                                .arg(pixels.height())
-                                .arg(static_cast<int>(mode));
+        const QString key = PictureKey(draw_, pixels, mode);
         QPixmap result;
         if (!QPixmapCache::find(key, &result)) {
-            result = QPixmap(pixels);
-            result.fill(Qt::transparent);
-            QPainter painter(&result);
-            paint(&painter, QRect(QPoint(0, 0), pixels), mode, state);
-            painter.end();
+            QImage image = DrawnAhead().Take(key);
+            if (image.isNull())
+                image = RenderPicture(draw_, pixels, mode);
+            result = QPixmap::fromImage(std::move(image));
             QPixmapCache::insert(key, result);
         }
         result.setDevicePixelRatio(scale);
@@ -367,6 +420,16 @@ QIcon DrawnToolButtonIcon(std::string_view buttonName)
     if (picture == nullptr)
         return {};
     return QIcon(new TDrawnIconEngine(picture->Draw));
+}
+
+void DrawToolButtonPictureAhead(std::string_view buttonName, const QSize& size, qreal scale)
+{
+    const TButtonPicture* picture = FindPicture(buttonName);
+    if (picture == nullptr)
+        return;
+    const QSize pixels = size * scale;
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+        DrawnAhead().Put(PictureKey(picture->Draw, pixels, mode), RenderPicture(picture->Draw, pixels, mode));
 }
 
 void LookUpToolButtonIcons()

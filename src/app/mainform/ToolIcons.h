@@ -16,6 +16,11 @@ namespace tovu {
 // some milliseconds): making the tool bar afterwards finds the answers ready.
 void LookUpToolButtonIcons();
 
+// Draws the button's picture at that size and scale, enabled and disabled, for its drawn icon to
+// take when first painted instead of drawing it then. Any thread may call it; each picture drawn
+// ahead is taken once.
+void DrawToolButtonPictureAhead(std::string_view buttonName, const QSize& size, qreal scale);
+
 // The drawn picture alone; null for a name that is no button.
 [[nodiscard]] QIcon DrawnToolButtonIcon(std::string_view buttonName);
 
