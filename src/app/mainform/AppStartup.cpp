@@ -51,11 +51,11 @@ std::vector<std::string> ProgramArguments()
 int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& beforeShow)
 {
     PrepareBrowserEngine();
-    TStartupWarmup warmup;
+    TFontConfigWarmup fontConfig;
     QApplication app(argc, argv);
     // Plug-ins and fonts load on other threads while this one reads the icon theme, which Qt
     // reads on the main thread only.
-    warmup.ApplicationMade();
+    const TStartupWarmup warmup(fontConfig);
     LoadRussianTranslations(app);
     LookUpToolButtonIcons();
     TQtFormDialogs dialogs;

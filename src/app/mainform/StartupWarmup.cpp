@@ -17,17 +17,27 @@
 
 namespace tovu {
 
-TStartupWarmup::TStartupWarmup()
+TFontConfigWarmup::TFontConfigWarmup()
     // Qt initialises fontconfig when its font database is first used; done first, it finds it
     // ready. A failure here is Qt's to meet again and report.
-    : fontConfig_([] { (void)FcInit(); })
+    : thread_([] { (void)FcInit(); })
 {
 }
 
-void TStartupWarmup::ApplicationMade()
+TFontConfigWarmup::~TFontConfigWarmup()
 {
-    // Two initialisations at once would both do the whole work.
-    fontConfig_.join();
+    Wait();
+}
+
+void TFontConfigWarmup::Wait()
+{
+    if (thread_.joinable())
+        thread_.join();
+}
+
+TStartupWarmup::TStartupWarmup(TFontConfigWarmup& fontConfig)
+{
+    fontConfig.Wait();
     const QScreen* screen = QGuiApplication::primaryScreen();
     resources_ = std::thread(
         [interfaceFont = QGuiApplication::font().toString(), editorFamily = zt::TFont().Name,
@@ -53,10 +63,8 @@ void TStartupWarmup::ApplicationMade()
 
 TStartupWarmup::~TStartupWarmup()
 {
-    for (std::thread* thread : {&fontConfig_, &resources_, &bus_}) {
-        if (thread->joinable())
-            thread->join();
-    }
+    resources_.join();
+    bus_.join();
 }
 
 } // namespace tovu

@@ -5,26 +5,38 @@
 
 namespace tovu {
 
-// Made before the application object, a thread has fontconfig read its configuration and its
-// caches while the application connects to the display. ApplicationMade (the application object
-// must exist) waits for it and starts two more: one loads the image format plug-ins (the style
-// reads its own pictures through them when the menu bar and the tool bar are made), fills the
-// font database with the fallbacks of the interface font and of the editor's default font and
-// draws the tool bar's pictures; the other connects to the session bus, which Qt asks whether the
-// desktop shows global menus when the menu bar is made. Qt guards the first three with its own
-// locks: whatever the window needs before a thread has it simply waits for it; a picture not yet
-// drawn ahead is drawn when painted. The destructor waits for the threads.
+// Made before the application object: a thread has fontconfig read its configuration and its
+// caches while the application connects to the display. The destructor waits for it.
+class TFontConfigWarmup {
+public:
+    TFontConfigWarmup();
+    ~TFontConfigWarmup();
+    TFontConfigWarmup(const TFontConfigWarmup&) = delete;
+    TFontConfigWarmup& operator=(const TFontConfigWarmup&) = delete;
+
+    // Waits for fontconfig to be ready: two initialisations at once would both do the whole work.
+    void Wait();
+
+private:
+    std::thread thread_;
+};
+
+// Made after the application object (and so gone before it), once fontconfig is ready: one thread
+// loads the image format plug-ins (the style reads its own pictures through them when the menu
+// bar and the tool bar are made), fills the font database with the fallbacks of the interface
+// font and of the editor's default font and draws the tool bar's pictures; another connects to the
+// session bus, which Qt asks whether the desktop shows global menus when the menu bar is made. Qt
+// guards the first three with its own locks: whatever the window needs before a thread has it
+// simply waits for it; a picture not yet drawn ahead is drawn when painted. The destructor waits
+// for the threads, which use the application.
 class TStartupWarmup {
 public:
-    TStartupWarmup();
+    explicit TStartupWarmup(TFontConfigWarmup& fontConfig);
     ~TStartupWarmup();
     TStartupWarmup(const TStartupWarmup&) = delete;
     TStartupWarmup& operator=(const TStartupWarmup&) = delete;
 
-    void ApplicationMade();
-
 private:
-    std::thread fontConfig_;
     std::thread resources_;
     std::thread bus_;
 };
