@@ -219,11 +219,11 @@ void TztCustomMemo::SetAttrsValid(int i, bool b) { lines_.SetAttrsValid(i, b); }
 std::string TztCustomMemo::GetLineAttrs(int i) const {
     lines_.CheckLineIndex(i);
     const TLineProp* p = lines_.FindLineProp(i);
-    return p ? p->Attrs : std::string();
+    return p ? p->Attrs.str() : std::string();
 }
 
-void TztCustomMemo::SetLineAttrs(int i, std::string s) {
-    lines_.LineProp(i).Attrs = std::move(s);
+void TztCustomMemo::SetLineAttrs(int i, std::string_view s) {
+    lines_.LineProp(i).Attrs.assign(s);
     if (IsLineVisible(i)) LineChanged(i);
 }
 

@@ -97,7 +97,7 @@ public:
     [[nodiscard]] bool GetAttrsValid(int i) const;
     void SetAttrsValid(int i, bool b);
     [[nodiscard]] std::string GetLineAttrs(int i) const;
-    void SetLineAttrs(int i, std::string s);
+    void SetLineAttrs(int i, std::string_view s);
 
     // --- editing
     void InsertChar(char ch);

@@ -50,7 +50,7 @@ int TztCustomMemo::UpdateLineAttrs() {
         if (lines_.AttrsValid(i)) continue;
         std::string attrs;
         OnGetLineAttrs(*this, i, attrs);
-        SetLineAttrs(i, std::move(attrs));
+        SetLineAttrs(i, attrs);
         SetAttrsValid(i, true);
         ++rebuilt;
     }
@@ -68,7 +68,7 @@ void TztCustomMemo::PaintLine(TztCanvas& canvas, int lineIndex) {
     const std::string& s = line(lineIndex);
     const TLineProp* prop = lines_.FindLineProp(lineIndex);
     // Without a handler everything is style 0; missing attribute bytes read as style 0 too.
-    const std::string_view attrs = OnGetLineAttrs && prop ? std::string_view(prop->Attrs) : std::string_view();
+    const std::string_view attrs = OnGetLineAttrs && prop ? prop->Attrs.view() : std::string_view();
     auto attrAt = [&](int col) -> int {
         return col < static_cast<int>(attrs.size()) ? static_cast<unsigned char>(attrs[static_cast<std::size_t>(col)])
                                                     : 0;

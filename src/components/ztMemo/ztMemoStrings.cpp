@@ -221,17 +221,12 @@ void TztMemoStrings::EndUpdate() noexcept {
 
 TObject* TztMemoStrings::Objects(int i) const {
     CheckLineIndex(i);
-    const TMemoLine& l = lines_[static_cast<std::size_t>(i)];
-    return l.Prop ? l.Prop->UserObject.get() : l.Object.get();
+    return lines_[static_cast<std::size_t>(i)].Prop.UserObject.get();
 }
 
 void TztMemoStrings::SetObjects(int i, std::unique_ptr<TObject> obj) {
     CheckLineIndex(i);
-    TMemoLine& l = lines_[static_cast<std::size_t>(i)];
-    if (l.Prop)
-        l.Prop->UserObject = std::move(obj);
-    else
-        l.Object = std::move(obj);
+    lines_[static_cast<std::size_t>(i)].Prop.UserObject = std::move(obj);
 }
 
 void TztMemoStrings::CheckLineIndex(int i) const {
@@ -240,17 +235,12 @@ void TztMemoStrings::CheckLineIndex(int i) const {
 
 TLineProp& TztMemoStrings::LineProp(int i) {
     CheckLineIndex(i);
-    TMemoLine& l = lines_[static_cast<std::size_t>(i)];
-    if (!l.Prop) {
-        l.Prop = std::make_unique<TLineProp>();
-        l.Prop->UserObject = std::move(l.Object);
-    }
-    return *l.Prop;
+    return lines_[static_cast<std::size_t>(i)].Prop;
 }
 
 const TLineProp* TztMemoStrings::FindLineProp(int i) const noexcept {
     if (i < 0 || i >= Count()) return nullptr;
-    return lines_[static_cast<std::size_t>(i)].Prop.get();
+    return &lines_[static_cast<std::size_t>(i)].Prop;
 }
 
 bool TztMemoStrings::OwnAttrsValid(int i) const noexcept {
@@ -261,13 +251,8 @@ bool TztMemoStrings::OwnAttrsValid(int i) const noexcept {
 bool TztMemoStrings::AttrsValid(int i) const noexcept { return i < staleFrom_ && OwnAttrsValid(i); }
 
 void TztMemoStrings::setOwnValid(TMemoLine& line, bool valid) noexcept {
-    const bool was = line.Prop && line.Prop->AttrsValid;
-    if (was == valid) return;
-    if (!line.Prop) {
-        line.Prop = std::make_unique<TLineProp>();
-        line.Prop->UserObject = std::move(line.Object);
-    }
-    line.Prop->AttrsValid = valid;
+    if (line.Prop.AttrsValid == valid) return;
+    line.Prop.AttrsValid = valid;
     ownValidCount_ += valid ? 1 : -1;
 }
 
@@ -283,8 +268,7 @@ void TztMemoStrings::SetAttrsValid(int i, bool valid) {
 
 void TztMemoStrings::MarkStale(int i) {
     if (i < 0 || i >= Count()) return;
-    TMemoLine& l = lines_[static_cast<std::size_t>(i)];
-    if (l.Prop) setOwnValid(l, false);
+    setOwnValid(lines_[static_cast<std::size_t>(i)], false);
 }
 
 void TztMemoStrings::MarkAllStaleFrom(int i) noexcept {
@@ -313,7 +297,7 @@ void TztMemoStrings::RawDeleteRange(int first, int count) {
     for (int i = first; i < after; ++i) {
         const TMemoLine& l = lines_[static_cast<std::size_t>(i)];
         lengths_.Remove(static_cast<int>(l.Text.size()));
-        if (l.Prop && l.Prop->AttrsValid) --ownValidCount_;
+        if (l.Prop.AttrsValid) --ownValidCount_;
     }
     // The line that moves up starts where the first removed one started; colouring state carried
     // from the line above must not be lost with it.

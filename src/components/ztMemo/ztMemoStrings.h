@@ -60,9 +60,9 @@ public:
     void SetObjects(int i, std::unique_ptr<TObject> obj);
 
     void CheckLineIndex(int i) const;
-    // The line's properties, created with their initial values on first use.
+    // The line's properties; each line holds its own.
     TLineProp& LineProp(int i);
-    // The line's properties when it has any, without creating them.
+    // The same for reading; null outside the lines.
     [[nodiscard]] const TLineProp* FindLineProp(int i) const noexcept;
 
     // Longest line, kept up to date by every change of the text.

@@ -81,9 +81,8 @@ int TztSyntaxMemo::sweepChanged(int from, int rangeStart) {
 }
 
 void TztSyntaxMemo::rebuildLine(int line) {
-    std::string attrs;
-    BuildLineAttrs(*this, line, attrs);
-    SetLineAttrs(line, std::move(attrs));
+    BuildLineAttrs(*this, line, attrsScratch_);
+    SetLineAttrs(line, attrsScratch_);
     SetAttrsValid(line, true);
 }
 

@@ -181,6 +181,8 @@ private:
     // pass must rebuild every stale line as a plain pass would.
     std::optional<TScanConfig> builtConfig_;
     bool mixedConfig_ = false;
+    // Reused by the pass for each line's attributes before they are stored.
+    std::string attrsScratch_;
 };
 
 }  // namespace zt

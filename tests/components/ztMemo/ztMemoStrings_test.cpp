@@ -146,7 +146,7 @@ TEST(LineStoreErrors, AssigningLinesWithObjectsChangesNothing) {
     EXPECT_EQ(LinesOf(m), (std::vector<std::string>{"keep"}));
 }
 
-TEST(LineStoreObjects, SlotMovesIntoLinePropAndIsFreedWithTheLine) {
+TEST(LineStoreObjects, ObjectIsTheLinePropsUserObjectAndIsFreedWithTheLine) {
     int alive = 0;
     TztMemoStrings s;
     s.Add("a");
@@ -154,11 +154,14 @@ TEST(LineStoreObjects, SlotMovesIntoLinePropAndIsFreedWithTheLine) {
     auto* obj = new Tagged(&alive);
     s.SetObjects(0, std::unique_ptr<TObject>(obj));
     EXPECT_EQ(s.Objects(0), obj);
-    EXPECT_EQ(s.FindLineProp(0), nullptr);
-    TLineProp& p = s.LineProp(0);  // created on first use, takes the object
+    EXPECT_EQ(s.FindLineProp(2), nullptr);
+    TLineProp& p = s.LineProp(0);
     EXPECT_EQ(p.UserObject.get(), obj);
     EXPECT_EQ(p.OpenBracket, -1);
     EXPECT_FALSE(p.InComment);
+    EXPECT_EQ(p.LineStyle, 0);
+    EXPECT_FALSE(p.AttrsValid);
+    EXPECT_TRUE(p.Attrs.empty());
     EXPECT_EQ(s.Objects(0), obj);
     s.Put(0, "changed");  // replacing a line keeps its slot
     EXPECT_EQ(s.Objects(0), obj);
