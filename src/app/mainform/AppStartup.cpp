@@ -9,7 +9,6 @@
 #include "QtSettingsRegistry.h"
 #include "ShellVerb.h"
 #include "StartupWarmup.h"
-#include "ToolIcons.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,11 +52,9 @@ int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& be
     PrepareBrowserEngine();
     TFontConfigWarmup fontConfig;
     QApplication app(argc, argv);
-    // Plug-ins and fonts load on other threads while this one reads the icon theme, which Qt
-    // reads on the main thread only.
+    // Plug-ins and fonts load on other threads while this one makes the window.
     const TStartupWarmup warmup(fontConfig);
     LoadRussianTranslations(app);
-    LookUpToolButtonIcons();
     TQtFormDialogs dialogs;
     TMainForm form(dialogs);
     TQtFileDialogs fileDialogs(&form);

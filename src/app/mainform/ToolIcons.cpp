@@ -1,4 +1,4 @@
-// The tool bar's button pictures: the icon theme's where it has one, drawn ones otherwise.
+// The tool bar's button pictures, drawn by the program.
 #include "ToolIcons.h"
 
 #include <QIconEngine>
@@ -276,31 +276,29 @@ void DrawClose(QPainter& p)
 
 struct TButtonPicture {
     std::string_view Name;
-    // A freedesktop icon name, empty where the theme has none for the command.
-    const char* ThemeName;
     TDraw Draw;
 };
 
 constexpr TButtonPicture kPictures[] = {
-    {"NewBtn", "document-new", DrawNew},
-    {"OpenBtn", "document-open", DrawOpen},
-    {"SaveBtn", "document-save", DrawSave},
-    {"CutBtn", "edit-cut", DrawCut},
-    {"CopyBtn", "edit-copy", DrawCopy},
-    {"PasteBtn", "edit-paste", DrawPaste},
-    {"UndoBtn", "edit-undo", DrawUndo},
-    {"RedoBtn", "edit-redo", DrawRedo},
-    {"Win2Btn", "", DrawTwoWindows},
-    {"Win1Btn", "", DrawOneWindow},
-    {"ColorBtn", "", DrawColor},
-    {"ImgBtn", "insert-image", DrawImage},
-    {"AnchorBtn", "insert-link", DrawAnchor},
-    {"FindFileBtn", "", DrawFindFile},
-    {"GoBtn", "", DrawGo},
-    {"BackBtn", "go-previous", DrawBack},
-    {"ForwardBtn", "go-next", DrawForward},
-    {"SaveAsBtn", "document-save-as", DrawSaveAs},
-    {"CloseBtn", "window-close", DrawClose},
+    {"NewBtn", DrawNew},
+    {"OpenBtn", DrawOpen},
+    {"SaveBtn", DrawSave},
+    {"CutBtn", DrawCut},
+    {"CopyBtn", DrawCopy},
+    {"PasteBtn", DrawPaste},
+    {"UndoBtn", DrawUndo},
+    {"RedoBtn", DrawRedo},
+    {"Win2Btn", DrawTwoWindows},
+    {"Win1Btn", DrawOneWindow},
+    {"ColorBtn", DrawColor},
+    {"ImgBtn", DrawImage},
+    {"AnchorBtn", DrawAnchor},
+    {"FindFileBtn", DrawFindFile},
+    {"GoBtn", DrawGo},
+    {"BackBtn", DrawBack},
+    {"ForwardBtn", DrawForward},
+    {"SaveAsBtn", DrawSaveAs},
+    {"CloseBtn", DrawClose},
 };
 
 [[nodiscard]] const TButtonPicture* FindPicture(std::string_view name) noexcept
@@ -414,7 +412,7 @@ private:
 
 } // namespace
 
-QIcon DrawnToolButtonIcon(std::string_view buttonName)
+QIcon ToolButtonIcon(std::string_view buttonName)
 {
     const TButtonPicture* picture = FindPicture(buttonName);
     if (picture == nullptr)
@@ -430,25 +428,6 @@ void DrawToolButtonPictureAhead(std::string_view buttonName, const QSize& size, 
     const QSize pixels = size * scale;
     for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
         DrawnAhead().Put(PictureKey(picture->Draw, pixels, mode), RenderPicture(picture->Draw, pixels, mode));
-}
-
-void LookUpToolButtonIcons()
-{
-    // Qt keeps what it found for each name.
-    for (const TButtonPicture& picture : kPictures) {
-        if (*picture.ThemeName != '\0')
-            (void)QIcon::hasThemeIcon(QString::fromLatin1(picture.ThemeName));
-    }
-}
-
-QIcon ToolButtonIcon(std::string_view buttonName)
-{
-    const TButtonPicture* picture = FindPicture(buttonName);
-    if (picture == nullptr)
-        return {};
-    if (*picture->ThemeName != '\0' && QIcon::hasThemeIcon(QString::fromLatin1(picture->ThemeName)))
-        return QIcon::fromTheme(QString::fromLatin1(picture->ThemeName));
-    return DrawnToolButtonIcon(buttonName);
 }
 
 } // namespace tovu

@@ -83,7 +83,7 @@ TEST(ToolIcons, EveryButtonHasADrawnPictureOfItsOwn)
     std::vector<QImage> pictures;
     for (const TToolButton& button : authoring::ToolButtons()) {
         SCOPED_TRACE(std::string(button.Name));
-        const QIcon icon = DrawnToolButtonIcon(button.Name);
+        const QIcon icon = ToolButtonIcon(button.Name);
         ASSERT_FALSE(icon.isNull());
         const QImage image = icon.pixmap(24, 24).toImage();
         int inked = 0;
@@ -95,7 +95,7 @@ TEST(ToolIcons, EveryButtonHasADrawnPictureOfItsOwn)
             EXPECT_NE(image, other) << "two commands must not look alike";
         pictures.push_back(image);
     }
-    EXPECT_TRUE(DrawnToolButtonIcon("NoSuchBtn").isNull());
+    EXPECT_TRUE(ToolButtonIcon("NoSuchBtn").isNull());
 }
 
 TEST(ToolIcons, APictureDrawnAheadIsThePictureDrawnWhenPainted)
@@ -104,9 +104,9 @@ TEST(ToolIcons, APictureDrawnAheadIsThePictureDrawnWhenPainted)
         SCOPED_TRACE(static_cast<int>(mode));
         QPixmapCache::clear();
         DrawToolButtonPictureAhead("CopyBtn", QSize(20, 20), 1.0);
-        const QImage ahead = DrawnToolButtonIcon("CopyBtn").pixmap(QSize(20, 20), mode).toImage();
+        const QImage ahead = ToolButtonIcon("CopyBtn").pixmap(QSize(20, 20), mode).toImage();
         QPixmapCache::clear();
-        const QImage now = DrawnToolButtonIcon("CopyBtn").pixmap(QSize(20, 20), mode).toImage();
+        const QImage now = ToolButtonIcon("CopyBtn").pixmap(QSize(20, 20), mode).toImage();
         EXPECT_EQ(ahead.size(), QSize(20, 20));
         EXPECT_EQ(ahead, now);
     }
