@@ -10,6 +10,7 @@
 #include "MenuTree.h"
 #include "ToolbarTable.h"
 #include "EditorSetup.h"
+#include "FlatToolBar.h"
 #include "ztErrors.h"
 #include "ztMemoWidget.h"
 #include "ztSyntaxMemo.h"
@@ -119,7 +120,7 @@ QAction* TMainForm::ListItem(int index) const
 
 void TMainForm::CreateToolBar()
 {
-    Bar = new QToolBar(this);
+    Bar = new TFlatToolBar(this);
     Bar->setObjectName(QStringLiteral("Bar"));
     buttons_.Build(*Bar);
     addToolBar(Qt::TopToolBarArea, Bar);
