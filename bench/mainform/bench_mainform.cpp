@@ -78,13 +78,15 @@ constexpr const char* kBareWindow = "mainform_bare_window";
 
 [[nodiscard]] int RunsFromArguments(int argc, char* argv[])
 {
-    int runs = 15;
+    // --runs=N starts each window N times; the benchmarks' --benchmark_repetitions=R asks for
+    // 3R here, as one start is a far smaller sample than a benchmark's repetition.
+    int runs = 30;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        for (const char* prefix : {"--runs=", "--benchmark_repetitions="}) {
-            if (arg.rfind(prefix, 0) == 0)
-                runs = std::max(3 * std::atoi(arg.c_str() + std::strlen(prefix)), 3);
-        }
+        if (arg.rfind("--runs=", 0) == 0)
+            runs = std::max(std::atoi(arg.c_str() + 7), 3);
+        else if (arg.rfind("--benchmark_repetitions=", 0) == 0)
+            runs = std::max(3 * std::atoi(arg.c_str() + 24), 3);
     }
     return runs;
 }
