@@ -174,7 +174,8 @@ struct TWindow {
     {
         documents.FormCreate({}, "/");
         form.showMaximized();
-        QTest::qWaitForWindowExposed(&form);
+        if (!QTest::qWaitForWindowExposed(&form))
+            std::fprintf(stderr, "the window was not shown\n");
         Settle();
     }
     static void Settle()

@@ -18,8 +18,8 @@ std::optional<QFont> TQtFormDialogs::ChooseFont(QWidget* parent, const QFont& in
 
 void TQtFormDialogs::ShowError(QWidget* parent, const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"), message, QMessageBox::Ok, parent);
-    box.setButtonText(QMessageBox::Ok, QStringLiteral("ОК"));
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"), message, QMessageBox::NoButton, parent);
+    box.addButton(QStringLiteral("ОК"), QMessageBox::AcceptRole);
     box.exec();
 }
 

@@ -86,8 +86,9 @@ TEST_F(MainFormTest, EveryItemHasItsKindCaptionShortcutHandlerAndStartFlags)
         // The clipboard is empty, so both Paste items start disabled.
         const bool enabled = !item.DisabledAtStart && item.Name != "PastePMI";
         EXPECT_EQ(Form().IsEnabled(item.Name), enabled);
-        if (!item.Hidden)
+        if (!item.Hidden) {
             EXPECT_EQ(action->isEnabled(), enabled);
+        }
     }
 }
 

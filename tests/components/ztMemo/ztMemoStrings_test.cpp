@@ -117,7 +117,7 @@ TEST(LineStoreErrors, MessagesAreExactAndNothingChanges) {
     } catch (const EListError& e) {
         EXPECT_STREQ(e.what(), "Incorrect index of list item 7");
     }
-    EXPECT_THROW(m.GetLineStyle(-1), EListError);
+    EXPECT_THROW((void)m.GetLineStyle(-1), EListError);
     EXPECT_THROW(m.SetInComment(7, true), EListError);
     EXPECT_THROW((void)m.GetLineAttrs(99), EListError);
 
@@ -226,7 +226,7 @@ TEST(LineStoreStaleness, RemovedLineHandsItsStartStateToTheNextLine) {
 }
 
 TEST(LineStoreText, CutIntoLinesAgreesWithSetText) {
-    for (const std::string text : {std::string("a\r\nb\rc\nd\n\re\r\n"), std::string("x"), std::string(""),
+    for (const std::string& text : {std::string("a\r\nb\rc\nd\n\re\r\n"), std::string("x"), std::string(""),
                                    std::string("\r\n\r\n"), std::string("p\0q", 3)}) {
         TztCustomMemo m;
         m.Lines().SetText(text);

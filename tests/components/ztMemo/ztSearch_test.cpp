@@ -107,6 +107,8 @@ TEST(FindCase, AgreesWithSearchingLowerCasedCopies) {
         }
         const bool found = m.FindText(needle, kDown, false);
         ASSERT_EQ(found, expected.Line >= 0) << round;
-        if (found) ASSERT_EQ(m.Caret(), expected) << round;
+        if (found) {
+            ASSERT_EQ(m.Caret(), expected) << round;
+        }
     }
 }
