@@ -187,25 +187,13 @@ bool TztCustomMemo::PointInRect(TPoint p, const TRect& r) noexcept {
 
 // ---------------------------------------------------------------- line properties
 
-int TztCustomMemo::GetLineStyle(int i) const {
-    lines_.CheckLineIndex(i);
-    const TLineProp* p = lines_.FindLineProp(i);
-    return p ? p->LineStyle : 0;
-}
+int TztCustomMemo::GetLineStyle(int i) const { return lines_.LineProp(i).LineStyle; }
 
-bool TztCustomMemo::GetInComment(int i) const {
-    lines_.CheckLineIndex(i);
-    const TLineProp* p = lines_.FindLineProp(i);
-    return p && p->InComment;
-}
+bool TztCustomMemo::GetInComment(int i) const { return lines_.LineProp(i).InComment; }
 
 void TztCustomMemo::SetInComment(int i, bool b) { lines_.LineProp(i).InComment = b; }
 
-int TztCustomMemo::GetOpenBracket(int i) const {
-    lines_.CheckLineIndex(i);
-    const TLineProp* p = lines_.FindLineProp(i);
-    return p ? p->OpenBracket : -1;
-}
+int TztCustomMemo::GetOpenBracket(int i) const { return lines_.LineProp(i).OpenBracket; }
 
 void TztCustomMemo::SetOpenBracket(int i, int n) { lines_.LineProp(i).OpenBracket = n; }
 
@@ -216,11 +204,7 @@ bool TztCustomMemo::GetAttrsValid(int i) const {
 
 void TztCustomMemo::SetAttrsValid(int i, bool b) { lines_.SetAttrsValid(i, b); }
 
-std::string TztCustomMemo::GetLineAttrs(int i) const {
-    lines_.CheckLineIndex(i);
-    const TLineProp* p = lines_.FindLineProp(i);
-    return p ? p->Attrs.str() : std::string();
-}
+std::string TztCustomMemo::GetLineAttrs(int i) const { return lines_.LineProp(i).Attrs.str(); }
 
 void TztCustomMemo::SetLineAttrs(int i, std::string_view s) {
     lines_.LineProp(i).Attrs.assign(s);

@@ -66,9 +66,8 @@ void TztCustomMemo::PaintLine(TztCanvas& canvas, int lineIndex) {
         return;
     }
     const std::string& s = line(lineIndex);
-    const TLineProp* prop = lines_.FindLineProp(lineIndex);
     // Without a handler everything is style 0; missing attribute bytes read as style 0 too.
-    const std::string_view attrs = OnGetLineAttrs && prop ? prop->Attrs.view() : std::string_view();
+    const std::string_view attrs = OnGetLineAttrs ? lines_.LineProp(lineIndex).Attrs.view() : std::string_view();
     auto attrAt = [&](int col) -> int {
         return col < static_cast<int>(attrs.size()) ? static_cast<unsigned char>(attrs[static_cast<std::size_t>(col)])
                                                     : 0;

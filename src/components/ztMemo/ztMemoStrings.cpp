@@ -238,6 +238,11 @@ TLineProp& TztMemoStrings::LineProp(int i) {
     return lines_[static_cast<std::size_t>(i)].Prop;
 }
 
+const TLineProp& TztMemoStrings::LineProp(int i) const {
+    CheckLineIndex(i);
+    return lines_[static_cast<std::size_t>(i)].Prop;
+}
+
 const TLineProp* TztMemoStrings::FindLineProp(int i) const noexcept {
     if (i < 0 || i >= Count()) return nullptr;
     return &lines_[static_cast<std::size_t>(i)].Prop;
@@ -302,15 +307,12 @@ void TztMemoStrings::RawDeleteRange(int first, int count) {
     // The line that moves up starts where the first removed one started; colouring state carried
     // from the line above must not be lost with it.
     if (after < Count()) {
-        const TLineProp* gone = FindLineProp(first);
-        const bool inComment = gone && gone->InComment;
-        const int openBracket = gone ? gone->OpenBracket : -1;
-        const TLineProp* next = FindLineProp(after);
-        if ((next ? next->InComment : false) != inComment || (next ? next->OpenBracket : -1) != openBracket) {
-            TLineProp& p = LineProp(after);
-            p.InComment = inComment;
-            p.OpenBracket = openBracket;
-            setOwnValid(lines_[static_cast<std::size_t>(after)], false);
+        const TLineProp& gone = lines_[static_cast<std::size_t>(first)].Prop;
+        TMemoLine& next = lines_[static_cast<std::size_t>(after)];
+        if (next.Prop.InComment != gone.InComment || next.Prop.OpenBracket != gone.OpenBracket) {
+            next.Prop.InComment = gone.InComment;
+            next.Prop.OpenBracket = gone.OpenBracket;
+            setOwnValid(next, false);
         }
     }
     lines_.erase(static_cast<std::size_t>(first), static_cast<std::size_t>(count));

@@ -60,9 +60,10 @@ public:
     void SetObjects(int i, std::unique_ptr<TObject> obj);
 
     void CheckLineIndex(int i) const;
-    // The line's properties; each line holds its own.
+    // The line's properties; each line holds its own. Both check the index.
     TLineProp& LineProp(int i);
-    // The same for reading; null outside the lines.
+    [[nodiscard]] const TLineProp& LineProp(int i) const;
+    // The same without the check: null outside the lines.
     [[nodiscard]] const TLineProp* FindLineProp(int i) const noexcept;
 
     // Longest line, kept up to date by every change of the text.
