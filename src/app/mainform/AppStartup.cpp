@@ -51,6 +51,10 @@ int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& be
 {
     PrepareBrowserEngine();
     TFontConfigWarmup fontConfig;
+    // The menu bar stays in the window on every desktop: its items carry their shortcut as text
+    // after a tab, which only Qt's own menus draw as a shortcut column, and the window answers
+    // the keys itself. Nor does the start then ask the session bus for a global menu.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     // Plug-ins and fonts load on other threads while this one makes the window.
     const TStartupWarmup warmup(fontConfig);

@@ -25,7 +25,7 @@ private:
 // loads the image format plug-ins (the style reads its own pictures through them when the menu
 // bar and the tool bar are made), fills the font database with the fallbacks of the interface
 // font and of the editor's default font and draws the tool bar's pictures; another connects to the
-// session bus, which Qt asks whether the desktop shows global menus when the menu bar is made. Qt
+// session bus, which Qt's accessibility bridge joins when the tool bar's first button is made. Qt
 // guards the first three with its own locks: whatever the window needs before a thread has it
 // simply waits for it; a picture not yet drawn ahead is drawn when painted. The destructor waits
 // for the threads, which use the application.

@@ -16,6 +16,7 @@ namespace tovu {
 namespace {
 
 constexpr std::string_view kCloseButton = "CloseBtn";
+constexpr std::string_view kPasteButton = "PasteBtn";
 constexpr int kIconSize = 24;
 constexpr int kSmallIconSize = 14;
 
@@ -70,9 +71,17 @@ void TToolBarActions::Build(QToolBar& bar)
 
 void TToolBarActions::DrawPicturesAhead(qreal scale)
 {
+    // Only what the first paint shows: a hidden button none, the others as they start; Paste
+    // follows the clipboard and may start either way.
     for (const authoring::TToolButton& button : authoring::ToolButtons()) {
-        const int size = button.Name == kCloseButton ? kSmallIconSize : kIconSize;
-        DrawToolButtonPictureAhead(button.Name, QSize(size, size), scale);
+        if (button.Hidden)
+            continue;
+        const int side = button.Name == kCloseButton ? kSmallIconSize : kIconSize;
+        const QSize size(side, side);
+        if (button.Name == kPasteButton || !button.DisabledAtStart)
+            DrawToolButtonPictureAhead(button.Name, size, scale, QIcon::Normal);
+        if (button.Name == kPasteButton || button.DisabledAtStart)
+            DrawToolButtonPictureAhead(button.Name, size, scale, QIcon::Disabled);
     }
 }
 

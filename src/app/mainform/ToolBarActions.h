@@ -19,8 +19,8 @@ public:
     // Adds every button in table order; the close button sits small at the right end.
     void Build(QToolBar& bar);
 
-    // Every button's drawn picture drawn ahead at the size the tool bar shows it (see
-    // DrawToolButtonPictureAhead); any thread may call it.
+    // The drawn pictures of the first paint drawn ahead, each at the size and in the mode its
+    // button shows it (see DrawToolButtonPictureAhead); any thread may call it.
     static void DrawPicturesAhead(qreal scale);
 
     // nullptr when no button has that name.

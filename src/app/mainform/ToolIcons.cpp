@@ -420,14 +420,13 @@ QIcon ToolButtonIcon(std::string_view buttonName)
     return QIcon(new TDrawnIconEngine(picture->Draw));
 }
 
-void DrawToolButtonPictureAhead(std::string_view buttonName, const QSize& size, qreal scale)
+void DrawToolButtonPictureAhead(std::string_view buttonName, const QSize& size, qreal scale, QIcon::Mode mode)
 {
     const TButtonPicture* picture = FindPicture(buttonName);
     if (picture == nullptr)
         return;
     const QSize pixels = size * scale;
-    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
-        DrawnAhead().Put(PictureKey(picture->Draw, pixels, mode), RenderPicture(picture->Draw, pixels, mode));
+    DrawnAhead().Put(PictureKey(picture->Draw, pixels, mode), RenderPicture(picture->Draw, pixels, mode));
 }
 
 } // namespace tovu

@@ -103,7 +103,7 @@ TEST(ToolIcons, APictureDrawnAheadIsThePictureDrawnWhenPainted)
     for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
         SCOPED_TRACE(static_cast<int>(mode));
         QPixmapCache::clear();
-        DrawToolButtonPictureAhead("CopyBtn", QSize(20, 20), 1.0);
+        DrawToolButtonPictureAhead("CopyBtn", QSize(20, 20), 1.0, mode);
         const QImage ahead = ToolButtonIcon("CopyBtn").pixmap(QSize(20, 20), mode).toImage();
         QPixmapCache::clear();
         const QImage now = ToolButtonIcon("CopyBtn").pixmap(QSize(20, 20), mode).toImage();
