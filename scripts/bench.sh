@@ -2,7 +2,7 @@
 # Builds the benchmarks with optimisation and runs them all; extra arguments go to each benchmark.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh full
+bash scripts/deps.sh bench
 jobs=$(nproc); [ "$jobs" -gt 4 ] && jobs=4
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-bench -j "$jobs"
@@ -11,6 +11,10 @@ find build-bench/bench -type f -name 'bench_*' -perm -u+x | sort | while read -r
   echo "== $(basename "$b")"
   if "$b" --help 2>/dev/null | grep -q benchmark_repetitions; then
     "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"
+  elif [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    # The start-up figure is one of a real display server and window manager, not of the
+    # offscreen platform, which paints into memory and draws no frame.
+    bash scripts/desktop-session.sh "$b" "$@"
   else
     "$b" "$@"
   fi

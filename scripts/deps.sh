@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages TOVU needs that this machine lacks; skips what is already there.
-# Usage: scripts/deps.sh core|full
+# Usage: scripts/deps.sh core|full|bench
 set -euo pipefail
 
 core=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
 full=("${core[@]}" qt6-base-dev qt6-webengine-dev qt6-translations-l10n fonts-liberation libgl-dev
       libfontconfig-dev xkb-data)
+# The start-up benchmark runs on a private desktop where the machine has no display.
+bench=("${full[@]}" xvfb openbox x11-utils dbus-daemon)
 
 case "${1:-full}" in
   core) wanted=("${core[@]}") ;;
   full) wanted=("${full[@]}") ;;
-  *) echo "usage: $0 core|full" >&2; exit 2 ;;
+  bench) wanted=("${bench[@]}") ;;
+  *) echo "usage: $0 core|full|bench" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -69,6 +69,14 @@ constexpr const char* kBareWindow = "mainform_bare_window";
     return static_cast<double>(painted - start) / 1e6;
 }
 
+// Lets the display server and the window manager finish with the window that just closed, so that
+// each start begins on a quiet display as a user's does.
+void SettleDisplay()
+{
+    const timespec pause{0, 150'000'000};
+    nanosleep(&pause, nullptr);
+}
+
 [[nodiscard]] double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -97,6 +105,13 @@ int main(int argc, char* argv[])
 {
     if (argc > 1 && std::strcmp(argv[1], kChildFlag) == 0)
         return tovubench::RunMainWindowChild(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
+        std::printf("usage: %s [--runs=N]\n"
+                    "Starts the main window and a bare Qt window N times each (30 by default), one after\n"
+                    "the other, and prints the medians of their times from start to first paint.\n",
+                    argv[0]);
+        return 0;
+    }
 
     // Without a display both windows are painted by the offscreen platform.
     if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
@@ -136,7 +151,9 @@ int main(int argc, char* argv[])
     std::vector<double> main;
     for (int i = 0; i < runs; ++i) {
         bare.push_back(TimeToFirstPaint(bareWindow));
+        SettleDisplay();
         main.push_back(TimeToFirstPaint(mainWindow));
+        SettleDisplay();
     }
     const double bareMedian = Median(bare);
     const double mainMedian = Median(main);
