@@ -14,7 +14,7 @@ find build-bench/bench -type f -name 'bench_*' -perm -u+x | sort | while read -r
   elif [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     # The start-up figure is one of a real display server and window manager, not of the
     # offscreen platform, which paints into memory and draws no frame.
-    bash scripts/desktop-session.sh "$b" "$@"
+    bash scripts/desktop-session.sh "$b" "$@" </dev/null
   else
     "$b" "$@"
   fi
