@@ -1,6 +1,7 @@
 // What the program prepares before and right after the application object exists.
 #include "AppStartup.h"
 
+#include "AppStyle.h"
 #include "FormDialogs.h"
 #include "FormDocuments.h"
 #include "MainForm.h"
@@ -56,6 +57,7 @@ int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& be
     // the keys itself. Nor does the start then ask the session bus for a global menu.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
+    QApplication::setStyle(new TAppStyle);
     // Plug-ins and fonts load on other threads while this one makes the window.
     const TStartupWarmup warmup(fontConfig);
     LoadRussianTranslations(app);

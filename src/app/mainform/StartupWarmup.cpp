@@ -1,4 +1,4 @@
-// The threads that load fontconfig, the image format plug-ins and the fonts and connect to the
+// The threads that load fontconfig and the fonts, draw the tool bar's pictures and connect to the
 // session bus while the main window is made.
 #include "StartupWarmup.h"
 
@@ -9,7 +9,6 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QScreen>
 #include <QString>
 
@@ -42,9 +41,6 @@ TStartupWarmup::TStartupWarmup(TFontConfigWarmup& fontConfig)
     resources_ = std::thread(
         [interfaceFont = QGuiApplication::font().toString(), editorFamily = zt::TFont().Name,
          scale = screen != nullptr ? screen->devicePixelRatio() : 1.0] {
-            // Listing the formats loads every plug-in once; Qt moves their objects to the main
-            // thread.
-            (void)QImageReader::supportedImageFormats();
             // Fonts of this thread's own, never shared with the main thread's: the engines stay
             // here, the database and the fallback lists are what both threads share. Each script
             // has its own fallbacks, and the menus and most of the editor's letters are Cyrillic.
