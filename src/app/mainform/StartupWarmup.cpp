@@ -1,5 +1,5 @@
-// The threads that load fontconfig and the fonts, draw the tool bar's pictures and connect to the
-// session bus while the main window is made.
+// The threads that load fontconfig, the image format plug-ins and the fonts, draw the tool bar's
+// pictures and connect to the session bus while the main window is made.
 #include "StartupWarmup.h"
 
 #include "ToolBarActions.h"
@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QScreen>
 #include <QString>
 
@@ -41,6 +42,9 @@ TStartupWarmup::TStartupWarmup(TFontConfigWarmup& fontConfig)
     resources_ = std::thread(
         [interfaceFont = QGuiApplication::font().toString(), editorFamily = zt::TFont().Name,
          scale = screen != nullptr ? screen->devicePixelRatio() : 1.0] {
+            // Listing the formats loads every plug-in once; Qt moves their objects to the main
+            // thread.
+            (void)QImageReader::supportedImageFormats();
             // Fonts of this thread's own, never shared with the main thread's: the engines stay
             // here, the database and the fallback lists are what both threads share. Each script
             // has its own fallbacks, and the menus and most of the editor's letters are Cyrillic.
