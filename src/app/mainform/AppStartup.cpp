@@ -48,7 +48,7 @@ std::vector<std::string> ProgramArguments()
     return arguments;
 }
 
-int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& beforeShow)
+int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& beforePaint)
 {
     PrepareBrowserEngine();
     TFontConfigWarmup fontConfig;
@@ -62,16 +62,16 @@ int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& be
     const TStartupWarmup warmup(fontConfig);
     LoadRussianTranslations(app);
     TQtFormDialogs dialogs;
-    TMainForm form(dialogs);
+    TMainForm form(dialogs, TMainForm::TShowing::WhileMade);
     TQtFileDialogs fileDialogs(&form);
     TQtMessageBoxes boxes(&form);
     TFormDocuments documents(
         form, fileDialogs, boxes, [] { return std::make_unique<TQtSettingsRegistry>(); },
         [] { RegisterShellVerb(); });
     documents.FormCreate(ProgramArguments(), QDir::currentPath().toStdString());
-    if (beforeShow)
-        beforeShow(form);
-    form.showMaximized();
+    if (beforePaint)
+        beforePaint(form);
+    form.StartPainting();
     return QApplication::exec();
 }
 

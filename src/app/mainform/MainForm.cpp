@@ -53,29 +53,50 @@ namespace {
 
 } // namespace
 
-TMainForm::TMainForm(TFormDialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs), modes_(InitialSize().width()),
-      editor_(std::make_unique<zt::TztSyntaxMemo>())
+TMainForm::TMainForm(TFormDialogs& dialogs, TShowing showing)
+    : dialogs_(dialogs), modes_(InitialSize().width()), editor_(std::make_unique<zt::TztSyntaxMemo>())
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(ToQString(kProgramCaption));
+    // The panes get their widths from the first layout: until the splitter is dragged the split
+    // follows half the client width.
+    resize(InitialSize());
+    setWindowState(windowState() | Qt::WindowMaximized);
+    if (showing == TShowing::WhileMade) {
+        // Mapping a window takes the display server and the window manager a while; the window is
+        // made in that time. Painting waits, as some platforms expose the window at once.
+        paintingHeld_ = true;
+        setUpdatesEnabled(false);
+        show();
+    }
+
     CreateMenus();
     CreateToolBar();
     CreatePanes();
     CreateEditor();
     ConnectCommands();
-
-    // The panes get their widths from the first layout: until the splitter is dragged the split
-    // follows half the client width.
-    resize(InitialSize());
     ShowModes();
 
     UpdatePasteCommands();
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TMainForm::UpdatePasteCommands);
     EditorMoveCursor();
     UpdateCaption();
-    setWindowState(windowState() | Qt::WindowMaximized);
     keyRouter_ = std::make_unique<TKeyRouter>(*this);
+    if (showing == TShowing::WhileMade) {
+        // The parts added to the shown window show through queued calls and lay out through
+        // queued requests: done now, while the window is mapped, they are there when it first
+        // paints.
+        QCoreApplication::sendPostedEvents();
+        editorView_->setFocus();
+    }
+}
+
+void TMainForm::StartPainting()
+{
+    if (!paintingHeld_)
+        return;
+    paintingHeld_ = false;
+    setUpdatesEnabled(true);
 }
 
 TMainForm::~TMainForm()
@@ -327,6 +348,7 @@ bool TMainForm::RunHandler(std::string_view name, QObject* sender)
 
 void TMainForm::ShowError(const std::string& message)
 {
+    StartPainting();
     dialogs_.ShowError(this, QString::fromStdString(message));
 }
 
@@ -345,7 +367,9 @@ void TMainForm::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!shown_) {
         shown_ = true;
-        editorView_->setFocus();
+        // A window shown while it is made gives its editor the focus once the editor is there.
+        if (editorView_ != nullptr)
+            editorView_->setFocus();
     }
 }
 

@@ -43,8 +43,21 @@ class TWebView;
 class TMainForm final : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainForm(TFormDialogs& dialogs, QWidget* parent = nullptr);
+    // Who puts the window on the screen.
+    enum class TShowing {
+        // Whoever made it, once it is made.
+        ByCaller,
+        // The window itself, maximized, before it makes its menus, bars and panes: the window
+        // manager maps it meanwhile. It paints nothing until StartPainting.
+        WhileMade,
+    };
+
+    explicit TMainForm(TFormDialogs& dialogs, TShowing showing = TShowing::ByCaller);
     ~TMainForm() override;
+
+    // A window shown while it was made paints from here on, whole; for any other window nothing
+    // changes. An error box shown before calls it, so that the window shows behind the box.
+    void StartPainting();
 
     // --- the form's components, named as the form names them
     QToolBar* Bar = nullptr;
@@ -209,6 +222,7 @@ private:
     std::unique_ptr<TKeyRouter> keyRouter_;
     bool shown_ = false;
     bool painted_ = false;
+    bool paintingHeld_ = false;
 };
 
 } // namespace tovu
