@@ -348,12 +348,14 @@ bool TMainForm::RunHandler(std::string_view name, QObject* sender)
 
 void TMainForm::ShowError(const std::string& message)
 {
-    StartPainting();
     dialogs_.ShowError(this, QString::fromStdString(message));
 }
 
 bool TMainForm::event(QEvent* event)
 {
+    // A box or dialog opened before the start ends has the window painted behind it.
+    if (event->type() == QEvent::WindowBlocked)
+        StartPainting();
     if (event->type() == QEvent::Paint && !painted_) {
         painted_ = true;
         // The menus' items are made once the window is on the screen.

@@ -56,7 +56,8 @@ public:
     ~TMainForm() override;
 
     // A window shown while it was made paints from here on, whole; for any other window nothing
-    // changes. An error box shown before calls it, so that the window shows behind the box.
+    // changes. A dialog or box that opens before then starts the painting too, so that the window
+    // shows behind it.
     void StartPainting();
 
     // --- the form's components, named as the form names them

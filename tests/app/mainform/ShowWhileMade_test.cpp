@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTabBar>
 #include <QTest>
 #include <QToolBar>
@@ -53,15 +54,18 @@ TEST(ShowWhileMade, TheWindowIsOnTheScreenAtOnceAndFirstPaintsWhenWhole)
     EXPECT_EQ(QApplication::focusWidget(), form.EditorView());
 }
 
-TEST(ShowWhileMade, AnErrorBeforeTheStartEndsLetsTheWindowPaintBehindItsBox)
+TEST(ShowWhileMade, ABoxOpenedBeforeTheStartEndsHasTheWindowPaintedBehindIt)
 {
     TScriptedDialogs dialogs;
     TPaintWatch watch;
     TMainForm form(dialogs, TMainForm::TShowing::WhileMade);
-    form.ShowError("Не удалось открыть файл 'x'");
-    EXPECT_EQ(dialogs.Errors.size(), 1U);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"), QStringLiteral("Не удалось открыть файл 'x'"),
+                    QMessageBox::Ok, &form);
+    box.open();
     EXPECT_TRUE(QTest::qWaitFor([&] { return watch.Paints > 0; }));
     EXPECT_TRUE(watch.EditorShownAtFirst);
+    box.close();
 }
 
 TEST(ShowWhileMade, AWindowItsCallerShowsStaysHiddenUntilThen)
