@@ -52,6 +52,10 @@ TEST(ShowWhileMade, TheWindowIsOnTheScreenAtOnceAndFirstPaintsWhenWhole)
     EXPECT_TRUE(watch.EditorShownAtFirst);
     EXPECT_TRUE(watch.BarsShownAtFirst);
     EXPECT_EQ(QApplication::focusWidget(), form.EditorView());
+    for (const QWidget* window : form.findChildren<QWidget*>()) {
+        if (window->isWindow())
+            EXPECT_TRUE(window->updatesEnabled()) << window->metaObject()->className() << " paints too";
+    }
 }
 
 TEST(ShowWhileMade, ABoxOpenedBeforeTheStartEndsHasTheWindowPaintedBehindIt)
@@ -65,6 +69,7 @@ TEST(ShowWhileMade, ABoxOpenedBeforeTheStartEndsHasTheWindowPaintedBehindIt)
     box.open();
     EXPECT_TRUE(QTest::qWaitFor([&] { return watch.Paints > 0; }));
     EXPECT_TRUE(watch.EditorShownAtFirst);
+    EXPECT_TRUE(box.updatesEnabled()) << "the box paints too";
     box.close();
 }
 
