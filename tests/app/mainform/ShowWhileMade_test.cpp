@@ -53,8 +53,9 @@ TEST(ShowWhileMade, TheWindowIsOnTheScreenAtOnceAndFirstPaintsWhenWhole)
     EXPECT_TRUE(watch.BarsShownAtFirst);
     EXPECT_EQ(QApplication::focusWidget(), form.EditorView());
     for (const QWidget* window : form.findChildren<QWidget*>()) {
-        if (window->isWindow())
+        if (window->isWindow()) {
             EXPECT_TRUE(window->updatesEnabled()) << window->metaObject()->className() << " paints too";
+        }
     }
 }
 
