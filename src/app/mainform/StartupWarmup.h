@@ -25,10 +25,10 @@ private:
 // loads the image format plug-ins (the clipboard lists the formats they read when the window first
 // asks it for text), fills the font database with the fallbacks of the interface font and of the
 // editor's default font and draws the tool bar's pictures; another connects to the session bus,
-// which Qt's accessibility bridge joins when the tool bar's first button is made. Qt guards the
-// first three with its own locks: whatever the window needs before a thread has it simply waits
-// for it; a picture not yet drawn ahead is drawn when painted. The destructor waits for the
-// threads, which use the application.
+// which Qt's accessibility bridge joins when the window is shown. Qt guards the first three with
+// its own locks: whatever the window needs before a thread has it simply waits for it; a picture
+// not yet drawn ahead is drawn when painted. The destructor waits for the threads, which use the
+// application.
 class TStartupWarmup {
 public:
     explicit TStartupWarmup(TFontConfigWarmup& fontConfig);
