@@ -7,6 +7,13 @@ namespace tovu {
 
 // Made before the application object: a thread has fontconfig read its configuration and its
 // caches while the application connects to the display. The destructor waits for it.
+//
+// Where a processor is free at start, this thread and the first of the warm-up's run at idle
+// priority. A thread of normal priority keeps its processor until its time slice ends, and the
+// scheduler may wake the display server, the window manager or Qt's event reader on that busy
+// processor rather than on a free one: each of the window's round trips to the display would then
+// wait. On a fully busy machine idle priority would starve them instead, while the main thread
+// may be waiting for them.
 class TFontConfigWarmup {
 public:
     TFontConfigWarmup();
@@ -17,18 +24,22 @@ public:
     // Waits for fontconfig to be ready: two initialisations at once would both do the whole work.
     void Wait();
 
+    // Whether the threads that work ahead run at idle priority.
+    [[nodiscard]] bool BackgroundIdles() const { return backgroundIdles_; }
+
 private:
+    bool backgroundIdles_;
     std::thread thread_;
 };
 
-// Made after the application object (and so gone before it), once fontconfig is ready: one thread
-// loads the image format plug-ins (the clipboard lists the formats they read when the window first
-// asks it for text), fills the font database with the fallbacks of the interface font and of the
-// editor's default font and draws the tool bar's pictures; another connects to the session bus,
-// which Qt's accessibility bridge joins when the window is shown. Qt guards the first three with
-// its own locks: whatever the window needs before a thread has it simply waits for it; a picture
-// not yet drawn ahead is drawn when painted. The destructor waits for the threads, which use the
-// application.
+// Made after the application object (and so gone before it), once fontconfig is ready: one thread,
+// at idle priority where the start may idle, loads the image format plug-ins (the clipboard lists
+// the formats they read when the window first asks it for text) and fills the font database with
+// the fallbacks of the interface font and of the editor's default font; another, at normal
+// priority, connects to the session bus, which Qt's accessibility bridge joins when the window is
+// shown, and draws the tool bar's pictures. Qt guards all of it with its own locks: whatever the
+// window needs before a thread has it simply waits for it; a picture not yet drawn ahead is drawn
+// when painted. The destructor waits for the threads, which use the application.
 class TStartupWarmup {
 public:
     explicit TStartupWarmup(TFontConfigWarmup& fontConfig);
@@ -37,8 +48,8 @@ public:
     TStartupWarmup& operator=(const TStartupWarmup&) = delete;
 
 private:
-    std::thread resources_;
-    std::thread bus_;
+    std::thread lowered_;
+    std::thread normal_;
 };
 
 } // namespace tovu

@@ -1,0 +1,26 @@
+// The scheduling priority of the threads that prepare the start beside the main thread.
+#pragma once
+
+#include <string_view>
+
+namespace tovu {
+
+// Answers the count of runnable tasks in /proc/stat's text (its "procs_running" line, which counts
+// the reader too), or -1 when the text has none.
+[[nodiscard]] int RunnableTasks(std::string_view procStat);
+
+// Whether a processor would stay free with `runnable` tasks running on `processors`: only then may
+// background work yield to everything else, as it still gets a processor of its own. Unknown
+// counts (negative) answer false.
+[[nodiscard]] bool ProcessorToSpare(int runnable, int processors);
+
+// The same for this moment: the system's runnable tasks against the processors this process may
+// use.
+[[nodiscard]] bool ProcessorToSpareNow();
+
+// Puts the calling thread at idle priority: it runs only where no other thread wants the
+// processor, and a thread that wakes takes the processor from it at once. A thread it starts
+// inherits the priority. Nothing changes where the system refuses.
+void LowerCallingThreadToIdle();
+
+} // namespace tovu
