@@ -49,4 +49,22 @@ void LowerCallingThreadToIdle()
     (void)sched_setscheduler(0, SCHED_IDLE, &none);
 }
 
+void KeepOffCallersProcessor(pthread_t thread)
+{
+    const int processor = sched_getcpu();
+    cpu_set_t allowed;
+    if (processor < 0 || pthread_getaffinity_np(thread, sizeof allowed, &allowed) != 0)
+        return;
+    CPU_CLR(processor, &allowed);
+    if (CPU_COUNT(&allowed) > 0)
+        (void)pthread_setaffinity_np(thread, sizeof allowed, &allowed);
+}
+
+void LetRunWhereCallerMay(pthread_t thread)
+{
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        (void)pthread_setaffinity_np(thread, sizeof allowed, &allowed);
+}
+
 } // namespace tovu

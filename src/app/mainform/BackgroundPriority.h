@@ -1,6 +1,8 @@
 // The scheduling priority of the threads that prepare the start beside the main thread.
 #pragma once
 
+#include <pthread.h>
+
 #include <string_view>
 
 namespace tovu {
@@ -22,5 +24,12 @@ namespace tovu {
 // processor, and a thread that wakes takes the processor from it at once. A thread it starts
 // inherits the priority. Nothing changes where the system refuses.
 void LowerCallingThreadToIdle();
+
+// Keeps `thread` off the processor the calling thread runs on, where it may run elsewhere: the
+// two then share neither the processor's time nor its caches.
+void KeepOffCallersProcessor(pthread_t thread);
+
+// Lets `thread` run on every processor the calling thread may run on.
+void LetRunWhereCallerMay(pthread_t thread);
 
 } // namespace tovu

@@ -28,6 +28,9 @@ TFontConfigWarmup::TFontConfigWarmup()
           (void)FcInit();
       })
 {
+    // The application object's start is mostly round trips to the display, and the main thread
+    // wakes after each where it ran.
+    KeepOffCallersProcessor(thread_.native_handle());
 }
 
 TFontConfigWarmup::~TFontConfigWarmup()
@@ -37,8 +40,11 @@ TFontConfigWarmup::~TFontConfigWarmup()
 
 void TFontConfigWarmup::Wait()
 {
-    if (thread_.joinable())
-        thread_.join();
+    if (!thread_.joinable())
+        return;
+    // The processor of the waiting thread is free for it now.
+    LetRunWhereCallerMay(thread_.native_handle());
+    thread_.join();
 }
 
 TStartupWarmup::TStartupWarmup(TFontConfigWarmup& fontConfig)

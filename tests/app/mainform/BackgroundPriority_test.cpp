@@ -7,6 +7,7 @@
 
 #include <sched.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +57,38 @@ TEST(BackgroundPriority, LowersOnlyTheCallingThread)
     }).join();
     EXPECT_EQ(inThread, SCHED_IDLE);
     EXPECT_EQ(sched_getscheduler(0), SCHED_OTHER);
+}
+
+TEST(BackgroundPriority, KeepsAThreadOffTheCallersProcessorUntilLetRunAnywhere)
+{
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    if (CPU_COUNT(&all) < 2)
+        GTEST_SKIP() << "one processor";
+    std::atomic<bool> release = false;
+    std::thread worker([&release] {
+        while (!release)
+            std::this_thread::yield();
+    });
+    // The calling thread stays where it is while it asks: pinned to its processor.
+    cpu_set_t here;
+    CPU_ZERO(&here);
+    const int processor = sched_getcpu();
+    CPU_SET(processor, &here);
+    ASSERT_EQ(sched_setaffinity(0, sizeof here, &here), 0);
+    KeepOffCallersProcessor(worker.native_handle());
+    cpu_set_t kept;
+    ASSERT_EQ(pthread_getaffinity_np(worker.native_handle(), sizeof kept, &kept), 0);
+    EXPECT_FALSE(CPU_ISSET(processor, &kept));
+    EXPECT_EQ(CPU_COUNT(&kept), CPU_COUNT(&all) - 1);
+
+    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+    LetRunWhereCallerMay(worker.native_handle());
+    cpu_set_t let;
+    ASSERT_EQ(pthread_getaffinity_np(worker.native_handle(), sizeof let, &let), 0);
+    EXPECT_TRUE(CPU_EQUAL(&let, &all));
+    release = true;
+    worker.join();
 }
 
 // The names of this process's threads at idle priority.
