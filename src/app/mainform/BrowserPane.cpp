@@ -5,7 +5,6 @@
 #include "WebViewLoader.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
 #include <QStatusBar>
@@ -29,10 +28,14 @@ TTitleBar::TTitleBar(QWidget* parent) : QWidget(parent), label_(new QLabel(this)
     label_->setFont(font);
     label_->setPalette(palette);
     label_->installEventFilter(this);
+}
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 0, 4, 0);
-    layout->addWidget(label_, 1);
+void TTitleBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Placed by hand: a layout would ask the label, empty until a page is previewed, for its size,
+    // and so load the bold font before anything is written in it.
+    label_->setGeometry(rect().adjusted(Margin, 0, -Margin, 0));
 }
 
 void TTitleBar::mouseDoubleClickEvent(QMouseEvent* event)

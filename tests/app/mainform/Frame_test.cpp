@@ -55,6 +55,11 @@ TEST_F(MainFormTest, BrowserPaneHasANavyTitleBarAWhiteBoldTitleAndAPlainStatusBa
     EXPECT_TRUE(Form().Panel->isAncestorOf(Form().TitleLabel));
     EXPECT_TRUE(Form().TitleLabel->font().bold());
     EXPECT_EQ(Form().TitleLabel->palette().color(QPalette::WindowText), QColor(Qt::white));
+    // The title fills the bar but for a small margin at each end, whatever the pane's width.
+    for (const int width : {Form().IEPanel->width(), 200}) {
+        Form().Panel->resize(width, Form().Panel->height());
+        EXPECT_EQ(Form().TitleLabel->geometry(), Form().Panel->rect().adjusted(4, 0, -4, 0)) << width;
+    }
     EXPECT_TRUE(Form().IEPanel->isAncestorOf(Form().StatusBar1));
     EXPECT_FALSE(Form().StatusBar1->isSizeGripEnabled());
     EXPECT_GT(Form().StatusBar1->y(), Form().Panel->y());
