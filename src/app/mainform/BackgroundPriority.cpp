@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
-#include <iterator>
-#include <string>
+#include <sstream>
 
 namespace tovu {
 
@@ -39,8 +38,9 @@ bool ProcessorToSpareNow()
     if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
         return false;
     std::ifstream file("/proc/stat");
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return ProcessorToSpare(RunnableTasks(text), CPU_COUNT(&allowed));
+    std::ostringstream text;
+    text << file.rdbuf();
+    return ProcessorToSpare(RunnableTasks(text.view()), CPU_COUNT(&allowed));
 }
 
 void LowerCallingThreadToIdle()
