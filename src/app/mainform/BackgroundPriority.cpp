@@ -29,7 +29,7 @@ int RunnableTasks(std::string_view procStat)
 
 bool ProcessorToSpare(int runnable, int processors)
 {
-    return runnable >= 0 && processors > 0 && runnable < processors;
+    return runnable >= 0 && processors > 0 && runnable <= processors;
 }
 
 bool ProcessorToSpareNow()

@@ -11,9 +11,9 @@ namespace tovu {
 // the reader too), or -1 when the text has none.
 [[nodiscard]] int RunnableTasks(std::string_view procStat);
 
-// Whether a processor would stay free with `runnable` tasks running on `processors`: only then may
-// background work yield to everything else, as it still gets a processor of its own. Unknown
-// counts (negative) answer false.
+// Whether `runnable` tasks, the caller among them, leave a processor of `processors` free of other
+// work: only then may background work yield to everything else, as it still finds a processor
+// whenever the caller waits. Unknown counts (negative) answer false.
 [[nodiscard]] bool ProcessorToSpare(int runnable, int processors);
 
 // The same for this moment: the system's runnable tasks against the processors this process may

@@ -35,14 +35,15 @@ TEST(BackgroundPriority, ReadsTheRunnableTasks)
         EXPECT_EQ(RunnableTasks(c.Text), c.Expected) << c.Text;
 }
 
-TEST(BackgroundPriority, IdlesOnlyWhereAProcessorStaysFree)
+TEST(BackgroundPriority, IdlesOnlyWhereOtherWorkLeavesAProcessorFree)
 {
     const struct {
         int Runnable;
         int Processors;
         bool Expected;
     } cases[] = {
-        {1, 2, true}, {1, 15, true}, {2, 2, false}, {5, 2, false}, {1, 1, false}, {-1, 4, false}, {1, 0, false},
+        {1, 2, true}, {1, 15, true}, {2, 2, true}, {3, 2, false}, {5, 2, false}, {1, 1, true}, {2, 1, false},
+        {-1, 4, false}, {1, 0, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ProcessorToSpare(c.Runnable, c.Processors), c.Expected) << c.Runnable << " on " << c.Processors;
