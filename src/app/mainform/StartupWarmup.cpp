@@ -52,7 +52,7 @@ TStartupWarmup::TStartupWarmup(TFontConfigWarmup& fontConfig)
     fontConfig.Wait();
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double scale = screen != nullptr ? screen->devicePixelRatio() : 1.0;
-    lowered_ = std::thread([interfaceFont = QGuiApplication::font().toString(), editorFamily = zt::TFont().Name,
+    idleWork_ = std::thread([interfaceFont = QGuiApplication::font().toString(), editorFamily = zt::TFont().Name,
                             idles = fontConfig.BackgroundIdles()] {
         if (idles)
             LowerCallingThreadToIdle();
@@ -71,7 +71,7 @@ TStartupWarmup::TStartupWarmup(TFontConfigWarmup& fontConfig)
     // Work that starts threads of Qt's own, which inherit the priority of the thread that starts
     // them and live as long as the program: Qt's bus thread, and the painting threads of the
     // global thread pool.
-    normal_ = std::thread([scale] {
+    normalWork_ = std::thread([scale] {
         // The connection is made once per program and kept; without a bus the attempt fails here.
         (void)QDBusConnection::sessionBus().isConnected();
         // The tool bar is painted last: its drawn pictures.
@@ -81,8 +81,8 @@ TStartupWarmup::TStartupWarmup(TFontConfigWarmup& fontConfig)
 
 TStartupWarmup::~TStartupWarmup()
 {
-    lowered_.join();
-    normal_.join();
+    idleWork_.join();
+    normalWork_.join();
 }
 
 } // namespace tovu
