@@ -1,4 +1,5 @@
-// The scheduling priority of the threads that prepare the start beside the main thread.
+// The scheduling priority and the processors of the threads that prepare the start beside the
+// main thread.
 #include "BackgroundPriority.h"
 
 #include <sched.h>

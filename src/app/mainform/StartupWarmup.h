@@ -9,11 +9,11 @@ namespace tovu {
 // caches while the application connects to the display. The destructor waits for it.
 //
 // Where other work leaves a processor free at start, this thread and the first of the warm-up's
-// run at idle priority. A thread of normal priority keeps its processor until its time slice ends, and the
-// scheduler may wake the display server, the window manager or Qt's event reader on that busy
-// processor rather than on a free one: each of the window's round trips to the display would then
-// wait. On a fully busy machine idle priority would starve them instead, while the main thread
-// may be waiting for them.
+// run at idle priority. A thread of normal priority keeps its processor until its time slice
+// ends, and the scheduler may wake the display server, the window manager or Qt's event reader on
+// that busy processor rather than on a free one: each of the window's round trips to the display
+// would then wait. On a fully busy machine idle priority would starve them instead, while the
+// main thread may be waiting for them.
 class TFontConfigWarmup {
 public:
     TFontConfigWarmup();
