@@ -37,8 +37,6 @@ constexpr int kEditCol = 10;
 constexpr int kSelFirst = 50'000;
 constexpr int kSelLines = 100'000;
 
-constexpr int kKeyDelete = 46;
-constexpr int kKeyCtrlY = 25;
 
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
@@ -260,10 +258,10 @@ void BM_Backspace(benchmark::State& state) {
     RunEdit(state, [](zt::TztCustomMemo& m) { m.Backspace(); });
 }
 void BM_DeleteKey(benchmark::State& state) {
-    RunEdit(state, [](zt::TztCustomMemo& m) { m.ExecuteKey(kKeyDelete, 0); });
+    RunEdit(state, [](zt::TztCustomMemo& m) { m.ExecuteKey(zt::TVKey::Delete, zt::TShiftState::None); });
 }
 void BM_CtrlY(benchmark::State& state) {
-    RunEdit(state, [](zt::TztCustomMemo& m) { m.ExecuteKey(kKeyCtrlY, 0); });
+    RunEdit(state, [](zt::TztCustomMemo& m) { m.ExecuteKey(zt::TCtrlChar::CtrlY); });
 }
 BENCHMARK(BM_InsertChar)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NewLine)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -54,11 +54,11 @@ enum TItemFlags : std::uint8_t {
     return Item(name, "-", {}, {}, parent, TMenuItemKind::Separator, flags);
 }
 
-[[nodiscard]] constexpr TShortcut Plain(TKey key) { return {key, TModifiers::None}; }
-[[nodiscard]] constexpr TShortcut Ctrl(TKey key) { return {key, TModifiers::Ctrl}; }
-[[nodiscard]] constexpr TShortcut Alt(TKey key) { return {key, TModifiers::Alt}; }
-[[nodiscard]] constexpr TShortcut ShiftCtrl(TKey key) { return {key, TModifiers::Shift | TModifiers::Ctrl}; }
-[[nodiscard]] constexpr TShortcut CtrlAlt(TKey key) { return {key, TModifiers::Ctrl | TModifiers::Alt}; }
+[[nodiscard]] constexpr TShortcut Plain(TKey key) { return {key, TShiftState::None}; }
+[[nodiscard]] constexpr TShortcut Ctrl(TKey key) { return {key, TShiftState::Ctrl}; }
+[[nodiscard]] constexpr TShortcut Alt(TKey key) { return {key, TShiftState::Alt}; }
+[[nodiscard]] constexpr TShortcut ShiftCtrl(TKey key) { return {key, TShiftState::Shift | TShiftState::Ctrl}; }
+[[nodiscard]] constexpr TShortcut CtrlAlt(TKey key) { return {key, TShiftState::Ctrl | TShiftState::Alt}; }
 
 using K = TKey;
 

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "ztKeys.h"
+
 namespace authoring {
 
 // The keys the menus name. Enter stands for both Enter keys (main and keypad); Minus is the minus
@@ -41,27 +43,18 @@ enum class TKey : std::uint8_t {
     return static_cast<TKey>(static_cast<int>(TKey::F1) + number - 1);
 }
 
-enum class TModifiers : std::uint8_t { None = 0, Shift = 1, Ctrl = 2, Alt = 4 };
-
-[[nodiscard]] constexpr TModifiers operator|(TModifiers a, TModifiers b) noexcept
-{
-    return static_cast<TModifiers>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
-}
-
-[[nodiscard]] constexpr bool Has(TModifiers set, TModifiers m) noexcept
-{
-    return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(m)) != 0;
-}
+using zt::TShiftState;
 
 struct TShortcut {
     TKey Key = TKey::None;
-    TModifiers Modifiers = TModifiers::None;
+    // Shift, Ctrl and Alt only.
+    TShiftState Modifiers = TShiftState::None;
 
     // No key: the item has no shortcut, and no key press equals it.
     [[nodiscard]] constexpr bool IsEmpty() const noexcept { return Key == TKey::None; }
-    [[nodiscard]] constexpr bool Shift() const noexcept { return Has(Modifiers, TModifiers::Shift); }
-    [[nodiscard]] constexpr bool Ctrl() const noexcept { return Has(Modifiers, TModifiers::Ctrl); }
-    [[nodiscard]] constexpr bool Alt() const noexcept { return Has(Modifiers, TModifiers::Alt); }
+    [[nodiscard]] constexpr bool Shift() const noexcept { return Has(Modifiers, TShiftState::Shift); }
+    [[nodiscard]] constexpr bool Ctrl() const noexcept { return Has(Modifiers, TShiftState::Ctrl); }
+    [[nodiscard]] constexpr bool Alt() const noexcept { return Has(Modifiers, TShiftState::Alt); }
 
     friend constexpr bool operator==(const TShortcut&, const TShortcut&) noexcept = default;
 };

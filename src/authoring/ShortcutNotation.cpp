@@ -66,15 +66,15 @@ constexpr std::array<TKeyAlias, 7> kKeyAliases = {{
     return TKey::None;
 }
 
-[[nodiscard]] TModifiers ModifierFromName(std::string_view name) noexcept
+[[nodiscard]] TShiftState ModifierFromName(std::string_view name) noexcept
 {
     if (SameName(name, "Shift"))
-        return TModifiers::Shift;
+        return TShiftState::Shift;
     if (SameName(name, "Ctrl"))
-        return TModifiers::Ctrl;
+        return TShiftState::Ctrl;
     if (SameName(name, "Alt"))
-        return TModifiers::Alt;
-    return TModifiers::None;
+        return TShiftState::Alt;
+    return TShiftState::None;
 }
 
 } // namespace
@@ -109,8 +109,8 @@ std::optional<TShortcut> ParseShortcut(std::string_view text)
     std::size_t start = 0;
     for (std::size_t plus = text.find('+'); plus != std::string_view::npos;
          plus = text.find('+', start)) {
-        const TModifiers modifier = ModifierFromName(text.substr(start, plus - start));
-        if (modifier == TModifiers::None || Has(shortcut.Modifiers, modifier))
+        const TShiftState modifier = ModifierFromName(text.substr(start, plus - start));
+        if (modifier == TShiftState::None || Has(shortcut.Modifiers, modifier))
             return std::nullopt;
         shortcut.Modifiers = shortcut.Modifiers | modifier;
         start = plus + 1;

@@ -15,7 +15,14 @@
 namespace {
 
 // The keys the control acts on itself; others go on to the widget's parents after OnKeyDown.
-bool isEditorKey(int vk) noexcept { return (vk >= 33 && vk <= 40) || vk == 45 || vk == 46; }
+bool isEditorKey(zt::TVKey vk) noexcept {
+    using enum zt::TVKey;
+    switch (vk) {
+        case PageUp: case PageDown: case End: case Home: case Left: case Up: case Right: case Down: case Insert:
+        case Delete: return true;
+        default: return false;
+    }
+}
 
 }  // namespace
 
@@ -25,13 +32,13 @@ void TztMemoWidget::resizeEvent(QResizeEvent* event) {
 }
 
 void TztMemoWidget::keyPressEvent(QKeyEvent* event) {
-    const int vk = zt::qt::VirtualKey(event->key());
+    const zt::TVKey vk = zt::qt::VirtualKey(event->key());
     const Qt::KeyboardModifiers mods = event->modifiers();
     guarded([&] { memo_.KeyDown(vk, zt::qt::ShiftState(mods)); });
     bool handled = isEditorKey(vk);
     if (const std::optional<char> ch = zt::qt::ControlCharacter(event->key(), mods)) {
         // Escape belongs to whatever window holds the editor.
-        if (*ch != '\x1B') {
+        if (*ch != zt::CharOf(zt::TCtrlChar::Escape)) {
             guarded([&] { memo_.KeyPress(*ch); });
             handled = true;
         }
@@ -107,7 +114,7 @@ void TztMemoWidget::mouseDoubleClickEvent(QMouseEvent* event) {
         if (pressDelivered_) {
             memo_.MouseSelecting = false;
         } else if (!clickCompleted_) {
-            memo_.MouseDown(zt::TMouseButton::mbLeft, shift | zt::ssLeft, p.x(), p.y());
+            memo_.MouseDown(zt::TMouseButton::mbLeft, shift | zt::TShiftState::Left, p.x(), p.y());
             memo_.MouseUp(zt::TMouseButton::mbLeft, shift, p.x(), p.y());
         }
         memo_.DblClick();

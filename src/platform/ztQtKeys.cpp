@@ -22,35 +22,41 @@ int latinKey(int qtKey) noexcept {
 
 }  // namespace
 
-int VirtualKey(int qtKey) noexcept {
+TVKey VirtualKey(int qtKey) noexcept {
     qtKey = latinKey(qtKey);
-    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) return qtKey;
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 112 + (qtKey - Qt::Key_F1);
-    static constexpr std::array<std::pair<int, int>, 36> table{{
-        {Qt::Key_Backspace, 8},   {Qt::Key_Tab, 9},         {Qt::Key_Backtab, 9},     {Qt::Key_Return, 13},
-        {Qt::Key_Enter, 13},      {Qt::Key_Shift, 16},      {Qt::Key_Control, 17},    {Qt::Key_Alt, 18},
-        {Qt::Key_Pause, 19},      {Qt::Key_CapsLock, 20},   {Qt::Key_Escape, 27},     {Qt::Key_Space, 32},
-        {Qt::Key_PageUp, 33},     {Qt::Key_PageDown, 34},   {Qt::Key_End, 35},        {Qt::Key_Home, 36},
-        {Qt::Key_Left, 37},       {Qt::Key_Up, 38},         {Qt::Key_Right, 39},      {Qt::Key_Down, 40},
-        {Qt::Key_Print, 44},      {Qt::Key_Insert, 45},     {Qt::Key_Delete, 46},     {Qt::Key_Menu, 93},
-        {Qt::Key_NumLock, 144},   {Qt::Key_ScrollLock, 145}, {Qt::Key_Semicolon, 186}, {Qt::Key_Equal, 187},
-        {Qt::Key_Comma, 188},     {Qt::Key_Minus, 189},     {Qt::Key_Period, 190},    {Qt::Key_Slash, 191},
-        {Qt::Key_QuoteLeft, 192}, {Qt::Key_BracketLeft, 219}, {Qt::Key_Backslash, 220}, {Qt::Key_BracketRight, 221},
+    // Letters and digits are their own capital character in both key sets.
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+        return static_cast<TVKey>(qtKey);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return FunctionVKey(qtKey - Qt::Key_F1 + 1);
+    using enum TVKey;
+    static constexpr std::array<std::pair<int, TVKey>, 37> table{{
+        {Qt::Key_Backspace, Backspace}, {Qt::Key_Tab, Tab},           {Qt::Key_Backtab, Tab},
+        {Qt::Key_Return, Enter},        {Qt::Key_Enter, Enter},       {Qt::Key_Shift, Shift},
+        {Qt::Key_Control, Ctrl},        {Qt::Key_Alt, Alt},           {Qt::Key_Pause, Pause},
+        {Qt::Key_CapsLock, CapsLock},   {Qt::Key_Escape, Escape},     {Qt::Key_Space, Space},
+        {Qt::Key_PageUp, PageUp},       {Qt::Key_PageDown, PageDown}, {Qt::Key_End, End},
+        {Qt::Key_Home, Home},           {Qt::Key_Left, Left},         {Qt::Key_Up, Up},
+        {Qt::Key_Right, Right},         {Qt::Key_Down, Down},         {Qt::Key_Print, PrintScreen},
+        {Qt::Key_Insert, Insert},       {Qt::Key_Delete, Delete},     {Qt::Key_Menu, ContextMenu},
+        {Qt::Key_NumLock, NumLock},     {Qt::Key_ScrollLock, ScrollLock}, {Qt::Key_Semicolon, Semicolon},
+        {Qt::Key_Equal, Equal},         {Qt::Key_Comma, Comma},       {Qt::Key_Minus, Minus},
+        {Qt::Key_Period, Period},       {Qt::Key_Slash, Slash},       {Qt::Key_QuoteLeft, Backquote},
+        {Qt::Key_BracketLeft, BracketLeft}, {Qt::Key_Backslash, Backslash}, {Qt::Key_BracketRight, BracketRight},
+        {Qt::Key_Apostrophe, Apostrophe},
     }};
     for (auto [key, vk] : table)
         if (key == qtKey) return vk;
-    if (qtKey == Qt::Key_Apostrophe) return 222;
-    return 0;
+    return None;
 }
 
 TShiftState ShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) noexcept {
-    TShiftState s = 0;
-    if (modifiers & Qt::ShiftModifier) s |= ssShift;
-    if (modifiers & Qt::ControlModifier) s |= ssCtrl;
-    if (modifiers & Qt::AltModifier) s |= ssAlt;
-    if (buttons & Qt::LeftButton) s |= ssLeft;
-    if (buttons & Qt::RightButton) s |= ssRight;
-    if (buttons & Qt::MiddleButton) s |= ssMiddle;
+    TShiftState s = TShiftState::None;
+    if (modifiers & Qt::ShiftModifier) s |= TShiftState::Shift;
+    if (modifiers & Qt::ControlModifier) s |= TShiftState::Ctrl;
+    if (modifiers & Qt::AltModifier) s |= TShiftState::Alt;
+    if (buttons & Qt::LeftButton) s |= TShiftState::Left;
+    if (buttons & Qt::RightButton) s |= TShiftState::Right;
+    if (buttons & Qt::MiddleButton) s |= TShiftState::Middle;
     return s;
 }
 
@@ -69,13 +75,13 @@ std::optional<char> ControlCharacter(int qtKey, Qt::KeyboardModifiers modifiers)
     if (alt && !ctrl) return std::nullopt;
     switch (qtKey) {
         case Qt::Key_Return:
-        case Qt::Key_Enter: return ctrl ? '\n' : '\r';
-        case Qt::Key_Backspace: return ctrl ? '\x7F' : '\b';
+        case Qt::Key_Enter: return CharOf(ctrl ? TCtrlChar::CtrlEnter : TCtrlChar::Enter);
+        case Qt::Key_Backspace: return CharOf(ctrl ? TCtrlChar::CtrlBackspace : TCtrlChar::Backspace);
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
             if (ctrl) return std::nullopt;
-            return '\t';
-        case Qt::Key_Escape: return '\x1B';
+            return CharOf(TCtrlChar::Tab);
+        case Qt::Key_Escape: return CharOf(TCtrlChar::Escape);
         default: break;
     }
     qtKey = latinKey(qtKey);

@@ -9,9 +9,9 @@
 
 namespace zt::qt {
 
-// The virtual-key code of a Qt key (letters and digits as themselves, a Cyrillic letter as the
-// Latin letter key it shares, PgUp 33 ... Delete 46, F1 112 ...); 0 for a key without one.
-[[nodiscard]] int VirtualKey(int qtKey) noexcept;
+// The named key of a Qt key (a Cyrillic letter as the Latin letter key it shares); None for a key
+// without one.
+[[nodiscard]] TVKey VirtualKey(int qtKey) noexcept;
 
 [[nodiscard]] TShiftState ShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = {}) noexcept;
 

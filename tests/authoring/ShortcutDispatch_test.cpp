@@ -146,12 +146,12 @@ TEST(ShortcutDispatch, EveryShortcutOfTheTableReachesItsOwnItemButStrongAndTheTa
 constexpr TMenuItem kSample[] = {
     {.Name = "M1", .Caption = "m1", .Parent = kMainMenu, .Kind = TMenuItemKind::Submenu},
     {.Name = "Sub", .Caption = "sub", .Parent = "M1", .Kind = TMenuItemKind::Submenu},
-    {.Name = "Deep", .Caption = "deep", .Shortcut = {TKey::Q, TModifiers::Ctrl}, .Handler = "DeepClick", .Parent = "Sub"},
-    {.Name = "Later", .Caption = "later", .Shortcut = {TKey::Q, TModifiers::Ctrl}, .Handler = "LaterClick", .Parent = "M1"},
+    {.Name = "Deep", .Caption = "deep", .Shortcut = {TKey::Q, TShiftState::Ctrl}, .Handler = "DeepClick", .Parent = "Sub"},
+    {.Name = "Later", .Caption = "later", .Shortcut = {TKey::Q, TShiftState::Ctrl}, .Handler = "LaterClick", .Parent = "M1"},
     {.Name = "M2", .Caption = "m2", .Parent = kMainMenu, .Kind = TMenuItemKind::Submenu},
-    {.Name = "Other", .Caption = "other", .Shortcut = {TKey::Q, TModifiers::Ctrl}, .Handler = "OtherClick", .Parent = "M2"},
-    {.Name = "Pop", .Caption = "pop", .Shortcut = {TKey::Q, TModifiers::Ctrl}, .Handler = "PopClick", .Parent = kEditorMenu, .Hidden = true},
-    {.Name = "Tab", .Caption = "tab", .Shortcut = {TKey::E, TModifiers::Ctrl}, .Handler = "TabClick", .Parent = kTabMenu},
+    {.Name = "Other", .Caption = "other", .Shortcut = {TKey::Q, TShiftState::Ctrl}, .Handler = "OtherClick", .Parent = "M2"},
+    {.Name = "Pop", .Caption = "pop", .Shortcut = {TKey::Q, TShiftState::Ctrl}, .Handler = "PopClick", .Parent = kEditorMenu, .Hidden = true},
+    {.Name = "Tab", .Caption = "tab", .Shortcut = {TKey::E, TShiftState::Ctrl}, .Handler = "TabClick", .Parent = kTabMenu},
 };
 
 struct TSampleCase {
@@ -165,7 +165,7 @@ struct TSampleCase {
 
 TEST(ShortcutDispatch, DuplicateKeysResolveDepthFirstInTableOrder)
 {
-    const TShortcut ctrlQ{TKey::Q, TModifiers::Ctrl};
+    const TShortcut ctrlQ{TKey::Q, TShiftState::Ctrl};
     const std::vector<TSampleCase> cases = {
         {"submenu items come before later siblings", ctrlQ, false, {}, "Deep", "Deep"},
         {"a disabled first carrier swallows; later carriers are not tried", ctrlQ, false, {"Deep"},
@@ -175,7 +175,7 @@ TEST(ShortcutDispatch, DuplicateKeysResolveDepthFirstInTableOrder)
         {"the context menu comes first although it is later in the table", ctrlQ, true, {}, "Pop",
          "Pop"},
         {"a disabled context item swallows before the main menu", ctrlQ, true, {"Pop"}, "Pop", ""},
-        {"a key only the tab menu carries goes on", {TKey::E, TModifiers::Ctrl}, true, {}, "", ""},
+        {"a key only the tab menu carries goes on", {TKey::E, TShiftState::Ctrl}, true, {}, "", ""},
     };
     for (const TSampleCase& c : cases) {
         SCOPED_TRACE(std::string(c.Label));

@@ -10,10 +10,10 @@
 namespace authoring {
 namespace {
 
-constexpr TModifiers kShift = TModifiers::Shift;
-constexpr TModifiers kCtrl = TModifiers::Ctrl;
-constexpr TModifiers kAlt = TModifiers::Alt;
-constexpr TModifiers kNone = TModifiers::None;
+constexpr TShiftState kShift = TShiftState::Shift;
+constexpr TShiftState kCtrl = TShiftState::Ctrl;
+constexpr TShiftState kAlt = TShiftState::Alt;
+constexpr TShiftState kNone = TShiftState::None;
 
 struct TTextRow {
     TShortcut Shortcut;
@@ -52,7 +52,7 @@ TEST(ShortcutNotation, EveryKeyWithEveryModifierSetReadsBackAsWritten)
         EXPECT_FALSE(KeyName(key).empty()) << k;
         EXPECT_TRUE(names.insert(KeyName(key)).second) << "name used twice: " << KeyName(key);
         for (int m = 0; m < 8; ++m) {
-            const TShortcut shortcut{key, static_cast<TModifiers>(m)};
+            const TShortcut shortcut{key, static_cast<TShiftState>(m)};
             const std::string text = PortableText(shortcut);
             EXPECT_EQ(ParseShortcut(text), shortcut) << text;
         }

@@ -274,15 +274,15 @@ TEST_F(Widget, ACharacterTheCodePageLacksIsTypedAsItsReference) {
 
 TEST_F(Widget, OtherKeysGoOnToTheWindowAfterOnKeyDown) {
     Load({"abc"});
-    std::vector<int> keys;
-    memo_.OnKeyDown = [&](TztCustomMemo&, int& key, TShiftState) { keys.push_back(key); };
+    std::vector<TVKey> keys;
+    memo_.OnKeyDown = [&](TztCustomMemo&, TVKey& key, TShiftState) { keys.push_back(key); };
     QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
     QApplication::sendEvent(view_, &f5);
     EXPECT_FALSE(f5.isAccepted());
     QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     QApplication::sendEvent(view_, &left);
     EXPECT_TRUE(left.isAccepted());
-    EXPECT_EQ(keys, (std::vector<int>{116, 37}));
+    EXPECT_EQ(keys, (std::vector<TVKey>{FunctionVKey(5), TVKey::Left}));
 }
 
 TEST_F(Widget, TextFromTheInputMethodIsTypedAndItIsToldWhereTheCaretIs) {

@@ -20,7 +20,8 @@ TEST(QtKeys, VirtualKeyCodes) {
         // Cyrillic letters name the Latin letter keys they share; Ж is a punctuation key.
         {0x041D, 89}, {0x0439, 81}, {0x0418, 66}, {0x0416, 0},
     };
-    for (auto [qtKey, vk] : cases) EXPECT_EQ(VirtualKey(qtKey), vk) << std::hex << qtKey;
+    // The numbers are the virtual-key set's, which the named keys keep.
+    for (auto [qtKey, vk] : cases) EXPECT_EQ(static_cast<int>(VirtualKey(qtKey)), vk) << std::hex << qtKey;
 }
 
 TEST(QtKeys, ControlCharactersTypedByKeys) {
@@ -52,8 +53,8 @@ TEST(QtKeys, TextIsTypedWithoutCtrlOrAltAloneAndShiftStatesCombine) {
     EXPECT_FALSE(TypesText(Qt::ControlModifier));
     EXPECT_FALSE(TypesText(Qt::AltModifier | Qt::ShiftModifier));
     EXPECT_EQ(ShiftState(Qt::ShiftModifier | Qt::ControlModifier, Qt::LeftButton | Qt::MiddleButton),
-              ssShift | ssCtrl | ssLeft | ssMiddle);
-    EXPECT_EQ(ShiftState(Qt::AltModifier, Qt::RightButton), ssAlt | ssRight);
+              TShiftState::Shift | TShiftState::Ctrl | TShiftState::Left | TShiftState::Middle);
+    EXPECT_EQ(ShiftState(Qt::AltModifier, Qt::RightButton), TShiftState::Alt | TShiftState::Right);
     EXPECT_EQ(MouseButton(Qt::LeftButton), TMouseButton::mbLeft);
     EXPECT_EQ(MouseButton(Qt::MiddleButton), TMouseButton::mbMiddle);
     EXPECT_EQ(MouseButton(Qt::BackButton), std::nullopt);

@@ -4,8 +4,8 @@
 namespace tovu {
 
 using authoring::TKey;
-using authoring::TModifiers;
 using authoring::TShortcut;
+using zt::TShiftState;
 
 std::string_view FunctionKeyHandler(TShortcut key) noexcept
 {
@@ -21,7 +21,7 @@ std::string_view FunctionKeyHandler(TShortcut key) noexcept
 
 bool IsPageKey(TShortcut key) noexcept
 {
-    if (key.Modifiers == TModifiers::Ctrl)
+    if (key.Modifiers == TShiftState::Ctrl)
         return key.Key == TKey::C || key.Key == TKey::A;
     if (key.Ctrl() || key.Alt())
         return false;

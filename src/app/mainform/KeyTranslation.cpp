@@ -8,8 +8,8 @@
 namespace tovu {
 
 using authoring::TKey;
-using authoring::TModifiers;
 using authoring::TShortcut;
+using zt::TShiftState;
 
 namespace {
 
@@ -65,14 +65,14 @@ TShortcut ShortcutOfKey(int qtKey, unsigned qtModifiers, unsigned nativeVirtualK
     const TKey key = KeyOf(qtKey, (qtModifiers & Qt::KeypadModifier) != 0, nativeVirtualKey);
     if (key == TKey::None)
         return {};
-    TModifiers modifiers = TModifiers::None;
+    TShiftState modifiers = TShiftState::None;
     // Shift+Tab arrives as Backtab; the Shift is part of it.
     if ((qtModifiers & Qt::ShiftModifier) != 0 || qtKey == Qt::Key_Backtab)
-        modifiers = modifiers | TModifiers::Shift;
+        modifiers = modifiers | TShiftState::Shift;
     if ((qtModifiers & Qt::ControlModifier) != 0)
-        modifiers = modifiers | TModifiers::Ctrl;
+        modifiers = modifiers | TShiftState::Ctrl;
     if ((qtModifiers & Qt::AltModifier) != 0)
-        modifiers = modifiers | TModifiers::Alt;
+        modifiers = modifiers | TShiftState::Alt;
     return {key, modifiers};
 }
 

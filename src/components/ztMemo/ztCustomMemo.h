@@ -29,8 +29,8 @@ public:
     using TGetLineAttrsEvent = std::function<void(TztCustomMemo& sender, int lineNo, std::string& attrs)>;
     using TGutterClickEvent = std::function<void(TztCustomMemo& sender, int lineNo)>;
     using TGutterDrawEvent = std::function<void(TztCustomMemo& sender, TztCanvas& canvas, int lineNo, const TRect& rct)>;
-    // The handler may change the key; 0 suppresses it.
-    using TKeyEvent = std::function<void(TztCustomMemo& sender, int& key, TShiftState shift)>;
+    // The handler may change the key; TVKey::None suppresses it.
+    using TKeyEvent = std::function<void(TztCustomMemo& sender, TVKey& key, TShiftState shift)>;
     // The handler may change the character; 0 suppresses it.
     using TKeyPressEvent = std::function<void(TztCustomMemo& sender, char& ch)>;
     using TMouseEvent = std::function<void(TztCustomMemo& sender, TMouseButton button, TShiftState shift, int x, int y)>;
@@ -126,7 +126,10 @@ public:
     void TextHome(TShiftState shift);
     void TextEnd(TShiftState shift);
     void PageMove(int dir, TShiftState shift);
-    void ExecuteKey(int code, TShiftState shift);
+    // The command table: keys with the current shift state, and the control characters that keys
+    // type. Other keys and characters do nothing.
+    void ExecuteKey(TVKey key, TShiftState shift);
+    void ExecuteKey(TCtrlChar ch);
 
     // --- undo
     void Undo();
@@ -294,7 +297,7 @@ public:
     [[nodiscard]] TztRowImage* LineBitmap() const noexcept { return lineBitmap_.get(); }
 
     // --- input from the window
-    void KeyDown(int key, TShiftState shift);
+    void KeyDown(TVKey key, TShiftState shift);
     void KeyPress(char ch);
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     void MouseMove(TShiftState shift, int x, int y);

@@ -7,11 +7,6 @@ namespace zt {
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
-// Mouse buttons held, beside ssShift, ssAlt and ssCtrl in a shift state.
-inline constexpr TShiftState ssLeft = 8;
-inline constexpr TShiftState ssRight = 16;
-inline constexpr TShiftState ssMiddle = 32;
-
 // The pointer shape the window shows over a point.
 enum class TCursorKind { crArrow, crIBeam };
 

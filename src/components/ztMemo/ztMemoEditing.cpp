@@ -87,8 +87,8 @@ void TztCustomMemo::NewLine() {
         rest.erase(0, restLead.size());
     }
     lines_.RawInsert(caretLine_ + 1, indent + rest);
-    LineHome(0);
-    MoveBy(0, 1, 0);
+    LineHome(TShiftState::None);
+    MoveBy(0, 1, TShiftState::None);
     SetCaretCol(static_cast<int>(indent.size()));
     ResetSelection();
     if (undoList_) {
@@ -147,13 +147,13 @@ void TztCustomMemo::Backspace() {
         return;
     }
     const TCaretPos before = Caret();
-    MoveBy(-1, 0, 0);
+    MoveBy(-1, 0, TShiftState::None);
     if (Caret() != before) DeleteChar(before);
 }
 
 void TztCustomMemo::DeleteWordLeft() {
     ResetSelection();
-    MoveBy(-1, 0, ssShift | ssCtrl);
+    MoveBy(-1, 0, TShiftState::Shift | TShiftState::Ctrl);
     DeleteSelection(true);
 }
 
@@ -329,7 +329,7 @@ void TztCustomMemo::InsertSnippet(std::string s) {
                 out += indent;
                 if (!marked) ++lineIndex, col = static_cast<int>(indent.size());
             }
-        } else if (c == 7) {
+        } else if (c == '\a') {
             marked = true;
         } else if (c < 32) {
             // Other control characters, a lone LF and tabs are dropped.
@@ -346,7 +346,7 @@ void TztCustomMemo::InsertSnippet(std::string s) {
 
 int TztCustomMemo::AddLine(const std::string& s) {
     if (lines_.Count() == 0) lines_.RawAppend(std::string());
-    PageMove(+1, ssCtrl);
+    PageMove(+1, TShiftState::Ctrl);
     if (lines_.Count() == 1 && line(0).empty()) {
         InsertText(s);
     } else {

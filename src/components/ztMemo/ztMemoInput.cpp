@@ -11,15 +11,16 @@ bool TztCustomMemo::IsWordBreakChar(char c) noexcept {
     return (u >= 32 && u <= 47) || (u >= 58 && u <= 64) || (u >= 91 && u <= 94) || (u >= 123 && u <= 125);
 }
 
-void TztCustomMemo::KeyDown(int key, TShiftState shift) {
+void TztCustomMemo::KeyDown(TVKey key, TShiftState shift) {
     SetCaretVisible(false);
     if (OnKeyDown) OnKeyDown(*this, key, shift);
     switch (key) {
-        case 33: case 34: case 35: case 36: case 45: case 46: ExecuteKey(key, shift); break;
-        case 37: MoveBy(-1, 0, shift); break;
-        case 38: MoveBy(0, -1, shift); break;
-        case 39: MoveBy(1, 0, shift); break;
-        case 40: MoveBy(0, 1, shift); break;
+        case TVKey::PageUp: case TVKey::PageDown: case TVKey::End: case TVKey::Home: case TVKey::Insert:
+        case TVKey::Delete: ExecuteKey(key, shift); break;
+        case TVKey::Left: MoveBy(-1, 0, shift); break;
+        case TVKey::Up: MoveBy(0, -1, shift); break;
+        case TVKey::Right: MoveBy(1, 0, shift); break;
+        case TVKey::Down: MoveBy(0, 1, shift); break;
         default: break;  // characters come through KeyPress
     }
     SetCaretVisible(true);
@@ -30,8 +31,8 @@ void TztCustomMemo::KeyPress(char ch) {
     SetCaretVisible(false);
     if (OnKeyPress) OnKeyPress(*this, ch);
     const auto code = static_cast<unsigned char>(ch);
-    if ((code < 32 && ch != '\t') || code == 127) {
-        ExecuteKey(code, 0);
+    if ((code < 32 && ch != CharOf(TCtrlChar::Tab)) || ch == CharOf(TCtrlChar::CtrlBackspace)) {
+        ExecuteKey(static_cast<TCtrlChar>(code));
     } else {
         if (DelErase && !SelectionEmpty()) DeleteSelection(true);
         InsertChar(ch);
@@ -68,7 +69,7 @@ void TztCustomMemo::MouseDown(TMouseButton button, TShiftState shift, int x, int
         SetCaretLine(TopLine + cell.y);
         SetCaretCol(LeftCol + cell.x);
         fire(OnMoveCursor);
-        if (shift & ssShift)
+        if (Has(shift, TShiftState::Shift))
             ExtendSelection();
         else
             ResetSelection();
@@ -85,7 +86,7 @@ void TztCustomMemo::MouseMove(TShiftState shift, int x, int y) {
     if (OnMouseMove) OnMouseMove(*this, shift, x, y);
     if (offerToBars(TBarEvent::Move, TMouseButton::mbLeft, shift, x, y)) return;
     // Outside the text area a drag does nothing; the view does not scroll by itself.
-    if (PointInRect({x, y}, TextRect()) && (shift & ssLeft) && MouseSelecting) {
+    if (PointInRect({x, y}, TextRect()) && Has(shift, TShiftState::Left) && MouseSelecting) {
         const TPoint cell = PointToCell(x, y);
         SetCaretLine(TopLine + cell.y);
         SetCaretCol(LeftCol + cell.x);

@@ -14,7 +14,7 @@ bool classAt(const std::string& t, int i) noexcept {
 }  // namespace
 
 bool TztCustomMemo::extendRule(TShiftState shift) const noexcept {
-    return (shift & ssShift) && caretCol_ == selCaretCol_ && caretLine_ == selCaretLine_;
+    return Has(shift, TShiftState::Shift) && caretCol_ == selCaretCol_ && caretLine_ == selCaretLine_;
 }
 
 void TztCustomMemo::endMotion(bool extend) {
@@ -26,7 +26,7 @@ void TztCustomMemo::endMotion(bool extend) {
 
 void TztCustomMemo::MoveBy(int dx, int dy, TShiftState shift) {
     const bool extend = extendRule(shift);
-    if (shift & ssCtrl) {
+    if (Has(shift, TShiftState::Ctrl)) {
         if (dx > 0)
             WordRight();
         else if (dx < 0)
@@ -101,7 +101,7 @@ void TztCustomMemo::PageMove(int dir, TShiftState shift) {
     const bool extend = extendRule(shift);
     const int page = TextRect().Height() / LineHeight - 1;
     SetCaretLine(caretLine_ + dir * page);
-    if (shift & ssCtrl) {
+    if (Has(shift, TShiftState::Ctrl)) {
         if (dir < 0) {
             SetCaretLine(0);
             SetCaretCol(0);
@@ -113,42 +113,50 @@ void TztCustomMemo::PageMove(int dir, TShiftState shift) {
     endMotion(extend);
 }
 
-void TztCustomMemo::ExecuteKey(int code, TShiftState shift) {
-    switch (code) {
-        case 3: CopyToClipboard(); break;
-        case 8: Backspace(); break;
-        case 13: NewLine(); break;
-        case 22: PasteFromClipboard(); break;
-        case 24: CutToClipboard(); break;
-        case 25: DeleteLine(-1, true); break;
-        case 33: PageMove(-1, shift); break;
-        case 34: PageMove(+1, shift); break;
-        case 35:
-            if (shift & ssCtrl)
+void TztCustomMemo::ExecuteKey(TVKey key, TShiftState shift) {
+    const bool ctrl = Has(shift, TShiftState::Ctrl);
+    switch (key) {
+        case TVKey::PageUp: PageMove(-1, shift); break;
+        case TVKey::PageDown: PageMove(+1, shift); break;
+        case TVKey::End:
+            if (ctrl)
                 TextEnd(shift);
             else
                 LineEnd(shift);
             break;
-        case 36:
-            if (shift & ssCtrl)
+        case TVKey::Home:
+            if (ctrl)
                 TextHome(shift);
             else
                 LineHome(shift);
             break;
-        case 45:
-            if ((shift & ssShift) && !ReadOnly) PasteFromClipboard();
-            if (shift & ssCtrl) CopyToClipboard();
+        case TVKey::Insert:
+            // There is no overwrite mode: plain Insert does nothing.
+            if (Has(shift, TShiftState::Shift) && !ReadOnly) PasteFromClipboard();
+            if (ctrl) CopyToClipboard();
             break;
-        case 46:
+        case TVKey::Delete:
             if (ReadOnly) break;
-            if (shift & ssShift)
+            if (Has(shift, TShiftState::Shift))
                 CutToClipboard();
             else if (DelErase && !SelectionEmpty())
                 DeleteSelection(true);
             else
                 DeleteChar();
             break;
-        case 127: DeleteWordLeft(); break;
+        default: break;
+    }
+}
+
+void TztCustomMemo::ExecuteKey(TCtrlChar ch) {
+    switch (ch) {
+        case TCtrlChar::CtrlC: CopyToClipboard(); break;
+        case TCtrlChar::Backspace: Backspace(); break;
+        case TCtrlChar::Enter: NewLine(); break;
+        case TCtrlChar::CtrlV: PasteFromClipboard(); break;
+        case TCtrlChar::CtrlX: CutToClipboard(); break;
+        case TCtrlChar::CtrlY: DeleteLine(-1, true); break;
+        case TCtrlChar::CtrlBackspace: DeleteWordLeft(); break;
         default: break;
     }
 }

@@ -1,7 +1,10 @@
-// Small value types shared by the editor control: points, rectangles, colours, styles, shift state.
+// Small value types shared by the editor control: points, rectangles, colours, styles; the shift state
+// comes from ztKeys.h.
 #pragma once
 
 #include <cstdint>
+
+#include "ztKeys.h"
 
 namespace zt {
 
@@ -41,9 +44,6 @@ inline constexpr TColor clGray = 0x808080;
 
 enum TFontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = std::uint8_t;
-
-enum TShiftFlag : std::uint8_t { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
-using TShiftState = std::uint8_t;
 
 enum class TScrollMode { smAuto, smStrict };
 enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };

@@ -8,13 +8,13 @@ namespace tovu {
 namespace {
 
 using authoring::TKey;
-using authoring::TModifiers;
+using zt::TShiftState;
 using authoring::TShortcut;
 
-constexpr TModifiers kNone = TModifiers::None;
-constexpr TModifiers kShift = TModifiers::Shift;
-constexpr TModifiers kCtrl = TModifiers::Ctrl;
-constexpr TModifiers kAlt = TModifiers::Alt;
+constexpr TShiftState kNone = TShiftState::None;
+constexpr TShiftState kShift = TShiftState::Shift;
+constexpr TShiftState kCtrl = TShiftState::Ctrl;
+constexpr TShiftState kAlt = TShiftState::Alt;
 
 TEST(FormKeys, FunctionKeysActWhateverModifiersAreHeld)
 {

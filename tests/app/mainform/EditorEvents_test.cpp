@@ -23,9 +23,9 @@ TEST_F(MainFormTest, StatusLineFollowsTheCaretOneBased)
 {
     zt::TztCustomMemo& editor = Form().Editor();
     editor.SetLines(std::vector<std::string>{"first", "second", "third line"});
-    editor.MoveBy(4, 2, 0);
+    editor.MoveBy(4, 2, zt::TShiftState::None);
     EXPECT_EQ(Form().strPosLbl->text(), QStringLiteral("Строка: 3    Позиция: 5"));
-    editor.TextHome(0);
+    editor.TextHome(zt::TShiftState::None);
     EXPECT_EQ(Form().strPosLbl->text(), QStringLiteral("Строка: 1    Позиция: 1"));
     // Code that moves the caret without a motion refreshes the line itself.
     editor.MoveCaret(2, 1);
@@ -53,9 +53,9 @@ TEST_F(MainFormTest, CutAndCopyFollowTheSelection)
     zt::TztCustomMemo& editor = Form().Editor();
     editor.SetLines(std::vector<std::string>{"Привет"});
     ExpectEnabled(Form(), kCutCopy, false);
-    editor.MoveBy(3, 0, zt::ssShift);
+    editor.MoveBy(3, 0, zt::TShiftState::Shift);
     ExpectEnabled(Form(), kCutCopy, true);
-    editor.MoveBy(-3, 0, 0);
+    editor.MoveBy(-3, 0, zt::TShiftState::None);
     ExpectEnabled(Form(), kCutCopy, false);
 }
 
@@ -82,14 +82,14 @@ TEST_F(MainFormTest, EditCommandsActOnTheEditorAndGiveItTheFocus)
 {
     zt::TztCustomMemo& editor = Form().Editor();
     editor.SetLines(std::vector<std::string>{"abc"});
-    editor.MoveBy(2, 0, zt::ssShift);
+    editor.MoveBy(2, 0, zt::TShiftState::Shift);
     Form().Item("CopyBtn")->trigger();
-    editor.LineEnd(0);
+    editor.LineEnd(zt::TShiftState::None);
     Form().PasteBtnClick();
     EXPECT_EQ(editor.Lines().Get(0), "abcab");
 
-    editor.LineHome(0);
-    editor.MoveBy(1, 0, zt::ssShift);
+    editor.LineHome(zt::TShiftState::None);
+    editor.MoveBy(1, 0, zt::TShiftState::Shift);
     Form().Item("CutMI")->trigger();
     EXPECT_EQ(editor.Lines().Get(0), "bcab");
 

@@ -9,7 +9,7 @@ namespace tovu {
 namespace {
 
 using authoring::TKey;
-using authoring::TModifiers;
+using zt::TShiftState;
 using authoring::TShortcut;
 
 constexpr unsigned kCtrl = Qt::ControlModifier;
@@ -27,32 +27,32 @@ TEST(KeyTranslation, KeysAndModifiersMapToTheMenusNames)
         TShortcut Expected;
     };
     const TCase cases[] = {
-        {Qt::Key_B, kCtrl, 0, {TKey::B, TModifiers::Ctrl}},
-        {Qt::Key_Z, kShift | kCtrl, 0, {TKey::Z, TModifiers::Shift | TModifiers::Ctrl}},
-        {Qt::Key_S, kCtrl | kAlt, 0, {TKey::S, TModifiers::Ctrl | TModifiers::Alt}},
-        {Qt::Key_1, kCtrl, 0, {TKey::Digit1, TModifiers::Ctrl}},
+        {Qt::Key_B, kCtrl, 0, {TKey::B, TShiftState::Ctrl}},
+        {Qt::Key_Z, kShift | kCtrl, 0, {TKey::Z, TShiftState::Shift | TShiftState::Ctrl}},
+        {Qt::Key_S, kCtrl | kAlt, 0, {TKey::S, TShiftState::Ctrl | TShiftState::Alt}},
+        {Qt::Key_1, kCtrl, 0, {TKey::Digit1, TShiftState::Ctrl}},
         {Qt::Key_1, kCtrl | kKeypad, 0, {}},
-        {Qt::Key_F11, kCtrl, 0, {TKey::F11, TModifiers::Ctrl}},
-        {Qt::Key_Minus, kAlt, 0, {TKey::Minus, TModifiers::Alt}},
+        {Qt::Key_F11, kCtrl, 0, {TKey::F11, TShiftState::Ctrl}},
+        {Qt::Key_Minus, kAlt, 0, {TKey::Minus, TShiftState::Alt}},
         {Qt::Key_Minus, kAlt | kKeypad, 0, {}},
-        {Qt::Key_Return, kCtrl, 0, {TKey::Enter, TModifiers::Ctrl}},
-        {Qt::Key_Enter, kCtrl | kKeypad, 0, {TKey::Enter, TModifiers::Ctrl}},
-        {Qt::Key_Backtab, kShift, 0, {TKey::Tab, TModifiers::Shift}},
-        {Qt::Key_Backtab, 0, 0, {TKey::Tab, TModifiers::Shift}},
-        {Qt::Key_Space, kCtrl, 0, {TKey::Space, TModifiers::Ctrl}},
-        {Qt::Key_Left, kShift, 0, {TKey::Left, TModifiers::Shift}},
-        {Qt::Key_Home, kCtrl | kKeypad, 0, {TKey::Home, TModifiers::Ctrl}},
-        {Qt::Key_F5, kMeta, 0, {TKey::F5, TModifiers::None}},
+        {Qt::Key_Return, kCtrl, 0, {TKey::Enter, TShiftState::Ctrl}},
+        {Qt::Key_Enter, kCtrl | kKeypad, 0, {TKey::Enter, TShiftState::Ctrl}},
+        {Qt::Key_Backtab, kShift, 0, {TKey::Tab, TShiftState::Shift}},
+        {Qt::Key_Backtab, 0, 0, {TKey::Tab, TShiftState::Shift}},
+        {Qt::Key_Space, kCtrl, 0, {TKey::Space, TShiftState::Ctrl}},
+        {Qt::Key_Left, kShift, 0, {TKey::Left, TShiftState::Shift}},
+        {Qt::Key_Home, kCtrl | kKeypad, 0, {TKey::Home, TShiftState::Ctrl}},
+        {Qt::Key_F5, kMeta, 0, {TKey::F5, TShiftState::None}},
         {Qt::Key_Control, kCtrl, 0, {}},
         {Qt::Key_Shift, kShift | kCtrl, 0, {}},
         {Qt::Key_Exclam, kCtrl, 0, {}},
         // The Russian layout: the Cyrillic letter stands for its key.
-        {0x418, kCtrl, 0x6c9, {TKey::B, TModifiers::Ctrl}},
-        {0x414, kAlt, 0x6c4, {TKey::L, TModifiers::Alt}},
-        {0x42F, kShift | kCtrl, 0x6f1, {TKey::Z, TModifiers::Shift | TModifiers::Ctrl}},
+        {0x418, kCtrl, 0x6c9, {TKey::B, TShiftState::Ctrl}},
+        {0x414, kAlt, 0x6c4, {TKey::L, TShiftState::Alt}},
+        {0x42F, kShift | kCtrl, 0x6f1, {TKey::Z, TShiftState::Shift | TShiftState::Ctrl}},
         {0x416, kCtrl, 0x6d6, {}},
         // A native key code that names the Latin key wins over an unknown character.
-        {0x3B1, kCtrl, 'Q', {TKey::Q, TModifiers::Ctrl}},
+        {0x3B1, kCtrl, 'Q', {TKey::Q, TShiftState::Ctrl}},
         {0x3B1, kCtrl, 0x7e1, {}},
     };
     for (const TCase& c : cases) {

@@ -42,7 +42,7 @@ protected:
 
     // Types text at the end of the document, as the user would.
     void Type(const std::string& text) {
-        editor.TextEnd(0);
+        editor.TextEnd(zt::TShiftState::None);
         editor.ResetSelection();
         editor.InsertText(text);
     }

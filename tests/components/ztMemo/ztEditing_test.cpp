@@ -66,7 +66,7 @@ TEST(Enter, SplitsWithAutoIndent) {
 TEST(DeleteAndBackspace, DeleteInTrailingBlanksJoinsAndBackspaceRemovesABlank) {
     TztCustomMemo m;
     Load(m, {"ab   ", "cd"}, 3, 0);
-    m.ExecuteKey(46, 0);
+    m.ExecuteKey(TVKey::Delete, TShiftState::None);
     EXPECT_EQ(LinesOf(m), (Lines{"ab cd"}));
 
     Load(m, {"ab   ", "cd"}, 3, 0);
@@ -84,8 +84,8 @@ TEST(DeleteAndBackspace, JoinsAtLineStartAndEnd) {
 
     Load(m, {"ab", "cd"}, 0, 0);
     m.Backspace();  // at the start of the text: nothing
-    m.TextEnd(0);
-    m.ExecuteKey(46, 0);  // at the end of the last line: nothing
+    m.TextEnd(TShiftState::None);
+    m.ExecuteKey(TVKey::Delete, TShiftState::None);  // at the end of the last line: nothing
     EXPECT_EQ(LinesOf(m), (Lines{"ab", "cd"}));
     EXPECT_FALSE(m.CanUndo());
 }
@@ -94,7 +94,7 @@ TEST(DeleteAndBackspace, ReadOnlyRefusesDeleteButOwnerCallsRun) {
     TztCustomMemo m;
     Load(m, {"abc"}, 1, 0);
     m.ReadOnly = true;
-    m.ExecuteKey(46, 0);
+    m.ExecuteKey(TVKey::Delete, TShiftState::None);
     m.DeleteChar();
     EXPECT_EQ(m.Lines()[0], "abc");
     m.InsertChar('x');  // the owner's calls are carried out
@@ -104,11 +104,11 @@ TEST(DeleteAndBackspace, ReadOnlyRefusesDeleteButOwnerCallsRun) {
 TEST(DeleteWordLeft, RemovesTheBreakAndTheWordOrOnlyTheBreak) {
     TztCustomMemo m;
     Load(m, {"one two", "three"}, 0, 1);
-    m.ExecuteKey(127, 0);
+    m.ExecuteKey(TCtrlChar::CtrlBackspace);
     EXPECT_EQ(LinesOf(m), (Lines{"one three"}));
 
     Load(m, {"<b>", "three"}, 0, 1);
-    m.ExecuteKey(127, 0);
+    m.ExecuteKey(TCtrlChar::CtrlBackspace);
     EXPECT_EQ(LinesOf(m), (Lines{"<b>three"}));
 }
 
@@ -117,16 +117,16 @@ TEST(WordMotions, StopAtEveryChangeOfClass) {
     Load(m, {"ab, cd"});
     std::vector<int> stops;
     for (int k = 0; k < 4; ++k) {
-        m.MoveBy(1, 0, ssCtrl);
+        m.MoveBy(1, 0, TShiftState::Ctrl);
         stops.push_back(m.CaretCol());
     }
     EXPECT_EQ(stops, (std::vector<int>{2, 4, 6, 7}));
     Load(m, {"ab, cd"}, 4, 0);
-    m.MoveBy(-1, 0, ssCtrl);
+    m.MoveBy(-1, 0, TShiftState::Ctrl);
     EXPECT_EQ(m.CaretCol(), 2);
-    m.MoveBy(-1, 0, ssCtrl);
+    m.MoveBy(-1, 0, TShiftState::Ctrl);
     EXPECT_EQ(m.CaretCol(), 0);
-    m.MoveBy(0, 1, ssCtrl);  // Ctrl+Down moves nothing
+    m.MoveBy(0, 1, TShiftState::Ctrl);  // Ctrl+Down moves nothing
     EXPECT_EQ(m.Caret(), (TCaretPos{0, 0}));
 }
 
@@ -142,17 +142,17 @@ TEST(WordMotions, RightWrapsToTheNextLineAndLeftToThePrevious) {
 TEST(ExtendRule, ShiftGrowsFromTheAnchorUntilTheCaretIsMovedElsewhere) {
     TztCustomMemo m;
     Load(m, {"abcdefgh"}, 1, 0);
-    for (int k = 0; k < 3; ++k) m.MoveBy(1, 0, ssShift);
+    for (int k = 0; k < 3; ++k) m.MoveBy(1, 0, TShiftState::Shift);
     EXPECT_EQ(m.GetSelText(), "bcd");
     m.MoveCaret(6, 0);  // the caret alone moved: the selection state no longer follows it
-    m.MoveBy(1, 0, ssShift);
+    m.MoveBy(1, 0, TShiftState::Shift);
     EXPECT_EQ(m.AnchorCol(), 7);
     EXPECT_EQ(m.GetSelText(), "");  // the motion started afresh and collapsed at the caret
-    m.MoveBy(1, 0, ssShift);
+    m.MoveBy(1, 0, TShiftState::Shift);
     EXPECT_EQ(m.GetSelText(), "h");
     m.MoveCaret(2, 0);  // a click: caret placed, selection reset there
     m.ResetSelection();
-    m.MoveBy(1, 0, ssShift);
+    m.MoveBy(1, 0, TShiftState::Shift);
     EXPECT_EQ(m.GetSelText(), "c");
 }
 
@@ -160,15 +160,15 @@ TEST(LineEndMotion, PlainEndTrimsShiftEndStaysInVirtualSpace) {
     TztCustomMemo m;
     Load(m, {"abcde   "}, 1, 0);
     EventCounter ev(m);
-    m.ExecuteKey(35, 0);
+    m.ExecuteKey(TVKey::End, TShiftState::None);
     EXPECT_EQ(m.CaretCol(), 5);
     EXPECT_EQ(m.Lines()[0], "abcde");
     EXPECT_EQ(ev.change, 0);
 
     Load(m, {"abcde"}, 10, 0);
-    m.ExecuteKey(35, ssShift);
+    m.ExecuteKey(TVKey::End, TShiftState::Shift);
     EXPECT_EQ(m.CaretCol(), 10);
-    m.ExecuteKey(36, ssCtrl | ssShift);
+    m.ExecuteKey(TVKey::Home, TShiftState::Ctrl | TShiftState::Shift);
     EXPECT_EQ(m.Caret(), (TCaretPos{0, 0}));
     EXPECT_EQ(m.AnchorCol(), 10);
 }
@@ -176,17 +176,17 @@ TEST(LineEndMotion, PlainEndTrimsShiftEndStaysInVirtualSpace) {
 TEST(CtrlY, RemovesLinesAndPlacesTheCaret) {
     TztCustomMemo m;
     Load(m, {"only"}, 2, 0);
-    m.ExecuteKey(25, 0);
+    m.ExecuteKey(TCtrlChar::CtrlY);
     EXPECT_EQ(LinesOf(m), (Lines{""}));
 
     Load(m, {std::string(25, 'a'), "12345678", "x"}, 20, 0);
-    m.ExecuteKey(25, 0);
+    m.ExecuteKey(TCtrlChar::CtrlY);
     EXPECT_EQ(LinesOf(m), (Lines{"12345678", "x"}));
     EXPECT_EQ(m.Caret(), (TCaretPos{8, 0}));
     EXPECT_TRUE(m.SelectionEmpty());
 
     Load(m, {"a", "b", "c"}, 0, 2);
-    m.ExecuteKey(25, 0);
+    m.ExecuteKey(TCtrlChar::CtrlY);
     EXPECT_EQ(m.CaretLine(), 1);
 }
 
@@ -268,16 +268,16 @@ TEST(Clipboard, CopyCutPasteWithoutAWindow) {
     Load(m, {"abc def"}, 0, 0);
     m.PasteFromClipboard();  // nothing on the clipboard yet
     EXPECT_EQ(m.Lines()[0], "abc def");
-    m.ExecuteKey(3, 0);  // empty selection: empty text
+    m.ExecuteKey(TCtrlChar::CtrlC);  // empty selection: empty text
     m.PasteFromClipboard();
     EXPECT_EQ(m.Lines()[0], "abc def");
 
     m.SetCaretCol(3);
     m.ExtendSelection();
-    m.ExecuteKey(24, 0);
+    m.ExecuteKey(TCtrlChar::CtrlX);
     EXPECT_EQ(m.Lines()[0], " def");
-    m.TextEnd(0);
-    m.ExecuteKey(22, 0);
+    m.TextEnd(TShiftState::None);
+    m.ExecuteKey(TCtrlChar::CtrlV);
     EXPECT_EQ(m.Lines()[0], " defabc");
 }
 
@@ -315,13 +315,13 @@ TEST(ReadOnlyKeys, ShiftInsertPastesOnlyWhenWritableCtrlInsertCopies) {
     Load(m, {"abc"}, 0, 0);
     m.SetCaretCol(3);
     m.ExtendSelection();
-    m.ExecuteKey(45, ssCtrl);  // copy
+    m.ExecuteKey(TVKey::Insert, TShiftState::Ctrl);  // copy
     m.ReadOnly = true;
     m.ResetSelection();
-    m.ExecuteKey(45, ssShift);
+    m.ExecuteKey(TVKey::Insert, TShiftState::Shift);
     EXPECT_EQ(m.Lines()[0], "abc");
     m.ReadOnly = false;
-    m.ExecuteKey(45, ssShift);
+    m.ExecuteKey(TVKey::Insert, TShiftState::Shift);
     EXPECT_EQ(m.Lines()[0], "abcabc");
 }
 
@@ -331,12 +331,12 @@ TEST(DelEraseOption, DeleteRemovesTheSelectionFirst) {
     Load(m, {"abcdef"}, 1, 0);
     m.SetCaretCol(3);
     m.ExtendSelection();
-    m.ExecuteKey(46, 0);
+    m.ExecuteKey(TVKey::Delete, TShiftState::None);
     EXPECT_EQ(m.Lines()[0], "adef");
     m.DelErase = false;
     m.SetCaretCol(2);
     m.ExtendSelection();
-    m.ExecuteKey(46, 0);  // without DelErase: one character at the caret
+    m.ExecuteKey(TVKey::Delete, TShiftState::None);  // without DelErase: one character at the caret
     EXPECT_EQ(m.Lines()[0], "adf");
 }
 

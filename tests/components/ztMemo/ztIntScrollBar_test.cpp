@@ -118,16 +118,16 @@ TEST_P(PressTest, APartActsOnceWhenReleased) {
     Owner o;
     TztIntScrollBar b = VerticalBar(o, 200, 100, 80, 40);
     const PressCase& c = GetParam();
-    ASSERT_TRUE(b.MouseDown(TMouseButton::mbLeft, 0, c.x, c.y));
+    ASSERT_TRUE(b.MouseDown(TMouseButton::mbLeft, TShiftState::None, c.x, c.y));
     EXPECT_EQ(b.State(), c.state);
     EXPECT_TRUE(o.by.empty());
     // Still on the part: a button or page lets the owner have the move, the thumb drags.
-    EXPECT_EQ(b.MouseMove(ssLeft, c.x, c.y), c.state == TztIntScrollBar::stThumb);
-    EXPECT_TRUE(b.MouseUp(TMouseButton::mbLeft, 0, c.x, c.y));
+    EXPECT_EQ(b.MouseMove(TShiftState::Left, c.x, c.y), c.state == TztIntScrollBar::stThumb);
+    EXPECT_TRUE(b.MouseUp(TMouseButton::mbLeft, TShiftState::None, c.x, c.y));
     EXPECT_EQ(b.State(), TztIntScrollBar::stNone);
     EXPECT_EQ(o.by, c.by ? std::vector<int>{c.by} : std::vector<int>{});
     EXPECT_EQ(o.pages, c.pages ? std::vector<int>{c.pages} : std::vector<int>{});
-    EXPECT_FALSE(b.MouseUp(TMouseButton::mbLeft, 0, c.x, c.y));  // nothing pressed any more
+    EXPECT_FALSE(b.MouseUp(TMouseButton::mbLeft, TShiftState::None, c.x, c.y));  // nothing pressed any more
 }
 
 // Edges count as inside; parts are tested buttons first, then pages, then the thumb.
@@ -143,45 +143,45 @@ INSTANTIATE_TEST_SUITE_P(Parts, PressTest,
 TEST(ScrollBarPress, LeavingThePressedPartCancelsIt) {
     Owner o;
     TztIntScrollBar b = VerticalBar(o, 200, 100, 80, 40);
-    ASSERT_TRUE(b.MouseDown(TMouseButton::mbLeft, 0, 108, 15));
-    EXPECT_TRUE(b.MouseMove(ssLeft, 108, 60));
+    ASSERT_TRUE(b.MouseDown(TMouseButton::mbLeft, TShiftState::None, 108, 15));
+    EXPECT_TRUE(b.MouseMove(TShiftState::Left, 108, 60));
     EXPECT_EQ(b.State(), TztIntScrollBar::stNone);
     EXPECT_EQ(o.invalidated.back(), b.FirstButtonRect());
-    EXPECT_FALSE(b.MouseUp(TMouseButton::mbLeft, 0, 108, 15));
+    EXPECT_FALSE(b.MouseUp(TMouseButton::mbLeft, TShiftState::None, 108, 15));
     EXPECT_TRUE(o.by.empty());
 }
 
 TEST(ScrollBarPress, NothingIsTakenOutsideTheBarInAnEmptyTrackOrByAnEmptyBar) {
     Owner o;
     TztIntScrollBar b = VerticalBar(o, 200, 10, 0, 0);
-    EXPECT_FALSE(b.MouseDown(TMouseButton::mbLeft, 0, 108, 100));  // track without a thumb
-    EXPECT_FALSE(b.MouseDown(TMouseButton::mbLeft, 0, 0, 0));      // empty parts hold no point
-    EXPECT_FALSE(b.MouseDown(TMouseButton::mbLeft, 0, 50, 100));
-    EXPECT_FALSE(b.MouseMove(0, 108, 100));
-    EXPECT_TRUE(b.MouseDown(TMouseButton::mbLeft, 0, 108, 15));  // the buttons still work
+    EXPECT_FALSE(b.MouseDown(TMouseButton::mbLeft, TShiftState::None, 108, 100));  // track without a thumb
+    EXPECT_FALSE(b.MouseDown(TMouseButton::mbLeft, TShiftState::None, 0, 0));      // empty parts hold no point
+    EXPECT_FALSE(b.MouseDown(TMouseButton::mbLeft, TShiftState::None, 50, 100));
+    EXPECT_FALSE(b.MouseMove(TShiftState::None, 108, 100));
+    EXPECT_TRUE(b.MouseDown(TMouseButton::mbLeft, TShiftState::None, 108, 15));  // the buttons still work
     b.Width = 0;
-    EXPECT_FALSE(b.MouseUp(TMouseButton::mbLeft, 0, 108, 15));
-    EXPECT_FALSE(b.MouseDown(TMouseButton::mbLeft, 0, 100, 15));
-    EXPECT_FALSE(b.MouseMove(0, 100, 15));
+    EXPECT_FALSE(b.MouseUp(TMouseButton::mbLeft, TShiftState::None, 108, 15));
+    EXPECT_FALSE(b.MouseDown(TMouseButton::mbLeft, TShiftState::None, 100, 15));
+    EXPECT_FALSE(b.MouseMove(TShiftState::None, 100, 15));
 }
 
 TEST(ScrollBarDrag, TheThumbFollowsThePointerAgainstTheViewsActualPosition) {
     Owner o;
     TztIntScrollBar b = VerticalBar(o, 200, 100, 80, 40);
-    ASSERT_TRUE(b.MouseDown(TMouseButton::mbLeft, 0, 108, 100));  // 7 pixels into the thumb at 93
+    ASSERT_TRUE(b.MouseDown(TMouseButton::mbLeft, TShiftState::None, 108, 100));  // 7 pixels into the thumb at 93
     EXPECT_EQ(b.DragOffsetY(), 7);
     // Thumb top at 10 + 16 + 67 -> travel 67 of 134 -> position 40: no change.
-    EXPECT_TRUE(b.MouseMove(ssLeft, 108, 100));
+    EXPECT_TRUE(b.MouseMove(TShiftState::Left, 108, 100));
     EXPECT_TRUE(o.by.empty());
     // 134 pixels of travel for 80 positions: 20 pixels further is 11.94, so 12 further.
-    EXPECT_TRUE(b.MouseMove(ssLeft, 108, 120));
+    EXPECT_TRUE(b.MouseMove(TShiftState::Left, 108, 120));
     EXPECT_EQ(o.by, (std::vector<int>{12}));
     // Position has not been refreshed by a paint; the next step is measured from the view.
-    EXPECT_TRUE(b.MouseMove(ssLeft, 108, 121));
+    EXPECT_TRUE(b.MouseMove(TShiftState::Left, 108, 121));
     EXPECT_EQ(o.by, (std::vector<int>{12, 1}));
-    EXPECT_TRUE(b.MouseMove(ssLeft, 108, 0));  // far above: back to the start
+    EXPECT_TRUE(b.MouseMove(TShiftState::Left, 108, 0));  // far above: back to the start
     EXPECT_EQ(o.position, RoundHalfEven((0 - 7 - 26) * 80.0 / 134));
-    EXPECT_TRUE(b.MouseUp(TMouseButton::mbLeft, 0, 500, 500));  // released anywhere
+    EXPECT_TRUE(b.MouseUp(TMouseButton::mbLeft, TShiftState::None, 500, 500));  // released anywhere
     EXPECT_EQ(b.State(), TztIntScrollBar::stNone);
 }
 
@@ -237,7 +237,7 @@ TEST(ScrollBarPaint, ButtonsTrackAndThumb) {
     EXPECT_EQ(c.At(108, 127), (108 + 127) % 2 ? clSilver : clWhite);
 
     // A pressed button is flat with a gray outline and its arrow one pixel right and down.
-    ASSERT_TRUE(b.MouseDown(TMouseButton::mbLeft, 0, 108, 15));
+    ASSERT_TRUE(b.MouseDown(TMouseButton::mbLeft, TShiftState::None, 108, 15));
     zt::test::RasterCanvas p(130, 220);
     b.Paint(p);
     EXPECT_EQ(p.At(101, 10), clGray);
@@ -245,8 +245,8 @@ TEST(ScrollBarPaint, ButtonsTrackAndThumb) {
     EXPECT_EQ(p.At(106 + 3, 15 + 2), clBlack);
 
     // A pressed page area is gray.
-    ASSERT_TRUE(b.MouseUp(TMouseButton::mbLeft, 0, 108, 15));
-    ASSERT_TRUE(b.MouseDown(TMouseButton::mbLeft, 0, 108, 150));
+    ASSERT_TRUE(b.MouseUp(TMouseButton::mbLeft, TShiftState::None, 108, 15));
+    ASSERT_TRUE(b.MouseDown(TMouseButton::mbLeft, TShiftState::None, 108, 150));
     zt::test::RasterCanvas q(130, 220);
     b.Paint(q);
     EXPECT_EQ(q.At(108, 150), clGray);

@@ -20,8 +20,8 @@ int Y(int row) { return 2 + row * 16 + 5; }
 struct Input : ::testing::Test {
     HostedMemo h{400, 300};
     TztCustomMemo& m() { return h.memo; }
-    void Click(int col, int row, TShiftState shift = 0) {
-        m().MouseDown(TMouseButton::mbLeft, shift | ssLeft, X(col), Y(row));
+    void Click(int col, int row, TShiftState shift = TShiftState::None) {
+        m().MouseDown(TMouseButton::mbLeft, shift | TShiftState::Left, X(col), Y(row));
         m().MouseUp(TMouseButton::mbLeft, shift, X(col), Y(row));
     }
     // Press, release, double-click notification, second press, second release.
@@ -40,13 +40,13 @@ TEST_F(Input, AClickBeyondALinesEndPadsItUntilTheCaretLeaves) {
     int moves = 0;
     m().OnMoveCursor = [&](TztCustomMemo&) { ++moves; };
     // 40 pixels right of the end of "abc" is five columns further.
-    m().MouseDown(TMouseButton::mbLeft, ssLeft, 4 + 3 * 8 + 40 + 1, Y(0));
+    m().MouseDown(TMouseButton::mbLeft, TShiftState::Left, 4 + 3 * 8 + 40 + 1, Y(0));
     EXPECT_EQ(m().Caret(), (TCaretPos{8, 0}));
     EXPECT_EQ(m().Lines()[0], "abc     ");
     EXPECT_EQ(moves, 2);  // once when placed, once by ResetSelection
     EXPECT_TRUE(m().MouseSelecting);
     EXPECT_FALSE(h.host.caretShown);  // hidden until the release
-    m().MouseUp(TMouseButton::mbLeft, 0, 4 + 3 * 8 + 40 + 1, Y(0));
+    m().MouseUp(TMouseButton::mbLeft, TShiftState::None, 4 + 3 * 8 + 40 + 1, Y(0));
     EXPECT_TRUE(h.host.caretShown);
     EXPECT_FALSE(m().MouseSelecting);
     Click(1, 1);
@@ -65,8 +65,8 @@ TEST_F(Input, RightAndMiddleClicksKeepTheSelectionAndTheCaret) {
     m().SetCaretLine(1);
     m().ExtendSelection();
     for (TMouseButton b : {TMouseButton::mbRight, TMouseButton::mbMiddle}) {
-        m().MouseDown(b, ssRight, X(2), Y(0));
-        m().MouseUp(b, 0, X(2), Y(0));
+        m().MouseDown(b, TShiftState::Right, X(2), Y(0));
+        m().MouseUp(b, TShiftState::None, X(2), Y(0));
         EXPECT_EQ(Selection(), (std::pair<TCaretPos, TCaretPos>{{1, 0}, {4, 1}}));
         EXPECT_EQ(m().Caret(), (TCaretPos{4, 1}));
     }
@@ -75,29 +75,29 @@ TEST_F(Input, RightAndMiddleClicksKeepTheSelectionAndTheCaret) {
 TEST_F(Input, ShiftClickExtendsAndAFurtherShiftClickMovesOnlyTheSecondEnd) {
     h.Load({"0123456789", "0123456789", "0123456789"});
     Click(3, 1);
-    Click(7, 2, ssShift);
+    Click(7, 2, TShiftState::Shift);
     EXPECT_EQ(Selection(), (std::pair<TCaretPos, TCaretPos>{{3, 1}, {7, 2}}));
-    Click(5, 0, ssShift);
+    Click(5, 0, TShiftState::Shift);
     EXPECT_EQ(Selection(), (std::pair<TCaretPos, TCaretPos>{{3, 1}, {5, 0}}));
     EXPECT_EQ(m().GetSelText(), "56789\r\n012");
 }
 
 TEST_F(Input, DraggingSelectsAcrossLinesAndAReleaseAnywhereEndsIt) {
     h.Load({"hello world", "second line"});
-    m().MouseDown(TMouseButton::mbLeft, ssLeft, X(2), Y(0));
-    m().MouseMove(ssLeft, X(5), Y(0));
-    m().MouseMove(ssLeft, X(3), Y(1));
+    m().MouseDown(TMouseButton::mbLeft, TShiftState::Left, X(2), Y(0));
+    m().MouseMove(TShiftState::Left, X(5), Y(0));
+    m().MouseMove(TShiftState::Left, X(3), Y(1));
     EXPECT_EQ(m().GetSelText(), "llo world\r\nsec");
     // Outside the text area a drag does nothing.
-    m().MouseMove(ssLeft, 1, Y(0));
+    m().MouseMove(TShiftState::Left, 1, Y(0));
     EXPECT_EQ(m().GetSelText(), "llo world\r\nsec");
-    m().MouseUp(TMouseButton::mbLeft, 0, -50, 400);
+    m().MouseUp(TMouseButton::mbLeft, TShiftState::None, -50, 400);
     EXPECT_EQ(m().LastMouseUpX, -50);
-    m().MouseMove(ssLeft, X(8), Y(1));
+    m().MouseMove(TShiftState::Left, X(8), Y(1));
     EXPECT_EQ(m().GetSelText(), "llo world\r\nsec");
     // A move without the button held selects nothing either.
     Click(0, 0);
-    m().MouseMove(0, X(4), Y(0));
+    m().MouseMove(TShiftState::None, X(4), Y(0));
     EXPECT_TRUE(m().SelectionEmpty());
 }
 
@@ -126,8 +126,8 @@ class WordTest : public ::testing::TestWithParam<WordCase> {};
 TEST_P(WordTest, WhatADoubleClickSelects) {
     HostedMemo h;
     zt::test::Load(h.memo, {"<a href=\"x_1.htm\">it's</a>  caf\xE9~ !"});
-    h.memo.MouseDown(TMouseButton::mbLeft, ssLeft, X(GetParam().col), Y(0));
-    h.memo.MouseUp(TMouseButton::mbLeft, 0, X(GetParam().col), Y(0));
+    h.memo.MouseDown(TMouseButton::mbLeft, TShiftState::Left, X(GetParam().col), Y(0));
+    h.memo.MouseUp(TMouseButton::mbLeft, TShiftState::None, X(GetParam().col), Y(0));
     h.memo.DblClick();
     EXPECT_EQ(h.memo.GetSelText(), GetParam().selected);
     EXPECT_EQ(h.memo.IgnoreNextMouseDown, !GetParam().selected.empty());
@@ -145,7 +145,7 @@ TEST_F(Input, ADoubleClickOnABlankSelectsNothingAndTheSecondPressActs) {
     Click(2, 0);
     m().DblClick();
     EXPECT_FALSE(m().IgnoreNextMouseDown);
-    m().MouseDown(TMouseButton::mbLeft, ssLeft, X(5), Y(0));
+    m().MouseDown(TMouseButton::mbLeft, TShiftState::Left, X(5), Y(0));
     EXPECT_EQ(m().Caret(), (TCaretPos{5, 0}));
     EXPECT_TRUE(m().MouseSelecting);
 }
@@ -155,13 +155,13 @@ TEST_F(Input, TheSwallowedPressIsAnyButtonsAndADoubleClickOutsideDoesNothing) {
     Click(1, 0);
     m().DblClick();
     ASSERT_EQ(m().GetSelText(), "word");
-    m().MouseDown(TMouseButton::mbRight, ssRight, X(6), Y(0));
+    m().MouseDown(TMouseButton::mbRight, TShiftState::Right, X(6), Y(0));
     EXPECT_FALSE(m().IgnoreNextMouseDown);
     EXPECT_EQ(m().GetSelText(), "word");
 
     // The release of the first click was on the scroll bar: nothing is selected.
     Click(6, 0);
-    m().MouseUp(TMouseButton::mbLeft, 0, 390, 100);
+    m().MouseUp(TMouseButton::mbLeft, TShiftState::None, 390, 100);
     m().DblClick();
     EXPECT_TRUE(m().SelectionEmpty());
     EXPECT_EQ(m().Caret(), (TCaretPos{6, 0}));
@@ -190,7 +190,7 @@ TEST_F(Input, ControlCharactersRunTheirCommandsAndTabInsertsBlanks) {
     EXPECT_EQ(LinesOf(m()), (Lines{"ab", ""}));
     m().KeyPress('\b');
     EXPECT_EQ(LinesOf(m()), (Lines{"ab"}));
-    m().KeyPress(27);  // Escape does nothing
+    m().KeyPress(CharOf(TCtrlChar::Escape));  // does nothing
     m().KeyPress(1);
     EXPECT_EQ(LinesOf(m()), (Lines{"ab"}));
     EXPECT_EQ(m().Caret(), (TCaretPos{2, 0}));
@@ -201,35 +201,35 @@ TEST_F(Input, OnAReadOnlyControlNavigationWorksAndEditingDoesNot) {
     m().ReadOnly = true;
     int pressed = 0;
     m().OnKeyPress = [&](TztCustomMemo&, char&) { ++pressed; };
-    m().KeyDown(39, 0);
-    m().KeyDown(35, 0);
+    m().KeyDown(TVKey::Right, TShiftState::None);
+    m().KeyDown(TVKey::End, TShiftState::None);
     EXPECT_EQ(m().Caret(), (TCaretPos{7, 0}));
-    m().KeyDown(36, 0);
-    m().KeyDown(40, 0);
+    m().KeyDown(TVKey::Home, TShiftState::None);
+    m().KeyDown(TVKey::Down, TShiftState::None);
     EXPECT_EQ(m().Caret(), (TCaretPos{0, 1}));
-    m().KeyDown(33, 0);
+    m().KeyDown(TVKey::PageUp, TShiftState::None);
     EXPECT_EQ(m().CaretLine(), 0);
-    for (char ch : {'x', '\r', '\b', char(22), char(24), char(25)}) m().KeyPress(ch);
-    m().KeyDown(46, 0);
+    for (char ch : {'x', '\r', '\b', CharOf(TCtrlChar::CtrlV), CharOf(TCtrlChar::CtrlX), CharOf(TCtrlChar::CtrlY)}) m().KeyPress(ch);
+    m().KeyDown(TVKey::Delete, TShiftState::None);
     h.host.clipboard = "pasted";
-    m().KeyDown(45, ssShift);
+    m().KeyDown(TVKey::Insert, TShiftState::Shift);
     EXPECT_EQ(LinesOf(m()), (Lines{"abc def", "ghi"}));
     EXPECT_EQ(pressed, 0);
-    m().KeyDown(39, ssShift);
-    m().KeyDown(39, ssShift);
-    m().KeyDown(45, ssCtrl);  // Ctrl+Insert still copies
+    m().KeyDown(TVKey::Right, TShiftState::Shift);
+    m().KeyDown(TVKey::Right, TShiftState::Shift);
+    m().KeyDown(TVKey::Insert, TShiftState::Ctrl);  // Ctrl+Insert still copies
     EXPECT_EQ(h.host.clipboard, "ab");
 }
 
 TEST_F(Input, HandlersMayChangeOrSuppressKeysAndCharacters) {
     h.Load({"abc"}, 1, 0);
-    m().OnKeyDown = [](TztCustomMemo&, int& key, TShiftState) {
-        if (key == 46) key = 0;
-        if (key == 65) key = 39;  // the handler may also turn a key into another
+    m().OnKeyDown = [](TztCustomMemo&, TVKey& key, TShiftState) {
+        if (key == TVKey::Delete) key = TVKey::None;
+        if (key == TVKey::A) key = TVKey::Right;  // the handler may also turn a key into another
     };
-    m().KeyDown(46, 0);
+    m().KeyDown(TVKey::Delete, TShiftState::None);
     EXPECT_EQ(m().Lines()[0], "abc");
-    m().KeyDown(65, 0);
+    m().KeyDown(TVKey::A, TShiftState::None);
     EXPECT_EQ(m().CaretCol(), 2);
     m().OnKeyPress = [](TztCustomMemo&, char& ch) { ch = ch == 'q' ? 0 : static_cast<char>(ch - 32); };
     m().KeyPress('q');
@@ -242,18 +242,18 @@ TEST_F(Input, TheBarsTakeTheirPressesBeforeTheTextArea) {
     h.Load(zt::test::NumberedLines(100), 0, 0);
     const TztIntScrollBar& v = m().VertScrollBar();
     const TRect down = v.SecondButtonRect();
-    m().MouseDown(TMouseButton::mbLeft, ssLeft, down.Left + 5, down.Top + 5);
+    m().MouseDown(TMouseButton::mbLeft, TShiftState::Left, down.Left + 5, down.Top + 5);
     EXPECT_EQ(m().TopLine, 0);
-    m().MouseUp(TMouseButton::mbLeft, 0, down.Left + 5, down.Top + 5);
+    m().MouseUp(TMouseButton::mbLeft, TShiftState::None, down.Left + 5, down.Top + 5);
     EXPECT_EQ(m().TopLine, 1);
     EXPECT_EQ(m().CaretLine(), 1);  // pulled into the view
     EXPECT_FALSE(m().MouseSelecting);
     // Dragging the thumb moves the view; the text is not selected meanwhile.
     const TRect thumb = v.ThumbRect();
-    m().MouseDown(TMouseButton::mbLeft, ssLeft, thumb.Left + 3, thumb.Top + 2);
-    m().MouseMove(ssLeft, thumb.Left + 3, thumb.Top + 2 + 50);
+    m().MouseDown(TMouseButton::mbLeft, TShiftState::Left, thumb.Left + 3, thumb.Top + 2);
+    m().MouseMove(TShiftState::Left, thumb.Left + 3, thumb.Top + 2 + 50);
     EXPECT_GT(m().TopLine, 5);
-    m().MouseUp(TMouseButton::mbLeft, 0, 0, 0);
+    m().MouseUp(TMouseButton::mbLeft, TShiftState::None, 0, 0);
     EXPECT_TRUE(m().SelectionEmpty());
 }
 
@@ -262,11 +262,11 @@ TEST_F(Input, GutterClicksReportTheLineBesideThePointer) {
     m().SetGutterWidth(30);
     std::vector<int> clicked;
     m().OnGutterClick = [&](TztCustomMemo&, int line) { clicked.push_back(line); };
-    m().MouseDown(TMouseButton::mbLeft, ssLeft, 10, Y(3));
-    m().MouseDown(TMouseButton::mbLeft, ssLeft, 2, 2);    // the strip's corner counts
-    m().MouseDown(TMouseButton::mbLeft, ssLeft, 10, Y(8));  // beside the blank rows
-    m().MouseDown(TMouseButton::mbLeft, ssLeft, 33, Y(1));  // the margin is not the strip
-    m().MouseDown(TMouseButton::mbRight, ssRight, 10, Y(1));
+    m().MouseDown(TMouseButton::mbLeft, TShiftState::Left, 10, Y(3));
+    m().MouseDown(TMouseButton::mbLeft, TShiftState::Left, 2, 2);    // the strip's corner counts
+    m().MouseDown(TMouseButton::mbLeft, TShiftState::Left, 10, Y(8));  // beside the blank rows
+    m().MouseDown(TMouseButton::mbLeft, TShiftState::Left, 33, Y(1));  // the margin is not the strip
+    m().MouseDown(TMouseButton::mbRight, TShiftState::Right, 10, Y(1));
     EXPECT_EQ(clicked, (std::vector<int>{3, 0}));
     EXPECT_EQ(m().Caret(), (TCaretPos{0, 0}));  // the text area was never clicked
 }

@@ -38,12 +38,12 @@ public:
         const int op = pick(allowUndo ? 24 : 22);
         switch (op) {
             case 0: case 1: case 2: type(randomChar()); break;
-            case 3: say("Enter"); memo_.ExecuteKey(13, 0); break;
+            case 3: say("Enter"); memo_.ExecuteKey(TCtrlChar::Enter); break;
             case 4: type('\t'); break;
-            case 5: say("Backspace"); memo_.ExecuteKey(8, 0); break;
-            case 6: say("Delete"); memo_.ExecuteKey(46, 0); break;
-            case 7: say("Ctrl+Backspace"); memo_.ExecuteKey(127, 0); break;
-            case 8: say("Ctrl+Y"); memo_.ExecuteKey(25, 0); break;
+            case 5: say("Backspace"); memo_.ExecuteKey(TCtrlChar::Backspace); break;
+            case 6: say("Delete"); memo_.ExecuteKey(TVKey::Delete, TShiftState::None); break;
+            case 7: say("Ctrl+Backspace"); memo_.ExecuteKey(TCtrlChar::CtrlBackspace); break;
+            case 8: say("Ctrl+Y"); memo_.ExecuteKey(TCtrlChar::CtrlY); break;
             case 9: case 10: case 11: arrow(); break;
             case 12: home_end(); break;
             case 13: {
@@ -56,8 +56,8 @@ public:
             case 14: case 15: paste(); break;
             case 16: snippet(); break;
             case 17: say("DeleteSelection"); memo_.DeleteSelection(true); break;
-            case 18: say("Copy"); memo_.ExecuteKey(3, 0); break;
-            case 19: say("Cut"); memo_.ExecuteKey(24, 0); break;
+            case 18: say("Copy"); memo_.ExecuteKey(TCtrlChar::CtrlC); break;
+            case 19: say("Cut"); memo_.ExecuteKey(TCtrlChar::CtrlX); break;
             case 20: case 21: type(' '); break;
             case 22: say("Undo"); memo_.Undo(); break;
             case 23: say("Redo"); memo_.Redo(); break;
@@ -95,19 +95,19 @@ private:
     void arrow() {
         static const int dx[] = {-1, 1, 0, 0}, dy[] = {0, 0, -1, 1};
         const int k = pick(4);
-        TShiftState shift = 0;
-        if (pick(2)) shift |= ssShift;
-        if (pick(4) == 0) shift |= ssCtrl;
-        say("Arrow " + std::to_string(dx[k]) + "," + std::to_string(dy[k]) + " shift " + std::to_string(shift));
+        TShiftState shift = TShiftState::None;
+        if (pick(2)) shift |= TShiftState::Shift;
+        if (pick(4) == 0) shift |= TShiftState::Ctrl;
+        say("Arrow " + std::to_string(dx[k]) + "," + std::to_string(dy[k]) + " shift " + std::to_string(static_cast<int>(shift)));
         memo_.MoveBy(dx[k], dy[k], shift);
     }
 
     void home_end() {
-        const int key = pick(2) ? 35 : 36;
-        TShiftState shift = 0;
-        if (pick(2)) shift |= ssShift;
-        if (pick(3) == 0) shift |= ssCtrl;
-        say((key == 35 ? "End" : "Home") + std::string(" shift ") + std::to_string(shift));
+        const TVKey key = pick(2) ? TVKey::End : TVKey::Home;
+        TShiftState shift = TShiftState::None;
+        if (pick(2)) shift |= TShiftState::Shift;
+        if (pick(3) == 0) shift |= TShiftState::Ctrl;
+        say((key == TVKey::End ? "End" : "Home") + std::string(" shift ") + std::to_string(static_cast<int>(shift)));
         memo_.ExecuteKey(key, shift);
     }
 
@@ -124,7 +124,7 @@ private:
         for (char& ch : shown)
             if (ch == '\r' || ch == '\n') ch = '|';
         say("Paste \"" + shown + "\"");
-        memo_.ExecuteKey(22, 0);
+        memo_.ExecuteKey(TCtrlChar::CtrlV);
     }
 
     void snippet() {

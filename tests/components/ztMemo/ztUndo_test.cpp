@@ -41,8 +41,8 @@ TEST(UndoMerge, ReturningToTheRunsEndContinuesItAClickElsewhereDoesNot) {
     TztCustomMemo m;
     Load(m, {""});
     Type(m, "ab");
-    m.MoveBy(-1, 0, 0);
-    m.MoveBy(1, 0, 0);
+    m.MoveBy(-1, 0, TShiftState::None);
+    m.MoveBy(1, 0, TShiftState::None);
     Type(m, "c");
     EXPECT_EQ(m.UndoList()->Count(), 1);
     m.MoveCaret(0, 0);
@@ -54,7 +54,7 @@ TEST(UndoMerge, ReturningToTheRunsEndContinuesItAClickElsewhereDoesNot) {
 TEST(UndoMerge, DeletesAndBackspacesRunTogether) {
     TztCustomMemo m;
     Load(m, {"abcdef"}, 1, 0);
-    for (int k = 0; k < 3; ++k) m.ExecuteKey(46, 0);
+    for (int k = 0; k < 3; ++k) m.ExecuteKey(TVKey::Delete, TShiftState::None);
     EXPECT_EQ(m.Lines()[0], "aef");
     EXPECT_EQ(m.UndoList()->Count(), 1);
     m.Undo();
@@ -73,10 +73,10 @@ TEST(UndoMerge, DeletesAndBackspacesRunTogether) {
 TEST(UndoHistory, ANewEditDropsWhatWasUndone) {
     TztCustomMemo m;
     Load(m, {"abc"}, 0, 0);
-    m.ExecuteKey(46, 0);
+    m.ExecuteKey(TVKey::Delete, TShiftState::None);
     m.Undo();
     EXPECT_TRUE(m.CanRedo());
-    m.ExecuteKey(46, 0);
+    m.ExecuteKey(TVKey::Delete, TShiftState::None);
     EXPECT_FALSE(m.CanRedo());
     EXPECT_EQ(m.UndoList()->Count(), 1);
     m.Redo();
@@ -178,7 +178,7 @@ TEST(UndoCtrlY, EveryPositionOfTheRemovedLineComesBack) {
     for (const Case& c : cases) {
         TztCustomMemo m;
         Load(m, c.text, 2, c.line);
-        m.ExecuteKey(25, 0);
+        m.ExecuteKey(TCtrlChar::CtrlY);
         const Lines after = LinesOf(m);
         m.Undo();
         EXPECT_EQ(zt::test::VisibleLinesOf(m), c.text) << c.name;
@@ -280,7 +280,7 @@ TEST(UndoReplay, EnterPutsBackTheBlanksItDropped) {
 TEST(UndoReplay, DeletedTabComesBackAsATab) {
     TztCustomMemo m;
     Load(m, {"a\tb"}, 1, 0);
-    m.ExecuteKey(46, 0);
+    m.ExecuteKey(TVKey::Delete, TShiftState::None);
     EXPECT_EQ(m.Lines()[0], "ab");
     m.Undo();
     EXPECT_EQ(m.Lines()[0], "a\tb");

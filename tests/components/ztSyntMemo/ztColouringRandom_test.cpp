@@ -70,21 +70,21 @@ public:
                 });
                 break;
             }
-            case 5: case 6: key("Enter", 13); break;
-            case 7: key("Backspace", 8); break;
-            case 8: key("Delete", 46); break;
-            case 9: key("Ctrl+Y", 25); break;
-            case 10: key("Ctrl+Backspace", 127); break;
+            case 5: case 6: key("Enter", TCtrlChar::Enter); break;
+            case 7: key("Backspace", TCtrlChar::Backspace); break;
+            case 8: key("Delete", TVKey::Delete); break;
+            case 9: key("Ctrl+Y", TCtrlChar::CtrlY); break;
+            case 10: key("Ctrl+Backspace", TCtrlChar::CtrlBackspace); break;
             case 11: case 12: {
                 static const int dx[] = {-1, 1, 0, 0}, dy[] = {0, 0, -1, 1};
                 const int k = pick(4);
-                const TShiftState shift = pick(3) == 0 ? ssShift : 0;
+                const TShiftState shift = pick(3) == 0 ? TShiftState::Shift : TShiftState::None;
                 say("arrow " + std::to_string(k));
                 apply([&](TztSyntaxMemo& m) { m.MoveBy(dx[k], dy[k], shift); });
                 break;
             }
-            case 13: key("End", 35); break;
-            case 14: key("Home", 36); break;
+            case 13: key("End", TVKey::End); break;
+            case 14: key("Home", TVKey::Home); break;
             case 15: case 16: {
                 const int col = pick(14), line = pick(fast_.Lines().Count() + 2);
                 say("click " + std::to_string(col) + "," + std::to_string(line));
@@ -121,7 +121,7 @@ public:
                 });
                 break;
             }
-            case 21: key("Cut", 24); break;
+            case 21: key("Cut", TCtrlChar::CtrlX); break;
             case 22: say("undo"); apply([](TztSyntaxMemo& m) { m.Undo(); }); break;
             case 23: say("redo"); apply([](TztSyntaxMemo& m) { m.Redo(); }); break;
             case 24: {
@@ -162,9 +162,13 @@ private:
     void apply(F f) {
         for (TztSyntaxMemo* m : both()) f(*m);
     }
-    void key(const char* name, int code) {
+    void key(const char* name, TVKey code) {
         say(name);
-        apply([code](TztSyntaxMemo& m) { m.ExecuteKey(code, 0); });
+        apply([code](TztSyntaxMemo& m) { m.ExecuteKey(code, TShiftState::None); });
+    }
+    void key(const char* name, TCtrlChar code) {
+        say(name);
+        apply([code](TztSyntaxMemo& m) { m.ExecuteKey(code); });
     }
 
     std::mt19937 rng_;
