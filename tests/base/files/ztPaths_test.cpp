@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "FileManFakes.h"
+#include "TempFolder.h"
 #include "ztPaths.h"
 #include "ztTextCase.h"
 
