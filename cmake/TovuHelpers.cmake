@@ -1,14 +1,5 @@
 # Small helpers shared by the folders' CMakeLists.
 
-# Adds each listed folder that exists and has a CMakeLists.txt.
-function(tovu_add_subdirectories)
-  foreach(dir IN LISTS ARGN)
-    if(EXISTS "${CMAKE_SOURCE_DIR}/${dir}/CMakeLists.txt")
-      add_subdirectory("${CMAKE_SOURCE_DIR}/${dir}")
-    endif()
-  endforeach()
-endfunction()
-
 # tovu_add_test(NAME name SOURCES ... LIBS ... [ENV ...])
 # One GoogleTest executable, its cases registered with CTest one by one.
 function(tovu_add_test)
