@@ -38,19 +38,6 @@ constexpr const char* kCheckMsg = "Текст Web-страницы ''%s'' не �
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The settings the window keeps in fields of its own, by the same names as the store's image.
-template <typename From, typename To>
-void CopyWindowSettings(const From& from, To& to)
-{
-    to.SaveWinMode = from.SaveWinMode;
-    to.SaveLoadedFiles = from.SaveLoadedFiles;
-    to.AutoSave = from.AutoSave;
-    to.NewFileEncoding = from.NewFileEncoding;
-    to.LoadedFilesSnapshot = from.LoadedFilesSnapshot;
-    to.PreprocessorList = from.PreprocessorList;
-    to.ShortcutList = from.ShortcutList;
-}
-
 // The tab strip is attached before the handlers take over its events.
 zt::TztFileMan& WithTabs(zt::TztFileMan& fileMan, zt::TztTabStrip& tabs)
 {
@@ -100,21 +87,22 @@ void TFormDocuments::ConnectHooks()
         create(sender, name);
     };
     handlers_.OnAddToHistory = [this](const std::string& path) {
-        store_.History.AddToHistory(path);
+        form_.Settings.History.AddToHistory(path);
         ShowHistory();
     };
     handlers_.OnModifiedMark = [this](const std::string& mark) { form_.isChangedLbl->setText(ToQString(mark)); };
     handlers_.OnMoveCursor = [this] { form_.EditorMoveCursor(); };
     handlers_.OnUpdateCaption = [this] {
-        SyncForm();
-        form_.UpdateCaption();
+        form_.ShowCaption();
+        FollowDocumentKind();
     };
+    handlers_.NewFileEncoding = [this] { return form_.Settings.NewFileEncoding; };
     // Shown once the command that opened the file is over, not in the middle of the open.
     handlers_.OnCharactersReplaced = [this](std::size_t count) {
         warnings_.push_back({handlers_.PageFileName(), count});
     };
 
-    form_.CurrentFileName = [this] { return FileMan1.FileName(); };
+    form_.AttachDocuments(&handlers_);
     form_.OnDocumentModified = [this] { handlers_.EditorChange(); };
     form_.DocumentLoading = [this] { return handlers_.Loading(); };
     form_.SaveSettings = [this] { SaveSettings(); };
@@ -144,7 +132,7 @@ void TFormDocuments::DisconnectFromForm()
     for (const char* name : {"NewBtnClick", "NewHTTMIClick", "OpenBtnClick", "SaveBtnClick", "SaveAsBtnClick",
                              "CloseBtnClick", "FileName5Click"})
         form_.ConnectHandler(name, {});
-    form_.CurrentFileName = {};
+    form_.AttachDocuments(nullptr);
     form_.OnDocumentModified = {};
     form_.DocumentLoading = {};
     form_.SaveSettings = {};
@@ -154,20 +142,13 @@ void TFormDocuments::DisconnectFromForm()
 
 void TFormDocuments::Run(const std::function<void()>& command)
 {
-    handlers_.NewFileEncoding = form_.NewFileEncoding;
-    handlers_.SilentOpen = form_.SilentOpen;
     command();
-    SyncForm();
     if (shown_)
         ShowWarnings();
 }
 
-void TFormDocuments::SyncForm()
+void TFormDocuments::FollowDocumentKind()
 {
-    form_.PageFileName = handlers_.PageFileName();
-    form_.IsUtf8 = handlers_.IsUtf8();
-    form_.NewPageKind = static_cast<int>(handlers_.NewPageKind);
-    // What a character typed or pasted that Windows-1251 lacks becomes follows the document's kind.
     const int tab = tabStrip_.TabIndex();
     const std::string name = FileMan1.FileName().empty() && tab >= 0 ? tabStrip_.Caption(tab) : FileMan1.FileName();
     form_.EditorView()->SetReplacement(utf8::ReplacementForFile(name));
@@ -212,7 +193,7 @@ void TFormDocuments::FileName5Click(int slot)
 {
     Run([&] {
         settings::FileName5Click(
-            store_.History, slot, settings::FileExists,
+            form_.Settings.History, slot, settings::FileExists,
             [this](const std::string& path) {
                 FileMan1.OpenFile(path);
                 handlers_.UpdateCaption();
@@ -230,17 +211,17 @@ void TFormDocuments::TabControlMouseUp(Qt::MouseButton button, const QPoint& glo
 
 void TFormDocuments::BuildOpenFilter()
 {
-    FileMan1.Filter = settings::BuildOpenFilter(form_.PreprocessorList);
+    FileMan1.Filter = settings::BuildOpenFilter(form_.Settings.PreprocessorList);
 }
 
 void TFormDocuments::ShowHistory()
 {
     for (std::size_t i = 0; i < kHistoryItems.size(); ++i) {
-        const settings::TFileHistory::TSlot& slot = store_.History.Slot(static_cast<int>(i) + 1);
+        const settings::TFileHistory::TSlot& slot = form_.Settings.History.Slot(static_cast<int>(i) + 1);
         form_.SetCaption(kHistoryItems[i], ToQString(HistoryItemText(slot.Caption)));
         form_.SetVisible(kHistoryItems[i], slot.Visible);
     }
-    form_.SetVisible(kHistorySeparator, store_.History.SeparatorVisible());
+    form_.SetVisible(kHistorySeparator, form_.Settings.History.SeparatorVisible());
 }
 
 void TFormDocuments::ShowWarnings()
@@ -266,50 +247,42 @@ void TFormDocuments::ApplyFont(const settings::TFontSettings& font)
 
 void TFormDocuments::LoadSettings()
 {
-    store_.WindowMode = 2;
-    store_.Font = FontSettingsOf(form_.Editor().Font());
+    settings::TAppSettings& stored = form_.Settings;
+    stored.WindowMode = 2;
+    stored.Font = FontSettingsOf(form_.Editor().Font());
     settings::TLoadSettingsEvents events;
     events.OpenFile = [this](const std::string& path) { FileMan1.OpenFile(path); };
-    events.SetSilentOpen = [this](bool silent) {
-        form_.SilentOpen = silent;
-        handlers_.SilentOpen = silent;
-    };
-    events.RulesLoaded = [this] {
-        form_.PreprocessorList = store_.PreprocessorList;
-        BuildOpenFilter();
-    };
+    events.SetSilentOpen = [this](bool silent) { handlers_.SilentOpen = silent; };
+    events.RulesLoaded = [this] { BuildOpenFilter(); };
     events.RegisterShellVerb = registerShellVerb_;
     // Whatever fails is ignored: what was read before the failure stays, the rest keeps its
     // default.
     try {
         std::unique_ptr<settings::TSettingsRegistry> reg = openSettings_();
         if (reg)
-            settings::LoadSettings(*reg, store_, events);
+            settings::LoadSettings(*reg, stored, events);
     } catch (...) {
     }
-    handlers_.SilentOpen = form_.SilentOpen;
-    CopyWindowSettings(store_, form_);
-    handlers_.NewFileEncoding = store_.NewFileEncoding;
     BuildOpenFilter();
-    ApplyFont(store_.Font);
+    ApplyFont(stored.Font);
     ShowHistory();
 }
 
 void TFormDocuments::SaveSettings()
 {
-    store_.WindowMode = form_.WindowMode();
-    CopyWindowSettings(form_, store_);
-    store_.Font = FontSettingsOf(form_.Editor().Font());
+    settings::TAppSettings& stored = form_.Settings;
+    stored.WindowMode = form_.WindowMode();
+    stored.Font = FontSettingsOf(form_.Editor().Font());
     std::unique_ptr<settings::TSettingsRegistry> reg = openSettings_();
     if (!reg)
         throw settings::ESettingsError("Хранилище настроек недоступно");
-    settings::SaveSettings(*reg, store_);
+    settings::SaveSettings(*reg, stored);
 }
 
 void TFormDocuments::FormCreate(const std::vector<std::string>& arguments, const std::string& workingDir)
 {
     LoadSettings();
-    form_.RestoreWindowMode(store_.WindowMode);
+    form_.RestoreWindowMode(form_.Settings.WindowMode);
     if (const std::optional<std::string> file = CommandLineFile(arguments, workingDir)) {
         // An unreadable file gives the open error box; the start goes on.
         try {
@@ -321,7 +294,6 @@ void TFormDocuments::FormCreate(const std::vector<std::string>& arguments, const
     if (tabStrip_.Count() == 0)
         NewPage(zt::TNewPageKind::Html);
     handlers_.UpdateCaption();
-    form_.SilentOpen = false;
     handlers_.SilentOpen = false;
     FileMan1.OpenOptions |= zt::ofEnableSizing;
     FileMan1.SaveOptions |= zt::ofEnableSizing;
@@ -333,7 +305,7 @@ void TFormDocuments::FormCreate(const std::vector<std::string>& arguments, const
 
 bool TFormDocuments::FormCloseQuery()
 {
-    form_.LoadedFilesSnapshot = FileMan1.FilePaths();
+    form_.Settings.LoadedFilesSnapshot = FileMan1.FilePaths();
     bool closing = false;
     Run([&] { closing = FileMan1.CloseAll(); });
     return closing;

@@ -42,9 +42,6 @@ public:
 
     zt::TztFileMan FileMan1;
     [[nodiscard]] zt::TztDocumentHandlers& Handlers() noexcept { return handlers_; }
-    [[nodiscard]] const settings::TFileHistory& History() const noexcept { return store_.History; }
-    [[nodiscard]] int LoadedPreprocessorCount() const noexcept { return store_.LoadedPreprocessorCount; }
-    [[nodiscard]] int LoadedShortcutCount() const noexcept { return store_.LoadedShortcutCount; }
 
     // --- commands; each leaves the caption, the status line and the window's state in step
     void NewPage(zt::TNewPageKind kind);
@@ -86,12 +83,11 @@ private:
     void ConnectHooks();
     void ConnectCommands();
     void DisconnectFromForm();
-    // Runs a command with the window's settings handed to the documents first and the window
-    // brought in step afterwards.
+    // Runs a command, then shows the warnings of the files it opened once the window is shown.
     void Run(const std::function<void()>& command);
-    // The window's own copies of the documents' state: file name, encoding, the replacement of
-    // characters typed into this kind of document.
-    void SyncForm();
+    // What a character typed or pasted that Windows-1251 lacks becomes follows the current
+    // document's kind.
+    void FollowDocumentKind();
     void ShowHistory();
     void ShowWarnings();
     void ApplyFont(const settings::TFontSettings& font);
@@ -102,9 +98,6 @@ private:
     std::function<void()> registerShellVerb_;
     TQtTabStrip tabStrip_;
     zt::TztDocumentHandlers handlers_;
-    // The settings as read; the window's own fields are the live values and are copied back in
-    // before writing. The recent files live here.
-    settings::TAppSettings store_;
     std::vector<TReplacedWarning> warnings_;
     bool shown_ = false;
 };

@@ -11,6 +11,7 @@
 #include "ToolbarTable.h"
 #include "EditorSetup.h"
 #include "FlatToolBar.h"
+#include "ztDocumentHandlers.h"
 #include "ztErrors.h"
 #include "ztMemoWidget.h"
 #include "ztSyntaxMemo.h"
@@ -388,12 +389,29 @@ void TMainForm::closeEvent(QCloseEvent* event)
 
 void TMainForm::UpdateCaption()
 {
-    if (CurrentFileName)
-        PageFileName = CurrentFileName();
-    QString caption = QString::fromStdString(CaptionText(PageFileName, IsUtf8));
+    // The handlers take the file name and come back through their caption hook.
+    if (documents_ != nullptr)
+        documents_->UpdateCaption();
+    else
+        ShowCaption();
+}
+
+void TMainForm::ShowCaption()
+{
+    QString caption = QString::fromStdString(CaptionText(PageFileName(), IsUtf8()));
     // "[*]" is the toolkit's modified placeholder; doubled it shows as written.
     caption.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     setWindowTitle(caption);
+}
+
+std::string TMainForm::PageFileName() const
+{
+    return documents_ != nullptr ? documents_->PageFileName() : std::string();
+}
+
+bool TMainForm::IsUtf8() const noexcept
+{
+    return documents_ != nullptr && documents_->IsUtf8();
 }
 
 } // namespace tovu

@@ -1,6 +1,7 @@
 // `TMainForm`: the main window's frame, its menus and tool bar, the window modes and its commands.
 #pragma once
 
+#include "AppSettings.h"
 #include "CommandHandlers.h"
 #include "MenuActions.h"
 #include "MenuItemStates.h"
@@ -27,6 +28,7 @@ class QToolBar;
 class TztMemoWidget;
 
 namespace zt {
+class TztDocumentHandlers;
 class TztSyntaxMemo;
 }
 
@@ -153,33 +155,34 @@ public:
     void UpdatePasteCommands();
 
     // --- caption, status line and the editor's events
+    // PageFileName from the document manager's file name, then ShowCaption.
     void UpdateCaption();
+    // The caption from PageFileName and IsUtf8 as they stand.
+    void ShowCaption();
     void EditorChange();
     void EditorMoveCursor();
     void EditorSelectionChange();
     void EditorUndoChange(bool canUndo, bool canRedo);
     void EditorClick();
 
+    // --- the current document; its state lives with the document handlers, which the documents
+    // attach (nullptr detaches them). Without them the page is untitled and in the code page.
+    void AttachDocuments(zt::TztDocumentHandlers* documents) noexcept { documents_ = documents; }
+    [[nodiscard]] std::string PageFileName() const;
+    [[nodiscard]] bool IsUtf8() const noexcept;
+
+    // --- the settings: the store's image, read at start and written at close; the window and
+    // the dialogs read and change these, nothing keeps a copy. WindowMode and Font are stored
+    // from the window's modes and the editor's font when written.
+    settings::TAppSettings Settings;
+
     // --- state kept outside the controls
-    std::string PageFileName;
     std::string PreviewFileName;
     std::vector<std::string> TempFiles;
     std::vector<unsigned char> StateBuffer;
     bool Loading = false;
-    bool SilentOpen = false;
-    bool IsUtf8 = false;
-    bool SaveWinMode = false;
-    bool SaveLoadedFiles = false;
-    bool AutoSave = false;
-    std::string NewFileEncoding;
-    std::vector<std::string> LoadedFilesSnapshot;
-    std::vector<std::string> PreprocessorList;
-    std::vector<std::string> ShortcutList;
-    int NewPageKind = 0;
 
     // --- what the document and settings work plugs in
-    // The current document's file name for UpdateCaption; PageFileName stays as it is without one.
-    std::function<std::string()> CurrentFileName;
     // Marks the current document modified (the editor changed it while not Loading).
     std::function<void()> OnDocumentModified;
     // True while the documents replace the editor's text: edits are then not marked, as while
@@ -221,6 +224,7 @@ private:
     int tagStyle_ = 0;
     TztMemoWidget* editorView_ = nullptr;
     std::unique_ptr<TKeyRouter> keyRouter_;
+    zt::TztDocumentHandlers* documents_ = nullptr;
     bool shown_ = false;
     bool painted_ = false;
     bool paintingHeld_ = false;

@@ -25,7 +25,9 @@ public:
 
     // --- main-window state the handlers use
     TNewPageKind NewPageKind = TNewPageKind::Html;
-    std::string NewFileEncoding;  // "UTF8" makes new documents UTF-8
+    // The encoding setting, read each time a document is made: "UTF8" makes it UTF-8, anything
+    // else (or no answer) a code-page document.
+    std::function<std::string()> NewFileEncoding;
     bool SilentOpen = false;      // no open error box (remembered files at start)
     [[nodiscard]] bool Loading() const noexcept { return loading_; }
     [[nodiscard]] bool IsUtf8() const noexcept { return document_.IsUtf8; }
@@ -78,7 +80,7 @@ public:
 
 private:
     [[nodiscard]] TztTabStrip* tabs() const noexcept { return fileMan_.IsMultiTab() ? fileMan_.TabControl() : nullptr; }
-    [[nodiscard]] bool newDocumentUtf8() const noexcept { return NewFileEncoding == "UTF8"; }
+    [[nodiscard]] bool newDocumentUtf8() const { return NewFileEncoding && NewFileEncoding() == "UTF8"; }
     void mark(const std::string& m) const;
     void folderChanged(const std::string& fileName);
 

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QTabBar>
 #include <QTest>
+#include <QWindow>
 
 #include <filesystem>
 
@@ -69,7 +70,7 @@ TEST_F(DocumentsTest, Utf8FileWithLfBreaksIsSavedAsUtf8WithLfBreaks)
 
     EXPECT_EQ(EditorText(), "<p>" + kPrivet1251 + "</p>\r\n<i>x</i>\r\n") << "the editor holds Windows-1251";
     EXPECT_EQ(Utf8(Form().windowTitle()), "Web-страница: " + path + " (UTF-8)");
-    EXPECT_TRUE(Form().IsUtf8);
+    EXPECT_TRUE(Form().IsUtf8());
 
     FocusEditor();
     Type(QStringLiteral("Мир"));
@@ -82,6 +83,21 @@ TEST_F(DocumentsTest, Utf8FileWithLfBreaksIsSavedAsUtf8WithLfBreaks)
     const std::string bytes = ReadFile(path);
     EXPECT_EQ(bytes.find('\r'), std::string::npos) << "no CR in an LF file";
     EXPECT_EQ(bytes.substr(0, 3), kMirUtf8.substr(0, 3)) << "no byte-order mark";
+}
+
+TEST_F(DocumentsTest, CaptionNamesTheDocumentAndShowsBracketedStarsAsWritten)
+{
+    std::filesystem::create_directory(PathOf("[*]"));
+    const std::string path = WriteFile("[*]/a.html", kPrivetUtf8 + "\n");
+    Start({path});
+    EXPECT_EQ(Form().PageFileName(), path);
+    EXPECT_TRUE(Form().IsUtf8());
+    EXPECT_EQ(Utf8(Form().windowHandle()->title()), "Web-страница: " + path + " (UTF-8)");
+
+    Press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Form().PageFileName(), "");
+    EXPECT_FALSE(Form().IsUtf8());
+    EXPECT_EQ(Utf8(Form().windowTitle()), "Редактор HTML-файлов");
 }
 
 TEST_F(DocumentsTest, CommandLineArgumentsAtStart)
@@ -253,14 +269,14 @@ TEST_F(DocumentsTest, RecentFilesFollowOpensAndAClickOpensOrReportsAMissingFile)
     EXPECT_EQ(Form().Tabs->currentIndex(), 3);
     EXPECT_EQ(Utf8(Form().windowTitle()), "Web-страница: " + paths[3]);
     const std::vector<std::string> order = {paths[3], paths[5], paths[4], paths[2], paths[1]};
-    EXPECT_EQ(Documents().History().Paths(), order);
+    EXPECT_EQ(Form().Settings.History.Paths(), order);
 
     std::filesystem::remove(paths[2]);
     Script.Error();
     Form().Item("FileName4")->trigger();
     ASSERT_FALSE(Script.Shown().empty());
     EXPECT_EQ(Script.Shown().back().Message, "Не удалось найти файл ''" + paths[2] + "''.");
-    EXPECT_EQ(Documents().History().Paths(), order) << "the entry stays";
+    EXPECT_EQ(Form().Settings.History.Paths(), order) << "the entry stays";
 }
 
 TEST_F(DocumentsTest, AmpersandsInARecentPathShowAsWritten)
@@ -268,7 +284,7 @@ TEST_F(DocumentsTest, AmpersandsInARecentPathShowAsWritten)
     const std::string path = WriteFile("a&b.html", "x\r\n");
     Start({path});
     EXPECT_EQ(Utf8(Form().Item("FileName1")->text()), "&1 " + PathOf("a&&b.html"));
-    EXPECT_EQ(Documents().History().Path(1), path);
+    EXPECT_EQ(Form().Settings.History.Path(1), path);
 }
 
 TEST_F(DocumentsTest, RightButtonOnTheTabStripOpensTheTabMenu)
@@ -320,15 +336,15 @@ TEST_F(DocumentsTest, NewTemplatePageAndTheCssTabSavedWhenLeft)
     Form().Item("NewHTTMI")->trigger();
     EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"style.css", "Страница1.htt"}));
     EXPECT_EQ(ReadFile(css), "b{}p{}\r\n") << "a style sheet is saved when its tab is left";
-    EXPECT_EQ(Form().NewPageKind, 2);
+    EXPECT_EQ(Documents().Handlers().NewPageKind, zt::TNewPageKind::Htt);
 }
 
 TEST_F(DocumentsTest, NewPagesFollowTheEncodingSetting)
 {
     Start();
-    Form().NewFileEncoding = "UTF8";
+    Form().Settings.NewFileEncoding = "UTF8";
     Press(Qt::Key_N, Qt::ControlModifier);
-    EXPECT_TRUE(Form().IsUtf8);
+    EXPECT_TRUE(Form().IsUtf8());
     EXPECT_EQ(Utf8(Form().windowTitle()), "Редактор HTML-файлов (UTF-8)");
     FocusEditor();
     Type(QStringLiteral("Я"));

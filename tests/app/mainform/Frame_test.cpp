@@ -71,17 +71,12 @@ TEST_F(MainFormTest, WebViewIsMadeOnlyWhenFirstNeeded)
     EXPECT_EQ(Form().IEPanel->findChild<QWidget*>(QStringLiteral("IE")), nullptr);
 }
 
-TEST_F(MainFormTest, CaptionNamesTheDocumentAndShowsBracketedStarsAsWritten)
+TEST_F(MainFormTest, AWindowWithoutDocumentsIsCaptionedAsTheEditor)
 {
-    Form().IsUtf8 = true;
     Form().UpdateCaption();
-    EXPECT_EQ(Form().windowTitle(), QStringLiteral("Редактор HTML-файлов (UTF-8)"));
-
-    Form().IsUtf8 = false;
-    Form().CurrentFileName = [] { return std::string("/home/ученик/[*]/a.html"); };
-    Form().UpdateCaption();
-    EXPECT_EQ(Form().PageFileName, "/home/ученик/[*]/a.html");
-    EXPECT_EQ(Form().windowHandle()->title(), QStringLiteral("Web-страница: /home/ученик/[*]/a.html"));
+    EXPECT_EQ(Form().windowTitle(), QStringLiteral("Редактор HTML-файлов"));
+    EXPECT_EQ(Form().PageFileName(), "");
+    EXPECT_FALSE(Form().IsUtf8());
 }
 
 } // namespace

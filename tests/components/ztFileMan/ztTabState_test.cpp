@@ -88,7 +88,7 @@ TEST_F(TabState, TrailingBlanksOfTheRestoredTextSurviveTheCaret) {
 }
 
 TEST_F(TabState, NewPagesFollowTheNewFileEncoding) {
-    h().NewFileEncoding = "UTF8";
+    h().NewFileEncoding = [] { return std::string("UTF8"); };
     Type("x");
     h().NewBtnClick();
     EXPECT_TRUE(h().IsUtf8());
@@ -98,7 +98,7 @@ TEST_F(TabState, NewPagesFollowTheNewFileEncoding) {
     h().SaveBtnClick();
     EXPECT_EQ(ReadBytes(dir / "n.html"), "\xD0\x9F\r\n");
     // Only an exact "UTF8" counts, and the first page keeps its own flag.
-    h().NewFileEncoding = "utf8";
+    h().NewFileEncoding = [] { return std::string("utf8"); };
     tabs.SelectByUser(0);
     EXPECT_FALSE(h().IsUtf8());
 }
