@@ -11,18 +11,14 @@ bool SelectionHasText(const zt::TztCustomMemo& memo)
 {
     if (memo.SelectionEmpty())
         return false;
-    int c1 = memo.AnchorCol();
-    int l1 = memo.AnchorLine();
-    int c2 = memo.SelEndCol();
-    int l2 = memo.SelEndLine();
-    zt::TztCustomMemo::NormalizeRange(c1, l1, c2, l2);
-    if (l1 != l2)
+    const zt::TTextRange r = memo.SelRange();
+    if (!r.OneLine())
         return true;
     const auto& lines = memo.Lines();
-    if (l1 < 0 || l1 >= lines.Count())
+    if (r.Start.Line < 0 || r.Start.Line >= lines.Count())
         return false;
-    const int length = static_cast<int>(lines.Get(l1).size());
-    return std::min(c2, length) > std::max(c1, 0);
+    const int length = static_cast<int>(lines.Get(r.Start.Line).size());
+    return std::min(r.End.Col, length) > std::max(r.Start.Col, 0);
 }
 
 } // namespace tovu

@@ -26,24 +26,24 @@ TztCustomMemo::~TztCustomMemo() {
 
 void TztCustomMemo::SetCaretCol(int col) {
     if (col < 0) {
-        if (caretLine_ == 0) {
+        if (caret_.Line == 0) {
             col = 0;
         } else {
-            SetCaretLine(caretLine_ - 1);
-            col = validLine(caretLine_) ? static_cast<int>(line(caretLine_).size()) : 0;
+            SetCaretLine(caret_.Line - 1);
+            col = validLine(caret_.Line) ? static_cast<int>(line(caret_.Line).size()) : 0;
         }
     }
-    if (validLine(caretLine_)) {
-        const std::string& s = line(caretLine_);
+    if (validLine(caret_.Line)) {
+        const std::string& s = line(caret_.Line);
         if (static_cast<int>(s.size()) < col) {
             std::string padded = s;
             padded.append(static_cast<std::size_t>(col) - s.size(), ' ');
-            storeLine(caretLine_, std::move(padded));
-            lines_.MarkStale(caretLine_);
-            InvalidateLines(caretLine_, caretLine_);
+            storeLine(caret_.Line, std::move(padded));
+            lines_.MarkStale(caret_.Line);
+            InvalidateLines(caret_.Line, caret_.Line);
         }
     }
-    caretCol_ = col;
+    caret_.Col = col;
     const bool shown = caretVisible_;
     if (shown) SetCaretVisible(false);
     ScrollCaretIntoView();
@@ -57,13 +57,13 @@ void TztCustomMemo::SetCaretLine(int newLine) {
     if (shown) SetCaretVisible(false);
     if (newLine < 0) newLine = 0;
     if (newLine >= lines_.Count()) newLine = lines_.Count() - 1;
-    if (newLine != caretLine_ && validLine(caretLine_)) {
-        const std::string& s = line(caretLine_);
+    if (newLine != caret_.Line && validLine(caret_.Line)) {
+        const std::string& s = line(caret_.Line);
         const std::size_t kept = TrimmedLength(s);
-        if (kept != s.size()) storeLine(caretLine_, s.substr(0, kept));
+        if (kept != s.size()) storeLine(caret_.Line, s.substr(0, kept));
     }
-    caretLine_ = newLine;
-    SetCaretCol(caretCol_);
+    caret_.Line = newLine;
+    SetCaretCol(caret_.Col);
     ScrollCaretIntoView();
     UpdateScrollBars();
     StatusChanged();
@@ -80,17 +80,14 @@ void TztCustomMemo::MoveCaret(int col, int newLine) {
 // ---------------------------------------------------------------- selection
 
 void TztCustomMemo::SetSelection(TCaretPos anchor, TCaretPos selEnd) noexcept {
-    anchorCol_ = anchor.Col;
-    anchorLine_ = anchor.Line;
-    selEndCol_ = selEnd.Col;
-    selEndLine_ = selEnd.Line;
+    sel_.Anchor = anchor;
+    sel_.End = selEnd;
 }
 
 void TztCustomMemo::ResetSelection() {
     const bool wasSelected = !SelectionEmpty();
-    const TRect r = LinesRect(anchorLine_, selEndLine_);
-    anchorCol_ = selEndCol_ = selCaretCol_ = caretCol_;
-    anchorLine_ = selEndLine_ = selCaretLine_ = caretLine_;
+    const TRect r = LinesRect(sel_.Anchor.Line, sel_.End.Line);
+    sel_ = TSelection::At(caret_);
     if (wasSelected) {
         SelectionChanged();
         InvalidateRect(r);
@@ -99,52 +96,54 @@ void TztCustomMemo::ResetSelection() {
 }
 
 void TztCustomMemo::ExtendSelection() {
-    const TRect r = LinesRect(selCaretLine_, caretLine_);
-    selEndCol_ = selCaretCol_ = caretCol_;
-    selEndLine_ = selCaretLine_ = caretLine_;
+    const TRect r = LinesRect(sel_.Caret.Line, caret_.Line);
+    sel_.End = sel_.Caret = caret_;
     SelectionChanged();
     InvalidateRect(r);
     fire(OnMoveCursor);
 }
 
 void TztCustomMemo::NormalizeRange(int& c1, int& l1, int& c2, int& l2) noexcept {
-    if (l2 < l1 || (l2 == l1 && c2 < c1)) {
-        std::swap(c1, c2);
-        std::swap(l1, l2);
-    }
+    const TTextRange r = Ordered({c1, l1}, {c2, l2});
+    c1 = r.Start.Col;
+    l1 = r.Start.Line;
+    c2 = r.End.Col;
+    l2 = r.End.Line;
 }
 
 std::string TztCustomMemo::GetSelText() const {
     if (SelectionEmpty()) return {};
-    int c1 = anchorCol_, l1 = anchorLine_, c2 = selEndCol_, l2 = selEndLine_;
-    NormalizeRange(c1, l1, c2, l2);
-    auto text = [this](int i) -> std::string_view {
-        return validLine(i) ? std::string_view(line(i)) : std::string_view();
-    };
-    auto cut = [](std::string_view s, int from, int to) -> std::string_view {
-        const auto n = static_cast<int>(s.size());
-        from = std::clamp(from, 0, n);
-        to = std::clamp(to, from, n);
-        return s.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
-    };
-    if (l1 == l2) return std::string(cut(text(l1), c1, c2));
-    std::string out(cut(text(l1), c1, INT_MAX));
-    for (int i = l1 + 1; i < l2; ++i) {
+    const TTextRange r = SelRange();
+    // Virtual space past a line's end contributes nothing.
+    auto text = [this](int i) { return validLine(i) ? std::string_view(line(i)) : std::string_view(); };
+    if (r.OneLine()) return std::string(Slice(text(r.Start.Line), r.Start.Col, r.End.Col));
+    std::string out(Slice(text(r.Start.Line), r.Start.Col, INT_MAX));
+    for (int i = r.Start.Line + 1; i < r.End.Line; ++i) {
         out += "\r\n";
         out += text(i);
     }
     out += "\r\n";
-    out += cut(text(l2), 0, c2);
+    out += Slice(text(r.End.Line), 0, r.End.Col);
     return out;
 }
 
-int TztCustomMemo::SelLength() const { return static_cast<int>(GetSelText().size()); }
+int TztCustomMemo::SelLength() const {
+    if (SelectionEmpty()) return 0;
+    const TTextRange r = SelRange();
+    auto length = [this](int i, int from, int to) {
+        return static_cast<int>(Slice(validLine(i) ? std::string_view(line(i)) : std::string_view(), from, to).size());
+    };
+    if (r.OneLine()) return length(r.Start.Line, r.Start.Col, r.End.Col);
+    int n = length(r.Start.Line, r.Start.Col, INT_MAX) + 2 + length(r.End.Line, 0, r.End.Col);
+    for (int i = r.Start.Line + 1; i < r.End.Line; ++i) n += length(i, 0, INT_MAX) + 2;
+    return n;
+}
 
 std::string TztCustomMemo::GetLineIndent() const {
     if (!AutoIndent) return {};
     const std::string s = caretLineText();
     int n = 0;
-    while (n < static_cast<int>(s.size()) && n < caretCol_ && s[static_cast<std::size_t>(n)] == ' ') ++n;
+    while (n < static_cast<int>(s.size()) && n < caret_.Col && s[static_cast<std::size_t>(n)] == ' ') ++n;
     return std::string(static_cast<std::size_t>(n), ' ');
 }
 
@@ -162,10 +161,8 @@ void TztCustomMemo::SetLines(std::vector<std::string> src) {
     lines_.Assign(std::move(src));
     // Keep the caret and the selection on lines that exist; columns may stay in virtual space.
     const int last = lines_.Count() - 1;
-    caretLine_ = std::min(caretLine_, last);
-    anchorLine_ = std::min(anchorLine_, last);
-    selEndLine_ = std::min(selEndLine_, last);
-    selCaretLine_ = std::min(selCaretLine_, last);
+    caret_.Line = std::min(caret_.Line, last);
+    for (TCaretPos* p : {&sel_.Anchor, &sel_.End, &sel_.Caret}) p->Line = std::min(p->Line, last);
     LinesChanged(0, -1);
     SelectionChanged();
     Invalidate();

@@ -15,6 +15,7 @@
 #include "ztMemoHost.h"
 #include "ztMemoStrings.h"
 #include "ztScrollableObject.h"
+#include "ztSelection.h"
 #include "ztStyleList.h"
 #include "ztTypes.h"
 
@@ -60,24 +61,25 @@ public:
     // Replaces the text without recording anything; the fast way to load a document.
     void SetLines(std::vector<std::string> src);
 
-    [[nodiscard]] int CaretCol() const noexcept { return caretCol_; }
-    [[nodiscard]] int CaretLine() const noexcept { return caretLine_; }
-    [[nodiscard]] TCaretPos Caret() const noexcept { return {caretCol_, caretLine_}; }
+    [[nodiscard]] int CaretCol() const noexcept { return caret_.Col; }
+    [[nodiscard]] int CaretLine() const noexcept { return caret_.Line; }
+    [[nodiscard]] TCaretPos Caret() const noexcept { return caret_; }
     void SetCaretCol(int col);
     void SetCaretLine(int line);
     void MoveCaret(int col, int line);
 
-    [[nodiscard]] int AnchorCol() const noexcept { return anchorCol_; }
-    [[nodiscard]] int AnchorLine() const noexcept { return anchorLine_; }
-    [[nodiscard]] int SelEndCol() const noexcept { return selEndCol_; }
-    [[nodiscard]] int SelEndLine() const noexcept { return selEndLine_; }
-    [[nodiscard]] int SelCaretCol() const noexcept { return selCaretCol_; }
-    [[nodiscard]] int SelCaretLine() const noexcept { return selCaretLine_; }
+    [[nodiscard]] const TSelection& Selection() const noexcept { return sel_; }
+    // The selection's two ends in order.
+    [[nodiscard]] TTextRange SelRange() const noexcept { return sel_.Range(); }
+    [[nodiscard]] int AnchorCol() const noexcept { return sel_.Anchor.Col; }
+    [[nodiscard]] int AnchorLine() const noexcept { return sel_.Anchor.Line; }
+    [[nodiscard]] int SelEndCol() const noexcept { return sel_.End.Col; }
+    [[nodiscard]] int SelEndLine() const noexcept { return sel_.End.Line; }
+    [[nodiscard]] int SelCaretCol() const noexcept { return sel_.Caret.Col; }
+    [[nodiscard]] int SelCaretLine() const noexcept { return sel_.Caret.Line; }
     // Sets the two ends directly (word selection, undo replay); the caller restores the state.
     void SetSelection(TCaretPos anchor, TCaretPos selEnd) noexcept;
-    [[nodiscard]] bool SelectionEmpty() const noexcept {
-        return anchorCol_ == selEndCol_ && anchorLine_ == selEndLine_;
-    }
+    [[nodiscard]] bool SelectionEmpty() const noexcept { return sel_.Empty(); }
     void ResetSelection();
     void ExtendSelection();
     static void NormalizeRange(int& c1, int& l1, int& c2, int& l2) noexcept;
@@ -333,7 +335,7 @@ private:
     [[nodiscard]] const std::string& line(int i) const { return lines_.Get(i); }
     [[nodiscard]] bool validLine(int i) const noexcept { return i >= 0 && i < lines_.Count(); }
     // The caret line; virtual space past its end reads as nothing.
-    [[nodiscard]] std::string caretLineText() const { return validLine(caretLine_) ? line(caretLine_) : std::string(); }
+    [[nodiscard]] std::string caretLineText() const { return validLine(caret_.Line) ? line(caret_.Line) : std::string(); }
     void deleteChar(TCaretPos before, bool byBackspace);
     void trimLine(int i);
     void removeLinesAfter(int l1, int n, std::string& removed);
@@ -352,14 +354,8 @@ private:
     TztMemoHost* host_ = nullptr;
     TztMemoStrings lines_;
     TStyleList styles_;
-    int caretCol_ = 0;
-    int caretLine_ = 0;
-    int anchorCol_ = 0;
-    int anchorLine_ = 0;
-    int selEndCol_ = 0;
-    int selEndLine_ = 0;
-    int selCaretCol_ = 0;
-    int selCaretLine_ = 0;
+    TCaretPos caret_;
+    TSelection sel_;
     bool caretVisible_ = false;
     int width_ = 100;
     int height_ = 40;

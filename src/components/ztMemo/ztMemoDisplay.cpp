@@ -110,7 +110,7 @@ void TztCustomMemo::SetCaretVisible(bool show) {
         return;
     }
     if (host_->Focused() && !HiddenCaret) {
-        const TRect r = CellRect(caretCol_ - LeftCol, caretLine_ - TopLine);
+        const TRect r = CellRect(caret_.Col - LeftCol, caret_.Line - TopLine);
         host_->SetCaretPos(r.Left, r.Top + 1);
         host_->ShowCaret();
         caretVisible_ = true;

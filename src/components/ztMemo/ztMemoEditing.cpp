@@ -53,21 +53,21 @@ void TztCustomMemo::InsertChar(char ch) {
     int newCol;
     if (ch == '\t') {
         const int tab = std::max(1, TabSize);  // a tab size below 1 would never reach a stop
-        int n = caretCol_ + 1;
+        int n = caret_.Col + 1;
         while (n % tab != 0) ++n;
-        inserted.assign(static_cast<std::size_t>(n - caretCol_), ' ');
+        inserted.assign(static_cast<std::size_t>(n - caret_.Col), ' ');
         newCol = n;
     } else {
         inserted.assign(1, ch);
-        newCol = caretCol_ + 1;
+        newCol = caret_.Col + 1;
     }
-    std::string s = padTo(caretLineText(), caretCol_);
-    s.insert(static_cast<std::size_t>(caretCol_), inserted);
-    storeLine(caretLine_, std::move(s));
+    std::string s = padTo(caretLineText(), caret_.Col);
+    s.insert(static_cast<std::size_t>(caret_.Col), inserted);
+    storeLine(caret_.Line, std::move(s));
     SetCaretCol(newCol);
     ResetSelection();
-    const TRect r = LineRect(caretLine_);
-    LinesChanged(caretLine_, caretLine_);
+    const TRect r = LineRect(caret_.Line);
+    LinesChanged(caret_.Line, caret_.Line);
     if (undoList_) record(makeEntry<TInsertCharUndo>(before, Caret(), std::move(inserted)));
     InvalidateRect(r);
 }
@@ -76,9 +76,9 @@ void TztCustomMemo::NewLine() {
     const TCaretPos before = Caret();
     const std::string s = caretLineText();
     const std::string indent = GetLineIndent();
-    const std::size_t cut = std::min(s.size(), static_cast<std::size_t>(caretCol_));
+    const std::size_t cut = std::min(s.size(), static_cast<std::size_t>(caret_.Col));
     const std::string head = s.substr(0, cut);
-    storeLine(caretLine_, head);
+    storeLine(caret_.Line, head);
     std::string rest = TrimRight(std::string_view(s).substr(cut));
     std::string restLead;
     if (AutoIndent) {
@@ -86,7 +86,7 @@ void TztCustomMemo::NewLine() {
         restLead = rest.substr(0, blanks == std::string::npos ? rest.size() : blanks);
         rest.erase(0, restLead.size());
     }
-    lines_.RawInsert(caretLine_ + 1, indent + rest);
+    lines_.RawInsert(caret_.Line + 1, indent + rest);
     LineHome(TShiftState::None);
     MoveBy(0, 1, TShiftState::None);
     SetCaretCol(static_cast<int>(indent.size()));
@@ -97,7 +97,7 @@ void TztCustomMemo::NewLine() {
         record(std::move(e));
     }
     Invalidate();
-    LinesChanged(caretLine_ - 1, -1);
+    LinesChanged(caret_.Line - 1, -1);
 }
 
 void TztCustomMemo::DeleteChar() { deleteChar(Caret(), false); }
@@ -108,26 +108,26 @@ void TztCustomMemo::deleteChar(TCaretPos before, bool byBackspace) {
     if (ReadOnly) return;
     ResetSelection();
     const std::string s = caretLineText();
-    const std::size_t cut = std::min(s.size(), static_cast<std::size_t>(caretCol_));
+    const std::size_t cut = std::min(s.size(), static_cast<std::size_t>(caret_.Col));
     std::string tail = s.substr(cut);
     if (!byBackspace) tail = TrimRight(tail);
     std::string current = s.substr(0, cut) + tail;
     std::optional<TRect> noted;
-    if (caretCol_ < static_cast<int>(current.size())) {
-        const char removed = current[static_cast<std::size_t>(caretCol_)];
-        current.erase(static_cast<std::size_t>(caretCol_), 1);
-        storeLine(caretLine_, std::move(current));
-        LinesChanged(caretLine_, caretLine_);
-        noted = LineRect(caretLine_);
+    if (caret_.Col < static_cast<int>(current.size())) {
+        const char removed = current[static_cast<std::size_t>(caret_.Col)];
+        current.erase(static_cast<std::size_t>(caret_.Col), 1);
+        storeLine(caret_.Line, std::move(current));
+        LinesChanged(caret_.Line, caret_.Line);
+        noted = LineRect(caret_.Line);
         if (undoList_) {
             auto e = makeEntry<TDeleteCharUndo>(before, Caret(), std::string(1, removed));
             e->ByBackspace = byBackspace;
             record(std::move(e));
         }
-    } else if (caretLine_ < lines_.Count() - 1) {
-        storeLine(caretLine_, current + line(caretLine_ + 1));
-        DeleteLine(caretLine_ + 1, false, before, Caret());
-        LinesChanged(caretLine_, -1);
+    } else if (caret_.Line < lines_.Count() - 1) {
+        storeLine(caret_.Line, current + line(caret_.Line + 1));
+        DeleteLine(caret_.Line + 1, false, before, Caret());
+        LinesChanged(caret_.Line, -1);
         noted = TextRect();
         if (undoList_) {
             auto e = makeEntry<TDeleteCharUndo>(before, Caret(), "\r");
@@ -135,7 +135,7 @@ void TztCustomMemo::deleteChar(TCaretPos before, bool byBackspace) {
             record(std::move(e));
         }
     } else {
-        storeLine(caretLine_, std::move(current));
+        storeLine(caret_.Line, std::move(current));
     }
     ResetSelection();
     if (noted) InvalidateRect(*noted);
@@ -159,7 +159,7 @@ void TztCustomMemo::DeleteWordLeft() {
 
 void TztCustomMemo::DeleteLine(int lineIndex, bool doRecord, std::optional<TCaretPos> before,
                                std::optional<TCaretPos> after) {
-    if (lineIndex == -1) lineIndex = caretLine_;
+    if (lineIndex == -1) lineIndex = caret_.Line;
     if (!validLine(lineIndex)) return;
     if (!before) before = Caret();
     const std::string text = doRecord && undoList_ ? line(lineIndex) : std::string();
@@ -176,7 +176,7 @@ void TztCustomMemo::DeleteLine(int lineIndex, bool doRecord, std::optional<TCare
     if (!after) {
         const int l = validLine(lineIndex) ? lineIndex : lineIndex - 1;
         const int len = static_cast<int>(line(l).size());
-        if (len < caretCol_) SetCaretCol(len);
+        if (len < caret_.Col) SetCaretCol(len);
         SetCaretLine(l);
         after = Caret();
     } else {
@@ -196,16 +196,11 @@ void TztCustomMemo::DeleteLine(int lineIndex, bool doRecord, std::optional<TCare
 void TztCustomMemo::DeleteSelection(bool repaint) {
     if (SelectionEmpty()) return;
     const TCaretPos before = Caret();
-    int c1 = anchorCol_, l1 = anchorLine_, c2 = selEndCol_, l2 = selEndLine_;
-    NormalizeRange(c1, l1, c2, l2);
-    l1 = std::clamp(l1, 0, lines_.Count() - 1);
-    l2 = std::clamp(l2, l1, lines_.Count() - 1);
-    auto part = [](const std::string& s, int from, int to) {
-        const auto n = static_cast<int>(s.size());
-        from = std::clamp(from, 0, n);
-        to = std::clamp(to, from, n);
-        return s.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
-    };
+    const TTextRange range = SelRange();
+    const int c1 = range.Start.Col, c2 = range.End.Col;
+    const int l1 = std::clamp(range.Start.Line, 0, lines_.Count() - 1);
+    const int l2 = std::clamp(range.End.Line, l1, lines_.Count() - 1);
+    auto part = [](std::string_view s, int from, int to) { return std::string(Slice(s, from, to)); };
     const std::string first = line(l1);
     std::string removed;
     std::string pad;
@@ -254,14 +249,14 @@ void TztCustomMemo::trimLine(int i) {
 void TztCustomMemo::removeLinesAfter(int l1, int n, std::string& removed) {
     const int count = lines_.Count();
     const auto target = [&](int removedSoFar) { return l1 + 1 < count - removedSoFar ? l1 + 1 : l1; };
-    const int x = caretLine_;
+    const int x = caret_.Line;
     if (x >= 0 && x < count - 1 && x != target(1)) trimLine(x <= l1 ? x : x + 1);
     for (int k = l1 + 1; k < l1 + n; ++k) {
         removed += "\r\n";
         removed += line(k);
     }
     removed += "\r\n";
-    int col = caretCol_;
+    int col = caret_.Col;
     for (int j = 1; j <= n; ++j) {
         const int old = target(j) == l1 ? l1 : l1 + 1 + j;
         col = std::min(col, static_cast<int>(line(old).size()));
@@ -271,16 +266,16 @@ void TztCustomMemo::removeLinesAfter(int l1, int n, std::string& removed) {
     lines_.InternalDelete = false;
     LinesChanged(validLine(l1 + 1) ? l1 + 1 : l1, -1);
     InvalidateRect(TextRect());
-    caretCol_ = col;
-    caretLine_ = target(n);
+    caret_.Col = col;
+    caret_.Line = target(n);
 }
 
 void TztCustomMemo::InsertText(const std::string& text) {
-    int c1 = anchorCol_, l1 = anchorLine_, c2 = selEndCol_, l2 = selEndLine_;
-    NormalizeRange(c1, l1, c2, l2);
+    const TCaretPos start = SelRange().Start;
     DeleteSelection(false);
     const TCaretPos before = Caret();
-    l1 = std::clamp(l1, 0, lines_.Count() - 1);
+    const int c1 = start.Col;
+    const int l1 = std::clamp(start.Line, 0, lines_.Count() - 1);
     const std::string s = padTo(line(l1), c1);
     const std::string head = s.substr(0, static_cast<std::size_t>(c1));
     const std::string rest = s.substr(static_cast<std::size_t>(c1));
@@ -288,7 +283,7 @@ void TztCustomMemo::InsertText(const std::string& text) {
     if (brk == std::string::npos) {
         storeLine(l1, head + text + rest);
         SetCaretCol(c1);
-        if (!text.empty()) SetCaretCol(caretCol_ + static_cast<int>(text.size()));
+        if (!text.empty()) SetCaretCol(caret_.Col + static_cast<int>(text.size()));
     } else {
         storeLine(l1, head + text.substr(0, brk));
         int at = l1 + 1;
@@ -312,8 +307,8 @@ void TztCustomMemo::InsertSnippet(std::string s) {
     const std::string indent = GetLineIndent();
     DeleteSelection(false);
     ResetSelection();
-    int col = caretCol_;
-    int lineIndex = caretLine_;
+    int col = caret_.Col;
+    int lineIndex = caret_.Line;
     bool marked = false;
     std::string out;
     out.reserve(s.size() + 16);
@@ -390,22 +385,22 @@ void TztCustomMemo::PasteFromClipboard() {
 
 void TztCustomMemo::insertAtCaretRaw(const std::string& s, int caretAdvance) {
     if (s.empty()) return;
-    std::string text = padTo(caretLineText(), caretCol_);
-    text.insert(static_cast<std::size_t>(caretCol_), s);
-    storeLine(caretLine_, std::move(text));
-    LinesChanged(caretLine_, caretLine_);
-    SetCaretCol(caretCol_ + caretAdvance);
+    std::string text = padTo(caretLineText(), caret_.Col);
+    text.insert(static_cast<std::size_t>(caret_.Col), s);
+    storeLine(caret_.Line, std::move(text));
+    LinesChanged(caret_.Line, caret_.Line);
+    SetCaretCol(caret_.Col + caretAdvance);
     ResetSelection();
 }
 
 void TztCustomMemo::removeAtCaretRaw(std::size_t count) {
     std::string text = caretLineText();
-    const auto at = std::min(text.size(), static_cast<std::size_t>(caretCol_));
+    const auto at = std::min(text.size(), static_cast<std::size_t>(caret_.Col));
     count = std::min(count, text.size() - at);
     if (count == 0) return;
     text.erase(at, count);
-    storeLine(caretLine_, std::move(text));
-    LinesChanged(caretLine_, caretLine_);
+    storeLine(caret_.Line, std::move(text));
+    LinesChanged(caret_.Line, caret_.Line);
 }
 
 }  // namespace zt

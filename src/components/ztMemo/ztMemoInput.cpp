@@ -116,8 +116,8 @@ void TztCustomMemo::DblClick() {
 void TztCustomMemo::SelectWordAt(int col, int lineIndex) {
     SetCaretCol(col);
     SetCaretLine(lineIndex);
-    if (caretCol_ != col || caretLine_ != lineIndex) return;
-    const std::string& s = line(caretLine_);
+    if (caret_.Col != col || caret_.Line != lineIndex) return;
+    const std::string& s = line(caret_.Line);
     const int length = static_cast<int>(s.size());
     auto at = [&](int i) { return s[static_cast<std::size_t>(i)]; };
     // The position at the end of the line counts as a word character.
@@ -134,7 +134,7 @@ void TztCustomMemo::SelectWordAt(int col, int lineIndex) {
     if (end != start) {
         IgnoreNextMouseDown = true;
         SelectionChanged();
-        InvalidateRect(LinesRect(caretLine_, caretLine_));
+        InvalidateRect(LinesRect(caret_.Line, caret_.Line));
     }
 }
 

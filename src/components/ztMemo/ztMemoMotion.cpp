@@ -14,7 +14,7 @@ bool classAt(const std::string& t, int i) noexcept {
 }  // namespace
 
 bool TztCustomMemo::extendRule(TShiftState shift) const noexcept {
-    return Has(shift, TShiftState::Shift) && caretCol_ == selCaretCol_ && caretLine_ == selCaretLine_;
+    return Has(shift, TShiftState::Shift) && caret_ == sel_.Caret;
 }
 
 void TztCustomMemo::endMotion(bool extend) {
@@ -32,32 +32,32 @@ void TztCustomMemo::MoveBy(int dx, int dy, TShiftState shift) {
         else if (dx < 0)
             WordLeft();
     } else {
-        SetCaretLine(caretLine_ + dy);
-        SetCaretCol(caretCol_ + dx);
+        SetCaretLine(caret_.Line + dy);
+        SetCaretCol(caret_.Col + dx);
     }
     endMotion(extend);
 }
 
 void TztCustomMemo::WordLeft() {
-    SetCaretCol(caretCol_ - 1);
+    SetCaretCol(caret_.Col - 1);
     const std::string t = TrimRight(caretLineText());
-    if (caretCol_ > static_cast<int>(t.size())) SetCaretCol(static_cast<int>(t.size()));
-    while (caretCol_ > 0) {
-        if (classAt(t, caretCol_ - 1) != classAt(t, caretCol_)) break;
-        SetCaretCol(caretCol_ - 1);
+    if (caret_.Col > static_cast<int>(t.size())) SetCaretCol(static_cast<int>(t.size()));
+    while (caret_.Col > 0) {
+        if (classAt(t, caret_.Col - 1) != classAt(t, caret_.Col)) break;
+        SetCaretCol(caret_.Col - 1);
     }
 }
 
 void TztCustomMemo::WordRight() {
     const std::string t = TrimRight(caretLineText());
     const int n = static_cast<int>(t.size());
-    SetCaretCol(caretCol_ + 1);
-    while (caretCol_ < n) {
-        if (classAt(t, caretCol_) != classAt(t, caretCol_ - 1)) break;
-        SetCaretCol(caretCol_ + 1);
+    SetCaretCol(caret_.Col + 1);
+    while (caret_.Col < n) {
+        if (classAt(t, caret_.Col) != classAt(t, caret_.Col - 1)) break;
+        SetCaretCol(caret_.Col + 1);
     }
-    if (caretCol_ > n && caretLine_ < lines_.Count() - 1) {
-        SetCaretLine(caretLine_ + 1);
+    if (caret_.Col > n && caret_.Line < lines_.Count() - 1) {
+        SetCaretLine(caret_.Line + 1);
         SetCaretCol(0);
     }
 }
@@ -73,10 +73,10 @@ void TztCustomMemo::LineEnd(TShiftState shift) {
     const bool extend = extendRule(shift);
     std::string s = caretLineText();
     if (!extend) s = TrimRight(s);
-    const std::size_t cut = std::min(s.size(), static_cast<std::size_t>(caretCol_));
+    const std::size_t cut = std::min(s.size(), static_cast<std::size_t>(caret_.Col));
     std::string rewritten = s.substr(0, cut) + TrimRight(std::string_view(s).substr(cut));
     const int len = static_cast<int>(rewritten.size());
-    if (validLine(caretLine_)) storeLine(caretLine_, std::move(rewritten));
+    if (validLine(caret_.Line)) storeLine(caret_.Line, std::move(rewritten));
     SetCaretCol(len);
     endMotion(extend);
 }
@@ -100,7 +100,7 @@ void TztCustomMemo::PageMove(int dir, TShiftState shift) {
     if (LineHeight == 0) return;
     const bool extend = extendRule(shift);
     const int page = TextRect().Height() / LineHeight - 1;
-    SetCaretLine(caretLine_ + dir * page);
+    SetCaretLine(caret_.Line + dir * page);
     if (Has(shift, TShiftState::Ctrl)) {
         if (dir < 0) {
             SetCaretLine(0);

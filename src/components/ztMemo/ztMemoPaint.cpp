@@ -76,10 +76,8 @@ void TztCustomMemo::PaintLine(TztCanvas& canvas, int lineIndex) {
     const int length = static_cast<int>(s.size());
     const int from = std::min(LeftCol, length);
     const std::string_view v = std::string_view(s).substr(static_cast<std::size_t>(from));
-    int c1 = anchorCol_, l1 = anchorLine_, c2 = selEndCol_, l2 = selEndLine_;
-    NormalizeRange(c1, l1, c2, l2);
     const int visible = static_cast<int>(v.size());
-    const TRowParts parts = SplitRow(lineIndex, length, visible, LeftCol, c1, l1, c2, l2);
+    const TRowParts parts = SplitRow(lineIndex, length, visible, LeftCol, SelRange());
     // Columns past the row image's right edge cannot show; drawing stops there.
     const int fits = (tr.Width() + CharWidth - 1) / CharWidth;
 

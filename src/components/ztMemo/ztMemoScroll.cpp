@@ -26,12 +26,12 @@ void TztCustomMemo::scrollView(bool vertical, int delta) {
     if (view == old) return;
     SetCaretVisible(false);
     if (vertical) {
-        if (caretLine_ < TopLine) SetCaretLine(TopLine);
-        if (LastVisibleLine() < caretLine_) SetCaretLine(LastVisibleLine());
+        if (caret_.Line < TopLine) SetCaretLine(TopLine);
+        if (LastVisibleLine() < caret_.Line) SetCaretLine(LastVisibleLine());
         moveTextPixels(0, (old - TopLine) * LineHeight);
     } else {
-        if (caretCol_ < LeftCol) SetCaretCol(LeftCol);
-        if (LastVisibleCol() < caretCol_) SetCaretCol(LastVisibleCol());
+        if (caret_.Col < LeftCol) SetCaretCol(LeftCol);
+        if (LastVisibleCol() < caret_.Col) SetCaretCol(LastVisibleCol());
         moveTextPixels((old - LeftCol) * CharWidth, 0);
     }
     InvalidateRect(bar.BoundsRect());
@@ -122,26 +122,26 @@ void TztCustomMemo::ScrollCaretIntoView() {
     bool changed = false;
     // A view without a whole cell would chase the caret (and, held at the edge, move it) forever.
     if (PageCols() >= 1) {
-        if (caretCol_ < LeftCol) {
-            LeftCol = std::max(caretCol_ - 2, 0);
+        if (caret_.Col < LeftCol) {
+            LeftCol = std::max(caret_.Col - 2, 0);
             changed = true;
         }
-        if (LastVisibleCol() < caretCol_) {
+        if (LastVisibleCol() < caret_.Col) {
             if (HorzBarShown() || ScrollMode == TScrollMode::smAuto)
-                LeftCol += caretCol_ - LastVisibleCol() + 2;
+                LeftCol += caret_.Col - LastVisibleCol() + 2;
             else
                 SetCaretCol(LastVisibleCol());
             changed = true;
         }
     }
     if (PageRows() >= 1) {
-        if (caretLine_ < TopLine) {
-            TopLine = std::max(caretLine_, 0);
+        if (caret_.Line < TopLine) {
+            TopLine = std::max(caret_.Line, 0);
             changed = true;
         }
-        if (LastVisibleLine() < caretLine_) {
+        if (LastVisibleLine() < caret_.Line) {
             if (VertBarShown() || ScrollMode == TScrollMode::smAuto)
-                TopLine += caretLine_ - LastVisibleLine();
+                TopLine += caret_.Line - LastVisibleLine();
             else
                 SetCaretLine(LastVisibleLine());
             changed = true;

@@ -62,9 +62,9 @@ bool TztCustomMemo::FindText(std::string text, int options, bool select) {
     if (SelLength() > 0) ResetSelection();
     // The caret's line is split at the caret: forward the part after it is searched, backward
     // the part before it; every later line is searched whole.
-    int lineIndex = caretLine_;
+    int lineIndex = caret_.Line;
     std::string_view s = validLine(lineIndex) ? std::string_view(line(lineIndex)) : std::string_view();
-    std::size_t cut = std::min(s.size(), static_cast<std::size_t>(caretCol_));
+    std::size_t cut = std::min(s.size(), static_cast<std::size_t>(caret_.Col));
     const int len = static_cast<int>(text.size());
     for (;;) {
         std::size_t at = std::string_view::npos;
@@ -78,9 +78,9 @@ bool TztCustomMemo::FindText(std::string text, int options, bool select) {
             SetCaretLine(lineIndex);
             SetCaretCol(static_cast<int>(at));  // the start of the match
             if (select) {
-                if (!down) SetCaretCol(caretCol_ + len);
+                if (!down) SetCaretCol(caret_.Col + len);
                 ResetSelection();
-                SetCaretCol(down ? caretCol_ + len : caretCol_ - len);
+                SetCaretCol(down ? caret_.Col + len : caret_.Col - len);
                 ExtendSelection();
             }
             return true;

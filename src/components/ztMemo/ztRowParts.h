@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "ztSelection.h"
+
 namespace zt {
 
 // Column counts within the visible part V of a line: Before = V[0, SelStart), Selected =
@@ -13,20 +15,18 @@ struct TRowParts {
     friend bool operator==(const TRowParts&, const TRowParts&) = default;
 };
 
-// The selection runs from (c1, l1) to (c2, l2), already ordered; the line has `length`
-// characters, of which `visible` from leftCol on are shown. A selected line shows no selected
-// cell beyond its last character.
-[[nodiscard]] inline TRowParts SplitRow(int line, int length, int visible, int leftCol, int c1, int l1, int c2,
-                                        int l2) noexcept {
+// The line has `length` characters, of which `visible` from leftCol on are shown. A selected line
+// shows no selected cell beyond its last character.
+[[nodiscard]] inline TRowParts SplitRow(int line, int length, int visible, int leftCol, const TTextRange& sel) noexcept {
     int s = 0, e = 0;
-    if (line == l1) {
-        s = c1 - leftCol;
+    if (line == sel.Start.Line) {
+        s = sel.Start.Col - leftCol;
         e = length - leftCol;
-    } else if (l1 < line && line < l2) {
+    } else if (sel.Start.Line < line && line < sel.End.Line) {
         s = 0;
         e = length - leftCol;
     }
-    if (line == l2) e = c2 - leftCol;
+    if (line == sel.End.Line) e = sel.End.Col - leftCol;
     if (e < s) std::swap(s, e);
     s = std::clamp(s, 0, visible);
     e = std::clamp(e, s, visible);

@@ -16,6 +16,8 @@ class SplitVector {
 public:
     [[nodiscard]] std::size_t size() const noexcept { return body_.size() - gapLength_; }
     [[nodiscard]] bool empty() const noexcept { return size() == 0; }
+    // Elements and gap together: what the buffer holds room for.
+    [[nodiscard]] std::size_t capacity() const noexcept { return body_.size(); }
 
     [[nodiscard]] T& operator[](std::size_t i) noexcept {
         assert(i < size());

@@ -27,10 +27,14 @@ struct TRect {
 };
 
 // A text position: column (byte index in the line, also the cell on screen) and line, both 0-based.
+// Positions order by line, then by column.
 struct TCaretPos {
     int Col = 0;
     int Line = 0;
-    friend bool operator==(const TCaretPos&, const TCaretPos&) = default;
+    friend constexpr bool operator==(const TCaretPos&, const TCaretPos&) = default;
+    friend constexpr bool operator<(const TCaretPos& a, const TCaretPos& b) noexcept {
+        return a.Line != b.Line ? a.Line < b.Line : a.Col < b.Col;
+    }
 };
 
 // 0x00BBGGRR.

@@ -1,11 +1,18 @@
 // Shared helpers of the editor control's tests: a headless control loaded with given lines.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "ztCustomMemo.h"
 #include "ztTextUtil.h"
+
+namespace zt {
+
+inline void PrintTo(const TCaretPos& p, std::ostream* os) { *os << "(" << p.Col << ", " << p.Line << ")"; }
+
+}  // namespace zt
 
 namespace zt::test {
 

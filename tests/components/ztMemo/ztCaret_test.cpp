@@ -125,6 +125,22 @@ TEST(TextQueries, NormalizeRangeAndPointInRect) {
     EXPECT_FALSE(TztCustomMemo::PointInRect({15, 9}, r));
 }
 
+TEST(TextQueries, TheSelectionReadsAsAnOrderedRangeWhicheverWayItWasMade) {
+    TztCustomMemo m;
+    Load(m, {"abcdef", "gh", "ijklmnop"}, 5, 2);
+    m.ResetSelection();
+    m.MoveCaret(1, 0);  // the caret alone moves; the selection follows with ExtendSelection
+    m.ExtendSelection();
+    EXPECT_EQ(m.Selection().Anchor, (TCaretPos{5, 2}));
+    EXPECT_EQ(m.Selection().End, (TCaretPos{1, 0}));
+    EXPECT_EQ(m.Selection().Caret, (TCaretPos{1, 0}));
+    EXPECT_EQ(m.SelRange(), (TTextRange{{1, 0}, {5, 2}}));
+    EXPECT_EQ(m.GetSelText(), "bcdef\r\ngh\r\nijklm");
+    EXPECT_EQ(m.SelLength(), 16);
+    EXPECT_TRUE(TCaretPos({9, 0}) < TCaretPos({0, 1}));  // line first, then column
+    EXPECT_EQ(Ordered({3, 1}, {2, 1}), (TTextRange{{2, 1}, {3, 1}}));
+}
+
 TEST(TextQueries, ClearAllAndAssigningLines) {
     TztCustomMemo m;
     Load(m, {"a", "b"}, 1, 1);

@@ -139,6 +139,31 @@ TEST(WordMotions, RightWrapsToTheNextLineAndLeftToThePrevious) {
     EXPECT_EQ(m.Caret(), (TCaretPos{0, 0}));
 }
 
+TEST(WordMotions, RightFromInsideTheLastWordStopsAtTheLineEndBeforeWrapping) {
+    struct Case {
+        std::vector<std::string> lines;
+        TCaretPos from;
+        std::vector<TCaretPos> stops;
+    };
+    const Case cases[] = {
+        {{"ab cd", "ef"}, {3, 0}, {{5, 0}, {0, 1}, {2, 1}}},
+        {{"ab cd", "ef"}, {4, 0}, {{5, 0}, {0, 1}}},
+        {{"word", "next"}, {0, 0}, {{4, 0}, {0, 1}}},
+        {{"a <b>", "x"}, {3, 0}, {{4, 0}, {5, 0}, {0, 1}}},  // the line ends in a delimiter
+        {{"ab  ", "cd"}, {1, 0}, {{2, 0}, {0, 1}}},           // trailing blanks do not count
+    };
+    for (const Case& c : cases) {
+        TztCustomMemo m;
+        Load(m, c.lines, c.from.Col, c.from.Line);
+        std::vector<TCaretPos> stops;
+        for (std::size_t k = 0; k < c.stops.size(); ++k) {
+            m.MoveBy(1, 0, TShiftState::Ctrl);
+            stops.push_back(m.Caret());
+        }
+        EXPECT_EQ(stops, c.stops) << c.lines[0] << " from " << c.from.Col;
+    }
+}
+
 TEST(ExtendRule, ShiftGrowsFromTheAnchorUntilTheCaretIsMovedElsewhere) {
     TztCustomMemo m;
     Load(m, {"abcdefgh"}, 1, 0);
