@@ -235,7 +235,26 @@ void TztCustomMemo::StatusChanged() { fire(OnStatusChange); }
 // ---------------------------------------------------------------- undo commands
 
 void TztCustomMemo::record(std::unique_ptr<TUndo> entry) {
+    if (undoSteps_) {
+        undoSteps_->push_back(std::move(entry));
+        return;
+    }
     if (undoList_) undoList_->Add(std::move(entry));
+}
+
+void TztCustomMemo::recordGroup(std::vector<std::unique_ptr<TUndo>> steps, TCaretPos after) {
+    if (steps.empty()) return;
+    if (steps.size() == 1) {
+        record(std::move(steps.front()));
+        return;
+    }
+    auto group = std::make_unique<TGroupUndo>();
+    group->ColBefore = steps.front()->ColBefore;
+    group->LineBefore = steps.front()->LineBefore;
+    group->ColAfter = after.Col;
+    group->LineAfter = after.Line;
+    group->Parts = std::move(steps);
+    record(std::move(group));
 }
 
 void TztCustomMemo::Undo() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ztCanvas.h"
 #include "ztFont.h"
@@ -22,6 +23,7 @@
 namespace zt {
 
 class TztUndoList;
+class TUndo;
 
 class TztCustomMemo : public TztScrollableObject {
 public:
@@ -329,6 +331,8 @@ private:
 
     void fire(const TNotifyEvent& e) { if (e) e(*this); }
     void record(std::unique_ptr<class TUndo> entry);
+    // Adds what was recorded while steps gathered it: one entry as it is, several as one group.
+    void recordGroup(std::vector<std::unique_ptr<TUndo>> steps, TCaretPos after);
     [[nodiscard]] bool extendRule(TShiftState shift) const noexcept;
     void endMotion(bool extend);
     void storeLine(int i, std::string s) { lines_.Put(i, std::move(s)); }
@@ -361,6 +365,8 @@ private:
     int height_ = 40;
     std::unique_ptr<TztUndoList> ownUndoList_;
     TztUndoList* undoList_ = nullptr;
+    // While set, record() gathers the entries here instead of adding them to the history.
+    std::vector<std::unique_ptr<TUndo>>* undoSteps_ = nullptr;
     int undoLimit_ = 100;
     bool destroying_ = false;
     // Headless clipboard, so that a control without a window still cuts, copies and pastes.

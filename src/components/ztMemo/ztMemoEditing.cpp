@@ -45,6 +45,22 @@ std::string normalizeBreaks(std::string_view t) {
     return out;
 }
 
+// Points the control's gathering of undo entries at steps while it lives, also when an edit throws.
+class TRecordedSteps {
+public:
+    TRecordedSteps(std::vector<std::unique_ptr<TUndo>>*& slot, std::vector<std::unique_ptr<TUndo>>& steps)
+        : slot_(slot) {
+        slot_ = &steps;
+    }
+    ~TRecordedSteps() { End(); }
+    TRecordedSteps(const TRecordedSteps&) = delete;
+    TRecordedSteps& operator=(const TRecordedSteps&) = delete;
+    void End() noexcept { slot_ = nullptr; }
+
+private:
+    std::vector<std::unique_ptr<TUndo>>*& slot_;
+};
+
 }  // namespace
 
 void TztCustomMemo::InsertChar(char ch) {
@@ -305,6 +321,9 @@ void TztCustomMemo::InsertText(const std::string& text) {
 
 void TztCustomMemo::InsertSnippet(std::string s) {
     const std::string indent = GetLineIndent();
+    // Deleting the selection and inserting are one step of the history.
+    std::vector<std::unique_ptr<TUndo>> steps;
+    TRecordedSteps gathering(undoSteps_, steps);
     DeleteSelection(false);
     ResetSelection();
     int col = caret_.Col;
@@ -336,6 +355,8 @@ void TztCustomMemo::InsertSnippet(std::string s) {
     InsertText(out);
     MoveCaret(col, lineIndex);
     ResetSelection();
+    gathering.End();
+    recordGroup(std::move(steps), Caret());
     if (host_) host_->SetFocus();
 }
 

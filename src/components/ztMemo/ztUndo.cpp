@@ -9,6 +9,12 @@ namespace {
 
 std::string untilNul(const std::string& s) { return s.substr(0, s.find('\0')); }
 
+void placeCaret(TztCustomMemo& m, int col, int line) {
+    m.SetCaretLine(line);
+    m.SetCaretCol(col);
+    m.ResetSelection();
+}
+
 bool continues(const TUndo& self, const TUndo& next) noexcept {
     return next.ColBefore == self.ColAfter && next.LineBefore == self.LineAfter;
 }
@@ -157,6 +163,30 @@ void TPasteUndo::UndoEdit() {
 void TPasteUndo::RedoEdit() {
     Memo->ResetSelection();
     Memo->InsertText(untilNul(Text));
+}
+
+// ---------------------------------------------------------------- groups
+
+// Each part replays from where it left the caret to where it found it, as the history replays an
+// entry of its own.
+void TGroupUndo::UndoEdit() {
+    for (auto part = Parts.rbegin(); part != Parts.rend(); ++part) {
+        TUndo& e = **part;
+        e.Memo = Memo;
+        placeCaret(*Memo, e.ColAfter, e.LineAfter);
+        e.UndoEdit();
+        placeCaret(*Memo, e.ColBefore, e.LineBefore);
+    }
+}
+
+void TGroupUndo::RedoEdit() {
+    for (const std::unique_ptr<TUndo>& part : Parts) {
+        TUndo& e = *part;
+        e.Memo = Memo;
+        placeCaret(*Memo, e.ColBefore, e.LineBefore);
+        e.RedoEdit();
+        placeCaret(*Memo, e.ColAfter, e.LineAfter);
+    }
 }
 
 }  // namespace zt

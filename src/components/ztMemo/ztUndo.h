@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,17 @@ public:
 
 class TPasteUndo : public TUndo {
 public:
+    void UndoEdit() override;
+    void RedoEdit() override;
+};
+
+// The edits of one command that deletes the selection and then inserts (a snippet): one step, so
+// that one Undo gives the selected text back. Before and After are the command's own.
+class TGroupUndo : public TUndo {
+public:
+    // In the order they were made.
+    std::vector<std::unique_ptr<TUndo>> Parts;
+
     void UndoEdit() override;
     void RedoEdit() override;
 };
