@@ -3,7 +3,7 @@
 
 #include "AppStyle.h"
 #include "FormDialogs.h"
-#include "FormDocuments.h"
+#include "FormCompanions.h"
 #include "MainForm.h"
 #include "QtFileDialogs.h"
 #include "QtMessageBoxes.h"
@@ -65,10 +65,10 @@ int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& be
     TMainForm form(dialogs, TMainForm::TShowing::WhileMade);
     TQtFileDialogs fileDialogs(&form);
     TQtMessageBoxes boxes(&form);
-    TFormDocuments documents(
+    TFormCompanions companions(
         form, fileDialogs, boxes, [] { return std::make_unique<TQtSettingsRegistry>(); },
         [] { RegisterShellVerb(); });
-    documents.FormCreate(ProgramArguments(), QDir::currentPath().toStdString());
+    companions.Documents.FormCreate(ProgramArguments(), QDir::currentPath().toStdString());
     if (beforePaint)
         beforePaint(form);
     form.StartPainting();

@@ -113,6 +113,7 @@ public:
     // Runs what is connected under the name; false when nothing is. An error that escapes the
     // handler is shown in the error box and the program goes on; the silent abort says nothing.
     bool RunHandler(std::string_view name, QObject* sender);
+    [[nodiscard]] bool IsHandlerConnected(std::string_view name) const { return handlers_.IsConnected(name); }
     // The application's general error handler.
     void ShowError(const std::string& message);
 

@@ -41,13 +41,13 @@ void DocumentsTest::Start(const std::vector<std::string>& arguments)
 {
     Stop();
     form_ = std::make_unique<TMainForm>(Dialogs);
-    documents_ = std::make_unique<TFormDocuments>(
+    companions_ = std::make_unique<TFormCompanions>(
         *form_, Script, Script, [] { return std::make_unique<TQtSettingsRegistry>(); }, [this] {
             ++ShellVerbCalls;
             if (RealShellVerb)
                 RegisterShellVerb();
         });
-    documents_->FormCreate(arguments, WorkingDir);
+    companions_->Documents.FormCreate(arguments, WorkingDir);
     form_->showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
     form_->activateWindow();
@@ -58,7 +58,7 @@ void DocumentsTest::Start(const std::vector<std::string>& arguments)
 
 void DocumentsTest::Stop()
 {
-    documents_.reset();
+    companions_.reset();
     form_.reset();
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "DialogScript.h"
-#include "FormDocuments.h"
+#include "FormCompanions.h"
 #include "MainForm.h"
 #include "MainFormFixture.h"
 
@@ -31,8 +31,8 @@ protected:
     bool Close();
 
     [[nodiscard]] TMainForm& Form() { return *form_; }
-    [[nodiscard]] TFormDocuments& Documents() { return *documents_; }
-    [[nodiscard]] zt::TztFileMan& FileMan() { return documents_->FileMan1; }
+    [[nodiscard]] TFormDocuments& Documents() { return companions_->Documents; }
+    [[nodiscard]] zt::TztFileMan& FileMan() { return companions_->Documents.FileMan1; }
 
     // A file of this test's folder (which is also WorkingDir).
     [[nodiscard]] std::string PathOf(const std::string& name) const;
@@ -64,7 +64,7 @@ private:
     QByteArray oldConfig_;
     QByteArray oldData_;
     std::unique_ptr<TMainForm> form_;
-    std::unique_ptr<TFormDocuments> documents_;
+    std::unique_ptr<TFormCompanions> companions_;
 };
 
 } // namespace tovu::testing

@@ -35,14 +35,17 @@ void MainFormTest::SetUp()
 
 void MainFormTest::TearDown()
 {
+    authoring_.reset();
     form_.reset();
     QGuiApplication::clipboard()->clear();
 }
 
 void MainFormTest::MakeForm()
 {
+    authoring_.reset();
     form_.reset();
     form_ = std::make_unique<TMainForm>(dialogs_);
+    authoring_ = std::make_unique<TFormAuthoring>(*form_);
     form_->showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
     form_->activateWindow();
@@ -88,6 +91,15 @@ void TypeText(QWidget* fallback, const QString& text)
         const Qt::KeyboardModifiers shift = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
         SendKey(fallback, static_cast<int>(c.toUpper().unicode()), shift, QString(c));
     }
+}
+
+void SelectText(zt::TztCustomMemo& editor, zt::TCaretPos anchor, zt::TCaretPos caret)
+{
+    editor.MoveCaret(anchor.Col, anchor.Line);
+    editor.ResetSelection();
+    editor.SetCaretLine(caret.Line);
+    editor.SetCaretCol(caret.Col);
+    editor.ExtendSelection();
 }
 
 void MainFormTest::FocusEditor()

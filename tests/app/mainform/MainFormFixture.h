@@ -1,8 +1,10 @@
 // A shown main window with scripted dialogs, and key and mouse input sent as the toolkit sends it.
 #pragma once
 
+#include "FormAuthoring.h"
 #include "FormDialogs.h"
 #include "MainForm.h"
+#include "ztCustomMemo.h"
 #include "ztMemoWidget.h"
 
 #include <QKeyEvent>
@@ -51,6 +53,8 @@ void SendKey(QWidget* fallback, int key, Qt::KeyboardModifiers modifiers = Qt::N
              quint32 nativeVirtualKey = 0);
 // Each character of text typed at the focused control as its key press; "\n" as Enter.
 void TypeText(QWidget* fallback, const QString& text);
+// The editor's selection from anchor to caret, as a drag from one to the other leaves it.
+void SelectText(zt::TztCustomMemo& editor, zt::TCaretPos anchor, zt::TCaretPos caret);
 
 // A command run through the handler table: the handler's name and the sender's object name.
 struct TRun {
@@ -80,6 +84,8 @@ protected:
 
     TScriptedDialogs dialogs_;
     std::unique_ptr<TMainForm> form_;
+    // The authoring commands, connected as the program connects them.
+    std::unique_ptr<TFormAuthoring> authoring_;
     std::vector<TRun> Runs;
 };
 

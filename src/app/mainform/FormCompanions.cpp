@@ -1,0 +1,14 @@
+// The parts of the main window that live in companions of their own.
+#include "FormCompanions.h"
+
+namespace tovu {
+
+TFormCompanions::TFormCompanions(TMainForm& form, zt::TztFileDialogs& fileDialogs, zt::TztMessageBoxes& boxes,
+                                 TFormDocuments::TSettingsOpener openSettings,
+                                 std::function<void()> registerShellVerb)
+    : Documents(form, fileDialogs, boxes, std::move(openSettings), std::move(registerShellVerb)),
+      Authoring(form), Templates(form, Documents)
+{
+}
+
+} // namespace tovu

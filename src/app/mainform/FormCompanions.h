@@ -1,0 +1,21 @@
+// The parts of the main window that live in companions of their own, made together wherever the
+// window is made as the program makes it (the program's entry and the tests of the whole window).
+#pragma once
+
+#include "FormAuthoring.h"
+#include "FormDocuments.h"
+#include "FormTemplates.h"
+
+namespace tovu {
+
+struct TFormCompanions {
+    // The dialogs, the boxes and the form must outlive the companions.
+    TFormCompanions(TMainForm& form, zt::TztFileDialogs& fileDialogs, zt::TztMessageBoxes& boxes,
+                    TFormDocuments::TSettingsOpener openSettings, std::function<void()> registerShellVerb = {});
+
+    TFormDocuments Documents;
+    TFormAuthoring Authoring;
+    TFormTemplates Templates;
+};
+
+} // namespace tovu

@@ -1,0 +1,52 @@
+// The new documents that start from a skeleton: an ordinary page, a frame page, a style sheet.
+#include "FormTemplates.h"
+
+#include "FormDocuments.h"
+#include "MainForm.h"
+#include "utf8.h"
+#include "ztMemoWidget.h"
+#include "ztSyntaxMemo.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace tovu {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, authoring::TPageTemplateKind>, 3> kCommands = {{
+    {"NewNormalMIClick", authoring::TPageTemplateKind::NormalPage},
+    {"NewFrameMIClick", authoring::TPageTemplateKind::FramePage},
+    {"NewCSSFileMIClick", authoring::TPageTemplateKind::StyleSheet},
+}};
+
+} // namespace
+
+TFormTemplates::TFormTemplates(TMainForm& form, TFormDocuments& documents) : form_(form), documents_(documents)
+{
+    for (const auto& [handler, kind] : kCommands)
+        form_.ConnectHandler(handler, [this, kind = kind](QObject*) { NewFromTemplate(kind); });
+}
+
+TFormTemplates::~TFormTemplates()
+{
+    for (const auto& command : kCommands)
+        form_.ConnectHandler(command.first, {});
+}
+
+void TFormTemplates::NewFromTemplate(authoring::TPageTemplateKind kind)
+{
+    const authoring::TPageTemplate& page = authoring::PageTemplate(kind);
+    documents_.NewPage(page.StyleSheet ? zt::TNewPageKind::Css : zt::TNewPageKind::Html);
+    std::vector<std::string> lines;
+    lines.reserve(page.Lines.size());
+    for (const std::string_view line : page.Lines)
+        lines.push_back(utf8::Utf8ToCodePage(line, form_.EditorView()->Replacement()));
+    zt::TztSyntaxMemo& editor = form_.Editor();
+    editor.SetLines(std::move(lines));
+    editor.MoveCaret(page.CaretCol, page.CaretLine);
+    editor.ResetSelection();
+}
+
+} // namespace tovu

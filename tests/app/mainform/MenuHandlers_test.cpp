@@ -1,0 +1,79 @@
+// No command of the window is silently dead: every handler the menus, the tool bar, the function
+// keys and the window's own events name is connected in the window as the program makes it.
+#include "DocumentsFixture.h"
+
+#include "FormKeys.h"
+#include "MenuTable.h"
+#include "ToolbarTable.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace tovu::testing {
+namespace {
+
+// The handlers of work still to come, one name a line; a name goes when its handler is connected.
+const std::set<std::string_view> kPending = {
+    "AnchorBtnClick",
+    "BackBtnClick",
+    "ColorBtnClick",
+    "FindMIClick",
+    "ForwardBtnClick",
+    "GoBtnClick",
+    "HelpMIClick",
+    "ImgBtnClick",
+    "InsertPicturePath",
+    "ReplaceMIClick",
+    "ToolsMIClick",
+};
+
+// Handlers the window runs by name from its own events: the context menu's opening, the dialogs
+// that follow an attribute, the preview on the title bar's double click.
+const std::set<std::string_view> kRunByName = {
+    "PopupMenu1Popup",
+    "ColorBtnClick",
+    "InsertPicturePath",
+    "GoBtnClick",
+};
+
+// Every handler name and where it was found.
+[[nodiscard]] std::map<std::string, std::string> NamedHandlers()
+{
+    std::map<std::string, std::string> handlers;
+    for (const authoring::TMenuItem& item : authoring::MenuItems()) {
+        if (!item.Handler.empty())
+            handlers.emplace(item.Handler, "menu item " + std::string(item.Name));
+    }
+    for (const authoring::TToolButton& button : authoring::ToolButtons())
+        handlers.emplace(button.Handler, "button " + std::string(button.Name));
+    for (int number = 1; number <= 12; ++number) {
+        for (const authoring::TShiftState modifiers : {authoring::TShiftState::None, authoring::TShiftState::Alt}) {
+            const std::string_view handler = FunctionKeyHandler({authoring::FunctionKey(number), modifiers});
+            if (!handler.empty())
+                handlers.emplace(handler, "function key F" + std::to_string(number));
+        }
+    }
+    for (const std::string_view handler : kRunByName)
+        handlers.emplace(handler, "the window's own events");
+    return handlers;
+}
+
+TEST_F(DocumentsTest, EveryNamedHandlerIsConnectedOrPending)
+{
+    Start();
+    const std::map<std::string, std::string> handlers = NamedHandlers();
+    for (const auto& [handler, where] : handlers) {
+        const bool connected = Form().IsHandlerConnected(handler);
+        if (kPending.count(handler) != 0)
+            EXPECT_FALSE(connected) << handler << " is connected now: take it off the pending list";
+        else
+            EXPECT_TRUE(connected) << handler << " (" << where << ") runs nothing";
+    }
+    for (const std::string_view pending : kPending)
+        EXPECT_EQ(handlers.count(std::string(pending)), 1U) << pending << " is named nowhere";
+}
+
+} // namespace
+} // namespace tovu::testing
