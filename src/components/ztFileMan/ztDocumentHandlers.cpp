@@ -86,8 +86,10 @@ void TztDocumentHandlers::FileMan1CloseFile() { document_.DropHistory(); }
 void TztDocumentHandlers::TabControlChanging() {
     TztTabStrip* strip = tabs();
     if (!strip || strip->TabIndex() < 0) return;
-    // A style sheet is saved whenever its tab is left, so the pages that use it show it current.
-    if (FileExt(strip->Caption(strip->TabIndex())) == ".css") SaveBtnClick();
+    // A style sheet is saved when its tab is left, so the pages that use it show it current; one
+    // without changes is left alone, so an unchanged or read-only sheet neither asks for a name
+    // nor is rewritten on every switch.
+    if (fileMan_.Modified() && FileExt(strip->Caption(strip->TabIndex())) == ".css") SaveBtnClick();
     fileMan_.StoreTabState(document_.Pack());
 }
 
