@@ -19,7 +19,9 @@ bool TztFileMan::ExecuteSave(bool useCurrentName, const std::string& proposedNam
 
     std::string target = keepName ? fileName_ : saveDialog_.FileName;
     if (target.empty()) return false;
-    if (FileExt(target).empty()) target += defaultExt;
+    // The default extension is for a name chosen in the dialog; a file without one ("README",
+    // "Makefile") is saved under its own name.
+    if (!keepName && FileExt(target).empty()) target += defaultExt;
     if (!OnReadySave(*this, target)) return false;
 
     const int i = currentIndex();

@@ -112,6 +112,39 @@ TEST_F(Saving, StyleSheetIsSavedWhenItsTabIsLeft) {
     EXPECT_EQ(Current(), 0);
 }
 
+TEST_F(Saving, UnchangedStyleSheetIsNotWrittenWhenItsTabIsLeft) {
+    // A read-only sheet without changes: no dialog and no write on any switch.
+    ASSERT_TRUE(OpenNew("ro.css", "p{}\r\n"));
+    fs::permissions(dir / "ro.css", fs::perms::owner_read);
+    const auto stamp = fs::last_write_time(dir / "ro.css");
+    h().NewBtnClick();
+    tabs.SelectByUser(0);
+    h().NewBtnClick();
+    EXPECT_TRUE(dialogs.saveRuns.empty());
+    EXPECT_TRUE(boxes.errors.empty());
+    EXPECT_EQ(fs::last_write_time(dir / "ro.css"), stamp);
+
+    // An untitled sheet left empty asks for no name either.
+    h().NewPage(TNewPageKind::Css);
+    tabs.SelectByUser(0);
+    EXPECT_TRUE(dialogs.saveRuns.empty());
+    EXPECT_EQ(tabs.captions, (std::vector<std::string>{"ro.css", "Страница1.html", "Страница2.html", "Страница1.css"}));
+}
+
+TEST_F(Saving, FileWithoutExtensionIsSavedUnderItsOwnName) {
+    for (const char* name : {"README", "Makefile", ".htaccess"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(OpenNew(name, "old\r\n"));
+        Type(" new");
+        h().SaveBtnClick();
+        EXPECT_TRUE(dialogs.saveRuns.empty());
+        EXPECT_EQ(ReadBytes(dir / name), "old new\r\n");
+        EXPECT_FALSE(fs::exists(dir / (std::string(name) + ".html")));
+        EXPECT_EQ(fm.FileName(), dir / name);
+        EXPECT_FALSE(fm.Modified());
+    }
+}
+
 TEST(SaveTitles, ChosenByTheCaptionsExtension) {
     const std::pair<const char*, const char*> cases[] = {
         {"a.html", "Сохранение веб-страницы"}, {"A.HTM", "Сохранение веб-страницы"},
