@@ -99,8 +99,9 @@ void TFormDocuments::ConnectHooks()
     handlers_.NewFileEncoding = [this] { return form_.Settings.NewFileEncoding; };
     // Shown once the command that opened the file is over, not in the middle of the open.
     handlers_.OnCharactersReplaced = [this](std::size_t count) {
-        warnings_.push_back({handlers_.PageFileName(), count});
+        warnings_.push_back(ReplacedCharactersMessage(handlers_.PageFileName(), count));
     };
+    handlers_.OnWarning = [this](const std::string& message) { warnings_.push_back(message); };
 
     form_.AttachDocuments(&handlers_);
     form_.OnDocumentModified = [this] { handlers_.EditorChange(); };
@@ -227,10 +228,10 @@ void TFormDocuments::ShowHistory()
 void TFormDocuments::ShowWarnings()
 {
     // A box may run a command of its own; what it adds waits for the next round.
-    std::vector<TReplacedWarning> warnings;
+    std::vector<std::string> warnings;
     warnings.swap(warnings_);
-    for (const TReplacedWarning& warning : warnings)
-        boxes_.ShowWarning(ReplacedCharactersMessage(warning.Path, warning.Count));
+    for (const std::string& warning : warnings)
+        boxes_.ShowWarning(warning);
 }
 
 void TFormDocuments::ApplyFont(const settings::TFontSettings& font)
@@ -251,7 +252,10 @@ void TFormDocuments::LoadSettings()
     stored.WindowMode = 2;
     stored.Font = FontSettingsOf(form_.Editor().Font());
     settings::TLoadSettingsEvents events;
-    events.OpenFile = [this](const std::string& path) { FileMan1.OpenFile(path); };
+    events.OpenFile = [this](const std::string& path) {
+        FileMan1.OpenFile(path);
+        handlers_.UpdateCaption();
+    };
     events.SetSilentOpen = [this](bool silent) { handlers_.SilentOpen = silent; };
     events.RulesLoaded = [this] { BuildOpenFilter(); };
     events.RegisterShellVerb = registerShellVerb_;

@@ -75,11 +75,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct TReplacedWarning {
-        std::string Path;
-        std::size_t Count;
-    };
-
     void ConnectHooks();
     void ConnectCommands();
     void DisconnectFromForm();
@@ -98,7 +93,8 @@ private:
     std::function<void()> registerShellVerb_;
     TQtTabStrip tabStrip_;
     zt::TztDocumentHandlers handlers_;
-    std::vector<TReplacedWarning> warnings_;
+    // Warnings about the files opened, shown once the command that opened them is over.
+    std::vector<std::string> warnings_;
     bool shown_ = false;
 };
 

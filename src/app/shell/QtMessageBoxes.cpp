@@ -97,6 +97,12 @@ zt::TMsgAnswer TQtMessageBoxes::AskYesNoCancel(const std::string& message) {
     }
 }
 
+zt::TMsgAnswer TQtMessageBoxes::AskYesNo(const std::string& message) {
+    return MessageDlg(TMsgDlgType::Confirmation, QString::fromStdString(message), mbYes | mbNo, parent_) == mbYes
+               ? zt::TMsgAnswer::Yes
+               : zt::TMsgAnswer::No;
+}
+
 void TQtMessageBoxes::ShowError(const std::string& message) {
     MessageDlg(TMsgDlgType::Error, QString::fromStdString(message), mbOK, parent_);
 }

@@ -1,6 +1,8 @@
 // The document manager's tab strip over a QTabBar.
 #include "QtTabStrip.h"
 
+#include <QColor>
+
 namespace tovu {
 
 namespace {
@@ -53,6 +55,12 @@ void TQtTabStrip::SetCaption(int index, const std::string& caption) {
 
 void TQtTabStrip::Insert(int index, const std::string& caption) {
     quietly([&](QTabBar& bar) { bar.insertTab(index, tabText(caption)); });
+}
+
+void TQtTabStrip::SetHint(int index, const std::string& hint) {
+    if (!bar_ || index < 0 || index >= bar_->count()) return;
+    bar_->setTabToolTip(index, QString::fromStdString(hint));
+    bar_->setTabTextColor(index, hint.empty() ? QColor() : QColor(0x80, 0, 0));
 }
 
 void TQtTabStrip::Delete(int index) {

@@ -24,6 +24,8 @@ public:
     void SetCaption(int index, const std::string& caption) override;
     void Insert(int index, const std::string& caption) override;
     void Delete(int index) override;
+    // The hint is the tab's tool tip, and a marked tab's caption is drawn in dark red.
+    void SetHint(int index, const std::string& hint) override;
 
     [[nodiscard]] QTabBar* Bar() const { return bar_; }
 

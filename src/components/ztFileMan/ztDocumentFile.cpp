@@ -22,9 +22,9 @@ bool fail(std::string* error, const std::string& path, int err) {
     return false;
 }
 
-// The file's bytes up to its first NUL. Reading stops there, so a large binary file costs only
-// its leading text.
-bool readText(const std::string& path, std::string& bytes, std::string* error) {
+// The file's bytes up to its first NUL; cut tells whether there was one. Reading stops there, so
+// a large binary file costs only its leading text.
+bool readText(const std::string& path, std::string& bytes, bool& cut, std::string* error) {
     // O_NONBLOCK keeps the open itself from waiting on a pipe that has no writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return fail(error, path, errno);
@@ -39,6 +39,7 @@ bool readText(const std::string& path, std::string& bytes, std::string* error) {
         return fail(error, path, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
     }
     bytes.clear();
+    cut = false;
     char chunk[65536];
     for (;;) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
@@ -52,6 +53,7 @@ bool readText(const std::string& path, std::string& bytes, std::string* error) {
         const auto* nul = static_cast<const char*>(std::memchr(chunk, '\0', static_cast<std::size_t>(n)));
         if (nul) {
             bytes.append(chunk, static_cast<std::size_t>(nul - chunk));
+            cut = true;
             break;
         }
         bytes.append(chunk, static_cast<std::size_t>(n));
@@ -64,8 +66,10 @@ bool readText(const std::string& path, std::string& bytes, std::string* error) {
 
 bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* error) {
     std::string bytes;
-    if (!readText(path, bytes, error)) return false;
+    bool cut = false;
+    if (!readText(path, bytes, cut, error)) return false;
     TDocumentText doc;
+    doc.Truncated = cut;
     doc.LineBreak = LineBreakOf(bytes);
     doc.Mode = utf8::ReplacementForFile(path);
     // The bytes are classified as they are: line breaks are ASCII and never part of a multi-byte

@@ -18,6 +18,9 @@ struct TDocumentText {
     std::vector<std::string> Lines;
     bool IsUtf8 = false;
     TLineBreak LineBreak = TLineBreak::CrLf;
+    // The file went on past a NUL byte, which the editor cannot hold: the lines are only the text
+    // before it, and writing them back would destroy the rest.
+    bool Truncated = false;
     // Characters of a UTF-8 file that Windows-1251 lacks, and what they became.
     std::size_t Replaced = 0;
     utf8::Replacement Mode = utf8::Replacement::QuestionMark;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ztDocumentFile.h"
+#include "ztDocumentMessages.h"
 #include "ztFileFilter.h"
 #include "ztPaths.h"
 #include "ztTextCase.h"
@@ -18,6 +19,12 @@ TztDocumentHandlers::TztDocumentHandlers(TztFileMan& fileMan, TztCustomMemo& edi
     };
     fileMan_.OnReadySave = [this](TztFileMan&, const std::string& name) { return FileMan1ReadySave(name); };
     fileMan_.OnCloseFile = [this](TztFileMan&) { FileMan1CloseFile(); };
+    // Only part of a binary file is in the editor: Save asks where to write it.
+    fileMan_.OnCanKeepName = [this](TztFileMan&) { return !document_.Truncated; };
+    fileMan_.OnUntitledName = [this](TztFileMan&, std::string& name) {
+        const std::string ext = FileExt(name);
+        name = UntitledName(tabs(), ext.empty() ? ".html" : ext);
+    };
     if (TztTabStrip* strip = fileMan_.TabControl()) {
         strip->OnChanging = [this](TztTabStrip&) { TabControlChanging(); };
         strip->OnChange = [this](TztTabStrip&) { TabControlChange(); };
@@ -26,6 +33,15 @@ TztDocumentHandlers::TztDocumentHandlers(TztFileMan& fileMan, TztCustomMemo& edi
 
 void TztDocumentHandlers::mark(const std::string& m) const {
     if (OnModifiedMark) OnModifiedMark(m);
+}
+
+void TztDocumentHandlers::warn(const std::string& message) const {
+    if (OnWarning) OnWarning(message);
+}
+
+void TztDocumentHandlers::markTab() const {
+    if (TztTabStrip* strip = tabs(); strip && strip->TabIndex() >= 0)
+        strip->SetHint(strip->TabIndex(), document_.Truncated ? BinaryTabHint() : std::string());
 }
 
 void TztDocumentHandlers::folderChanged(const std::string& fileName) {
@@ -59,6 +75,7 @@ bool TztDocumentHandlers::FileMan1ReadyOpen(const std::string& fileName, Documen
     }
     const std::size_t replaced = file.Replaced;
     const bool tellReplaced = replaced > 0 && file.Mode == utf8::Replacement::QuestionMark;
+    const bool truncated = file.Truncated;
     loading_ = true;
     state = document_.Load(std::move(file));
     loading_ = false;
@@ -67,12 +84,20 @@ bool TztDocumentHandlers::FileMan1ReadyOpen(const std::string& fileName, Documen
     pageFileName_ = fileName;
     mark("");
     if (OnMoveCursor) OnMoveCursor();
+    if (truncated) warn(BinaryFileWarning(fileName));
     if (tellReplaced && OnCharactersReplaced) OnCharactersReplaced(replaced);
     return true;
 }
 
 bool TztDocumentHandlers::FileMan1ReadySave(const std::string& fileName) {
+    // Save never comes here with a binary file's own name (OnCanKeepName); the user chose it in
+    // the dialog, and says whether the rest of the file may go.
+    if (document_.Truncated && SamePath(fileName, fileMan_.FileName()) &&
+        boxes_.AskYesNo(BinaryOverwriteQuestion(fileName)) != TMsgAnswer::Yes)
+        return false;
     if (!document_.Save(fileName)) return false;
+    // The file now holds exactly the editor's text.
+    document_.Truncated = false;
     folderChanged(fileName);
     if (OnAddToHistory) OnAddToHistory(fileName);
     pageFileName_ = fileName;
@@ -159,6 +184,7 @@ void TztDocumentHandlers::SelectFilterIndex() {
 
 void TztDocumentHandlers::UpdateCaption() {
     pageFileName_ = fileMan_.FileName();
+    markTab();
     if (OnUpdateCaption) OnUpdateCaption();
 }
 

@@ -46,6 +46,8 @@ public:
     std::function<void()> OnUpdateCaption;  // UpdateCaption: show Caption()
     // A file opened with characters that Windows-1251 lacks turned into "?".
     std::function<void(std::size_t count)> OnCharactersReplaced;
+    // Something the user must know about the file just opened (a binary file shown in part).
+    std::function<void(const std::string& message)> OnWarning;
 
     // --- handlers
     void FileMan1ReadyCreate(std::string& fileName);
@@ -67,7 +69,7 @@ public:
     void CloseBtnClick();
     void SelectFilterIndex();
 
-    // PageFileName := the manager's FileName, then OnUpdateCaption.
+    // PageFileName := the manager's FileName, the current tab's hint, then OnUpdateCaption.
     void UpdateCaption();
     // "Web-страница: " + PageFileName, or "Редактор HTML-файлов" when untitled; " (UTF-8)" added
     // for a UTF-8 document.
@@ -82,6 +84,9 @@ private:
     [[nodiscard]] TztTabStrip* tabs() const noexcept { return fileMan_.IsMultiTab() ? fileMan_.TabControl() : nullptr; }
     [[nodiscard]] bool newDocumentUtf8() const { return NewFileEncoding && NewFileEncoding() == "UTF8"; }
     void mark(const std::string& m) const;
+    void warn(const std::string& message) const;
+    // The current tab's hint from its document (a binary file shown in part).
+    void markTab() const;
     void folderChanged(const std::string& fileName);
 
     TztFileMan& fileMan_;

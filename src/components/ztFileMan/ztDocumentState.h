@@ -25,6 +25,8 @@ struct DocumentState {
     int CaretLine = 0;
     bool IsUtf8 = false;
     TLineBreak LineBreak = TLineBreak::CrLf;
+    // The text is only the part of its file before a NUL byte (TDocumentText::Truncated).
+    bool Truncated = false;
     // Owned here while the tab is not current, installed in the editor while it is; none means a
     // fresh history is made when the state is unpacked.
     std::unique_ptr<TztUndoList> UndoList;

@@ -16,6 +16,7 @@ DocumentState TztEditorDocument::Pack() {
     s.CaretLine = editor_.CaretLine();
     s.IsUtf8 = IsUtf8;
     s.LineBreak = LineBreak;
+    s.Truncated = Truncated;
     if (editor_.UndoList() == history_.get()) editor_.SetUndoList(nullptr);
     s.UndoList = std::move(history_);
     return s;
@@ -54,11 +55,13 @@ void TztEditorDocument::Unpack(DocumentState state, bool newDocumentUtf8) {
         placeText({std::string()}, 0, 0);
         IsUtf8 = newDocumentUtf8;
         LineBreak = TLineBreak::CrLf;
+        Truncated = false;
         install(freshHistory());
     } else {
         placeText(SplitLines(state.Text), state.CaretCol, state.CaretLine);
         IsUtf8 = state.IsUtf8;
         LineBreak = state.LineBreak;
+        Truncated = state.Truncated;
         install(state.UndoList ? std::move(state.UndoList) : freshHistory());
     }
     editor_.UndoChanged();
@@ -68,12 +71,14 @@ DocumentState TztEditorDocument::Load(TDocumentText file) {
     placeText(std::move(file.Lines), 0, 0);
     IsUtf8 = file.IsUtf8;
     LineBreak = file.LineBreak;
+    Truncated = file.Truncated;
     install(freshHistory());
     editor_.UndoChanged();
     DocumentState s;
     s.HasContent = true;
     s.IsUtf8 = file.IsUtf8;
     s.LineBreak = file.LineBreak;
+    s.Truncated = file.Truncated;
     return s;
 }
 
@@ -81,6 +86,7 @@ void TztEditorDocument::Clear(bool utf8) {
     editor_.ClearAll();
     IsUtf8 = utf8;
     LineBreak = TLineBreak::CrLf;
+    Truncated = false;
 }
 
 void TztEditorDocument::DropHistory() noexcept {

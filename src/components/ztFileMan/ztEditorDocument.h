@@ -22,6 +22,9 @@ public:
 
     bool IsUtf8 = false;
     TLineBreak LineBreak = TLineBreak::CrLf;
+    // Only the part of the file before a NUL byte is in the editor: the file must not be
+    // overwritten unasked.
+    bool Truncated = false;
 
     [[nodiscard]] TztCustomMemo& Editor() const noexcept { return editor_; }
     // The history installed in the editor, owned here; none after DropHistory.

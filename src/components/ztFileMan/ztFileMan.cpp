@@ -205,6 +205,7 @@ bool TztFileMan::RestoreTabState(DocumentState& state) {
     state.CaretLine = r.State.CaretLine;
     state.IsUtf8 = r.State.IsUtf8;
     state.LineBreak = r.State.LineBreak;
+    state.Truncated = r.State.Truncated;
     state.UndoList = std::move(r.State.UndoList);
     modified_ = r.Modified;
     return true;

@@ -32,6 +32,7 @@ public:
     using TFileManNotify = std::function<void(TztFileMan& sender, const std::string& fileName)>;
     using TFileManGetFileName = std::function<void(TztFileMan& sender, std::string& fileName)>;
     using TFileManCloseEvent = std::function<void(TztFileMan& sender)>;
+    using TFileManQuery = std::function<bool(TztFileMan& sender)>;
 
     static constexpr const char* DefaultCheckMsg = "Текст программы не был записан на диск. Записать?";
 
@@ -71,6 +72,12 @@ public:
     TFileManNotify OnNameChanged;
     TFileManGetFileName OnGetFileName;  // may change the name put into CheckMsg
     TFileManCloseEvent OnCloseFile;     // the current document is about to be dropped
+    // May the current document be written under its FileName without the save dialog? False
+    // makes Save act as Save As (a file the editor holds only part of).
+    TFileManQuery OnCanKeepName;
+    // Names a document whose file another tab's Save As has replaced while it had unsaved
+    // changes: it stays as an untitled page. FName comes in as its caption.
+    TFileManGetFileName OnUntitledName;
 
     // --- the current document
     [[nodiscard]] const std::string& FileName() const noexcept { return fileName_; }
@@ -107,6 +114,10 @@ public:
 private:
     [[nodiscard]] int currentIndex() const noexcept;
     [[nodiscard]] bool isUntouchedSinglePage() const noexcept;
+    [[nodiscard]] bool mayKeepName();
+    // The tab other than the current one whose document is target, -1 when none.
+    [[nodiscard]] int otherTabOf(const std::string& target) const;
+    void releaseTab(int index);
     void fireChanging();
     void fireChange();
     void loadDialog(TztFileDialog& d, const std::string& title, TOpenOptions options) const;

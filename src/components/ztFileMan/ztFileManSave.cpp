@@ -1,6 +1,7 @@
 // The document manager: saving and the save question.
 #include "ztFileMan.h"
 
+#include "ztDocumentMessages.h"
 #include "ztPaths.h"
 
 namespace zt {
@@ -13,7 +14,7 @@ bool TztFileMan::ExecuteSave(bool useCurrentName, const std::string& proposedNam
         saveDialog_.FileName = WithoutExt(saveDialog_.FileName);
     loadDialog(saveDialog_, SaveTitle, SaveOptions);
 
-    const bool keepName = useCurrentName && !fileName_.empty();
+    const bool keepName = useCurrentName && !fileName_.empty() && mayKeepName();
     if (!keepName && !dialogs_.ExecuteSave(saveDialog_)) return false;
     if (!OnReadySave) return false;
 
@@ -22,7 +23,12 @@ bool TztFileMan::ExecuteSave(bool useCurrentName, const std::string& proposedNam
     // The default extension is for a name chosen in the dialog; a file without one ("README",
     // "Makefile") is saved under its own name.
     if (!keepName && FileExt(target).empty()) target += defaultExt;
+    // Two tabs on one path would let the older text overwrite the newer without a word: the
+    // other tab gives the path up once the file is replaced.
+    const int other = keepName ? -1 : otherTabOf(target);
+    if (other >= 0 && boxes_.AskYesNo(OpenInAnotherTabQuestion(target)) != TMsgAnswer::Yes) return false;
     if (!OnReadySave(*this, target)) return false;
+    if (other >= 0) releaseTab(other);
 
     const int i = currentIndex();
     if (i >= 0) {
@@ -34,7 +40,38 @@ bool TztFileMan::ExecuteSave(bool useCurrentName, const std::string& proposedNam
     return true;
 }
 
-bool TztFileMan::SaveFile() { return ExecuteSave(true) || ExecuteSave(false); }
+bool TztFileMan::SaveFile() {
+    if (!mayKeepName()) return ExecuteSave(false);
+    return ExecuteSave(true) || ExecuteSave(false);
+}
+
+bool TztFileMan::mayKeepName() { return !OnCanKeepName || OnCanKeepName(*this); }
+
+int TztFileMan::otherTabOf(const std::string& target) const {
+    if (!IsMultiTab()) return -1;
+    const int current = currentIndex();
+    for (int i = 0; i < RecordCount(); ++i)
+        if (i != current && !records_[static_cast<std::size_t>(i)].Path.empty() &&
+            SamePath(records_[static_cast<std::size_t>(i)].Path, target))
+            return i;
+    return -1;
+}
+
+void TztFileMan::releaseTab(int index) {
+    TabRecord& r = records_[static_cast<std::size_t>(index)];
+    if (!r.Modified) {
+        // Its text is the file's old contents, which the user has just chosen to replace.
+        const int current = tabs_->TabIndex();
+        removeRecord(index);
+        tabs_->SetTabIndex(index < current ? current - 1 : current);
+        return;
+    }
+    // Changes never saved stay, as an untitled page that asks before it is closed.
+    std::string name = tabs_->Caption(index);
+    if (OnUntitledName) OnUntitledName(*this, name);
+    r.Path.clear();
+    tabs_->SetCaption(index, name);
+}
 
 bool TztFileMan::SaveFileAs(const std::string& proposedName) { return ExecuteSave(false, proposedName); }
 

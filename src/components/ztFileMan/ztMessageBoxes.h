@@ -12,6 +12,8 @@ public:
     virtual ~TztMessageBoxes() = default;
     // A warning with the buttons Yes, No and Cancel; closing the box answers Cancel.
     virtual TMsgAnswer AskYesNoCancel(const std::string& message) = 0;
+    // A confirmation with the buttons Yes and No; closing the box answers No.
+    virtual TMsgAnswer AskYesNo(const std::string& message) = 0;
     // An error with an OK button.
     virtual void ShowError(const std::string& message) = 0;
     // A warning with an OK button.

@@ -27,6 +27,8 @@ public:
     virtual void SetCaption(int index, const std::string& caption) = 0;
     virtual void Insert(int index, const std::string& caption) = 0;
     virtual void Delete(int index) = 0;
+    // Marks the tab with a hint on what is special about its document; empty clears the mark.
+    virtual void SetHint(int index, const std::string& hint) = 0;
 
     // The current tab is about to be left; a tab has become current.
     TTabEvent OnChanging;

@@ -10,6 +10,7 @@ const char* KindName(TDialogScript::TKind kind) {
     case TDialogScript::TKind::Open: return "open dialog";
     case TDialogScript::TKind::Save: return "save dialog";
     case TDialogScript::TKind::Question: return "question";
+    case TDialogScript::TKind::Confirmation: return "confirmation";
     case TDialogScript::TKind::Error: return "error box";
     case TDialogScript::TKind::Warning: return "warning box";
     }
@@ -32,6 +33,11 @@ TDialogScript& TDialogScript::Save(std::optional<std::string> fileName) {
 
 TDialogScript& TDialogScript::Question(zt::TMsgAnswer answer) {
     steps_.push_back({TKind::Question, std::nullopt, answer});
+    return *this;
+}
+
+TDialogScript& TDialogScript::Confirmation(zt::TMsgAnswer answer) {
+    steps_.push_back({TKind::Confirmation, std::nullopt, answer});
     return *this;
 }
 
@@ -71,6 +77,12 @@ zt::TMsgAnswer TDialogScript::AskYesNoCancel(const std::string& message) {
     shown_.push_back({TKind::Question, {}, message});
     const std::optional<TStep> step = take(TKind::Question, message);
     return step ? step->Answer : zt::TMsgAnswer::Cancel;
+}
+
+zt::TMsgAnswer TDialogScript::AskYesNo(const std::string& message) {
+    shown_.push_back({TKind::Confirmation, {}, message});
+    const std::optional<TStep> step = take(TKind::Confirmation, message);
+    return step && step->Answer == zt::TMsgAnswer::Yes ? zt::TMsgAnswer::Yes : zt::TMsgAnswer::No;
 }
 
 void TDialogScript::runBox(TKind kind, const std::string& message) {

@@ -15,7 +15,7 @@ namespace tovu::test {
 
 class TDialogScript final : public zt::TztFileDialogs, public zt::TztMessageBoxes {
 public:
-    enum class TKind { Open, Save, Question, Error, Warning };
+    enum class TKind { Open, Save, Question, Confirmation, Error, Warning };
 
     // What was shown: the dialog as the manager loaded it, or the box's message.
     struct TShown {
@@ -36,6 +36,8 @@ public:
     TDialogScript& Save(std::optional<std::string> fileName);
     // The next one is the Yes/No/Cancel warning, answered so.
     TDialogScript& Question(zt::TMsgAnswer answer);
+    // The next one is the Yes/No confirmation, answered so.
+    TDialogScript& Confirmation(zt::TMsgAnswer answer);
     TDialogScript& Error();
     TDialogScript& Warning();
 
@@ -45,6 +47,7 @@ public:
     bool ExecuteOpen(zt::TztFileDialog& d) override { return runDialog(TKind::Open, d); }
     bool ExecuteSave(zt::TztFileDialog& d) override { return runDialog(TKind::Save, d); }
     zt::TMsgAnswer AskYesNoCancel(const std::string& message) override;
+    zt::TMsgAnswer AskYesNo(const std::string& message) override;
     void ShowError(const std::string& message) override { runBox(TKind::Error, message); }
     void ShowWarning(const std::string& message) override { runBox(TKind::Warning, message); }
 

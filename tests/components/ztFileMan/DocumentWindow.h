@@ -34,6 +34,7 @@ protected:
         handlers->OnAddToHistory = [this](const std::string& p) { history.push_back(p); };
         handlers->OnModifiedMark = [this](const std::string& m) { modifiedMark = m; };
         handlers->OnCharactersReplaced = [this](std::size_t n) { replacedWarnings.push_back(n); };
+        handlers->OnWarning = [this](const std::string& m) { warnings.push_back(m); };
         editor.OnChange = [this](TztCustomMemo&) { handlers->EditorChange(); };
         h().NewBtnClick();
     }
@@ -75,6 +76,7 @@ protected:
     std::unique_ptr<TztDocumentHandlers> handlers;
     std::vector<std::string> history;
     std::vector<std::size_t> replacedWarnings;
+    std::vector<std::string> warnings;
     std::string modifiedMark = "?";
 };
 

@@ -61,6 +61,11 @@ public:
         answers.pop_front();
         return a;
     }
+    // Takes its answer from the same queue; the message goes with the questions.
+    TMsgAnswer AskYesNo(const std::string& message) override {
+        const TMsgAnswer a = AskYesNoCancel(message);
+        return a == TMsgAnswer::Cancel ? TMsgAnswer::No : a;
+    }
     void ShowError(const std::string& message) override { errors.push_back(message); }
     void ShowWarning(const std::string& message) override { warnings.push_back(message); }
 };
@@ -70,6 +75,7 @@ public:
 class MemoryTabStrip : public TztTabStrip {
 public:
     std::vector<std::string> captions;
+    std::vector<std::string> hints;
     int index = -1;
 
     int Count() const override { return static_cast<int>(captions.size()); }
@@ -79,11 +85,14 @@ public:
     void SetCaption(int i, const std::string& c) override { captions.at(static_cast<std::size_t>(i)) = c; }
     void Insert(int i, const std::string& c) override {
         captions.insert(captions.begin() + i, c);
+        hints.insert(hints.begin() + i, std::string());
         if (index >= i) ++index;
         if (index < 0) index = 0;
     }
+    void SetHint(int i, const std::string& h) override { hints.at(static_cast<std::size_t>(i)) = h; }
     void Delete(int i) override {
         captions.erase(captions.begin() + i);
+        hints.erase(hints.begin() + i);
         if (captions.empty()) index = -1;
         else if (index >= Count()) index = Count() - 1;
     }

@@ -1,0 +1,26 @@
+// The messages the documents show about their files.
+#include "ztDocumentMessages.h"
+
+namespace zt {
+
+std::string OpenInAnotherTabQuestion(const std::string& path) {
+    return "Файл '" + path +
+           "' открыт в другой вкладке. Заменить его этим текстом? Та вкладка будет закрыта, а если в ней "
+           "есть несохранённые изменения, она останется безымянной страницей.";
+}
+
+std::string BinaryFileWarning(const std::string& path) {
+    return "Файл '" + path +
+           "' содержит двоичные данные и показан только до первого нулевого байта. Чтобы файл не был "
+           "испорчен, команда «Сохранить» предложит записать текст в другой файл.";
+}
+
+std::string BinaryOverwriteQuestion(const std::string& path) {
+    return "Файл '" + path +
+           "' содержит двоичные данные, которых нет в редакторе. Заменить его текстом из редактора? Всё, "
+           "что было в файле после первого нулевого байта, будет потеряно.";
+}
+
+std::string BinaryTabHint() { return "Двоичный файл: показан до первого нулевого байта"; }
+
+}  // namespace zt

@@ -1,0 +1,18 @@
+// The messages the documents show about their files, in Russian, each naming the file.
+#pragma once
+
+#include <string>
+
+namespace zt {
+
+// The question before Save As replaces a file that another tab holds.
+[[nodiscard]] std::string OpenInAnotherTabQuestion(const std::string& path);
+
+// The warning on opening a file with a NUL byte, which the editor shows only up to that byte.
+[[nodiscard]] std::string BinaryFileWarning(const std::string& path);
+// The question before such a file is replaced by the text the editor holds of it.
+[[nodiscard]] std::string BinaryOverwriteQuestion(const std::string& path);
+// The hint on such a file's tab.
+[[nodiscard]] std::string BinaryTabHint();
+
+}  // namespace zt
