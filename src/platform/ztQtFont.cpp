@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPalette>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -11,6 +12,12 @@
 #include "utf8.h"
 
 namespace zt::qt {
+
+namespace {
+
+constexpr int kMaxPixelHeight = 4096;
+
+}  // namespace
 
 QColor ToQColor(TColor color) {
     if (color == clBtnFace) return QGuiApplication::palette().color(QPalette::Button);
@@ -25,13 +32,15 @@ QFont ToQFont(const TFont& font, TFontStyles style) {
     f.setUnderline(style & fsUnderline);
     f.setStrikeOut(style & fsStrikeOut);
     f.setKerning(false);
-    if (font.Height < 0) {
-        f.setPixelSize(-font.Height);
-    } else if (font.Height > 0) {
+    // No real font is this high; the bound keeps the arithmetic below from overflowing.
+    const int height = std::clamp(font.Height, -kMaxPixelHeight, kMaxPixelHeight);
+    if (height < 0) {
+        f.setPixelSize(-height);
+    } else if (height > 0) {
         // A cell height: scale the character height so that ascent and descent fill the cell.
-        f.setPixelSize(font.Height);
+        f.setPixelSize(height);
         const int cell = QFontMetrics(f).height();
-        if (cell > font.Height) f.setPixelSize(std::max(1, font.Height * font.Height / cell));
+        if (cell > height) f.setPixelSize(std::max(1, height * height / cell));
     } else {
         f.setPixelSize(std::max(1, font.Size() * TFont::PixelsPerInch / 72));
     }

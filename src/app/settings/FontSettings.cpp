@@ -1,6 +1,8 @@
 // The editor font as the settings store keeps it.
 #include "FontSettings.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 
 namespace settings {
@@ -16,6 +18,23 @@ int MulDiv(int a, int b, int c) noexcept {
 
 int TFontSettings::Size() const noexcept { return -MulDiv(height_, 72, PixelsPerInch); }
 
-void TFontSettings::SetSize(int points) noexcept { height_ = -MulDiv(points, PixelsPerInch, 72); }
+namespace {
+
+// -MulDiv(points, ppi, 72) without overflow: a result beyond int is held at its limit.
+long long heightFor(int points, int pixelsPerInch) noexcept {
+    const long long p = static_cast<long long>(points) * pixelsPerInch;
+    const long long q = (p < 0 ? -p + 36 : p + 36) / 72;
+    return p < 0 ? q : -q;
+}
+
+}  // namespace
+
+void TFontSettings::SetSize(int points) noexcept {
+    height_ = static_cast<int>(std::clamp<long long>(heightFor(points, PixelsPerInch), INT_MIN, INT_MAX));
+}
+
+bool TFontSettings::IsSaneHeight(long long height) noexcept { return height >= -MaxPixels && height <= MaxPixels; }
+
+bool TFontSettings::IsSaneSize(int points) const noexcept { return IsSaneHeight(heightFor(points, PixelsPerInch)); }
 
 }  // namespace settings

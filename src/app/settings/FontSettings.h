@@ -8,6 +8,10 @@ namespace settings {
 
 class TFontSettings {
 public:
+    // The largest character or cell height, in pixels, a stored font may have; a value beyond it
+    // (a damaged store) is not taken.
+    static constexpr int MaxPixels = 1000;
+
     // The main window's design: "Courier New", 13 pixels high (10 points at 96 pixels per inch).
     TFontSettings() = default;
 
@@ -23,6 +27,9 @@ public:
     [[nodiscard]] int Size() const noexcept;
     void SetHeight(int height) noexcept { height_ = height; }
     void SetSize(int points) noexcept;
+    // Whether a stored height, or a size at this resolution, gives a height within MaxPixels.
+    [[nodiscard]] static bool IsSaneHeight(long long height) noexcept;
+    [[nodiscard]] bool IsSaneSize(int points) const noexcept;
 
     friend bool operator==(const TFontSettings&, const TFontSettings&) = default;
 

@@ -54,12 +54,13 @@ void readFont(const TSettingsRegistry& reg, TFontSettings& font) {
     guarded([&] {
         if (auto v = reg.ReadInteger(kFontColor)) font.Color = static_cast<std::uint32_t>(*v);
     });
-    // Size after Height: when both are stored, Size decides.
+    // Size after Height: when both are stored, Size decides. A height beyond any real font (a
+    // damaged store) is not taken, so the font stays as it is.
     guarded([&] {
-        if (auto v = reg.ReadInteger(kFontHeight)) font.SetHeight(*v);
+        if (auto v = reg.ReadInteger(kFontHeight); v && TFontSettings::IsSaneHeight(*v)) font.SetHeight(*v);
     });
     guarded([&] {
-        if (auto v = reg.ReadInteger(kFontSize)) font.SetSize(*v);
+        if (auto v = reg.ReadInteger(kFontSize); v && font.IsSaneSize(*v)) font.SetSize(*v);
     });
     // An empty face name would give the editor some proportional default; the current font stays.
     guarded([&] {

@@ -141,6 +141,43 @@ TEST_F(Store, FontValuesReplaceTheCurrentFontOneByOne) {
     EXPECT_EQ(s.Font.Name, "Courier New");
 }
 
+TEST_F(Store, FontHeightsBeyondAnyFontKeepTheCurrentFont) {
+    struct Case {
+        const char* name;
+        std::int32_t height;
+        std::int32_t size;
+    } cases[] = {
+        {"size at the limit", -13, 1610612736},
+        {"negative size at the limit", -13, INT32_MIN},
+        {"height at the limit", INT32_MIN, 0},
+        {"height at the top", INT32_MAX, 0},
+        {"both", INT32_MIN, INT32_MAX},
+        {"just too high", -1001, 751},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TMemoryRegistry damaged;
+        damaged.OpenKey(kBase + "Font", true);
+        damaged.WriteInteger("Height", c.height);
+        if (c.size != 0) damaged.WriteInteger("Size", c.size);
+        TAppSettings s;
+        LoadSettings(damaged, s);
+        EXPECT_EQ(s.Font.Height(), TFontSettings{}.Height());
+        EXPECT_EQ(s.Font.Size(), TFontSettings{}.Size());
+    }
+    // The largest real ones are taken.
+    TMemoryRegistry big;
+    big.OpenKey(kBase + "Font", true);
+    big.WriteInteger("Height", -1000);
+    TAppSettings s;
+    LoadSettings(big, s);
+    EXPECT_EQ(s.Font.Height(), -1000);
+    big.OpenKey(kBase + "Font", false);
+    big.WriteInteger("Size", 750);
+    LoadSettings(big, s);
+    EXPECT_EQ(s.Font.Height(), -1000);
+}
+
 TEST_F(Store, AnEmptyListKeyGivesAnEmptyList) {
     In("Preprocessors");
     In("Shortcuts").WriteString("Key1", "");
