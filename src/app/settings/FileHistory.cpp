@@ -1,6 +1,8 @@
 // The recent-files list.
 #include "FileHistory.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -16,6 +18,41 @@ namespace {
 std::string pathOf(std::string_view caption) { return caption.size() > 3 ? Utf8Prefix(caption.substr(3), 999) : std::string(); }
 
 std::string captionFor(int n, std::string_view rest) { return "&" + std::to_string(n) + std::string(rest); }
+
+// The path a stored value names: a caption's path ("&2 /a b.html"), or the whole value when it
+// has no "&N " in front (a plain path, as a hand-edited file may hold).
+std::string storedPath(std::string_view value) {
+    const bool caption = value.size() >= 3 && value[0] == '&' && value[1] >= '0' && value[1] <= '9' && value[2] == ' ';
+    return Utf8Prefix(caption ? value.substr(3) : value, 999);
+}
+
+// The stored values read as far as they can be: a value of another kind, or one the store fails
+// to read, ends the list; a missing one names no file.
+std::vector<std::string> storedPaths(const TSettingsRegistry& reg) {
+    std::vector<std::string> paths;
+    for (int k = 1; k <= TFileHistory::SlotCount; ++k) {
+        const std::string name = std::string(kHistoryValuePrefix) + std::to_string(k);
+        try {
+            if (reg.ValueKind(name) == TValueKind::None) {
+                paths.emplace_back();
+                continue;
+            }
+            const std::optional<std::string> v = reg.ReadString(name);
+            if (!v) break;
+            paths.push_back(storedPath(*v));
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "tovu: recent file %s could not be read: %s\n", name.c_str(), error.what());
+            break;
+        }
+    }
+    return paths;
+}
+
+bool contains(const std::vector<std::string>& paths, const std::string& path) {
+    for (const std::string& p : paths)
+        if (p == path || zt::SamePath(p, path)) return true;
+    return false;
+}
 
 // The caption with its digit made n ("&3 /a" -> "&2 /a").
 std::string renumbered(const std::string& caption, int n) {
@@ -47,40 +84,43 @@ void TFileHistory::AddToHistory(const std::string& path) {
         s[0].Visible = true;
     }
     s[0].Caption = captionFor(1, " " + path);
+    if (std::find(added_.begin(), added_.end(), path) == added_.end()) added_.push_back(path);
 }
 
 void TFileHistory::Load(const TSettingsRegistry& reg, const TFileExists& fileExists) {
     int next = 1;
     std::vector<std::string> taken;
-    for (int k = 1; k <= SlotCount; ++k) {
-        const std::string name = std::string(kHistoryValuePrefix) + std::to_string(k);
-        std::optional<std::string> v;
-        try {
-            // A missing value reads as empty and names no file; one of another kind is a failed read.
-            v = reg.ValueKind(name) == TValueKind::None ? std::string() : reg.ReadString(name);
-        } catch (...) {
-            break;
-        }
-        if (!v) break;
-        const std::string path = pathOf(*v);
-        const std::size_t blank = v->find(' ');
-        const std::string shown = blank == std::string::npos ? *v : v->substr(blank);
+    // The path checked is the path shown and opened, so the list reads back the same at every
+    // start.
+    for (const std::string& path : storedPaths(reg)) {
         if (!fileExists(path)) continue;
         // Two spellings of one file (a link, "..") are one entry; on Linux letter case makes
         // another file, so it does not count here.
-        bool repeated = false;
-        for (const std::string& t : taken) repeated = repeated || zt::SamePath(t, path);
-        if (repeated) continue;
-        slots_[static_cast<std::size_t>(next - 1)] = {captionFor(next, shown), true};
+        if (contains(taken, path)) continue;
+        slots_[static_cast<std::size_t>(next - 1)] = {captionFor(next, " " + path), true};
         ++next;
         taken.push_back(path);
         separator_ = true;
     }
 }
 
+std::vector<std::string> TFileHistory::Merged(const std::vector<std::string>& stored) const {
+    const std::vector<std::string> own = Paths();
+    std::vector<std::string> merged;
+    auto take = [&](const std::string& path) {
+        if (!path.empty() && merged.size() < SlotCount && !contains(merged, path)) merged.push_back(path);
+    };
+    for (const std::string& path : own)
+        if (std::find(added_.begin(), added_.end(), path) != added_.end()) take(path);
+    for (const std::string& path : stored) take(path);
+    for (const std::string& path : own) take(path);
+    return merged;
+}
+
 void TFileHistory::Save(TSettingsRegistry& reg) const {
-    for (int n = 1; n <= SlotCount && Slot(n).Visible; ++n)
-        reg.WriteString(std::string(kHistoryValuePrefix) + std::to_string(n), Slot(n).Caption);
+    const std::vector<std::string> paths = Merged(storedPaths(reg));
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        reg.WriteString(std::string(kHistoryValuePrefix) + std::to_string(i + 1), captionFor(static_cast<int>(i) + 1, " " + paths[i]));
 }
 
 bool FileExists(const std::string& path) {

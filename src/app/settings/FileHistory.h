@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "SettingsRegistry.h"
 
@@ -36,14 +37,21 @@ public:
 
     // Fills the slots from the open "FileHistory" key: entries whose files are gone and entries
     // naming a file already taken are dropped, the rest close up and are numbered anew. A value
-    // that cannot be read ends the reading.
+    // is a caption ("&2 /a.html") or, without the "&N " in front, a plain path. A value that
+    // cannot be read ends the reading.
     void Load(const TSettingsRegistry& reg, const TFileExists& fileExists);
-    // Writes the visible slots, top first, into the open key, stopping at the first hidden one.
+    // Writes the list into the open key, top first, merged with what the key holds now (Merged),
+    // so that another instance's files, written since this one started, are kept.
     void Save(TSettingsRegistry& reg) const;
+    // The paths to write over a stored list: those opened or saved during this run, as the slots
+    // order them, then the stored ones, then the slots' others; each file once, at most five.
+    [[nodiscard]] std::vector<std::string> Merged(const std::vector<std::string>& stored) const;
 
 private:
     std::array<TSlot, SlotCount> slots_{};
     bool separator_ = false;
+    // Every path AddToHistory was given during this run.
+    std::vector<std::string> added_;
 };
 
 // The click on slot n: an existing file is opened (openFile: OpenFile and UpdateCaption) and put

@@ -101,6 +101,48 @@ TEST_F(HistoryReading, SavedCaptionsReadBackAsTheyWere) {
     EXPECT_EQ(Captions(h), Captions(before));
 }
 
+TEST_F(HistoryReading, APlainPathIsReadAsThatPathAtEveryStart) {
+    const std::string spaced = dir.Touch("a b.html"), b = dir.Touch("b.html");
+    // Values without "&N " in front, as a hand-edited file holds them; the path checked for
+    // existence is the one shown and opened.
+    Store(1, spaced);
+    Store(2, "&9 " + b);
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        TFileHistory read;
+        read.Load(reg, FileExists);
+        EXPECT_EQ(Captions(read), (std::vector<std::string>{"&1 " + spaced, "&2 " + b}));
+        EXPECT_EQ(read.Path(1), spaced);
+        read.Save(reg);
+    }
+}
+
+TEST_F(HistoryReading, TwoInstancesKeepEachOthersFiles) {
+    const std::string a = dir.Touch("a.html"), b = dir.Touch("b.html");
+    const std::string x = dir.Touch("x.html"), y = dir.Touch("y.html");
+    Store(1, "&1 " + a);
+    Store(2, "&2 " + b);
+    TFileHistory first, second;
+    first.Load(reg, FileExists);
+    second.Load(reg, FileExists);
+    second.AddToHistory(x);
+    second.Save(reg);
+    // The first instance exits last: its own file comes first, the second's is kept.
+    first.AddToHistory(y);
+    first.Save(reg);
+    h.Load(reg, FileExists);
+    EXPECT_EQ(Captions(h), (std::vector<std::string>{"&1 " + y, "&2 " + x, "&3 " + a, "&4 " + b}));
+}
+
+TEST(FileHistoryMerge, ThisRunsFilesThenTheStoredOnesThenTheRestAtMostFive) {
+    TFileHistory h;
+    for (const char* p : {"/s/old1", "/s/old2"}) h.AddToHistory(p);
+    TFileHistory read;  // as if /s/old1 and /s/old2 came from the store
+    EXPECT_EQ(read.Merged({"/s/a", "", "/s/b"}), (std::vector<std::string>{"/s/a", "/s/b"}));
+    EXPECT_EQ(h.Merged({"/s/a", "/s/old1", "/s/b", "/s/c", "/s/d"}),
+              (std::vector<std::string>{"/s/old2", "/s/old1", "/s/a", "/s/b", "/s/c"}));
+}
+
 TEST(FileName5Click, OpensAnExistingFileAndPutsItOnTop) {
     TempFolder dir;
     const std::string a = dir.Touch("a.html"), b = dir.Touch("b.html");
