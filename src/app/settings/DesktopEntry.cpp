@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "ztAtomicFile.h"
 
@@ -59,11 +61,90 @@ std::string DesktopEntryText(std::string_view programPath) {
     return text;
 }
 
+namespace {
+
+// A value of the file format with its string escapes undone.
+std::string unescapeValue(std::string_view value) {
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\' || i + 1 == value.size()) {
+            out += value[i];
+            continue;
+        }
+        switch (const char c = value[++i]) {
+            case 's': out += ' '; break;
+            case 'n': out += '\n'; break;
+            case 't': out += '\t'; break;
+            case 'r': out += '\r'; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+// The first argument of an Exec value, as QuoteExecArgument quotes it or bare up to a blank.
+std::string firstArgument(std::string_view exec) {
+    std::string arg;
+    std::size_t i = 0;
+    if (!exec.empty() && exec[0] == '"') {
+        for (i = 1; i < exec.size() && exec[i] != '"'; ++i) {
+            if (exec[i] == '\\' && i + 1 < exec.size()) ++i;
+            arg += exec[i];
+        }
+    } else {
+        arg = std::string(exec.substr(0, exec.find(' ')));
+    }
+    std::string out;
+    for (std::size_t k = 0; k < arg.size(); ++k) {
+        out += arg[k];
+        if (arg[k] == '%' && k + 1 < arg.size() && arg[k + 1] == '%') ++k;
+    }
+    return out;
+}
+
+std::optional<std::string> readText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+std::optional<std::string> DesktopEntryProgram(std::string_view entryText) {
+    bool inEntry = false;
+    std::size_t start = 0;
+    while (start < entryText.size()) {
+        std::size_t end = entryText.find('\n', start);
+        if (end == std::string_view::npos) end = entryText.size();
+        std::string_view line = entryText.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && line.front() == '[') {
+            inEntry = line == "[Desktop Entry]";
+            continue;
+        }
+        if (!inEntry || !line.starts_with("Exec")) continue;
+        std::string_view rest = line.substr(4);
+        while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+        if (rest.empty() || rest.front() != '=') continue;
+        rest.remove_prefix(1);
+        while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+        return firstArgument(unescapeValue(rest));
+    }
+    return std::nullopt;
+}
+
 TDesktopEntryResult EnsureDesktopEntry(const std::string& programPath, const std::string& applicationsDir) {
     if (applicationsDir.empty() || programPath.empty()) return TDesktopEntryResult::NotWritten;
     const std::string file = applicationsDir + "/" + std::string(kDesktopEntryFile);
     std::error_code ec;
-    if (fs::exists(fs::symlink_status(file, ec))) return TDesktopEntryResult::AlreadyPresent;
+    if (fs::exists(fs::symlink_status(file, ec))) {
+        const std::optional<std::string> text = readText(file);
+        const std::optional<std::string> program = text ? DesktopEntryProgram(*text) : std::nullopt;
+        if (!program || *program == programPath) return TDesktopEntryResult::AlreadyPresent;
+    }
     fs::create_directories(applicationsDir, ec);
     if (ec) return TDesktopEntryResult::NotWritten;
     return zt::WriteFileAtomically(file, DesktopEntryText(programPath)) ? TDesktopEntryResult::Written

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,11 +25,16 @@ inline constexpr std::string_view kShellVerbCaption = "Редактироват�
 // running the program with the chosen file (%f).
 [[nodiscard]] std::string DesktopEntryText(std::string_view programPath);
 
+// The program the entry's Exec line runs (its first argument, unquoted and unescaped); nullopt
+// when the entry has no Exec line in its [Desktop Entry] group.
+[[nodiscard]] std::optional<std::string> DesktopEntryProgram(std::string_view entryText);
+
 enum class TDesktopEntryResult { Written, AlreadyPresent, NotWritten };
 
-// Writes kDesktopEntryFile into applicationsDir (creating the folder) when it is not there; an
-// entry already present is left alone. A folder or file the user may not write gives NotWritten,
-// which is no error: the next start tries again.
+// Writes kDesktopEntryFile into applicationsDir (creating the folder) when it is not there, or
+// when its Exec line runs another program (one written from a build folder that has moved since);
+// an entry that runs this program, or has no Exec line, is left alone. A folder or file the user
+// may not write gives NotWritten, which is no error: the next start tries again.
 TDesktopEntryResult EnsureDesktopEntry(const std::string& programPath, const std::string& applicationsDir);
 
 }  // namespace settings

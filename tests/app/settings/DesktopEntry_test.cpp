@@ -62,6 +62,34 @@ TEST(DesktopEntry, WrittenOnceAndThenLeftAlone) {
     EXPECT_EQ(ReadText(file), "[Desktop Entry]\nName=edited by the user\n");
 }
 
+TEST(DesktopEntry, ProgramIsReadBackFromTheExecLine) {
+    for (const char* path : {"/usr/bin/tovu", "/home/u/My Programs/tovu", "/opt/a\"b/$x`y`", "/opt/back\\slash",
+                             "/opt/100%/tovu", "/opt/new\nline", "/opt/сборка/tovu"}) {
+        EXPECT_EQ(DesktopEntryProgram(DesktopEntryText(path)), path) << path;
+    }
+    EXPECT_EQ(DesktopEntryProgram("[Desktop Entry]\r\nExec = /usr/bin/tovu %f\r\n"), "/usr/bin/tovu");
+    EXPECT_EQ(DesktopEntryProgram("[Other]\nExec=/x\n[Desktop Entry]\nExecutable=no\nExec=\"/y z\"\n"), "/y z");
+    EXPECT_EQ(DesktopEntryProgram("[Desktop Entry]\nName=no command\n"), std::nullopt);
+    EXPECT_EQ(DesktopEntryProgram("[Other]\nExec=/x\n"), std::nullopt);
+}
+
+TEST(DesktopEntry, RewrittenWhenItRunsAnotherProgram) {
+    TempFolder home;
+    const std::string apps = home / "share/applications";
+    const std::string file = apps + "/tovu.desktop";
+    // Written from a build folder that has moved since.
+    ASSERT_EQ(EnsureDesktopEntry("/home/u/old-build/tovu", apps), TDesktopEntryResult::Written);
+    EXPECT_EQ(EnsureDesktopEntry("/home/u/new build/tovu", apps), TDesktopEntryResult::Written);
+    EXPECT_EQ(ReadText(file), DesktopEntryText("/home/u/new build/tovu"));
+    EXPECT_EQ(EnsureDesktopEntry("/home/u/new build/tovu", apps), TDesktopEntryResult::AlreadyPresent);
+
+    // Naming this program, an entry the user changed otherwise is left as it is.
+    const std::string edited = "[Desktop Entry]\nName=Мой редактор\nExec=\"/home/u/new build/tovu\" %F\n";
+    std::ofstream(file, std::ios::trunc) << edited;
+    EXPECT_EQ(EnsureDesktopEntry("/home/u/new build/tovu", apps), TDesktopEntryResult::AlreadyPresent);
+    EXPECT_EQ(ReadText(file), edited);
+}
+
 TEST(DesktopEntry, NoRightToWriteIsNoError) {
     TempFolder home;
     // A file where the folder should be: nothing can be created below it.
