@@ -12,12 +12,15 @@
 #include "StartupWarmup.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace tovu {
 
@@ -39,13 +42,26 @@ void LoadRussianTranslations(QApplication& app)
         delete translator;
 }
 
-std::vector<std::string> ProgramArguments()
+std::vector<std::string> ProgramArguments(int argc, const char* const argv[])
 {
+    // QCoreApplication::arguments() decodes them as UTF-8, which turns other bytes into U+FFFD.
     std::vector<std::string> arguments;
-    const QStringList all = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < all.size(); ++i)
-        arguments.push_back(all[i].toStdString());
+    for (int i = 1; i < argc && argv[i] != nullptr; ++i)
+        arguments.emplace_back(argv[i]);
     return arguments;
+}
+
+std::string WorkingFolder()
+{
+    std::vector<char> buffer(4096);
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE) {
+            std::fprintf(stderr, "tovu: the working folder cannot be read: %s\n", std::strerror(errno));
+            return {};
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+    return buffer.data();
 }
 
 int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& beforePaint)
@@ -68,7 +84,8 @@ int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& be
     TFormCompanions companions(
         form, fileDialogs, boxes, [] { return std::make_unique<TQtSettingsRegistry>(); },
         [] { RegisterShellVerb(); });
-    companions.Documents.FormCreate(ProgramArguments(), QDir::currentPath().toStdString());
+    // QApplication took its own options out of argc and argv.
+    companions.Documents.FormCreate(ProgramArguments(argc, argv), WorkingFolder());
     if (beforePaint)
         beforePaint(form);
     form.StartPainting();

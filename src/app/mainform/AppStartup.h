@@ -18,9 +18,13 @@ void PrepareBrowserEngine();
 // After it: Qt's own dialogs and texts in Russian, from the translations the system installs.
 void LoadRussianTranslations(QApplication& app);
 
-// The arguments after the program's name, as the application object left them (without Qt's own
-// options).
-[[nodiscard]] std::vector<std::string> ProgramArguments();
+// The arguments after the program's name, as the application object left them in argv (without
+// Qt's own options), byte for byte: a file name that is not UTF-8 (a Windows-1251 name from an
+// unpacked archive) still names its file.
+[[nodiscard]] std::vector<std::string> ProgramArguments(int argc, const char* const argv[]);
+
+// The working folder as the system gives it, byte for byte; empty when it cannot be read.
+[[nodiscard]] std::string WorkingFolder();
 
 // The whole run: the application, the translations, the main window (shown maximized while it is
 // made) with its documents and settings (the file named on the command line opened), the event

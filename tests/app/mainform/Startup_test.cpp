@@ -1,4 +1,5 @@
-// What the program prepares at start: Qt's texts in Russian and the browser engine's sandbox.
+// What the program prepares at start: Qt's texts in Russian, the browser engine's sandbox, the
+// command line.
 #include "AppStartup.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,17 @@ TEST(Startup, QtsOwnTextsAreRussian)
 {
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
     EXPECT_EQ(QCoreApplication::translate("QFontDialog", "Select Font"), QStringLiteral("Выбор шрифта"));
+}
+
+TEST(Startup, ArgumentsAreTakenByteForByte)
+{
+    // A Windows-1251 name ("Привет.html") is no UTF-8, and must reach the documents unchanged.
+    const char* argv[] = {"tovu", "\xCF\xF0\xE8\xE2\xE5\xF2.html", "second", nullptr};
+    EXPECT_EQ(ProgramArguments(3, argv), (std::vector<std::string>{"\xCF\xF0\xE8\xE2\xE5\xF2.html", "second"}));
+    EXPECT_TRUE(ProgramArguments(1, argv).empty());
+    char folder[4096];
+    ASSERT_NE(::getcwd(folder, sizeof folder), nullptr);
+    EXPECT_EQ(WorkingFolder(), folder);
 }
 
 TEST(Startup, SandboxIsTurnedOffOnlyForRoot)
