@@ -1,6 +1,8 @@
 // Reading the settings store at start.
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
+#include <exception>
 
 #include "SettingsKeys.h"
 #include "SettingsStore.h"
@@ -9,12 +11,16 @@ namespace settings {
 
 namespace {
 
-// Runs one read; whatever it throws is dropped, so that what it would have set keeps its default.
+// Runs one read; whatever it throws leaves a line on standard error and nothing else, so that
+// what it would have set keeps its default.
 template <typename Read>
 void guarded(Read&& read) {
     try {
         read();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tovu: a setting could not be read: %s\n", error.what());
     } catch (...) {
+        std::fprintf(stderr, "tovu: a setting could not be read\n");
     }
 }
 
@@ -93,7 +99,9 @@ void readList(TSettingsRegistry& reg, std::string_view key, std::string_view pre
             std::optional<std::string> v;
             try {
                 v = reg.ReadString(std::string(prefix) + std::to_string(k));
-            } catch (...) {
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "tovu: the list %s ends at an entry that could not be read: %s\n",
+                             std::string(key).c_str(), error.what());
                 break;
             }
             if (!v || v->empty()) break;

@@ -1,4 +1,7 @@
 // Writing the settings store at exit.
+#include <cstdio>
+#include <exception>
+
 #include "SettingsKeys.h"
 #include "SettingsStore.h"
 
@@ -16,7 +19,9 @@ void writeList(TSettingsRegistry& reg, std::string_view key, std::string_view pr
     for (int k = n + 1; k <= loadedCount; ++k) {
         try {
             reg.DeleteValue(std::string(prefix) + std::to_string(k));
-        } catch (...) {
+        } catch (const std::exception& error) {
+            // A value left over is never read: the list ends before it.
+            std::fprintf(stderr, "tovu: a surplus setting could not be deleted: %s\n", error.what());
         }
     }
     reg.CloseKey();
