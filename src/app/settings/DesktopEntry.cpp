@@ -147,7 +147,7 @@ TDesktopEntryResult EnsureDesktopEntry(const std::string& programPath, const std
     }
     fs::create_directories(applicationsDir, ec);
     if (ec) return TDesktopEntryResult::NotWritten;
-    return zt::WriteFileAtomically(file, DesktopEntryText(programPath)) ? TDesktopEntryResult::Written
+    return zt::ReplaceFileContents(file, DesktopEntryText(programPath)) ? TDesktopEntryResult::Written
                                                                         : TDesktopEntryResult::NotWritten;
 }
 

@@ -1,4 +1,4 @@
-// Replacing a file's contents atomically.
+// Replacing a file's contents: atomically where the folder allows it, in place where it must.
 #include "ztAtomicFile.h"
 
 #include <fcntl.h>
@@ -7,74 +7,115 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
-#include <filesystem>
 #include <random>
+#include <vector>
 
 #include "ztPaths.h"
 
 namespace zt {
 
-namespace fs = std::filesystem;
-
 namespace {
 
-bool fail(std::string* error, const std::string& what, int err) {
-    if (error) *error = what + ": " + std::strerror(err);
+// The system's own limit of links followed in one path.
+constexpr int kMaxLinkHops = 40;
+
+bool fail(int* errorCode, int code) {
+    if (errorCode) *errorCode = code;
     return false;
 }
 
-// The file a write to path really changes: a symbolic link's target, so the link survives.
-std::string writeTarget(const std::string& path) {
-    std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(path, ec))) {
-        fs::path target = fs::canonical(path, ec);
-        if (!ec) return target.string();
-    }
-    return path;
+std::string inFolder(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    return folder == "/" ? folder + name : folder + "/" + name;
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// A new file beside the target; O_EXCL with a random name, so that an existing file is never
-// reused and the process's umask applies as for any new file.
-int createTemporary(const std::string& target, std::string& tempPath) {
+// A new file beside target with a short name: a long file name (120 Cyrillic letters are 240
+// bytes) leaves no room below the system's 255 for the name with anything added. O_EXCL with a
+// random name, so that an existing file is never reused and the umask applies as for any new file.
+int createTemporary(TFileWriter& writer, const std::string& target, std::string& tempPath, int& fd) {
     std::random_device rd;
     std::mt19937_64 gen((static_cast<std::uint64_t>(rd()) << 32) ^ rd() ^ static_cast<std::uint64_t>(::getpid()));
-    const std::string folder = FolderOf(target);
-    const std::string prefix = (folder.empty() ? std::string() : (folder == "/" ? folder : folder + "/")) + "." +
-                               FileNamePart(target) + ".tovu-";
     static constexpr char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = prefix;
+    const std::string folder = FolderOf(target);
+    int err = EEXIST;
+    for (int attempt = 0; attempt < 100 && err == EEXIST; ++attempt) {
+        std::string name = ".tovu-";
         for (int i = 0; i < 8; ++i) name += digits[gen() % 36];
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            tempPath = std::move(name);
-            return fd;
-        }
-        if (errno != EEXIST) return -1;
+        name = inFolder(folder, name);
+        err = writer.Create(name, fd);
+        if (err == 0) tempPath = std::move(name);
     }
-    errno = EEXIST;
-    return -1;
+    return err;
 }
 
-void syncFolder(const std::string& target) {
+// The rename reaches the disk with the folder's own entry; a file system that cannot flush a
+// folder says so with EINVAL, which is no failure of the save.
+int syncFolder(TFileWriter& writer, const std::string& target) {
     const std::string folder = FolderOf(target);
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
+    if (fd < 0) return 0;
+    const int err = writer.Sync(fd);
     ::close(fd);
+    return err == EINVAL || err == EROFS ? 0 : err;
+}
+
+enum class TOutcome { Done, Failed, InPlace };
+
+// The temporary file's way. InPlace when the folder takes no new file or the new file cannot have
+// the old one's owner and group; the temporary file is then gone again.
+TOutcome replaceByRename(TFileWriter& writer, const std::string& target, const struct stat* old, std::string_view bytes,
+                         int& err) {
+    std::string temp;
+    int fd = -1;
+    err = createTemporary(writer, target, temp, fd);
+    if (err != 0) return old && (err == EACCES || err == EPERM) ? TOutcome::InPlace : TOutcome::Failed;
+    auto abandon = [&](int code, bool open, TOutcome outcome) {
+        if (open) writer.Close(fd);
+        writer.Remove(temp);
+        err = code;
+        return outcome;
+    };
+    if (old) {
+        struct stat fresh {};
+        if (::fstat(fd, &fresh) != 0) return abandon(errno, true, TOutcome::Failed);
+        // Owner and group first: giving a file away clears its set-id bits, which the mode then
+        // puts back.
+        if ((fresh.st_uid != old->st_uid || fresh.st_gid != old->st_gid) &&
+            writer.SetOwner(fd, old->st_uid, old->st_gid) != 0)
+            return abandon(0, true, TOutcome::InPlace);
+        if (const int e = writer.SetMode(fd, old->st_mode & 07777); e != 0) return abandon(e, true, TOutcome::Failed);
+    }
+    if (const int e = writer.Write(fd, bytes); e != 0) return abandon(e, true, TOutcome::Failed);
+    if (const int e = writer.Sync(fd); e != 0) return abandon(e, true, TOutcome::Failed);
+    if (const int e = writer.Close(fd); e != 0) return abandon(e, false, TOutcome::Failed);
+    if (const int e = writer.Rename(temp, target); e != 0) return abandon(e, false, TOutcome::Failed);
+    err = syncFolder(writer, target);
+    return err == 0 ? TOutcome::Done : TOutcome::Failed;
+}
+
+// The file's own way: the same inode, so owner, group, mode and every hard link stay.
+bool replaceInPlace(TFileWriter& writer, const std::string& target, std::string_view bytes, int& err) {
+    int fd = -1;
+    bool readable = false;
+    if ((err = writer.Open(target, fd, readable)) != 0) return false;
+    std::string before;
+    bool restorable = readable && writer.ReadAll(fd, before) == 0;
+    // Nothing of the file has changed until the first write; a full disk is found out here.
+    if ((err = writer.Reserve(fd, static_cast<off_t>(bytes.size()))) != 0) {
+        writer.Close(fd);
+        return false;
+    }
+    err = writer.Write(fd, bytes);
+    if (err == 0) err = writer.Truncate(fd, static_cast<off_t>(bytes.size()));
+    if (err == 0) err = writer.Sync(fd);
+    if (err != 0 && restorable) {
+        // The failure is reported all the same; the old text is put back as far as it goes.
+        if (writer.Write(fd, before) == 0 && writer.Truncate(fd, static_cast<off_t>(before.size())) == 0)
+            writer.Sync(fd);
+    }
+    const int closed = writer.Close(fd);
+    if (err == 0) err = closed;
+    return err == 0;
 }
 
 }  // namespace
@@ -86,40 +127,43 @@ bool MayWriteFile(const std::string& path) {
     return ::access(path.c_str(), W_OK) == 0;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
-    const std::string target = writeTarget(path);
+std::string WriteTarget(const std::string& path, int* errorCode) {
+    std::string target = path;
+    for (int hops = 0;; ++hops) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return target;
+        if (hops == kMaxLinkHops) {
+            if (errorCode) *errorCode = ELOOP;
+            return {};
+        }
+        std::vector<char> buffer(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+        const ssize_t n = ::readlink(target.c_str(), buffer.data(), buffer.size());
+        if (n <= 0) {
+            if (errorCode) *errorCode = n < 0 ? errno : ENOENT;
+            return {};
+        }
+        // A link that grew under the reading is read again.
+        if (static_cast<std::size_t>(n) >= buffer.size()) continue;
+        const std::string link(buffer.data(), static_cast<std::size_t>(n));
+        target = link.front() == '/' ? link : inFolder(FolderOf(target), link);
+    }
+}
+
+bool ReplaceFileContents(const std::string& path, std::string_view bytes, int* errorCode, TFileWriter& writer) {
+    int err = 0;
+    const std::string target = WriteTarget(path, &err);
+    if (target.empty()) return fail(errorCode, err ? err : ENOENT);
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode)) return fail(error, target, EISDIR);
-    if (exists && !MayWriteFile(target)) return fail(error, target, EACCES);
+    if (!exists && errno != ENOENT) return fail(errorCode, errno);
+    if (exists && !S_ISREG(old.st_mode)) return fail(errorCode, S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+    if (exists && !MayWriteFile(target)) return fail(errorCode, EACCES);
 
-    std::string temp;
-    const int fd = createTemporary(target, temp);
-    if (fd < 0) return fail(error, target, errno);
-    auto abandon = [&](int err) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return fail(error, target, err);
-    };
-    if (exists) {
-        // Keep who may read the file; an owner the user cannot give away is left as it comes.
-        if (::fchmod(fd, old.st_mode & 07777) != 0) return abandon(errno);
-        [[maybe_unused]] const int owned = ::fchown(fd, old.st_uid, old.st_gid);
-    }
-    if (!writeAll(fd, bytes)) return abandon(errno);
-    if (::fsync(fd) != 0) return abandon(errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        return fail(error, target, err);
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        return fail(error, target, err);
-    }
-    syncFolder(target);
-    return true;
+    // Several names on one file: a rename would leave the others on the old text.
+    TOutcome outcome = exists && old.st_nlink > 1 ? TOutcome::InPlace
+                                                  : replaceByRename(writer, target, exists ? &old : nullptr, bytes, err);
+    if (outcome == TOutcome::InPlace) outcome = replaceInPlace(writer, target, bytes, err) ? TOutcome::Done : TOutcome::Failed;
+    return outcome == TOutcome::Done || fail(errorCode, err ? err : EIO);
 }
 
 }  // namespace zt

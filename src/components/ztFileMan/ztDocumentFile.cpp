@@ -89,8 +89,8 @@ std::string DocumentBytes(std::string_view editorText, bool isUtf8, TLineBreak s
 }
 
 bool WriteDocumentFile(const std::string& path, std::string_view editorText, bool isUtf8, TLineBreak style,
-                       std::string* error) {
-    return WriteFileAtomically(path, DocumentBytes(editorText, isUtf8, style), error);
+                       int* errorCode, TFileWriter& writer) {
+    return ReplaceFileContents(path, DocumentBytes(editorText, isUtf8, style), errorCode, writer);
 }
 
 std::string OpenErrorMessage(const std::string& path) { return "Не удалось открыть файл '" + path + "'"; }

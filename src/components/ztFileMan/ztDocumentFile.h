@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Replacement.h"
+#include "ztFileWriter.h"
 #include "ztDocumentState.h"
 
 namespace zt {
@@ -37,10 +38,10 @@ bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* 
 // line breaks, converted to UTF-8 when isUtf8; no byte-order mark.
 [[nodiscard]] std::string DocumentBytes(std::string_view editorText, bool isUtf8, TLineBreak style);
 
-// Writes DocumentBytes to path atomically (WriteFileAtomically). False on failure, with the old
-// file left intact and the reason in *error when given.
+// Writes DocumentBytes to path (ReplaceFileContents). False on failure, with the errno value in
+// *errorCode when given.
 bool WriteDocumentFile(const std::string& path, std::string_view editorText, bool isUtf8, TLineBreak style,
-                       std::string* error = nullptr);
+                       int* errorCode = nullptr, TFileWriter& writer = SystemFileWriter());
 
 // "Не удалось открыть файл '" + path + "'", the box shown when a file cannot be opened.
 [[nodiscard]] std::string OpenErrorMessage(const std::string& path);

@@ -94,8 +94,9 @@ void TztEditorDocument::DropHistory() noexcept {
     history_.reset();
 }
 
-bool TztEditorDocument::Save(const std::string& path, std::string* error) const {
-    return WriteDocumentFile(path, editor_.Lines().Text(), IsUtf8, LineBreak, error);
+bool TztEditorDocument::Save(const std::string& path, int* errorCode) const {
+    return WriteDocumentFile(path, editor_.Lines().Text(), IsUtf8, LineBreak, errorCode,
+                             Writer ? *Writer : SystemFileWriter());
 }
 
 }  // namespace zt

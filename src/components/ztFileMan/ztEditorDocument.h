@@ -50,8 +50,12 @@ public:
     // Frees the history; the editor then has none.
     void DropHistory() noexcept;
 
-    // Writes the editor's text to path in the document's encoding and line-break style.
-    bool Save(const std::string& path, std::string* error = nullptr) const;
+    // What the files are written with; none is the system's own.
+    TFileWriter* Writer = nullptr;
+
+    // Writes the editor's text to path in the document's encoding and line-break style; false
+    // with the errno value in *errorCode when it is not on disk.
+    bool Save(const std::string& path, int* errorCode = nullptr) const;
 
 private:
     void placeText(std::vector<std::string> lines, int col, int line);
