@@ -5,6 +5,7 @@
 
 #include "ztDocumentFile.h"
 #include "ztDocumentMessages.h"
+#include "ztFileErrors.h"
 #include "ztFileFilter.h"
 #include "ztPaths.h"
 #include "ztTextCase.h"
@@ -95,7 +96,11 @@ bool TztDocumentHandlers::FileMan1ReadySave(const std::string& fileName) {
     if (document_.Truncated && SamePath(fileName, fileMan_.FileName()) &&
         boxes_.AskYesNo(BinaryOverwriteQuestion(fileName)) != TMsgAnswer::Yes)
         return false;
-    if (!document_.Save(fileName)) return false;
+    if (int code = 0; !document_.Save(fileName, &code)) {
+        // Said at once: the save dialog that follows is where the user may choose another file.
+        boxes_.ShowError(WriteFailureMessage(fileName, code));
+        return false;
+    }
     // The file now holds exactly the editor's text.
     document_.Truncated = false;
     folderChanged(fileName);

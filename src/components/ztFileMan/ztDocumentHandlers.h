@@ -52,6 +52,7 @@ public:
     // --- handlers
     void FileMan1ReadyCreate(std::string& fileName);
     bool FileMan1ReadyOpen(const std::string& fileName, DocumentState& state);
+    // A write that fails is told in an error box naming the file and the system's reason.
     bool FileMan1ReadySave(const std::string& fileName);
     void FileMan1CloseFile();
     void TabControlChanging();

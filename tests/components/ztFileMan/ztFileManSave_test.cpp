@@ -54,7 +54,7 @@ TEST_F(Saving, CancelledDialogLeavesThePageUntitledAndAsksAgainNextTime) {
     EXPECT_EQ(ReadBytes(dir / "p.htm"), "x\r\n");
 }
 
-TEST_F(Saving, ReadOnlyFileLeadsToSaveAsWithoutAMessage) {
+TEST_F(Saving, ReadOnlyFileIsReportedAndLeadsToSaveAs) {
     ASSERT_TRUE(OpenNew("ro.html", "old\r\n"));
     fs::permissions(dir / "ro.html", fs::perms::owner_read | fs::perms::group_read);
     Type(" new");
@@ -63,7 +63,8 @@ TEST_F(Saving, ReadOnlyFileLeadsToSaveAsWithoutAMessage) {
     ASSERT_EQ(dialogs.saveRuns.size(), 1u);
     // The offer is the file's own name less the default extension.
     EXPECT_EQ(dialogs.saveRuns[0].FileName, dir / "ro");
-    EXPECT_TRUE(boxes.errors.empty());
+    EXPECT_EQ(boxes.errors, std::vector<std::string>{"Не удалось записать файл '" + (dir / "ro.html") +
+                                                     "': нет прав на запись."});
     EXPECT_TRUE(fm.Modified());
     EXPECT_EQ(fm.FileName(), dir / "ro.html");
     EXPECT_EQ(ReadBytes(dir / "ro.html"), "old\r\n");
