@@ -6,6 +6,7 @@
 #include "FrameText.h"
 #include "MainForm.h"
 #include "OpenFilter.h"
+#include "QtText.h"
 #include "Replacement.h"
 #include "SettingsStore.h"
 #include "ztErrors.h"
@@ -32,11 +33,6 @@ constexpr std::array<std::string_view, settings::TFileHistory::SlotCount> kHisto
 constexpr std::string_view kHistorySeparator = "FileSep";
 
 constexpr const char* kCheckMsg = "Текст Web-страницы ''%s'' не был записан на диск. Записать?";
-
-[[nodiscard]] QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The tab strip is attached before the handlers take over its events.
 zt::TztFileMan& WithTabs(zt::TztFileMan& fileMan, zt::TztTabStrip& tabs)

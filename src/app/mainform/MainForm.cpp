@@ -8,6 +8,7 @@
 #include "KeyRouter.h"
 #include "MenuTable.h"
 #include "MenuTree.h"
+#include "QtText.h"
 #include "ToolbarTable.h"
 #include "EditorSetup.h"
 #include "FlatToolBar.h"
@@ -38,11 +39,6 @@
 namespace tovu {
 
 namespace {
-
-[[nodiscard]] QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The size the window has before the window manager maximizes it.
 [[nodiscard]] QSize InitialSize()

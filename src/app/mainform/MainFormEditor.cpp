@@ -5,6 +5,7 @@
 #include "ztMemoWidget.h"
 
 #include "FrameText.h"
+#include "QtText.h"
 #include "SelectionText.h"
 #include "ztSyntaxMemo.h"
 
@@ -19,7 +20,7 @@ void TMainForm::EditorChange()
         return;
     if (OnDocumentModified)
         OnDocumentModified();
-    isChangedLbl->setText(QString::fromUtf8(kModifiedMark.data(), static_cast<qsizetype>(kModifiedMark.size())));
+    isChangedLbl->setText(ToQString(kModifiedMark));
 }
 
 void TMainForm::EditorMoveCursor()

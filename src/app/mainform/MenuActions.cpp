@@ -2,6 +2,7 @@
 #include "MenuActions.h"
 
 #include "MenuTree.h"
+#include "QtText.h"
 #include "ShortcutNotation.h"
 
 #include <QAction>
@@ -15,15 +16,6 @@ namespace tovu {
 
 using authoring::TMenuItem;
 using authoring::TMenuItemKind;
-
-namespace {
-
-[[nodiscard]] QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 QString MenuItemText(const TMenuItem& item)
 {

@@ -2,6 +2,7 @@
 #include "ToolBarActions.h"
 
 #include "MenuActions.h"
+#include "QtText.h"
 #include "ToolIcons.h"
 #include "ToolbarTable.h"
 
@@ -19,11 +20,6 @@ constexpr std::string_view kCloseButton = "CloseBtn";
 constexpr std::string_view kPasteButton = "PasteBtn";
 constexpr int kIconSize = 24;
 constexpr int kSmallIconSize = 14;
-
-[[nodiscard]] QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 

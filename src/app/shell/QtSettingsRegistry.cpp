@@ -7,6 +7,7 @@
 
 #include "IniKeyPath.h"
 #include "IniValue.h"
+#include "QtText.h"
 
 namespace tovu {
 
@@ -14,10 +15,8 @@ using settings::TValueKind;
 
 namespace {
 
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 QString joined(const QString& group, std::string_view entry) {
-    return group.isEmpty() ? text(entry) : group + u'/' + text(entry);
+    return group.isEmpty() ? ToQString(entry) : group + u'/' + ToQString(entry);
 }
 
 }  // namespace
@@ -63,7 +62,7 @@ void TQtSettingsRegistry::flush() {
 
 bool TQtSettingsRegistry::OpenKey(std::string_view path, bool canCreate) {
     std::string full = ResolveKeyPath(current_, path);
-    const QString group = text(IniGroup(full));
+    const QString group = ToQString(IniGroup(full));
     if (!groupExists(group)) {
         if (!canCreate) return false;
         markKey(group);
@@ -88,7 +87,7 @@ void TQtSettingsRegistry::CloseKey() {
 }
 
 bool TQtSettingsRegistry::KeyExists(std::string_view path) const {
-    return groupExists(text(IniGroup(ResolveKeyPath(current_, path))));
+    return groupExists(ToQString(IniGroup(ResolveKeyPath(current_, path))));
 }
 
 QString TQtSettingsRegistry::entryKey(std::string_view valueName) const {
@@ -142,7 +141,7 @@ std::optional<std::string> TQtSettingsRegistry::ReadBinary(std::string_view name
 
 void TQtSettingsRegistry::write(std::string_view name, const std::string& value) {
     if (!isOpen_) throw settings::ESettingsError("no settings key is open");
-    settings_.setValue(entryKey(name), text(value));
+    settings_.setValue(entryKey(name), ToQString(value));
     pending_ = true;
 }
 
