@@ -74,8 +74,7 @@ int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& be
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setStyle(new TAppStyle);
-    // Plug-ins and fonts load on other threads while this one makes the window.
-    const TStartupWarmup warmup(fontConfig);
+    fontConfig.Wait();
     LoadRussianTranslations(app);
     TQtFormDialogs dialogs;
     TMainForm form(dialogs, TMainForm::TShowing::WhileMade);

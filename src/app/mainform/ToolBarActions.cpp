@@ -17,7 +17,6 @@ namespace tovu {
 namespace {
 
 constexpr std::string_view kCloseButton = "CloseBtn";
-constexpr std::string_view kPasteButton = "PasteBtn";
 constexpr int kIconSize = 24;
 constexpr int kSmallIconSize = 14;
 
@@ -62,22 +61,6 @@ void TToolBarActions::Build(QToolBar& bar)
                 tool->setIconSize(QSize(kSmallIconSize, kSmallIconSize));
         }
         actions_.emplace(std::string(button.Name), action);
-    }
-}
-
-void TToolBarActions::DrawPicturesAhead(qreal scale)
-{
-    // Only what the first paint shows: a hidden button none, the others as they start; Paste
-    // follows the clipboard and may start either way.
-    for (const authoring::TToolButton& button : authoring::ToolButtons()) {
-        if (button.Hidden)
-            continue;
-        const int side = button.Name == kCloseButton ? kSmallIconSize : kIconSize;
-        const QSize size(side, side);
-        if (button.Name == kPasteButton || !button.DisabledAtStart)
-            DrawToolButtonPictureAhead(button.Name, size, scale, QIcon::Normal);
-        if (button.Name == kPasteButton || button.DisabledAtStart)
-            DrawToolButtonPictureAhead(button.Name, size, scale, QIcon::Disabled);
     }
 }
 

@@ -19,10 +19,6 @@ public:
     // Adds every button in table order; the close button sits small at the right end.
     void Build(QToolBar& bar);
 
-    // The drawn pictures of the first paint drawn ahead, each at the size and in the mode its
-    // button shows it (see DrawToolButtonPictureAhead); any thread may call it.
-    static void DrawPicturesAhead(qreal scale);
-
     // nullptr when no button has that name.
     [[nodiscard]] QAction* Action(std::string_view name) const;
 

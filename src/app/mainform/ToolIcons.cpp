@@ -7,8 +7,6 @@
 #include <QPixmap>
 #include <QPixmapCache>
 
-#include <map>
-#include <mutex>
 
 namespace tovu {
 
@@ -342,37 +340,6 @@ void PaintPicture(QPainter& painter, TDraw draw, const QRect& rect, QIcon::Mode 
         .arg(static_cast<int>(mode));
 }
 
-// Pictures drawn ahead on another thread, taken by the first paint that needs them.
-class TDrawnAhead {
-public:
-    void Put(QString key, QImage image)
-    {
-        const std::lock_guard lock(mutex_);
-        images_.emplace(std::move(key), std::move(image));
-    }
-
-    [[nodiscard]] QImage Take(const QString& key)
-    {
-        const std::lock_guard lock(mutex_);
-        const auto it = images_.find(key);
-        if (it == images_.end())
-            return {};
-        QImage image = std::move(it->second);
-        images_.erase(it);
-        return image;
-    }
-
-private:
-    std::mutex mutex_;
-    std::map<QString, QImage> images_;
-};
-
-TDrawnAhead& DrawnAhead()
-{
-    static TDrawnAhead ahead;
-    return ahead;
-}
-
 class TDrawnIconEngine final : public QIconEngine {
 public:
     explicit TDrawnIconEngine(TDraw draw) : draw_(draw) {}
@@ -393,10 +360,7 @@ public:
         const QString key = PictureKey(draw_, pixels, mode);
         QPixmap result;
         if (!QPixmapCache::find(key, &result)) {
-            QImage image = DrawnAhead().Take(key);
-            if (image.isNull())
-                image = RenderPicture(draw_, pixels, mode);
-            result = QPixmap::fromImage(std::move(image));
+            result = QPixmap::fromImage(RenderPicture(draw_, pixels, mode));
             QPixmapCache::insert(key, result);
         }
         result.setDevicePixelRatio(scale);
@@ -418,15 +382,6 @@ QIcon ToolButtonIcon(std::string_view buttonName)
     if (picture == nullptr)
         return {};
     return QIcon(new TDrawnIconEngine(picture->Draw));
-}
-
-void DrawToolButtonPictureAhead(std::string_view buttonName, const QSize& size, qreal scale, QIcon::Mode mode)
-{
-    const TButtonPicture* picture = FindPicture(buttonName);
-    if (picture == nullptr)
-        return;
-    const QSize pixels = size * scale;
-    DrawnAhead().Put(PictureKey(picture->Draw, pixels, mode), RenderPicture(picture->Draw, pixels, mode));
 }
 
 } // namespace tovu

@@ -11,9 +11,4 @@ namespace tovu {
 // so that every machine shows the same set, theme or none; null for a name that is no button.
 [[nodiscard]] QIcon ToolButtonIcon(std::string_view buttonName);
 
-// Draws the button's picture at that size and scale in that mode, for its drawn icon to take when
-// first painted instead of drawing it then. Any thread may call it; each picture drawn ahead is
-// taken once.
-void DrawToolButtonPictureAhead(std::string_view buttonName, const QSize& size, qreal scale, QIcon::Mode mode);
-
 } // namespace tovu

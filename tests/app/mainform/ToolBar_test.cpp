@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QImage>
-#include <QPixmapCache>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -96,20 +95,6 @@ TEST(ToolIcons, EveryButtonHasADrawnPictureOfItsOwn)
         pictures.push_back(image);
     }
     EXPECT_TRUE(ToolButtonIcon("NoSuchBtn").isNull());
-}
-
-TEST(ToolIcons, APictureDrawnAheadIsThePictureDrawnWhenPainted)
-{
-    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
-        SCOPED_TRACE(static_cast<int>(mode));
-        QPixmapCache::clear();
-        DrawToolButtonPictureAhead("CopyBtn", QSize(20, 20), 1.0, mode);
-        const QImage ahead = ToolButtonIcon("CopyBtn").pixmap(QSize(20, 20), mode).toImage();
-        QPixmapCache::clear();
-        const QImage now = ToolButtonIcon("CopyBtn").pixmap(QSize(20, 20), mode).toImage();
-        EXPECT_EQ(ahead.size(), QSize(20, 20));
-        EXPECT_EQ(ahead, now);
-    }
 }
 
 } // namespace
