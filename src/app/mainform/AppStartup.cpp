@@ -64,7 +64,7 @@ std::string WorkingFolder()
     return buffer.data();
 }
 
-int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& beforePaint)
+int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& beforeShow)
 {
     PrepareBrowserEngine();
     TFontConfigWarmup fontConfig;
@@ -77,7 +77,7 @@ int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& be
     fontConfig.Wait();
     LoadRussianTranslations(app);
     TQtFormDialogs dialogs;
-    TMainForm form(dialogs, TMainForm::TShowing::WhileMade);
+    TMainForm form(dialogs);
     TQtFileDialogs fileDialogs(&form);
     TQtMessageBoxes boxes(&form);
     TFormCompanions companions(
@@ -85,9 +85,9 @@ int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& be
         [] { RegisterShellVerb(); });
     // QApplication took its own options out of argc and argv.
     companions.Documents.FormCreate(ProgramArguments(argc, argv), WorkingFolder());
-    if (beforePaint)
-        beforePaint(form);
-    form.StartPainting();
+    if (beforeShow)
+        beforeShow(form);
+    form.showMaximized();
     return QApplication::exec();
 }
 

@@ -26,9 +26,9 @@ void LoadRussianTranslations(QApplication& app);
 // The working folder as the system gives it, byte for byte; empty when it cannot be read.
 [[nodiscard]] std::string WorkingFolder();
 
-// The whole run: the application, the translations, the main window (shown maximized while it is
-// made) with its documents and settings (the file named on the command line opened), the event
-// loop. beforePaint, if given, sees the window made and set up, before it first paints.
-int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& beforePaint = {});
+// The whole run: the application, the translations, the main window with its documents and
+// settings (the file named on the command line opened), shown maximized, the event loop.
+// beforeShow, if given, sees the window made and set up, before it is shown.
+int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& beforeShow = {});
 
 } // namespace tovu

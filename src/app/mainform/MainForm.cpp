@@ -50,7 +50,7 @@ namespace {
 
 } // namespace
 
-TMainForm::TMainForm(TFormDialogs& dialogs, TShowing showing)
+TMainForm::TMainForm(TFormDialogs& dialogs)
     : dialogs_(dialogs), modes_(InitialSize().width()), editor_(std::make_unique<zt::TztSyntaxMemo>())
 {
     setObjectName(QStringLiteral("Main"));
@@ -59,13 +59,6 @@ TMainForm::TMainForm(TFormDialogs& dialogs, TShowing showing)
     // follows half the client width.
     resize(InitialSize());
     setWindowState(windowState() | Qt::WindowMaximized);
-    if (showing == TShowing::WhileMade) {
-        // Mapping a window takes the display server and the window manager a while; the window is
-        // made in that time. Painting waits, as some platforms expose the window at once.
-        paintingHeld_ = true;
-        setUpdatesEnabled(false);
-        show();
-    }
 
     CreateMenus();
     CreateToolBar();
@@ -79,21 +72,6 @@ TMainForm::TMainForm(TFormDialogs& dialogs, TShowing showing)
     EditorMoveCursor();
     UpdateCaption();
     keyRouter_ = std::make_unique<TKeyRouter>(*this);
-    if (showing == TShowing::WhileMade) {
-        // The parts added to the shown window show through queued calls and lay out through
-        // queued requests: done now, while the window is mapped, they are there when it first
-        // paints.
-        QCoreApplication::sendPostedEvents();
-        editorView_->setFocus();
-    }
-}
-
-void TMainForm::StartPainting()
-{
-    if (!paintingHeld_)
-        return;
-    paintingHeld_ = false;
-    setUpdatesEnabled(true);
 }
 
 TMainForm::~TMainForm()
@@ -350,9 +328,6 @@ void TMainForm::ShowError(const std::string& message)
 
 bool TMainForm::event(QEvent* event)
 {
-    // A box or dialog opened before the start ends has the window painted behind it.
-    if (event->type() == QEvent::WindowBlocked)
-        StartPainting();
     if (event->type() == QEvent::Paint && !painted_) {
         painted_ = true;
         // The menus' items are made once the window is on the screen.
@@ -366,9 +341,7 @@ void TMainForm::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!shown_) {
         shown_ = true;
-        // A window shown while it is made gives its editor the focus once the editor is there.
-        if (editorView_ != nullptr)
-            editorView_->setFocus();
+        editorView_->setFocus();
     }
 }
 

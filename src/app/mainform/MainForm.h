@@ -45,22 +45,8 @@ class TWebView;
 class TMainForm final : public QMainWindow {
     Q_OBJECT
 public:
-    // Who puts the window on the screen.
-    enum class TShowing {
-        // Whoever made it, once it is made.
-        ByCaller,
-        // The window itself, maximized, before it makes its menus, bars and panes: the window
-        // manager maps it meanwhile. It paints nothing until StartPainting.
-        WhileMade,
-    };
-
-    explicit TMainForm(TFormDialogs& dialogs, TShowing showing = TShowing::ByCaller);
+    explicit TMainForm(TFormDialogs& dialogs);
     ~TMainForm() override;
-
-    // A window shown while it was made paints from here on, whole; for any other window nothing
-    // changes. A dialog or box that opens before then starts the painting too, so that the window
-    // shows behind it.
-    void StartPainting();
 
     // --- the form's components, named as the form names them
     QToolBar* Bar = nullptr;
@@ -228,7 +214,6 @@ private:
     zt::TztDocumentHandlers* documents_ = nullptr;
     bool shown_ = false;
     bool painted_ = false;
-    bool paintingHeld_ = false;
 };
 
 } // namespace tovu
