@@ -5,6 +5,7 @@
 #include "WebViewLoader.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
 #include <QStatusBar>
@@ -28,14 +29,11 @@ TTitleBar::TTitleBar(QWidget* parent) : QWidget(parent), label_(new QLabel(this)
     label_->setFont(font);
     label_->setPalette(palette);
     label_->installEventFilter(this);
-}
-
-void TTitleBar::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    // Placed by hand: a layout would ask the label, empty until a page is previewed, for its size,
-    // and so load the bold font before anything is written in it.
-    label_->setGeometry(rect().adjusted(Margin, 0, -Margin, 0));
+    // A long title is cut at the bar's end rather than widening the pane.
+    label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(Margin, 0, Margin, 0);
+    layout->addWidget(label_);
 }
 
 void TTitleBar::mouseDoubleClickEvent(QMouseEvent* event)

@@ -55,7 +55,10 @@ TEST_F(MainFormTest, BrowserPaneHasANavyTitleBarAWhiteBoldTitleAndAPlainStatusBa
     EXPECT_TRUE(Form().Panel->isAncestorOf(Form().TitleLabel));
     EXPECT_TRUE(Form().TitleLabel->font().bold());
     EXPECT_EQ(Form().TitleLabel->palette().color(QPalette::WindowText), QColor(Qt::white));
-    // The title fills the bar but for a small margin at each end, whatever the pane's width.
+    // The title fills the bar but for a small margin at each end, whatever the pane's width and
+    // however long the title is.
+    Form().TitleLabel->setText(QString(300, u'Ж'));
+    EXPECT_LT(Form().Panel->minimumSizeHint().width(), 20);
     for (const int width : {Form().IEPanel->width(), 200}) {
         Form().Panel->resize(width, Form().Panel->height());
         EXPECT_EQ(Form().TitleLabel->geometry(), Form().Panel->rect().adjusted(4, 0, -4, 0)) << width;
