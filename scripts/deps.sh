@@ -5,7 +5,7 @@ set -euo pipefail
 
 core=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
 full=("${core[@]}" qt6-base-dev qt6-webengine-dev qt6-translations-l10n fonts-liberation libgl-dev
-      libfontconfig-dev xkb-data)
+      xkb-data)
 # The start-up benchmark runs on a private desktop where the machine has no display.
 bench=("${full[@]}" xvfb openbox x11-utils dbus-daemon)
 

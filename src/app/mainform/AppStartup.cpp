@@ -9,7 +9,6 @@
 #include "QtMessageBoxes.h"
 #include "QtSettingsRegistry.h"
 #include "ShellVerb.h"
-#include "StartupWarmup.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -67,14 +66,12 @@ std::string WorkingFolder()
 int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& beforeShow)
 {
     PrepareBrowserEngine();
-    TFontConfigWarmup fontConfig;
     // The menu bar stays in the window on every desktop: its items carry their shortcut as text
     // after a tab, which only Qt's own menus draw as a shortcut column, and the window answers
     // the keys itself. Nor does the start then ask the session bus for a global menu.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setStyle(new TAppStyle);
-    fontConfig.Wait();
     LoadRussianTranslations(app);
     TQtFormDialogs dialogs;
     TMainForm form(dialogs);
