@@ -9,15 +9,13 @@
 #include <QOpenGLContext>
 #include <QtGlobal>
 
-// Qt's own hook for the context that every OpenGL context shares with. The engine needs it; an
-// application that links the engine gets it made at start, which is what loading it late avoids.
+// Qt's private hook for the context that every OpenGL context shares with; only
+// EnsureGlobalShareContext names it. Checked on Qt 6.4.2 (Debian 12), where libQt6Gui exports it
+// and QOpenGLContext::globalShareContext() answers what it was given; Qt WebEngine's own start
+// sets the context through the same hook. A test fails when it is gone or stops taking effect.
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace tovu {
-
-namespace {
-
-constexpr char kModuleName[] = "libtovuWebEngine.so";
 
 void EnsureGlobalShareContext()
 {
@@ -28,6 +26,10 @@ void EnsureGlobalShareContext()
     context->create();
     qt_gl_set_global_share_context(context);
 }
+
+namespace {
+
+constexpr char kModuleName[] = "libtovuWebEngine.so";
 
 [[nodiscard]] TCreateWebView LoadModule()
 {

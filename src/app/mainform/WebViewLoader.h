@@ -11,4 +11,9 @@ class TWebView;
 // it); nullptr, with a warning on the log, when the module cannot be loaded.
 [[nodiscard]] TWebView* CreateWebView(QWidget* parent);
 
+// Makes the context that every OpenGL context shares with, which the engine needs: linked to the
+// program, the engine would make it as the application object starts, which is what loading it
+// late avoids. Run before the module is first loaded; nothing happens when there is one already.
+void EnsureGlobalShareContext();
+
 } // namespace tovu
