@@ -4,6 +4,7 @@
 
 #include "AttributeValues.h"
 #include "MainForm.h"
+#include "QtText.h"
 #include "ztMemoWidget.h"
 #include "ztSyntaxMemo.h"
 
@@ -22,7 +23,7 @@ constexpr std::string_view kValueSeparator = "ListBreak";
 // A caption in access-key notation that shows text as it is.
 [[nodiscard]] QString ShownAsIs(std::string_view text)
 {
-    QString caption = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString caption = ToQString(text);
     caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return caption;
 }
