@@ -24,6 +24,8 @@ TTitleBar::TTitleBar(QWidget* parent) : QWidget(parent), label_(new QLabel(this)
     setPalette(palette);
 
     label_->setObjectName(QStringLiteral("TitleLabel"));
+    // A page's title is shown as written, markup and all.
+    label_->setTextFormat(Qt::PlainText);
     QFont font = label_->font();
     font.setBold(true);
     label_->setFont(font);
@@ -78,9 +80,13 @@ TBrowserPane::TBrowserPane(QWidget* parent)
 TWebView* TBrowserPane::WebView()
 {
     if (webView_ == nullptr) {
-        webView_ = CreateWebView(webHost_);
-        if (webView_ != nullptr)
+        webView_ = factory_ ? factory_(webHost_) : CreateWebView(webHost_);
+        if (webView_ != nullptr) {
             webHost_->layout()->addWidget(webView_->Widget());
+            // The layout would show it on a later turn of the event loop; the command that made
+            // it may give it the focus at once.
+            webView_->Widget()->show();
+        }
     }
     return webView_;
 }

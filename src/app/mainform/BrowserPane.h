@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QStatusBar;
 
@@ -43,12 +45,17 @@ public:
     [[nodiscard]] TWebView* WebView();
     // The web view if it was made, without making it.
     [[nodiscard]] TWebView* ExistingWebView() const noexcept { return webView_; }
+    // What makes the web view inside the pane, instead of the engine module (a test's own view);
+    // it must come before the view is first asked for.
+    using TWebViewFactory = std::function<TWebView*(QWidget* parent)>;
+    void SetWebViewFactory(TWebViewFactory factory) { factory_ = std::move(factory); }
 
 private:
     TTitleBar* titleBar_;
     // Holds the place of the web view, painted like an empty page until the view exists.
     QWidget* webHost_;
     TWebView* webView_ = nullptr;
+    TWebViewFactory factory_;
     QStatusBar* statusBar_;
 };
 

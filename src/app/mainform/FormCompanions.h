@@ -4,6 +4,7 @@
 
 #include "FormAuthoring.h"
 #include "FormDocuments.h"
+#include "FormPreview.h"
 #include "FormTemplates.h"
 
 namespace tovu {
@@ -14,6 +15,7 @@ struct TFormCompanions {
                     TFormDocuments::TSettingsOpener openSettings, std::function<void()> registerShellVerb = {});
 
     TFormDocuments Documents;
+    TFormPreview Preview;
     TFormAuthoring Authoring;
     TFormTemplates Templates;
 };

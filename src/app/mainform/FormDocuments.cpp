@@ -171,6 +171,14 @@ void TFormDocuments::SaveAsBtnClick()
     Run([this] { handlers_.SaveAsBtnClick(); });
 }
 
+void TFormDocuments::SaveFile()
+{
+    Run([this] {
+        FileMan1.SaveFile();
+        handlers_.UpdateCaption();
+    });
+}
+
 void TFormDocuments::CloseBtnClick()
 {
     Run([this] { handlers_.CloseBtnClick(); });

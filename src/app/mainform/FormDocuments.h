@@ -49,6 +49,9 @@ public:
     void SaveBtnClick();
     void SaveAsBtnClick();
     void CloseBtnClick();
+    // Saves the current document under its name, or through the save dialogs, the second after
+    // a Cancel of the first, with no name proposed (the preview's save).
+    void SaveFile();
     // Opens path as the command line and the recent files do: no dialog; the caption follows.
     bool OpenFile(const std::string& path);
     // The click on one of the recent-files items FileName1 .. FileName5 (slot 1 .. 5).

@@ -1,7 +1,9 @@
 // The web view over Qt WebEngine: the module the main window loads when it first shows a page.
 #include "WebView.h"
 
+#include <QDesktopServices>
 #include <QVBoxLayout>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -11,11 +13,42 @@ namespace tovu {
 
 namespace {
 
+// Pages on the disk (and what the engine makes itself) are shown in the view; anything else, a
+// web address or "mailto:", is the business of the system's handler for it.
+[[nodiscard]] bool ShownInView(const QUrl& url)
+{
+    const QString scheme = url.scheme();
+    return url.isLocalFile() || scheme == u"data" || scheme == u"about" || scheme == u"blob";
+}
+
+// Opens a link the view does not show with the system's handler.
+void OpenOutside(const QUrl& url)
+{
+    if (!QDesktopServices::openUrl(url))
+        qWarning("no program opens %s", qPrintable(url.toDisplayString()));
+}
+
+class TEnginePage final : public QWebEnginePage {
+public:
+    explicit TEnginePage(QObject* parent) : QWebEnginePage(parent) {}
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
+    {
+        if (isMainFrame && type == NavigationTypeLinkClicked && !ShownInView(url)) {
+            OpenOutside(url);
+            return false;
+        }
+        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    }
+};
+
 class TEngineWebView final : public QWidget, public TWebView {
 public:
     explicit TEngineWebView(QWidget* parent) : QWidget(parent), view_(new QWebEngineView(this))
     {
         setObjectName(QStringLiteral("IE"));
+        view_->setPage(new TEnginePage(view_));
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(view_);
@@ -34,6 +67,15 @@ public:
             if (OnBeforeNavigate)
                 OnBeforeNavigate(view_->url());
         });
+        // A link meant for a new window (target="_blank") opens in the one view there is.
+        QObject::connect(view_->page(), &QWebEnginePage::newWindowRequested, this,
+                         [this](QWebEngineNewWindowRequest& request) {
+                             const QUrl url = request.requestedUrl();
+                             if (ShownInView(url))
+                                 view_->load(url);
+                             else if (request.isUserInitiated())
+                                 OpenOutside(url);
+                         });
         QObject::connect(view_, &QWebEngineView::loadFinished, this, [this](bool ok) {
             if (OnLoadFinished)
                 OnLoadFinished(ok);
@@ -58,6 +100,10 @@ public:
 
     bool HasDocument() const override { return hasDocument_; }
     QString Title() const override { return view_->title(); }
+    void PageText(std::function<void(const QString& text)> done) override
+    {
+        view_->page()->toPlainText(std::move(done));
+    }
 
 private:
     QWebEngineView* view_;

@@ -27,6 +27,8 @@ public:
     // A document was loaded or is being loaded; before that every key belongs to the window.
     [[nodiscard]] virtual bool HasDocument() const = 0;
     [[nodiscard]] virtual QString Title() const = 0;
+    // The shown page's text, handed to done once the engine has it.
+    virtual void PageText(std::function<void(const QString& text)> done) = 0;
 
     // The page's title changed; the text of the status line changed (the address under the
     // mouse); a navigation began; a page finished loading.

@@ -41,6 +41,8 @@ void DocumentsTest::Start(const std::vector<std::string>& arguments)
 {
     Stop();
     form_ = std::make_unique<TMainForm>(Dialogs);
+    if (WebViewFactory)
+        form_->IEPanel->SetWebViewFactory(WebViewFactory);
     companions_ = std::make_unique<TFormCompanions>(
         *form_, Script, Script, [] { return std::make_unique<TQtSettingsRegistry>(); }, [this] {
             ++ShellVerbCalls;

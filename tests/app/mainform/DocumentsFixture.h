@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DialogScript.h"
+#include "BrowserPane.h"
 #include "FormCompanions.h"
 #include "MainForm.h"
 #include "MainFormFixture.h"
@@ -33,6 +34,7 @@ protected:
     [[nodiscard]] TMainForm& Form() { return *form_; }
     [[nodiscard]] TFormDocuments& Documents() { return companions_->Documents; }
     [[nodiscard]] zt::TztFileMan& FileMan() { return companions_->Documents.FileMan1; }
+    [[nodiscard]] TFormPreview& Preview() { return companions_->Preview; }
 
     // A file of this test's folder (which is also WorkingDir).
     [[nodiscard]] std::string PathOf(const std::string& name) const;
@@ -58,6 +60,8 @@ protected:
     // a test asks for the real one (written into its own data folder).
     int ShellVerbCalls = 0;
     bool RealShellVerb = false;
+    // Makes the browser pane's web view instead of the engine, when set before Start.
+    TBrowserPane::TWebViewFactory WebViewFactory;
 
 private:
     QTemporaryDir folder_;

@@ -17,11 +17,8 @@ namespace {
 // The handlers of work still to come, one name a line; a name goes when its handler is connected.
 const std::set<std::string_view> kPending = {
     "AnchorBtnClick",
-    "BackBtnClick",
     "ColorBtnClick",
     "FindMIClick",
-    "ForwardBtnClick",
-    "GoBtnClick",
     "HelpMIClick",
     "ImgBtnClick",
     "InsertPicturePath",

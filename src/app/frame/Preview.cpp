@@ -1,0 +1,46 @@
+// The preview command's steps in their order, and what the browser pane shows of a page.
+#include "Preview.h"
+
+#include "SplitEntries.h"
+#include "utf8.h"
+
+namespace tovu {
+
+std::optional<std::string> Preview(const TPreviewSteps& steps)
+{
+    steps.SaveFile();
+    if (!steps.TogglePane())
+        return std::nullopt;
+    const std::string page = steps.PageFileName();
+    std::string shown = page.empty() ? steps.WriteTempCopy() : page;
+    if (!page.empty()) {
+        if (std::optional<std::string> output = steps.RunPreprocessor(page))
+            shown = std::move(*output);
+    }
+    steps.Navigate(shown);
+    steps.Focus();
+    return shown;
+}
+
+std::string BrowserStatusText(std::string_view text)
+{
+    constexpr std::size_t kMaxStatus = 255;
+    return settings::Utf8Prefix(" " + std::string(text), kMaxStatus);
+}
+
+std::string_view PageEncodingName(bool utf8) noexcept
+{
+    return utf8 ? "UTF-8" : "windows-1251";
+}
+
+bool PageIsUtf8(std::string_view bytes, bool documentUtf8) noexcept
+{
+    switch (utf8::ClassifyUtf8(bytes)) {
+    case utf8::kPlainAscii: return documentUtf8;
+    case utf8::kWellFormedUtf8: return true;
+    case utf8::kNotUtf8: return false;
+    }
+    return false;
+}
+
+} // namespace tovu

@@ -1,0 +1,260 @@
+// The main window's browser preview and preprocessors.
+#include "FormPreview.h"
+
+#include "BrowserPane.h"
+#include "FileHistory.h"
+#include "FormDocuments.h"
+#include "MainForm.h"
+#include "Preview.h"
+#include "WebView.h"
+#include "ztDocumentFile.h"
+#include "ztMemoWidget.h"
+#include "ztSyntaxMemo.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QLabel>
+#include <QProcess>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace tovu {
+
+namespace {
+
+constexpr char kTempCopyName[] = "tovutemp.html";
+
+[[nodiscard]] QString ToQString(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// A preprocessor's process. QProcess stops its program when it goes; a preprocessor is never
+// stopped, so one still at work when the window closes goes on by itself.
+class TPreprocessorProcess final : public QProcess {
+public:
+    using QProcess::QProcess;
+    ~TPreprocessorProcess() override
+    {
+        if (state() != NotRunning)
+            setProcessState(NotRunning);
+    }
+};
+
+// The busy cursor while the window waits.
+class TBusyCursor {
+public:
+    TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
+    TBusyCursor(const TBusyCursor&) = delete;
+    TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
+
+[[nodiscard]] std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+TFormPreview::TFormPreview(TMainForm& form, TFormDocuments& documents) : form_(form), documents_(documents)
+{
+    form_.ConnectHandler("GoBtnClick", [this](QObject*) { GoBtnClick(); });
+    form_.ConnectHandler("BackBtnClick", [this](QObject*) { BackBtnClick(); });
+    form_.ConnectHandler("ForwardBtnClick", [this](QObject*) { ForwardBtnClick(); });
+    documents_.Handlers().OnRunPreprocessor = [this](const std::string& path) { (void)RunPreprocessor(path); };
+}
+
+TFormPreview::~TFormPreview()
+{
+    for (const char* name : {"GoBtnClick", "BackBtnClick", "ForwardBtnClick"})
+        form_.ConnectHandler(name, {});
+    documents_.Handlers().OnRunPreprocessor = {};
+    if (connected_ != nullptr) {
+        connected_->OnTitleChange = {};
+        connected_->OnStatusTextChange = {};
+    }
+}
+
+void TFormPreview::GoBtnClick()
+{
+    TPreviewSteps steps;
+    steps.SaveFile = [this] { documents_.SaveFile(); };
+    steps.TogglePane = [this] {
+        form_.TogglePane();
+        return form_.Modes().BrowserShown();
+    };
+    steps.PageFileName = [this] { return form_.PageFileName; };
+    steps.WriteTempCopy = [this] { return WriteTempCopy(); };
+    steps.RunPreprocessor = [this](const std::string& path) { return RunPreprocessor(path); };
+    steps.Navigate = [this](const std::string& file) { Navigate(file); };
+    steps.Focus = [this] { FocusAfterPreview(); };
+    Preview(steps);
+}
+
+void TFormPreview::BackBtnClick()
+{
+    if (TWebView* web = form_.HasWebView() ? WebView() : nullptr)
+        web->GoBack();
+}
+
+void TFormPreview::ForwardBtnClick()
+{
+    if (TWebView* web = form_.HasWebView() ? WebView() : nullptr)
+        web->GoForward();
+}
+
+std::string TFormPreview::TempCopyPath()
+{
+    if (!tempFolder_) {
+        // Made afresh for each run, readable by its user alone: nobody else can put a file or a
+        // link in its place, and two editors running at once do not share a copy.
+        tempFolder_ = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("tovu-XXXXXX")));
+        if (!tempFolder_->isValid()) {
+            const std::string reason = tempFolder_->errorString().toStdString();
+            tempFolder_.reset();
+            throw std::runtime_error("Не удалось создать папку для временной копии страницы: " + reason);
+        }
+    }
+    return tempFolder_->filePath(QString::fromLatin1(kTempCopyName)).toStdString();
+}
+
+std::string TFormPreview::WriteTempCopy()
+{
+    const std::string path = TempCopyPath();
+    // In the document's own encoding, as saving would write it, so that a page declaring its
+    // charset shows right; the web view is told the same encoding.
+    std::string error;
+    if (!zt::WriteDocumentFile(path, form_.Editor().Lines().Text(), form_.IsUtf8, zt::TLineBreak::CrLf, &error))
+        throw std::runtime_error("Не удалось записать временную копию страницы «" + path + "»: " + error);
+    if (std::find(form_.TempFiles.begin(), form_.TempFiles.end(), path) == form_.TempFiles.end())
+        form_.TempFiles.push_back(path);
+    return path;
+}
+
+void TFormPreview::Navigate(const std::string& file)
+{
+    form_.PreviewFileName = file;
+    TWebView* web = WebView();
+    if (web == nullptr) {
+        ShowStatus("Браузер недоступен: не удалось загрузить модуль веб-просмотра");
+        return;
+    }
+    // A preprocessor's page may be in another encoding than its template.
+    const bool utf8 = file == form_.PageFileName || form_.PageFileName.empty()
+                          ? form_.IsUtf8
+                          : PageIsUtf8(ReadBytes(file), form_.IsUtf8);
+    web->SetDefaultTextEncoding(QString::fromLatin1(PageEncodingName(utf8)));
+    web->Navigate(QUrl::fromLocalFile(ToQString(file)));
+}
+
+void TFormPreview::FocusAfterPreview()
+{
+    // With one pane the editor is out of view, and keys typed into it would change text the user
+    // cannot see: the page takes them.
+    if (form_.ViewState() == 2) {
+        if (TWebView* web = form_.HasWebView() ? WebView() : nullptr)
+            web->Widget()->setFocus();
+        return;
+    }
+    form_.EditorView()->setFocus();
+}
+
+TWebView* TFormPreview::WebView()
+{
+    TWebView* web = form_.IE();
+    if (web != nullptr && web != connected_) {
+        connected_ = web;
+        web->OnTitleChange = [this](const QString& text) { IETitleChange(text); };
+        web->OnStatusTextChange = [this](const QString& text) { IEStatusTextChange(text); };
+    }
+    return web;
+}
+
+void TFormPreview::IETitleChange(const QString& text)
+{
+    form_.TitleLabel->setText(text);
+}
+
+void TFormPreview::IEStatusTextChange(const QString& text)
+{
+    form_.StatusBar1->showMessage(ToQString(BrowserStatusText(text.toStdString())));
+}
+
+void TFormPreview::ShowStatus(const std::string& text)
+{
+    if (text.empty())
+        form_.StatusBar1->clearMessage();
+    else
+        form_.StatusBar1->showMessage(ToQString(BrowserStatusText(text)));
+}
+
+std::optional<std::string> TFormPreview::RunPreprocessor(const std::string& path)
+{
+    const TPreprocessed result = tovu::RunPreprocessor(
+        path, form_.PreprocessorList, [this](const TPreprocessorRun& run) { return RunAndWait(run); },
+        settings::FileExists);
+    if (result.Run)
+        ShowStatus(PreprocessorStatusText(*result.Run, result.Command));
+    return result.Output;
+}
+
+TRunResult TFormPreview::RunAndWait(const TPreprocessorRun& run)
+{
+    QStringList arguments = QProcess::splitCommand(ToQString(run.Command));
+    if (arguments.isEmpty())
+        return {TRunOutcome::NotStarted, 0, "в правиле нет команды"};
+    auto process = std::make_unique<TPreprocessorProcess>(this);
+    process->setProgram(arguments.takeFirst());
+    arguments.append(ToQString(run.Document));
+    process->setArguments(arguments);
+    process->setWorkingDirectory(ToQString(run.WorkingDir));
+    // Nothing to read from; what it writes goes where the editor's own output goes.
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+
+    QEventLoop loop;
+    bool notStarted = false;
+    connect(process.get(), &QProcess::finished, &loop, &QEventLoop::quit);
+    connect(process.get(), &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            notStarted = true;
+            loop.quit();
+        }
+    });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    {
+        const TBusyCursor busy;
+        process->start();
+        deadline.start(PreprocessorTimeout);
+        // The window paints while it waits; the user's clicks and keys wait with it.
+        if (!notStarted && process->state() != QProcess::NotRunning)
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (notStarted || process->error() == QProcess::FailedToStart)
+        return {TRunOutcome::NotStarted, 0, process->errorString().toStdString()};
+    if (process->state() != QProcess::NotRunning) {
+        // Left to finish by itself; it goes once it has.
+        TPreprocessorProcess* late = process.release();
+        connect(late, &QProcess::finished, late, &QObject::deleteLater);
+        return {TRunOutcome::TimedOut, 0, {}};
+    }
+    if (process->exitStatus() == QProcess::CrashExit)
+        return {TRunOutcome::Crashed, 0, process->errorString().toStdString()};
+    if (process->exitCode() != 0)
+        return {TRunOutcome::Failed, process->exitCode(), {}};
+    return {};
+}
+
+} // namespace tovu

@@ -1,0 +1,71 @@
+// The main window's browser preview and preprocessors: the preview command, Back and Forward,
+// the browser's title and status text, and the preprocessor runs after every save.
+#pragma once
+
+#include "Preprocessor.h"
+
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QTemporaryDir;
+
+namespace tovu {
+
+class TFormDocuments;
+class TMainForm;
+class TWebView;
+
+class TFormPreview final : public QObject {
+public:
+    // Connects GoBtnClick, BackBtnClick and ForwardBtnClick to form and the preprocessor to every
+    // save of documents. Both must outlive this.
+    TFormPreview(TMainForm& form, TFormDocuments& documents);
+    ~TFormPreview() override;
+    TFormPreview(const TFormPreview&) = delete;
+    TFormPreview& operator=(const TFormPreview&) = delete;
+
+    // The preview command: saves the current document, brings the browser pane into view and
+    // shows the document's page there.
+    void GoBtnClick();
+    // The browser's history; nothing happens without a page in that direction.
+    void BackBtnClick();
+    void ForwardBtnClick();
+
+    // Runs the rule of path's extension on path, if there is one, and answers the page it left
+    // beside path. The browser's status bar says when the program could not be started, failed
+    // or is still at work.
+    std::optional<std::string> RunPreprocessor(const std::string& path);
+    // Starts run's program and waits for it at most PreprocessorTimeout, the window painting
+    // meanwhile under the busy cursor; a program still at work then goes on by itself.
+    TRunResult RunAndWait(const TPreprocessorRun& run);
+
+    // The browser's events.
+    void IETitleChange(const QString& text);
+    void IEStatusTextChange(const QString& text);
+
+    std::chrono::milliseconds PreprocessorTimeout{kPreprocessorTimeoutMs};
+
+    // The preview copy of an untitled document: "tovutemp.html" in a folder of this run's own,
+    // which only its user may enter; it goes when this does.
+    [[nodiscard]] std::string TempCopyPath();
+
+private:
+    // The web view with its events connected; nullptr when the engine cannot be loaded.
+    [[nodiscard]] TWebView* WebView();
+    [[nodiscard]] std::string WriteTempCopy();
+    void Navigate(const std::string& file);
+    void FocusAfterPreview();
+    void ShowStatus(const std::string& text);
+
+    TMainForm& form_;
+    TFormDocuments& documents_;
+    TWebView* connected_ = nullptr;
+    std::unique_ptr<QTemporaryDir> tempFolder_;
+};
+
+} // namespace tovu

@@ -1,0 +1,407 @@
+// The preview in the running window, over a web view that records where it is sent: saving first,
+// the window modes, the untitled page's copy, the preprocessors (shell scripts written by the
+// tests), the browser's title and status text, Back and Forward.
+#include "DocumentsFixture.h"
+#include "StubWebView.h"
+
+#include "ztMemoWidget.h"
+#include "ztSyntaxMemo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTest>
+
+#include <filesystem>
+
+namespace tovu::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = test::TDialogScript::TKind;
+
+// "Привет" in Windows-1251 and in UTF-8.
+const std::string kPrivet1251 = "\xCF\xF0\xE8\xE2\xE5\xF2";
+const std::string kPrivetUtf8 = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82";
+
+class PreviewTest : public DocumentsTest {
+protected:
+    void SetUp() override
+    {
+        DocumentsTest::SetUp();
+        WebViewFactory = [this](QWidget* parent) {
+            web_ = new TStubWebView(parent);
+            return web_;
+        };
+    }
+
+    // The stub, made by the first preview.
+    [[nodiscard]] TStubWebView& Web()
+    {
+        EXPECT_NE(web_, nullptr);
+        return *web_;
+    }
+    [[nodiscard]] std::vector<TStubWebView::TNavigation> Navigations() const
+    {
+        return web_ != nullptr ? web_->Navigations : std::vector<TStubWebView::TNavigation>{};
+    }
+    [[nodiscard]] static TStubWebView::TNavigation To(const std::string& file, const char* encoding)
+    {
+        return {QUrl::fromLocalFile(QString::fromStdString(file)), QString::fromLatin1(encoding)};
+    }
+
+    void F9()
+    {
+        Press(Qt::Key_F9);
+    }
+    [[nodiscard]] bool GoDown() { return Form().Item("GoBtn")->isChecked(); }
+    [[nodiscard]] std::string Status() { return Form().StatusBar1->currentMessage().toStdString(); }
+
+    // A shell script the tests use as a preprocessor; it notes each run in runs.log beside it:
+    // the working folder, the number of arguments and each argument on a line of its own.
+    std::string WriteScript(const std::string& name, const std::string& body)
+    {
+        const std::string path = PathOf(name);
+        const std::string log = PathOf("runs.log");
+        WriteFile(name, "#!/bin/sh\n"
+                        "{ echo \"cwd=$(pwd -P)\"; echo \"argc=$#\"; for a in \"$@\"; do echo \"arg=$a\"; done; } >> '" +
+                            log + "'\n" + "for last; do :; done\n" + body);
+        fs::permissions(path, fs::perms::owner_all);
+        return path;
+    }
+    [[nodiscard]] std::string Runs() const { return ReadFile(PathOf("runs.log")); }
+    [[nodiscard]] static std::string RunOf(const std::string& cwd, const std::vector<std::string>& args)
+    {
+        std::string run = "cwd=" + fs::canonical(cwd).string() + "\nargc=" + std::to_string(args.size()) + "\n";
+        for (const std::string& arg : args)
+            run += "arg=" + arg + "\n";
+        return run;
+    }
+    void UseRule(const std::string& mask, const std::string& command)
+    {
+        Form().PreprocessorList = {mask + "|" + command + "|Проба"};
+    }
+
+    // Gone with the window that made it.
+    QPointer<TStubWebView> web_;
+};
+
+TEST_F(PreviewTest, UntitledPageIsShownFromItsCopyAfterBothSaveDialogsWereCancelled)
+{
+    Start();
+    FocusEditor();
+    Type(QStringLiteral("<p>Привет</p>"));
+    Script.Save(std::nullopt).Save(std::nullopt);
+    F9();
+
+    ASSERT_EQ(Script.Shown().size(), 2u);
+    EXPECT_EQ(Script.Shown()[0].Kind, Kind::Save);
+    EXPECT_EQ(Script.Shown()[0].Dialog.FileName, "") << "the preview proposes no name";
+    const std::string copy = Preview().TempCopyPath();
+    EXPECT_EQ(fs::path(copy).filename(), "tovutemp.html");
+    EXPECT_EQ(fs::status(fs::path(copy).parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(ReadFile(copy), "<p>" + kPrivet1251 + "</p>\r\n");
+    EXPECT_EQ(Navigations(), (std::vector{To(copy, "windows-1251")}));
+    EXPECT_EQ(Form().PreviewFileName, copy);
+    EXPECT_EQ(Form().ViewState(), 3);
+    EXPECT_FALSE(GoDown());
+    EXPECT_TRUE(Form().EditorHasFocus());
+
+    Script.Save(std::nullopt).Save(std::nullopt);
+    F9();
+    EXPECT_EQ(Navigations().size(), 2u) << "both panes: every press shows the page again";
+    EXPECT_EQ(Form().TempFiles, std::vector<std::string>{copy}) << "listed once however often it is shown";
+
+    Stop();
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_FALSE(fs::exists(fs::path(copy).parent_path())) << "the private folder goes with the run";
+}
+
+TEST_F(PreviewTest, UntitledUtf8PageCopyIsUtf8AndTheViewIsToldSo)
+{
+    Start();
+    Form().NewFileEncoding = "UTF8";
+    Press(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(Form().IsUtf8);
+    FocusEditor();
+    Type(QStringLiteral("Привет"));
+    Script.Save(std::nullopt).Save(std::nullopt);
+    F9();
+    const std::string copy = Preview().TempCopyPath();
+    EXPECT_EQ(ReadFile(copy), kPrivetUtf8 + "\r\n");
+    EXPECT_EQ(Navigations(), (std::vector{To(copy, "UTF-8")}));
+}
+
+TEST_F(PreviewTest, UntitledPageSavedFromThePreviewShowsItsNewFile)
+{
+    Start();
+    FocusEditor();
+    Type(QStringLiteral("<b>x</b>"));
+    const std::string path = PathOf("new.html");
+    Script.Save(path);
+    F9();
+    EXPECT_EQ(ReadFile(path), "<b>x</b>\r\n");
+    EXPECT_EQ(Navigations(), (std::vector{To(path, "windows-1251")}));
+    EXPECT_EQ(Form().windowTitle().toStdString(), "Web-страница: " + path);
+    EXPECT_TRUE(Form().TempFiles.empty());
+}
+
+TEST_F(PreviewTest, SavedPageIsSavedAndShownFromItsOwnFileWhateverItsName)
+{
+    struct TCase {
+        const char* Name;
+        std::string Bytes;
+        const char* Encoding;
+    };
+    const TCase cases[] = {
+        {"страница #1 100%.html", "<p>" + kPrivet1251 + "</p>\r\n", "windows-1251"},
+        {"utf8 page?.html", "<p>" + kPrivetUtf8 + "</p>\r\n", "UTF-8"},
+    };
+    for (const TCase& c : cases) {
+        const std::string path = WriteFile(c.Name, c.Bytes);
+        Start({path});
+        FocusEditor();
+        Press(Qt::Key_End);
+        Type(QStringLiteral("!"));
+        F9();
+        EXPECT_TRUE(Script.Shown().empty()) << c.Name;
+        EXPECT_EQ(ReadFile(path), c.Bytes.substr(0, c.Bytes.size() - 2) + "!\r\n") << "saved first: " << c.Name;
+        ASSERT_EQ(Navigations(), (std::vector{To(path, c.Encoding)})) << c.Name;
+        EXPECT_EQ(Navigations()[0].Url.toLocalFile().toStdString(), path) << "the URL names the very file";
+        EXPECT_EQ(Form().PreviewFileName, path);
+        EXPECT_EQ(Form().isChangedLbl->text(), QString());
+        Stop();
+    }
+}
+
+TEST_F(PreviewTest, OnePaneF9AlternatesBetweenEditorAndBrowserSavingEachTime)
+{
+    const std::string path = WriteFile("a.html", "<p>a</p>\r\n");
+    Start({path});
+    Press(Qt::Key_F5);
+    ASSERT_EQ(Form().ViewState(), 1);
+
+    F9();
+    EXPECT_EQ(Form().ViewState(), 2);
+    EXPECT_TRUE(GoDown());
+    EXPECT_EQ(Navigations().size(), 1u);
+    EXPECT_TRUE(Form().WebViewHasFocus()) << "the hidden editor takes no keys";
+
+    WriteFile("a.html", "changed elsewhere");
+    F9();
+    EXPECT_EQ(Form().ViewState(), 1);
+    EXPECT_FALSE(GoDown());
+    EXPECT_EQ(Navigations().size(), 1u) << "the way back to the editor loads nothing";
+    EXPECT_EQ(ReadFile(path), "<p>a</p>\r\n") << "saved all the same";
+    EXPECT_TRUE(Form().EditorHasFocus());
+
+    Form().Item("GoBtn")->trigger();
+    EXPECT_EQ(Form().ViewState(), 2);
+    EXPECT_TRUE(GoDown()) << "the tool button stays down while the browser shows";
+    EXPECT_EQ(Navigations().size(), 2u);
+}
+
+TEST_F(PreviewTest, DoubleClickOnTheTitleShowsThePageAloneAndBackBothPanes)
+{
+    const std::string path = WriteFile("a.html", "<p>a</p>\r\n");
+    Start({path});
+    QTest::mouseDClick(Form().Panel, Qt::LeftButton);
+    EXPECT_EQ(Form().WindowMode(), 1);
+    EXPECT_EQ(Form().ViewState(), 2);
+    EXPECT_EQ(Navigations(), (std::vector{To(path, "windows-1251")}));
+    QTest::mouseDClick(Form().Panel, Qt::LeftButton);
+    EXPECT_EQ(Form().ViewState(), 3);
+    EXPECT_EQ(Navigations().size(), 1u);
+}
+
+TEST_F(PreviewTest, PreprocessorRunsOnEverySaveAndThePreviewShowsItsPage)
+{
+    const std::string script = WriteScript("pp.sh", "printf '<p>" + kPrivetUtf8 + "</p>' > \"${last%.*}.htm\"\n");
+    const std::string path = WriteFile("a.HTT", "<p>$x</p>\r\n");
+    Start({path});
+    UseRule("*.htt", script);
+    const std::string run = RunOf(WorkingDir, {path});
+
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Runs(), run);
+    EXPECT_TRUE(Navigations().empty()) << "a save shows nothing";
+
+    F9();
+    EXPECT_EQ(Runs(), run + run + run) << "the preview's save runs it, then the preview itself";
+    const std::string page = PathOf("a.htm");
+    EXPECT_EQ(Navigations(), (std::vector{To(page, "UTF-8")})) << "the page's own bytes choose its encoding";
+    EXPECT_EQ(Form().PreviewFileName, page);
+    EXPECT_EQ(Status(), "");
+}
+
+TEST_F(PreviewTest, PreprocessorGetsAPathWithBlanksQuotesAndSemicolonsAsOneArgument)
+{
+    const std::string script = WriteScript("pp.sh", "printf x > \"${last%.*}.html\"\n");
+    const std::string folder = PathOf("my site; touch pwned");
+    fs::create_directory(folder);
+    const std::string path = folder + "/a b;c 'q' \"$(touch pwned2)\".htt";
+    WriteFile("my site; touch pwned/a b;c 'q' \"$(touch pwned2)\".htt", "x\r\n");
+    Start({path});
+    UseRule("*.htt", "\"" + script + "\" --flag \"two words\"");
+
+    F9();
+    const std::string run = RunOf(folder, {"--flag", "two words", path});
+    EXPECT_EQ(Runs(), run + run);
+    EXPECT_EQ(Navigations(), (std::vector{To(folder + "/a b;c 'q' \"$(touch pwned2)\".html", "windows-1251")}));
+    for (const std::string& where : {WorkingDir, folder}) {
+        EXPECT_FALSE(fs::exists(where + "/pwned")) << where;
+        EXPECT_FALSE(fs::exists(where + "/pwned2")) << where;
+    }
+}
+
+TEST_F(PreviewTest, MissingPreprocessorShowsTheDocumentAndSaysSoInTheStatusBar)
+{
+    const std::string path = WriteFile("a.htt", "<p>a</p>\r\n");
+    Start({path});
+    UseRule("*.htt", "tovu-no-such-preprocessor --x");
+    F9();
+    EXPECT_EQ(Navigations(), (std::vector{To(path, "windows-1251")}));
+    EXPECT_EQ(Status().rfind(" Не удалось запустить препроцессор «tovu-no-such-preprocessor --x»", 0), 0u) << Status();
+    EXPECT_TRUE(Script.Shown().empty()) << "no box";
+    EXPECT_TRUE(Dialogs.Errors.empty()) << "no box";
+
+    UseRule("*.htt", "  ");
+    F9();
+    EXPECT_EQ(Status(), " Не удалось запустить препроцессор «  »: в правиле нет команды");
+}
+
+TEST_F(PreviewTest, DefaultRuleOnAMachineWithoutItsProgramIsHarmless)
+{
+    if (!QStandardPaths::findExecutable(QStringLiteral("htt")).isEmpty())
+        GTEST_SKIP() << "this machine has a program named htt";
+    const std::string path = WriteFile("a.htt", "<p>a</p>\r\n");
+    Start({path});
+    ASSERT_EQ(Form().PreprocessorList, std::vector<std::string>{"*.htt|htt|Шаблоны для препроцессора HTT"});
+    FocusEditor();
+    Type(QStringLiteral("x"));
+    F9();
+    EXPECT_EQ(ReadFile(path), "x<p>a</p>\r\n");
+    EXPECT_EQ(Navigations(), (std::vector{To(path, "windows-1251")}));
+    EXPECT_EQ(Status().rfind(" Не удалось запустить препроцессор «htt»", 0), 0u) << Status();
+    EXPECT_TRUE(Script.Shown().empty());
+    EXPECT_TRUE(Dialogs.Errors.empty());
+}
+
+TEST_F(PreviewTest, FailingPreprocessorLeavesTheOlderPageShownAndSaysItFailed)
+{
+    const std::string script = WriteScript("pp.sh", "exit 3\n");
+    WriteFile("a.htm", "old");
+    const std::string path = WriteFile("a.htt", "x\r\n");
+    Start({path});
+    UseRule("*.htt", script);
+    F9();
+    EXPECT_EQ(Navigations(), (std::vector{To(PathOf("a.htm"), "windows-1251")}));
+    EXPECT_EQ(Status(), " Препроцессор «" + script + "» завершился с ошибкой (код 3)");
+    EXPECT_TRUE(Dialogs.Errors.empty());
+
+    const std::string good = WriteScript("good.sh", "exit 0\n");
+    UseRule("*.htt", good);
+    F9();
+    EXPECT_EQ(Status(), "") << "a run that went well clears the message";
+}
+
+TEST_F(PreviewTest, SlowPreprocessorIsNotWaitedForLongerNorStopped)
+{
+    // The script writes its page only after the wait is over, and notes when it is done.
+    const std::string script =
+        WriteScript("slow.sh", "sleep 2\nprintf new > \"${last%.*}.htm\"\necho done >> '" + PathOf("done.log") + "'\n");
+    WriteFile("a.htm", "old");
+    const std::string path = WriteFile("a.htt", "x\r\n");
+    Start({path});
+    UseRule("*.htt", script);
+    Preview().PreprocessorTimeout = std::chrono::milliseconds(300);
+
+    F9();
+    EXPECT_EQ(Navigations(), (std::vector{To(PathOf("a.htm"), "windows-1251")}));
+    EXPECT_EQ(ReadFile(PathOf("a.htm")), "old") << "the page that was there is shown";
+    EXPECT_EQ(Status(), " Препроцессор «" + script + "» ещё работает: показано то, что было готово");
+
+    // Neither the wait's end nor the window's going stops it: both runs (the save's and the
+    // preview's) finish their work.
+    Stop();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return ReadFile(PathOf("done.log")) == "done\ndone\n"; }, 20000))
+        << ReadFile(PathOf("done.log"));
+    EXPECT_EQ(ReadFile(PathOf("a.htm")), "new");
+}
+
+TEST_F(PreviewTest, CopyThatCannotBeWrittenGivesTheErrorBoxAndShowsNothing)
+{
+    Start();
+    // A folder where the copy should go: no write can replace it, whoever runs the tests.
+    fs::create_directory(Preview().TempCopyPath());
+    Script.Save(std::nullopt).Save(std::nullopt);
+    F9();
+    ASSERT_EQ(Dialogs.Errors.size(), 1u);
+    EXPECT_EQ(Dialogs.Errors[0].toStdString().rfind("Не удалось записать временную копию страницы «" +
+                                                        Preview().TempCopyPath() + "»",
+                                                    0),
+              0u)
+        << Dialogs.Errors[0].toStdString();
+    EXPECT_TRUE(Navigations().empty());
+    EXPECT_TRUE(Form().TempFiles.empty());
+}
+
+TEST_F(PreviewTest, TitleAndStatusTextOfThePageShowInThePane)
+{
+    const std::string path = WriteFile("a.html", "x\r\n");
+    Start({path});
+    F9();
+    ASSERT_TRUE(Web().OnTitleChange);
+    Web().OnTitleChange(QStringLiteral("Проба <b>жирно</b> & всё"));
+    EXPECT_EQ(Form().TitleLabel->text(), QStringLiteral("Проба <b>жирно</b> & всё"));
+    EXPECT_EQ(Form().TitleLabel->textFormat(), Qt::PlainText) << "a title is shown as written";
+
+    ASSERT_TRUE(Web().OnStatusTextChange);
+    Web().OnStatusTextChange(QString(300, u'ю'));
+    EXPECT_EQ(Form().StatusBar1->currentMessage(), u' ' + QString(254, u'ю'));
+    Web().OnStatusTextChange(QString());
+    EXPECT_EQ(Form().StatusBar1->currentMessage(), QStringLiteral(" "));
+}
+
+TEST_F(PreviewTest, BackAndForwardMoveInTheHistoryAndDoNothingBeforeThePreview)
+{
+    const std::string path = WriteFile("a.html", "x\r\n");
+    Start({path});
+    Form().Item("BackBtn")->trigger();
+    Form().Item("ForwardBtn")->trigger();
+    EXPECT_FALSE(Form().HasWebView()) << "no web view is started for nothing to go back to";
+
+    F9();
+    Form().Item("BackBtn")->trigger();
+    Form().Item("ForwardBtn")->trigger();
+    Form().Item("ForwardBtn")->trigger();
+    EXPECT_EQ(Web().Backs, 1);
+    EXPECT_EQ(Web().Forwards, 2);
+}
+
+TEST_F(PreviewTest, KeysThatActInAShownPageGoThereNotToTheEditor)
+{
+    const std::string path = WriteFile("a.html", "<p>a</p>\r\n");
+    Start({path});
+    Press(Qt::Key_F5);
+    F9();
+    ASSERT_TRUE(Form().WebViewHasFocus());
+    TKeyRecorder keys(Web());
+    const int pageKeys[] = {Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Left, Qt::Key_Right, Qt::Key_Down};
+    for (const int key : pageKeys)
+        Press(key);
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(keys.Keys, (std::vector<int>{Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Left,
+                                           Qt::Key_Right, Qt::Key_Down, Qt::Key_A, Qt::Key_C}));
+    EXPECT_EQ(EditorText(), "<p>a</p>\r\n");
+    EXPECT_FALSE(FileMan().Modified());
+    F9();
+    EXPECT_EQ(Form().ViewState(), 1) << "F9 still answers in the page";
+}
+
+} // namespace
+} // namespace tovu::testing

@@ -1,0 +1,49 @@
+// A web view that shows nothing and records what the window asks of it.
+#pragma once
+
+#include "WebView.h"
+
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+#include <vector>
+
+namespace tovu::testing {
+
+class TStubWebView final : public QWidget, public TWebView {
+public:
+    explicit TStubWebView(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("IE"));
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+    // One per navigation: where, and the encoding in force for a page that declares none.
+    struct TNavigation {
+        QUrl Url;
+        QString Encoding;
+        friend bool operator==(const TNavigation&, const TNavigation&) = default;
+    };
+    std::vector<TNavigation> Navigations;
+    int Backs = 0;
+    int Forwards = 0;
+
+    QWidget* Widget() override { return this; }
+    void Navigate(const QUrl& url) override { Navigations.push_back({url, encoding_}); }
+    void GoBack() override { ++Backs; }
+    void GoForward() override { ++Forwards; }
+    void SetDefaultTextEncoding(const QString& encoding) override { encoding_ = encoding; }
+    bool HasDocument() const override { return !Navigations.empty(); }
+    QString Title() const override { return {}; }
+    void PageText(std::function<void(const QString& text)> done) override { done({}); }
+
+protected:
+    // A page keeps Tab for its own links and fields.
+    bool focusNextPrevChild(bool) override { return false; }
+
+private:
+    QString encoding_;
+};
+
+} // namespace tovu::testing
