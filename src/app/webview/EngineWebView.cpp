@@ -2,12 +2,17 @@
 #include "WebView.h"
 
 #include <QDesktopServices>
+#include <QFile>
+#include <QMimeDatabase>
 #include <QVBoxLayout>
+#include <QWebEngineHistory>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QWidget>
+
+#include <optional>
 
 namespace tovu {
 
@@ -26,6 +31,42 @@ void OpenOutside(const QUrl& url)
 {
     if (!QDesktopServices::openUrl(url))
         qWarning("no program opens %s", qPrintable(url.toDisplayString()));
+}
+
+// A page given as bytes travels as a "data:" address, which the engine takes up to 2 MB long;
+// percent-encoded, a byte may take three characters.
+constexpr qsizetype kMaxPageBytes = 2 * 1024 * 1024 / 3 - 1024;
+// Where a page must declare its charset, by the HTML rules.
+constexpr qsizetype kCharsetScanBytes = 1024;
+
+// Whether the head of a page names its encoding in a <meta> tag.
+[[nodiscard]] bool DeclaresCharset(const QByteArray& page)
+{
+    const QByteArray head = page.left(kCharsetScanBytes).toLower();
+    for (qsizetype meta = head.indexOf("<meta"); meta >= 0; meta = head.indexOf("<meta", meta + 1)) {
+        const qsizetype end = head.indexOf('>', meta);
+        if (head.mid(meta, end < 0 ? -1 : end - meta).contains("charset"))
+            return true;
+    }
+    return false;
+}
+
+// The bytes of a page on disk that declares no encoding of its own, when it is small enough to
+// be handed to the engine whole.
+[[nodiscard]] std::optional<QByteArray> UndeclaredPage(const QUrl& url)
+{
+    if (!url.isLocalFile())
+        return std::nullopt;
+    const QString path = url.toLocalFile();
+    if (!QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).inherits(QStringLiteral("text/html")))
+        return std::nullopt;
+    QFile file(path);
+    if (file.size() > kMaxPageBytes || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray page = file.readAll();
+    if (DeclaresCharset(page))
+        return std::nullopt;
+    return page;
 }
 
 class TEnginePage final : public QWebEnginePage {
@@ -87,14 +128,27 @@ public:
     void Navigate(const QUrl& url) override
     {
         hasDocument_ = true;
+        // The engine guesses the encoding of a page that declares none, and takes a short
+        // Windows-1251 page for Arabic or ISO-8859-5 as often as not. Given with its encoding,
+        // as a server would send it, under its own address (so that its pictures and links are
+        // found beside it), the page shows as the editor shows it.
+        if (!encoding_.isEmpty()) {
+            if (const std::optional<QByteArray> page = UndeclaredPage(url)) {
+                view_->setContent(*page, QStringLiteral("text/html;charset=") + encoding_, url);
+                return;
+            }
+        }
         view_->load(url);
     }
 
-    void GoBack() override { view_->back(); }
-    void GoForward() override { view_->forward(); }
+    // Each preview of a page given with its encoding is an entry of the history: the steps skip
+    // the entries of the page shown.
+    void GoBack() override { Step(view_->history()->backItems(view_->history()->count()), true); }
+    void GoForward() override { Step(view_->history()->forwardItems(view_->history()->count()), false); }
 
     void SetDefaultTextEncoding(const QString& encoding) override
     {
+        encoding_ = encoding;
         view_->settings()->setDefaultTextEncoding(encoding);
     }
 
@@ -106,7 +160,21 @@ public:
     }
 
 private:
+    // To the nearest of items (oldest first) that shows another address than the current entry.
+    void Step(const QList<QWebEngineHistoryItem>& items, bool back)
+    {
+        const QUrl current = view_->history()->currentItem().url();
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const QWebEngineHistoryItem& item = items[back ? items.size() - 1 - i : i];
+            if (item.url() != current) {
+                view_->history()->goToItem(item);
+                return;
+            }
+        }
+    }
+
     QWebEngineView* view_;
+    QString encoding_;
     bool hasDocument_ = false;
 };
 

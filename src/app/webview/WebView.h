@@ -21,8 +21,8 @@ public:
     // Both do nothing when there is no page in that direction.
     virtual void GoBack() = 0;
     virtual void GoForward() = 0;
-    // The encoding of a page that declares none (a short Windows-1251 page is otherwise shown in
-    // the wrong script).
+    // The encoding of a page on disk that declares none: the engine's own guess takes a short
+    // Windows-1251 page for another script. A page's own <meta charset> still wins.
     virtual void SetDefaultTextEncoding(const QString& encoding) = 0;
     // A document was loaded or is being loaded; before that every key belongs to the window.
     [[nodiscard]] virtual bool HasDocument() const = 0;
