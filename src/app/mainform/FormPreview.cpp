@@ -93,7 +93,7 @@ void TFormPreview::GoBtnClick()
         form_.TogglePane();
         return form_.Modes().BrowserShown();
     };
-    steps.PageFileName = [this] { return form_.PageFileName; };
+    steps.PageFileName = [this] { return form_.PageFileName(); };
     steps.WriteTempCopy = [this] { return WriteTempCopy(); };
     steps.RunPreprocessor = [this](const std::string& path) { return RunPreprocessor(path); };
     steps.Navigate = [this](const std::string& file) { Navigate(file); };
@@ -134,7 +134,7 @@ std::string TFormPreview::WriteTempCopy()
     // In the document's own encoding, as saving would write it, so that a page declaring its
     // charset shows right; the web view is told the same encoding.
     std::string error;
-    if (!zt::WriteDocumentFile(path, form_.Editor().Lines().Text(), form_.IsUtf8, zt::TLineBreak::CrLf, &error))
+    if (!zt::WriteDocumentFile(path, form_.Editor().Lines().Text(), form_.IsUtf8(), zt::TLineBreak::CrLf, &error))
         throw std::runtime_error("Не удалось записать временную копию страницы «" + path + "»: " + error);
     if (std::find(form_.TempFiles.begin(), form_.TempFiles.end(), path) == form_.TempFiles.end())
         form_.TempFiles.push_back(path);
@@ -150,9 +150,8 @@ void TFormPreview::Navigate(const std::string& file)
         return;
     }
     // A preprocessor's page may be in another encoding than its template.
-    const bool utf8 = file == form_.PageFileName || form_.PageFileName.empty()
-                          ? form_.IsUtf8
-                          : PageIsUtf8(ReadBytes(file), form_.IsUtf8);
+    const std::string page = form_.PageFileName();
+    const bool utf8 = file == page || page.empty() ? form_.IsUtf8() : PageIsUtf8(ReadBytes(file), form_.IsUtf8());
     web->SetDefaultTextEncoding(QString::fromLatin1(PageEncodingName(utf8)));
     web->Navigate(QUrl::fromLocalFile(ToQString(file)));
 }
@@ -201,7 +200,7 @@ void TFormPreview::ShowStatus(const std::string& text)
 std::optional<std::string> TFormPreview::RunPreprocessor(const std::string& path)
 {
     const TPreprocessed result = tovu::RunPreprocessor(
-        path, form_.PreprocessorList, [this](const TPreprocessorRun& run) { return RunAndWait(run); },
+        path, form_.Settings.PreprocessorList, [this](const TPreprocessorRun& run) { return RunAndWait(run); },
         settings::FileExists);
     if (result.Run)
         ShowStatus(PreprocessorStatusText(*result.Run, result.Command));

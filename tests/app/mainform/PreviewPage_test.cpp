@@ -77,7 +77,7 @@ TEST_F(PreviewPageTest, Windows1251PageWithoutCharsetShowsItsCyrillicText)
 TEST_F(PreviewPageTest, Utf8PageWithoutCharsetShowsItsCyrillicText)
 {
     ShowPage(WriteFile("utf8.html", Page("", "Заголовок", "Привет, мир")));
-    ASSERT_TRUE(Form().IsUtf8);
+    ASSERT_TRUE(Form().IsUtf8());
     EXPECT_TRUE(TitleShows(QStringLiteral("Заголовок"))) << Form().TitleLabel->text().toStdString();
     EXPECT_EQ(PageText().toStdString(), "Привет, мир");
 }
@@ -86,7 +86,7 @@ TEST_F(PreviewPageTest, PageThatDeclaresItsCharsetFollowsIt)
 {
     // "Привет" in KOI8-R, which the document, taken for Windows-1251, does not know.
     ShowPage(WriteFile("koi8.html", Page("<meta charset=\"koi8-r\">", "koi8", "\xF0\xD2\xC9\xD7\xC5\xD4")));
-    ASSERT_FALSE(Form().IsUtf8);
+    ASSERT_FALSE(Form().IsUtf8());
     EXPECT_TRUE(TitleShows(QStringLiteral("koi8")));
     EXPECT_EQ(PageText().toStdString(), "Привет");
 }

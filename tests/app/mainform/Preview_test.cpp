@@ -82,7 +82,7 @@ protected:
     }
     void UseRule(const std::string& mask, const std::string& command)
     {
-        Form().PreprocessorList = {mask + "|" + command + "|Проба"};
+        Form().Settings.PreprocessorList = {mask + "|" + command + "|Проба"};
     }
 
     // Gone with the window that made it.
@@ -123,9 +123,9 @@ TEST_F(PreviewTest, UntitledPageIsShownFromItsCopyAfterBothSaveDialogsWereCancel
 TEST_F(PreviewTest, UntitledUtf8PageCopyIsUtf8AndTheViewIsToldSo)
 {
     Start();
-    Form().NewFileEncoding = "UTF8";
+    Form().Settings.NewFileEncoding = "UTF8";
     Press(Qt::Key_N, Qt::ControlModifier);
-    ASSERT_TRUE(Form().IsUtf8);
+    ASSERT_TRUE(Form().IsUtf8());
     FocusEditor();
     Type(QStringLiteral("Привет"));
     Script.Save(std::nullopt).Save(std::nullopt);
@@ -279,7 +279,7 @@ TEST_F(PreviewTest, DefaultRuleOnAMachineWithoutItsProgramIsHarmless)
         GTEST_SKIP() << "this machine has a program named htt";
     const std::string path = WriteFile("a.htt", "<p>a</p>\r\n");
     Start({path});
-    ASSERT_EQ(Form().PreprocessorList, std::vector<std::string>{"*.htt|htt|Шаблоны для препроцессора HTT"});
+    ASSERT_EQ(Form().Settings.PreprocessorList, std::vector<std::string>{"*.htt|htt|Шаблоны для препроцессора HTT"});
     FocusEditor();
     Type(QStringLiteral("x"));
     F9();
