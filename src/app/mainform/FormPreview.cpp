@@ -8,6 +8,7 @@
 #include "Preview.h"
 #include "WebView.h"
 #include "ztDocumentFile.h"
+#include "ztFileErrors.h"
 #include "ztMemoWidget.h"
 #include "ztSyntaxMemo.h"
 
@@ -133,9 +134,10 @@ std::string TFormPreview::WriteTempCopy()
     const std::string path = TempCopyPath();
     // In the document's own encoding, as saving would write it, so that a page declaring its
     // charset shows right; the web view is told the same encoding.
-    std::string error;
+    int error = 0;
     if (!zt::WriteDocumentFile(path, form_.Editor().Lines().Text(), form_.IsUtf8(), zt::TLineBreak::CrLf, &error))
-        throw std::runtime_error("Не удалось записать временную копию страницы «" + path + "»: " + error);
+        throw std::runtime_error("Не удалось записать временную копию страницы «" + path +
+                                 "»: " + zt::SystemErrorText(error));
     if (std::find(form_.TempFiles.begin(), form_.TempFiles.end(), path) == form_.TempFiles.end())
         form_.TempFiles.push_back(path);
     return path;
