@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -245,10 +246,12 @@ TEST_F(PreviewTest, PreprocessorGetsAPathWithBlanksQuotesAndSemicolonsAsOneArgum
     const std::string path = folder + "/a b;c 'q' \"$(touch pwned2)\".htt";
     WriteFile("my site; touch pwned/a b;c 'q' \"$(touch pwned2)\".htt", "x\r\n");
     Start({path});
-    UseRule("*.htt", "\"" + script + "\" --flag \"two words\"");
+    // Longer than the 254 characters a command line once had: passed whole.
+    const std::string longArgument(300, 'w');
+    UseRule("*.htt", "\"" + script + "\" --flag \"two words\" " + longArgument);
 
     F9();
-    const std::string run = RunOf(folder, {"--flag", "two words", path});
+    const std::string run = RunOf(folder, {"--flag", "two words", longArgument, path});
     EXPECT_EQ(Runs(), run + run);
     EXPECT_EQ(Navigations(), (std::vector{To(folder + "/a b;c 'q' \"$(touch pwned2)\".html", "windows-1251")}));
     for (const std::string& where : {WorkingDir, folder}) {
@@ -330,6 +333,25 @@ TEST_F(PreviewTest, SlowPreprocessorIsNotWaitedForLongerNorStopped)
     EXPECT_TRUE(QTest::qWaitFor([this] { return ReadFile(PathOf("done.log")) == "done\ndone\n"; }, 20000))
         << ReadFile(PathOf("done.log"));
     EXPECT_EQ(ReadFile(PathOf("a.htm")), "new");
+}
+
+TEST_F(PreviewTest, WindowKeepsWorkingUnderTheBusyCursorWhileItWaits)
+{
+    const std::string script = WriteScript("pp.sh", "sleep 0.5\n");
+    const std::string path = WriteFile("a.htt", "x\r\n");
+    Start({path});
+    UseRule("*.htt", script);
+    bool ticked = false;
+    bool busy = false;
+    QTimer::singleShot(100, [&] {
+        ticked = true;
+        busy = QApplication::overrideCursor() != nullptr && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    });
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(ticked) << "the event loop ran during the wait";
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the cursor is back once the run is over";
+    EXPECT_EQ(Runs(), RunOf(WorkingDir, {path}));
 }
 
 TEST_F(PreviewTest, CopyThatCannotBeWrittenGivesTheErrorBoxAndShowsNothing)
