@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages TOVU needs that this machine lacks; skips what is already there.
-# Usage: scripts/deps.sh core|full|bench
+# Usage: scripts/deps.sh core|full|bench|format
 set -euo pipefail
 
 core=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
@@ -8,12 +8,15 @@ full=("${core[@]}" qt6-base-dev qt6-webengine-dev qt6-translations-l10n fonts-li
       xkb-data)
 # The start-up benchmark runs on a private desktop where the machine has no display.
 bench=("${full[@]}" xvfb openbox x11-utils dbus-daemon)
+# The source formatter that scripts/format.sh runs.
+format=(clang-format)
 
 case "${1:-full}" in
   core) wanted=("${core[@]}") ;;
   full) wanted=("${full[@]}") ;;
   bench) wanted=("${bench[@]}") ;;
-  *) echo "usage: $0 core|full|bench" >&2; exit 2 ;;
+  format) wanted=("${format[@]}") ;;
+  *) echo "usage: $0 core|full|bench|format" >&2; exit 2 ;;
 esac
 
 missing=()
