@@ -5,6 +5,7 @@
 #include "WebView.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QEventLoop>
 #include <QLabel>
 #include <QTest>
@@ -61,6 +62,15 @@ protected:
     TWebView* web_ = nullptr;
 };
 
+// Takes the addresses the system's handler would open.
+class TUrlRecorder final : public QObject {
+    Q_OBJECT
+public:
+    std::vector<QUrl> Opened;
+public slots:
+    void Open(const QUrl& url) { Opened.push_back(url); }
+};
+
 std::string Page(const std::string& head, const std::string& title, const std::string& text)
 {
     return "<html><head>" + head + "<title>" + title + "</title></head><body><p>" + text + "</p></body></html>\r\n";
@@ -109,5 +119,22 @@ TEST_F(PreviewPageTest, BackAndForwardStepOverRepeatedPreviewsOfOnePage)
     EXPECT_TRUE(TitleShows(QStringLiteral("B")));
 }
 
+TEST_F(PreviewPageTest, WebLinksGoToTheSystemAndLocalOnesOpenInTheView)
+{
+    TUrlRecorder system;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &system, "Open");
+    WriteFile("c.html", Page("", "C", "c"));
+    // The page follows its links itself once it is shown: a web address, then a local page meant
+    // for a window of its own.
+    const std::string links = "<a id=w href='https://example.com/page'>w</a><a id=c target=_blank href='c.html'>c</a>"
+                              "<script>onload = () => { w.click(); c.click(); };</script>";
+    ShowPage(WriteFile("a.html", Page("", "A", links)));
+    EXPECT_TRUE(TitleShows(QStringLiteral("C"))) << Form().TitleLabel->text().toStdString();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    EXPECT_EQ(system.Opened, std::vector<QUrl>{QUrl(QStringLiteral("https://example.com/page"))});
+}
+
 } // namespace
 } // namespace tovu::testing
+
+#include "PreviewPage_test.moc"
