@@ -2,8 +2,16 @@
 // what reaches the editor, with a Latin and with a Russian keyboard layout.
 #include "MainFormFixture.h"
 
+#include "MenuTable.h"
+#include "MenuTree.h"
+#include "ShortcutNotation.h"
+
 #include <QApplication>
 #include <QClipboard>
+#include <QKeySequence>
+
+#include <algorithm>
+#include <set>
 
 namespace tovu::testing {
 namespace {
@@ -145,6 +153,55 @@ TEST_F(MainFormTest, ClickingAMenuItemRunsItsHandlerWithTheItemAsSender)
     Form().Item("borderleft1")->trigger();
     EXPECT_EQ(Runs, (std::vector<TRun>{{"PairedTagInLineClick", "STRONG1"}, {"InsertCSSPropertyClick", "borderleft1"}}));
     EXPECT_EQ(Form().MenuItemOf(Form().Item("STRONG1"))->Caption, "<STRONG> - сильное выделение");
+}
+
+} // namespace
+} // namespace tovu::testing
+
+namespace tovu::testing {
+namespace {
+
+// No item is dead by either way in: each runs its handler with itself as the sender when clicked,
+// and each key of the menus runs the first item carrying it (the editor's menu before the main
+// menu, depth first), whichever menu is not yet made.
+TEST_F(MainFormTest, EveryItemAnswersItsClickAndEveryShortcutTheFirstItemCarryingIt)
+{
+    std::set<std::string> handlers;
+    for (const authoring::TMenuItem& item : authoring::MenuItems()) {
+        if (!item.Handler.empty())
+            handlers.insert(std::string(item.Handler));
+        if (item.Kind == authoring::TMenuItemKind::Command)
+            Form().SetEnabled(item.Name, true);
+    }
+    for (const std::string& name : handlers) {
+        Form().ConnectHandler(name, [this, name](QObject* sender) {
+            Runs.push_back({name, sender != nullptr ? sender->objectName().toStdString() : std::string()});
+        });
+    }
+    std::vector<authoring::TShortcut> pressed;
+    for (const std::string_view root : {authoring::kEditorMenu, authoring::kMainMenu}) {
+        for (const authoring::TMenuItem& item : authoring::MenuItems()) {
+            if (item.Shortcut.IsEmpty() || authoring::RootMenuOf(item) != root ||
+                std::find(pressed.begin(), pressed.end(), item.Shortcut) != pressed.end())
+                continue;
+            pressed.push_back(item.Shortcut);
+            const QKeySequence keys = QKeySequence::fromString(
+                QString::fromStdString(authoring::PortableText(item.Shortcut)), QKeySequence::PortableText);
+            ASSERT_EQ(keys.count(), 1) << item.Name;
+            Runs.clear();
+            FocusEditor();
+            Press(keys[0].key(), keys[0].keyboardModifiers());
+            EXPECT_EQ(Runs, (std::vector<TRun>{{std::string(item.Handler), std::string(item.Name)}}))
+                << authoring::PortableText(item.Shortcut);
+        }
+    }
+    for (const authoring::TMenuItem& item : authoring::MenuItems()) {
+        if (item.Kind != authoring::TMenuItemKind::Command)
+            continue;
+        Runs.clear();
+        Form().Item(item.Name)->trigger();
+        EXPECT_EQ(Runs, (std::vector<TRun>{{std::string(item.Handler), std::string(item.Name)}}));
+    }
 }
 
 } // namespace
