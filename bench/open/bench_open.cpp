@@ -127,6 +127,11 @@ public:
     void ShowWarning(const std::string& m) override { unexpected(m.c_str()); }
     std::optional<QFont> ChooseFont(QWidget*, const QFont&) override { return std::nullopt; }
     void ShowError(QWidget*, const QString& m) override { unexpected(m.toUtf8().constData()); }
+    tovu::TMsgDlgBtn MessageDlg(QWidget*, tovu::TMsgDlgType, const QString& m, tovu::TMsgDlgButtons) override
+    {
+        unexpected(m.toUtf8().constData());
+        return tovu::mbCancel;
+    }
 
 private:
     static bool unexpected(const char* what)

@@ -23,4 +23,9 @@ void TQtFormDialogs::ShowError(QWidget* parent, const QString& message)
     box.exec();
 }
 
+TMsgDlgBtn TQtFormDialogs::MessageDlg(QWidget* parent, TMsgDlgType type, const QString& text, TMsgDlgButtons buttons)
+{
+    return tovu::MessageDlg(type, text, buttons, parent);
+}
+
 } // namespace tovu

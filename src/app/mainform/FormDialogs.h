@@ -1,6 +1,8 @@
 // The dialogs the main window runs, behind an interface so that tests can answer them.
 #pragma once
 
+#include "QtMessageBoxes.h"
+
 #include <QFont>
 #include <QString>
 
@@ -18,6 +20,9 @@ public:
     [[nodiscard]] virtual std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial) = 0;
     // The error box: "Ошибка" with the message and an OK button.
     virtual void ShowError(QWidget* parent, const QString& message) = 0;
+    // A box of one of the four kinds with the chosen buttons, which answers the button pressed.
+    virtual TMsgDlgBtn MessageDlg(QWidget* parent, TMsgDlgType type, const QString& text,
+                                  TMsgDlgButtons buttons) = 0;
 };
 
 // The real Qt dialogs.
@@ -25,6 +30,7 @@ class TQtFormDialogs final : public TFormDialogs {
 public:
     [[nodiscard]] std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial) override;
     void ShowError(QWidget* parent, const QString& message) override;
+    TMsgDlgBtn MessageDlg(QWidget* parent, TMsgDlgType type, const QString& text, TMsgDlgButtons buttons) override;
 };
 
 } // namespace tovu

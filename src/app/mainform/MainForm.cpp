@@ -310,14 +310,20 @@ void TMainForm::ConnectHandler(std::string_view name, TCommandHandlers::THandler
 
 bool TMainForm::RunHandler(std::string_view name, QObject* sender)
 {
+    if (!handlers_.IsConnected(name))
+        return false;
+    Guarded([&] { handlers_.Run(name, sender); });
+    return true;
+}
+
+void TMainForm::Guarded(const std::function<void()>& action)
+{
     // No exception may cross Qt's event loop.
     try {
-        return handlers_.Run(name, sender);
+        action();
     } catch (const zt::EAbort&) {
-        return true;
     } catch (const std::exception& error) {
         ShowError(error.what());
-        return true;
     }
 }
 

@@ -100,6 +100,8 @@ public:
     // handler is shown in the error box and the program goes on; the silent abort says nothing.
     bool RunHandler(std::string_view name, QObject* sender);
     [[nodiscard]] bool IsHandlerConnected(std::string_view name) const { return handlers_.IsConnected(name); }
+    // Runs action with the same care: an escaping error is shown, the silent abort says nothing.
+    void Guarded(const std::function<void()>& action);
     // The application's general error handler.
     void ShowError(const std::string& message);
 
@@ -110,7 +112,8 @@ public:
     // Whether a shortcut override for the key must be accepted, so that no toolkit shortcut takes
     // a key the menus carry.
     [[nodiscard]] bool CarriesKey(authoring::TShortcut key) const;
-    // The window's own key handler: the function keys; it never consumes the key.
+    // The window's own key handler: the function keys, then with Ctrl held the hot-key macros of
+    // ShortcutList as it stands; it never consumes the key.
     void FormKeyDown(authoring::TShortcut key);
     [[nodiscard]] bool EditorHasFocus() const;
     [[nodiscard]] bool WebViewHasFocus() const;

@@ -5,8 +5,10 @@
 
 #include "BrowserPane.h"
 #include "FormKeys.h"
+#include "FormMacros.h"
 #include "ShortcutDispatch.h"
 #include "WebView.h"
+#include "ztSyntaxMemo.h"
 
 #include <QApplication>
 
@@ -59,6 +61,8 @@ void TMainForm::FormKeyDown(authoring::TShortcut key)
 {
     if (const std::string_view handler = FunctionKeyHandler(key); !handler.empty())
         RunHandler(handler, this);
+    if (key.Ctrl())
+        Guarded([&] { RunMacros(ShortcutList, key, Editor(), editorView_->Replacement()); });
 }
 
 } // namespace tovu

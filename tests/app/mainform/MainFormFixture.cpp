@@ -22,6 +22,20 @@ bool TKeyRecorder::eventFilter(QObject*, QEvent* event)
     return false;
 }
 
+TMsgDlgBtn TScriptedDialogs::MessageDlg(QWidget*, TMsgDlgType type, const QString& text, TMsgDlgButtons buttons)
+{
+    Boxes.push_back({type, text, buttons});
+    if (Answers.empty()) {
+        if (buttons != mbOK)
+            ADD_FAILURE() << "unanswered box: " << text.toStdString();
+        return mbOK;
+    }
+    const TMsgDlgBtn answer = Answers.front();
+    Answers.pop_front();
+    EXPECT_NE(buttons & answer, 0u) << "no such button in: " << text.toStdString();
+    return answer;
+}
+
 void PrintTo(const TRun& run, std::ostream* os)
 {
     *os << run.Handler << "(" << run.Sender << ")";
@@ -35,6 +49,7 @@ void MainFormTest::SetUp()
 
 void MainFormTest::TearDown()
 {
+    search_.reset();
     authoring_.reset();
     form_.reset();
     QGuiApplication::clipboard()->clear();
@@ -42,10 +57,12 @@ void MainFormTest::TearDown()
 
 void MainFormTest::MakeForm()
 {
+    search_.reset();
     authoring_.reset();
     form_.reset();
     form_ = std::make_unique<TMainForm>(dialogs_);
     authoring_ = std::make_unique<TFormAuthoring>(*form_);
+    search_ = std::make_unique<TFormSearch>(*form_, dialogs_);
     form_->showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
     form_->activateWindow();

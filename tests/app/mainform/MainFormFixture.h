@@ -3,6 +3,7 @@
 
 #include "FormAuthoring.h"
 #include "FormDialogs.h"
+#include "FormSearch.h"
 #include "MainForm.h"
 #include "ztCustomMemo.h"
 #include "ztMemoWidget.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +37,19 @@ public:
     }
 
     void ShowError(QWidget*, const QString& message) override { Errors.push_back(message); }
+
+    // A message box: its kind, text and buttons.
+    struct TBox {
+        TMsgDlgType Type;
+        QString Text;
+        TMsgDlgButtons Buttons;
+    };
+    std::vector<TBox> Boxes;
+    // The buttons pressed in the boxes to come, in order. A box of several buttons that finds no
+    // answer here is a test failure; a box with OK alone is answered OK.
+    std::deque<TMsgDlgBtn> Answers;
+
+    TMsgDlgBtn MessageDlg(QWidget* parent, TMsgDlgType type, const QString& text, TMsgDlgButtons buttons) override;
 };
 
 // Records the key presses that reach a widget's own handling.
@@ -86,6 +101,8 @@ protected:
     std::unique_ptr<TMainForm> form_;
     // The authoring commands, connected as the program connects them.
     std::unique_ptr<TFormAuthoring> authoring_;
+    // Find and replace, connected as the program connects them.
+    std::unique_ptr<TFormSearch> search_;
     std::vector<TRun> Runs;
 };
 

@@ -1,0 +1,161 @@
+// The main window's find and replace.
+#include "FormSearch.h"
+
+#include "FindDialogs.h"
+#include "FormDialogs.h"
+#include "FrameText.h"
+#include "MainForm.h"
+#include "MemoSearchEditor.h"
+#include "ztMemoWidget.h"
+#include "ztQtCodePage.h"
+#include "ztSyntaxMemo.h"
+
+#include <QLabel>
+
+namespace tovu {
+
+namespace {
+
+constexpr const char* kHandlers[] = {"FindMIClick", "ReplaceMIClick", "FindDialog1Find", "ReplaceDialog1Find",
+                                     "ReplaceDialog1Replace"};
+
+constexpr std::string_view kTextNotFound = "Текст не найден";
+
+// The window's boxes for replacing all, over its parent window.
+class TFormReplaceBoxes final : public authoring::TReplaceBoxes {
+public:
+    TFormReplaceBoxes(TFormDialogs& dialogs, QWidget* parent) : dialogs_(dialogs), parent_(parent) {}
+
+    bool Confirm(const std::string& message) override
+    {
+        return dialogs_.MessageDlg(parent_, TMsgDlgType::Confirmation, QString::fromStdString(message),
+                                   mbYes | mbNo) == mbYes;
+    }
+    void Inform(const std::string& message) override
+    {
+        dialogs_.MessageDlg(parent_, TMsgDlgType::Information, QString::fromStdString(message), mbOK);
+    }
+
+private:
+    TFormDialogs& dialogs_;
+    QWidget* parent_;
+};
+
+// The editor, noting whether anything was replaced.
+class TReplacingEditor final : public authoring::TSearchEditor {
+public:
+    explicit TReplacingEditor(zt::TztCustomMemo& memo) : memo_(memo) {}
+
+    bool FindText(const std::string& text, bool down, bool matchCase) override
+    {
+        return memo_.FindText(text, down, matchCase);
+    }
+    [[nodiscard]] std::string SelectedText() const override { return memo_.SelectedText(); }
+    void ReplaceSelection(const std::string& text) override
+    {
+        memo_.ReplaceSelection(text);
+        Replaced = true;
+    }
+    [[nodiscard]] bool CaretAtStart() const override { return memo_.CaretAtStart(); }
+    void MoveToStart() override { memo_.MoveToStart(); }
+
+    bool Replaced = false;
+
+private:
+    authoring::TMemoSearchEditor memo_;
+};
+
+} // namespace
+
+TFormSearch::TFormSearch(TMainForm& form, TFormDialogs& dialogs) : form_(form), dialogs_(dialogs)
+{
+    form_.ConnectHandler("FindMIClick", [this](QObject*) { FindMIClick(); });
+    form_.ConnectHandler("ReplaceMIClick", [this](QObject*) { ReplaceMIClick(); });
+    form_.ConnectHandler("FindDialog1Find", [this](QObject*) { FindDialog1Find(); });
+    form_.ConnectHandler("ReplaceDialog1Find", [this](QObject*) { ReplaceDialog1Find(); });
+    form_.ConnectHandler("ReplaceDialog1Replace", [this](QObject*) { ReplaceDialog1Replace(); });
+}
+
+TFormSearch::~TFormSearch()
+{
+    for (const char* name : kHandlers)
+        form_.ConnectHandler(name, {});
+    delete findDialog_;
+    delete replaceDialog_;
+}
+
+void TFormSearch::FindMIClick()
+{
+    if (findDialog_ == nullptr) {
+        findDialog_ = new TFindDialog(&form_);
+        findDialog_->OnFind = [this] { form_.RunHandler("FindDialog1Find", findDialog_); };
+    }
+    findDialog_->Execute();
+}
+
+void TFormSearch::ReplaceMIClick()
+{
+    if (replaceDialog_ == nullptr) {
+        replaceDialog_ = new TReplaceDialog(&form_);
+        replaceDialog_->OnFind = [this] { form_.RunHandler("ReplaceDialog1Find", replaceDialog_); };
+        replaceDialog_->OnReplace = [this] { form_.RunHandler("ReplaceDialog1Replace", replaceDialog_); };
+    }
+    replaceDialog_->Execute();
+}
+
+authoring::TSearch TFormSearch::SearchOf(const TFindDialog& dialog) const
+{
+    return {zt::qt::ToCodePage(dialog.FindText(), form_.EditorView()->Replacement()), dialog.MatchCase(),
+            dialog.SearchDown()};
+}
+
+authoring::TSearch TFormSearch::SearchOf(const TReplaceDialog& dialog) const
+{
+    return {zt::qt::ToCodePage(dialog.FindText(), form_.EditorView()->Replacement()), dialog.MatchCase(), true};
+}
+
+void TFormSearch::FindDialog1Find()
+{
+    if (findDialog_ == nullptr)
+        return;
+    authoring::TMemoSearchEditor editor(form_.Editor());
+    ShowResult(authoring::FindNext(editor, SearchOf(*findDialog_)));
+}
+
+void TFormSearch::ReplaceDialog1Find()
+{
+    if (replaceDialog_ == nullptr)
+        return;
+    authoring::TMemoSearchEditor editor(form_.Editor());
+    ShowResult(authoring::FindNext(editor, SearchOf(*replaceDialog_)));
+}
+
+void TFormSearch::ReplaceDialog1Replace()
+{
+    if (replaceDialog_ == nullptr)
+        return;
+    TReplacingEditor editor(form_.Editor());
+    TFormReplaceBoxes boxes(dialogs_, &form_);
+    const std::string replaceText = zt::qt::ToCodePage(replaceDialog_->ReplaceText(), form_.EditorView()->Replacement());
+    const authoring::TSearchResult result = authoring::Replace(editor, boxes, SearchOf(*replaceDialog_), replaceText,
+                                                               replaceDialog_->ReplaceAll());
+    // The editor took the focus with the replacement: its window comes to the front, the dialog
+    // stays open.
+    if (editor.Replaced) {
+        form_.activateWindow();
+        form_.EditorView()->setFocus();
+    }
+    ShowResult(result);
+}
+
+void TFormSearch::ShowResult(authoring::TSearchResult result)
+{
+    if (result != authoring::TSearchResult::NotFound)
+        return;
+    const zt::TztSyntaxMemo& editor = form_.Editor();
+    form_.strPosLbl->setText(
+        QString::fromStdString(CaretPositionText(editor.CaretLine(), editor.CaretCol()) + "    ")
+        + QString::fromUtf8(kTextNotFound.data(), static_cast<qsizetype>(kTextNotFound.size())));
+}
+
+} // namespace tovu

@@ -1,0 +1,47 @@
+// The main window's find and replace: the two modeless dialogs, made when first opened, and the
+// handlers their menu items and buttons run.
+#pragma once
+
+#include "FindDialogs.h"
+#include "FindReplace.h"
+
+#include <QPointer>
+
+namespace tovu {
+
+class TFormDialogs;
+class TMainForm;
+
+class TFormSearch final {
+public:
+    // Connects FindMIClick, ReplaceMIClick, FindDialog1Find, ReplaceDialog1Find and
+    // ReplaceDialog1Replace to form; the boxes come from dialogs. Both must outlive this.
+    TFormSearch(TMainForm& form, TFormDialogs& dialogs);
+    ~TFormSearch();
+    TFormSearch(const TFormSearch&) = delete;
+    TFormSearch& operator=(const TFormSearch&) = delete;
+
+    // The dialogs once made; nullptr before the first opening.
+    [[nodiscard]] TFindDialog* FindDialog1() const { return findDialog_; }
+    [[nodiscard]] TReplaceDialog* ReplaceDialog1() const { return replaceDialog_; }
+
+    void FindMIClick();
+    void ReplaceMIClick();
+    void FindDialog1Find();
+    void ReplaceDialog1Find();
+    void ReplaceDialog1Replace();
+
+private:
+    [[nodiscard]] authoring::TSearch SearchOf(const TFindDialog& dialog) const;
+    [[nodiscard]] authoring::TSearch SearchOf(const TReplaceDialog& dialog) const;
+    // A search that found nothing says so in the status line until the caret moves.
+    void ShowResult(authoring::TSearchResult result);
+
+    TMainForm& form_;
+    TFormDialogs& dialogs_;
+    // Children of the window, which may go first.
+    QPointer<TFindDialog> findDialog_;
+    QPointer<TReplaceDialog> replaceDialog_;
+};
+
+} // namespace tovu

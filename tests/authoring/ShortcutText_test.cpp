@@ -1,0 +1,60 @@
+// The text that names a hot-key macro, from the key pressed and the modifiers held.
+#include "ShortcutText.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace authoring {
+namespace {
+
+constexpr TModifiers kNone = TModifiers::None;
+constexpr TModifiers kShift = TModifiers::Shift;
+constexpr TModifiers kCtrl = TModifiers::Ctrl;
+constexpr TModifiers kAlt = TModifiers::Alt;
+
+TEST(ShortcutText, CtrlShiftAltThenTheCharacterOfTheVirtualKeyCode)
+{
+    struct TCase {
+        TShortcut Key;
+        std::string_view Text;
+    };
+    const TCase cases[] = {
+        {{TKey::C, kCtrl | kAlt}, "Ctrl+Alt+C"},
+        {{TKey::Q, kCtrl}, "Ctrl+Q"},
+        {{TKey::A, kCtrl}, "Ctrl+A"},
+        {{TKey::Z, kCtrl}, "Ctrl+Z"},
+        {{TKey::K, kCtrl | kShift}, "Ctrl+Shift+K"},
+        {{TKey::K, kCtrl | kAlt | kShift}, "Ctrl+Shift+Alt+K"},
+        {{TKey::Digit1, kCtrl}, "Ctrl+1"},
+        {{TKey::Digit0, kCtrl | kShift}, "Ctrl+Shift+0"},
+        {{TKey::Digit9, kCtrl}, "Ctrl+9"},
+        // Other keys give the character of their code in the Windows code page.
+        {{TKey::F1, kCtrl}, "Ctrl+p"},
+        {{TKey::F12, kCtrl}, "Ctrl+{"},
+        {{TKey::Minus, kCtrl}, "Ctrl+\u0405"},
+        {{TKey::Space, kCtrl}, "Ctrl+ "},
+        {{TKey::Delete, kCtrl}, "Ctrl+."},
+        {{TKey::Left, kCtrl}, "Ctrl+%"},
+        {{TKey::Enter, kCtrl}, "Ctrl+\r"},
+        // Only Ctrl combinations are macros; Ctrl is written in any case.
+        {{TKey::C, kAlt}, "Ctrl+Alt+C"},
+        {{TKey::None, kCtrl}, ""},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(ShortcutText(c.Key), c.Text) << static_cast<int>(c.Key.Key);
+}
+
+TEST(ShortcutText, VirtualKeyCodesOfTheNamedKeys)
+{
+    EXPECT_EQ(VirtualKeyCode(TKey::A), 'A');
+    EXPECT_EQ(VirtualKeyCode(TKey::Digit5), '5');
+    EXPECT_EQ(VirtualKeyCode(TKey::F9), 120);
+    EXPECT_EQ(VirtualKeyCode(TKey::Minus), 189);
+    EXPECT_EQ(VirtualKeyCode(TKey::PageDown), 34);
+    EXPECT_EQ(VirtualKeyCode(TKey::Down), 40);
+    EXPECT_EQ(VirtualKeyCode(TKey::None), 0);
+}
+
+} // namespace
+} // namespace authoring
