@@ -90,9 +90,7 @@ std::optional<char> ControlCharacter(int qtKey, Qt::KeyboardModifiers modifiers)
 }
 
 bool TypesText(Qt::KeyboardModifiers modifiers) noexcept {
-    const bool ctrl = modifiers & Qt::ControlModifier;
-    const bool alt = modifiers & Qt::AltModifier;
-    return ctrl == alt;
+    return !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
 }
 
 }  // namespace zt::qt

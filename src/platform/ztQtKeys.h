@@ -21,8 +21,9 @@ namespace zt::qt {
 // Escape 27, Ctrl with a letter key 1 to 26 in any layout. Nothing for other keys.
 [[nodiscard]] std::optional<char> ControlCharacter(int qtKey, Qt::KeyboardModifiers modifiers) noexcept;
 
-// Whether the text of a key event is typed: Ctrl or Alt alone make commands, not characters
-// (both together are AltGr on some keyboards and do type).
+// Whether the text of a key event is typed: with Ctrl or Alt held a key makes a command, not a
+// character. AltGr is a modifier of its own here, not Ctrl and Alt together as on Windows; with
+// a Russian-only layout Ctrl+Alt+С reports the letter, which must not follow a macro's snippet.
 [[nodiscard]] bool TypesText(Qt::KeyboardModifiers modifiers) noexcept;
 
 }  // namespace zt::qt

@@ -46,10 +46,10 @@ TEST(QtKeys, ControlCharactersTypedByKeys) {
     for (const Case& c : cases) EXPECT_EQ(ControlCharacter(c.key, c.mods), c.ch) << std::hex << c.key;
 }
 
-TEST(QtKeys, TextIsTypedWithoutCtrlOrAltAloneAndShiftStatesCombine) {
+TEST(QtKeys, TextIsTypedWithoutCtrlAndAltAndShiftStatesCombine) {
     EXPECT_TRUE(TypesText(Qt::NoModifier));
     EXPECT_TRUE(TypesText(Qt::ShiftModifier | Qt::KeypadModifier));
-    EXPECT_TRUE(TypesText(Qt::ControlModifier | Qt::AltModifier));  // AltGr on some keyboards
+    EXPECT_FALSE(TypesText(Qt::ControlModifier | Qt::AltModifier));
     EXPECT_FALSE(TypesText(Qt::ControlModifier));
     EXPECT_FALSE(TypesText(Qt::AltModifier | Qt::ShiftModifier));
     EXPECT_EQ(ShiftState(Qt::ShiftModifier | Qt::ControlModifier, Qt::LeftButton | Qt::MiddleButton),
