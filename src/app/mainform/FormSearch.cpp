@@ -67,7 +67,7 @@ private:
 
 } // namespace
 
-TFormSearch::TFormSearch(TMainForm& form, TFormDialogs& dialogs) : form_(form), dialogs_(dialogs)
+TFormSearch::TFormSearch(TMainForm& form, TFormDialogs& dialogs) : form_(form), formAlive_(&form), dialogs_(dialogs)
 {
     form_.ConnectHandler("FindMIClick", [this](QObject*) { FindMIClick(); });
     form_.ConnectHandler("ReplaceMIClick", [this](QObject*) { ReplaceMIClick(); });
@@ -78,6 +78,8 @@ TFormSearch::TFormSearch(TMainForm& form, TFormDialogs& dialogs) : form_(form), 
 
 TFormSearch::~TFormSearch()
 {
+    if (formAlive_ == nullptr)
+        return;
     for (const char* name : kHandlers)
         form_.ConnectHandler(name, {});
     delete findDialog_;

@@ -5,17 +5,19 @@
 #include "FindDialogs.h"
 #include "FindReplace.h"
 
+#include "MainForm.h"
+
 #include <QPointer>
 
 namespace tovu {
 
 class TFormDialogs;
-class TMainForm;
 
 class TFormSearch final {
 public:
     // Connects FindMIClick, ReplaceMIClick, FindDialog1Find, ReplaceDialog1Find and
-    // ReplaceDialog1Replace to form; the boxes come from dialogs. Both must outlive this.
+    // ReplaceDialog1Replace to form; the boxes come from dialogs, which must outlive this. The
+    // form may go first, and its dialogs with it.
     TFormSearch(TMainForm& form, TFormDialogs& dialogs);
     ~TFormSearch();
     TFormSearch(const TFormSearch&) = delete;
@@ -38,6 +40,7 @@ private:
     void ShowResult(authoring::TSearchResult result);
 
     TMainForm& form_;
+    QPointer<TMainForm> formAlive_;
     TFormDialogs& dialogs_;
     // Children of the window, which may go first.
     QPointer<TFindDialog> findDialog_;

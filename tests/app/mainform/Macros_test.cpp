@@ -1,0 +1,134 @@
+// Hot-key macros typed at the window: the key handler's lookup over the window's list, the key
+// going on to the editor, the menus' keys first, and the default macro of a fresh start.
+#include "DocumentsFixture.h"
+#include "MainFormFixture.h"
+
+#include "ztSyntaxMemo.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QTabBar>
+
+namespace tovu::testing {
+namespace {
+
+class MacrosTest : public MainFormTest {
+protected:
+    void SetUp() override
+    {
+        MainFormTest::SetUp();
+        FocusEditor();
+    }
+    void SetText(std::vector<std::string> lines, int col, int line)
+    {
+        Form().Editor().SetLines(std::move(lines));
+        Form().Editor().MoveCaret(col, line);
+        Form().Editor().ResetSelection();
+    }
+    void SelectTo(int col, int line)
+    {
+        Form().Editor().MoveCaret(col, line);
+        Form().Editor().ExtendSelection();
+    }
+    // A line as it shows: the caret line may hold blanks after its text.
+    [[nodiscard]] std::string Line(int i)
+    {
+        const std::string& line = Form().Editor().Lines().Get(i);
+        return line.substr(0, line.find_last_not_of(' ') + 1);
+    }
+    [[nodiscard]] zt::TCaretPos Caret() { return Form().Editor().Caret(); }
+};
+
+TEST_F(MacrosTest, CtrlAltCWrapsTheSelectionAndTheKeyChangesNothingElse)
+{
+    Form().ShortcutList = {"Ctrl+Alt+C|<code>\\c\\s</code>"};
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    SetText({"say Hello"}, 4, 0);
+    SelectTo(9, 0);
+    Press(Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(Line(0), "say <code>Hello</code>");
+    EXPECT_EQ(Caret(), (zt::TCaretPos{22, 0}));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    EXPECT_EQ(Form().isChangedLbl->text(), QStringLiteral("*"));
+
+    // The insertion is undone as the editor recorded it: the snippet, then the deleted selection.
+    Form().UndoBtnClick();
+    Form().UndoBtnClick();
+    EXPECT_EQ(Line(0), "say Hello");
+}
+
+TEST_F(MacrosTest, ARussianLayoutGivesTheLatinKeyUnderTheLetter)
+{
+    Form().ShortcutList = {"Ctrl+Alt+C|<code>\\c\\s</code>"};
+    SetText({""}, 0, 0);
+    // С (Es) lies on the C key; a Russian-only layout reports the Cyrillic letter.
+    Press(0x0421, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("с"));
+    EXPECT_EQ(Line(0), "<code></code>");
+    EXPECT_EQ(Caret(), (zt::TCaretPos{6, 0}));
+}
+
+TEST_F(MacrosTest, AnEditOfTheListTakesEffectAtTheNextKey)
+{
+    SetText({""}, 0, 0);
+    Press(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(Line(0), "");
+    Form().ShortcutList = {"Ctrl+Q|<h1>\\c</h1>", "Ctrl+Shift+Q|<h2>\\c</h2>", "Ctrl+Q|!"};
+    Press(Qt::Key_Q, Qt::ControlModifier);
+    // Both entries of the key, in list order; the caret stays where the second one left it.
+    EXPECT_EQ(Line(0), "<h1>!</h1>");
+    Form().ShortcutList.clear();
+    Press(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(Line(0), "<h1>!</h1>");
+}
+
+TEST_F(MacrosTest, TheEditorStillActsOnTheKeyAfterTheMacro)
+{
+    Form().ShortcutList = {"Ctrl+Y|gone"};
+    SetText({"first", "second"}, 0, 0);
+    // The macro inserts, then Ctrl+Y reaches the editor and deletes the caret line.
+    Press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Form().Editor().Lines().Count(), 1);
+    EXPECT_EQ(Line(0), "second");
+}
+
+TEST_F(MacrosTest, AKeyTheMenusCarryNeverReachesAMacro)
+{
+    Record({"PairedTagInLineClick"});
+    Form().ShortcutList = {"Ctrl+B|macro"};
+    SetText({""}, 0, 0);
+    Press(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(Runs, (std::vector<TRun>{{"PairedTagInLineClick", "B1"}}));
+    EXPECT_EQ(Line(0), "");
+}
+
+TEST_F(MacrosTest, ModifiersAloneAndKeysWithoutCtrlAreNoMacros)
+{
+    Form().ShortcutList = {"Ctrl+Alt+C|x", "Ctrl+\x11|y", "Ctrl+Shift+\x10|z"};
+    SetText({""}, 0, 0);
+    Press(Qt::Key_Control, Qt::ControlModifier);
+    Press(Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
+    Press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(Line(0), "");
+}
+
+TEST_F(MacrosTest, AMacroTypedWhileTheTabsHaveTheFocusGoesIntoTheEditor)
+{
+    Form().ShortcutList = {"Ctrl+K|<br>"};
+    SetText({"a"}, 1, 0);
+    FocusTabs();
+    Press(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(Line(0), "a<br>");
+}
+
+// The settings of a first start hold the default macro.
+TEST_F(DocumentsTest, TheDefaultMacroWorksFromTheFirstStart)
+{
+    Start();
+    FocusEditor();
+    Press(Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(EditorText(), "<code></code>\r\n");
+}
+
+} // namespace
+} // namespace tovu::testing

@@ -1,0 +1,294 @@
+// The find and replace dialogs in the window: opened by their keys, driven through their fields
+// and buttons, the boxes of replacing all answered by the test.
+#include "MainFormFixture.h"
+
+#include "FindDialogs.h"
+#include "ztSyntaxMemo.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace tovu::testing {
+namespace {
+
+// «Привет» and «ПРИВЕТ» in Windows-1251.
+const std::string kPrivet = "\xcf\xf0\xe8\xe2\xe5\xf2";
+const std::string kPRIVET = "\xcf\xd0\xc8\xc2\xc5\xd2";
+
+class SearchTest : public MainFormTest {
+protected:
+    void SetText(std::vector<std::string> lines)
+    {
+        Form().Editor().SetLines(std::move(lines));
+        Form().Editor().MoveCaret(0, 0);
+        Form().Editor().ResetSelection();
+    }
+    // The dialog opened by its menu key from the editor, active and its find text focused.
+    template <typename Dialog>
+    Dialog& Open(Qt::Key key, Dialog* (TFormSearch::*which)() const)
+    {
+        BackToEditor();
+        Press(key, Qt::ControlModifier);
+        Dialog* dialog = (search_.get()->*which)();
+        EXPECT_NE(dialog, nullptr);
+        EXPECT_TRUE(BecomesActive(dialog));
+        return *dialog;
+    }
+    // The user clicks into the editor while a dialog is in front.
+    void BackToEditor()
+    {
+        form_->activateWindow();
+        ASSERT_TRUE(BecomesActive(form_.get()));
+        FocusEditor();
+    }
+    // The window the platform activates takes the keys once the application has heard of it.
+    static bool BecomesActive(QWidget* window)
+    {
+        return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    }
+    TFindDialog& OpenFind() { return Open(Qt::Key_F, &TFormSearch::FindDialog1); }
+    TReplaceDialog& OpenReplace() { return Open(Qt::Key_H, &TFormSearch::ReplaceDialog1); }
+
+    template <typename T>
+    static T& Part(QWidget& dialog, const char* name)
+    {
+        T* part = dialog.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(part, nullptr) << name;
+        return *part;
+    }
+    static void Click(QWidget& dialog, const char* button) { Part<QPushButton>(dialog, button).click(); }
+    static void Fill(QWidget& dialog, const char* field, const QString& text)
+    {
+        Part<QLineEdit>(dialog, field).setText(text);
+    }
+
+    // A line as it shows: the caret line may hold blanks after its text.
+    [[nodiscard]] std::string Line(int i)
+    {
+        const std::string& line = Form().Editor().Lines().Get(i);
+        return line.substr(0, line.find_last_not_of(' ') + 1);
+    }
+    [[nodiscard]] zt::TCaretPos Caret() { return Form().Editor().Caret(); }
+    [[nodiscard]] std::string Selected() { return Form().Editor().GetSelText(); }
+    [[nodiscard]] QString Status() const { return form_->strPosLbl->text(); }
+};
+
+TEST_F(SearchTest, TheFindDialogIsModelessWithItsFieldsAndOptions)
+{
+    TFindDialog& find = OpenFind();
+    EXPECT_EQ(find.windowTitle(), QStringLiteral("Найти"));
+    EXPECT_FALSE(find.isModal());
+    EXPECT_EQ(QApplication::focusWidget(), &Part<QLineEdit>(find, "FindEdit"));
+    EXPECT_FALSE(Part<QCheckBox>(find, "WholeWordBox").isEnabled());
+    EXPECT_TRUE(Part<QCheckBox>(find, "MatchCaseBox").isEnabled());
+    EXPECT_FALSE(Part<QCheckBox>(find, "MatchCaseBox").isChecked());
+    EXPECT_TRUE(Part<QRadioButton>(find, "DownButton").isChecked());
+    EXPECT_EQ(Part<QPushButton>(find, "FindNextBtn").text(), QStringLiteral("&Найти далее"));
+    EXPECT_EQ(Part<QPushButton>(find, "CancelBtn").text(), QStringLiteral("Отмена"));
+    // Without a find text there is nothing to find.
+    EXPECT_FALSE(Part<QPushButton>(find, "FindNextBtn").isEnabled());
+    // The main window goes on taking keys while the dialog is open.
+    BackToEditor();
+    TypeText(form_.get(), QStringLiteral("ab"));
+    EXPECT_EQ(Line(0), "ab");
+    EXPECT_TRUE(find.isVisible());
+}
+
+TEST_F(SearchTest, TheReplaceDialogHasTwoTextsAndNoDirection)
+{
+    TReplaceDialog& replace = OpenReplace();
+    EXPECT_EQ(replace.windowTitle(), QStringLiteral("Заменить"));
+    EXPECT_FALSE(replace.isModal());
+    EXPECT_FALSE(Part<QCheckBox>(replace, "WholeWordBox").isEnabled());
+    EXPECT_EQ(replace.findChild<QRadioButton*>(), nullptr);
+    EXPECT_EQ(Part<QPushButton>(replace, "ReplaceBtn").text(), QStringLiteral("&Заменить"));
+    EXPECT_EQ(Part<QPushButton>(replace, "ReplaceAllBtn").text(), QStringLiteral("Заменить &все"));
+    for (const char* button : {"FindNextBtn", "ReplaceBtn", "ReplaceAllBtn"})
+        EXPECT_FALSE(Part<QPushButton>(replace, button).isEnabled()) << button;
+    Fill(replace, "FindEdit", QStringLiteral("x"));
+    for (const char* button : {"FindNextBtn", "ReplaceBtn", "ReplaceAllBtn"})
+        EXPECT_TRUE(Part<QPushButton>(replace, button).isEnabled()) << button;
+}
+
+TEST_F(SearchTest, EnterFindsTheNextOccurrenceAndTheFocusStaysInTheDialog)
+{
+    SetText({"one two", "two three"});
+    TFindDialog& find = OpenFind();
+    QTest::keyClicks(&Part<QLineEdit>(find, "FindEdit"), QStringLiteral("two"));
+    SendKey(&find, Qt::Key_Return);
+    EXPECT_EQ(Selected(), "two");
+    EXPECT_EQ(Caret(), (zt::TCaretPos{7, 0}));
+    EXPECT_EQ(QApplication::activeWindow(), &find);
+    Click(find, "FindNextBtn");
+    EXPECT_EQ(Caret(), (zt::TCaretPos{3, 1}));
+    EXPECT_EQ(Status(), QStringLiteral("Строка: 2    Позиция: 4"));
+
+    // Up from there: the occurrence before.
+    Part<QRadioButton>(find, "UpButton").setChecked(true);
+    Click(find, "FindNextBtn");
+    EXPECT_EQ(Caret(), (zt::TCaretPos{0, 1}));
+}
+
+TEST_F(SearchTest, AMissLeavesTheTextAndSaysSoInTheStatusLineUntilTheCaretMoves)
+{
+    SetText({"abc"});
+    TFindDialog& find = OpenFind();
+    Fill(find, "FindEdit", QStringLiteral("zzz"));
+    Click(find, "FindNextBtn");
+    EXPECT_EQ(Caret(), (zt::TCaretPos{0, 0}));
+    EXPECT_EQ(Status(), QStringLiteral("Строка: 1    Позиция: 1    Текст не найден"));
+    BackToEditor();
+    Press(Qt::Key_Right);
+    EXPECT_EQ(Status(), QStringLiteral("Строка: 1    Позиция: 2"));
+}
+
+TEST_F(SearchTest, TheDialogKeepsItsTextsAndOptionsAndIsNotFilledFromTheSelection)
+{
+    SetText({"word other"});
+    TFindDialog& find = OpenFind();
+    Fill(find, "FindEdit", QStringLiteral("other"));
+    Part<QCheckBox>(find, "MatchCaseBox").setChecked(true);
+    Part<QRadioButton>(find, "UpButton").setChecked(true);
+    // Esc closes it.
+    SendKey(&find, Qt::Key_Escape);
+    EXPECT_FALSE(find.isVisible());
+
+    Form().Editor().MoveCaret(4, 0);
+    Form().Editor().ExtendSelection();
+    TFindDialog& again = OpenFind();
+    EXPECT_EQ(&again, &find);
+    EXPECT_EQ(Part<QLineEdit>(again, "FindEdit").text(), QStringLiteral("other"));
+    EXPECT_TRUE(Part<QCheckBox>(again, "MatchCaseBox").isChecked());
+    EXPECT_TRUE(Part<QRadioButton>(again, "UpButton").isChecked());
+    // Opening it again while it is open brings it to the front.
+    BackToEditor();
+    Press(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(BecomesActive(&find));
+}
+
+TEST_F(SearchTest, CyrillicTypedInTheDialogFindsTheWordInCapitals)
+{
+    SetText({"x " + kPRIVET});
+    TFindDialog& find = OpenFind();
+    Fill(find, "FindEdit", QStringLiteral("привет"));
+    Click(find, "FindNextBtn");
+    EXPECT_EQ(Selected(), kPRIVET);
+    // Matching case, the capitals are another word.
+    Form().Editor().MoveCaret(0, 0);
+    Form().Editor().ResetSelection();
+    Part<QCheckBox>(find, "MatchCaseBox").setChecked(true);
+    Click(find, "FindNextBtn");
+    EXPECT_TRUE(Form().Editor().SelectionEmpty());
+}
+
+TEST_F(SearchTest, ReplaceSelectsThenReplacesAndTheEditorTakesTheFocus)
+{
+    SetText({"a cat, a Cat"});
+    TReplaceDialog& replace = OpenReplace();
+    Fill(replace, "FindEdit", QStringLiteral("cat"));
+    Fill(replace, "ReplaceEdit", QStringLiteral("кот"));
+    Click(replace, "ReplaceBtn");
+    EXPECT_EQ(Line(0), "a cat, a Cat");
+    EXPECT_EQ(Selected(), "cat");
+    EXPECT_EQ(QApplication::activeWindow(), &replace);
+
+    Click(replace, "ReplaceBtn");
+    // «кот» in Windows-1251; the next occurrence, in capitals, is selected.
+    EXPECT_EQ(Line(0).substr(0, 12), "a \xea\xee\xf2, a Cat");
+    EXPECT_EQ(Selected(), "Cat");
+    EXPECT_TRUE(BecomesActive(form_.get()));
+    EXPECT_TRUE(Form().EditorHasFocus());
+    EXPECT_TRUE(replace.isVisible());
+    EXPECT_EQ(Form().isChangedLbl->text(), QStringLiteral("*"));
+    EXPECT_TRUE(dialogs_.Boxes.empty());
+}
+
+TEST_F(SearchTest, ReplaceAllFromTheMiddleAsksOnceThenCountsEveryReplacement)
+{
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        SetText({"x1", "x2", "X3", "x4"});
+        // The occurrence on the third line selected, the caret after it.
+        Form().Editor().MoveCaret(0, 2);
+        Form().Editor().ResetSelection();
+        Form().Editor().MoveCaret(1, 2);
+        Form().Editor().ExtendSelection();
+        dialogs_.Boxes.clear();
+        dialogs_.Answers = {yes ? mbYes : mbNo};
+        TReplaceDialog& replace = OpenReplace();
+        Fill(replace, "FindEdit", QStringLiteral("x"));
+        Fill(replace, "ReplaceEdit", QStringLiteral("yx"));
+        Click(replace, "ReplaceAllBtn");
+
+        ASSERT_EQ(dialogs_.Boxes.size(), 2u);
+        EXPECT_EQ(dialogs_.Boxes[0].Type, TMsgDlgType::Confirmation);
+        EXPECT_EQ(dialogs_.Boxes[0].Text, QStringLiteral("Достигнут конец документа. Продолжить поиск сначала?"));
+        EXPECT_EQ(dialogs_.Boxes[0].Buttons, TMsgDlgButtons(mbYes | mbNo));
+        EXPECT_EQ(dialogs_.Boxes[1].Type, TMsgDlgType::Information);
+        EXPECT_EQ(dialogs_.Boxes[1].Buttons, TMsgDlgButtons(mbOK));
+        if (yes) {
+            // The second pass finds the first pass's replacements again: «yx» holds «x».
+            EXPECT_EQ(dialogs_.Boxes[1].Text, QStringLiteral("Поиск закончен выполнен. Выполнено замен: 6"));
+            EXPECT_EQ(Line(0), "yx1");
+            EXPECT_EQ(Line(2), "yyx3");
+            EXPECT_EQ(Caret(), (zt::TCaretPos{0, 0}));
+        } else {
+            EXPECT_EQ(dialogs_.Boxes[1].Text, QStringLiteral("Поиск закончен выполнен. Выполнено замен: 2"));
+            EXPECT_EQ(Line(0), "x1");
+            EXPECT_EQ(Line(3), "yx4");
+        }
+        EXPECT_TRUE(BecomesActive(form_.get()));
+        EXPECT_TRUE(Form().EditorHasFocus());
+    }
+}
+
+TEST_F(SearchTest, ReplaceAllStartedAtTheTopCountsWithoutAQuestion)
+{
+    SetText({"ab ab", "ab"});
+    // Selected backwards, so that the caret stands at the very start.
+    Form().Editor().MoveCaret(2, 0);
+    Form().Editor().ResetSelection();
+    Form().Editor().MoveCaret(0, 0);
+    Form().Editor().ExtendSelection();
+    TReplaceDialog& replace = OpenReplace();
+    Fill(replace, "FindEdit", QStringLiteral("AB"));
+    Fill(replace, "ReplaceEdit", QStringLiteral("c"));
+    Click(replace, "ReplaceAllBtn");
+    ASSERT_EQ(dialogs_.Boxes.size(), 1u);
+    EXPECT_EQ(dialogs_.Boxes[0].Text, QStringLiteral("Поиск закончен выполнен. Выполнено замен: 3"));
+    EXPECT_EQ(Line(0), "c c");
+    EXPECT_EQ(Line(1), "c");
+    // Each replacement is undone on its own: the last one's insertion, then its deletion.
+    Form().UndoBtnClick();
+    Form().UndoBtnClick();
+    EXPECT_EQ(Line(1), "ab");
+    EXPECT_EQ(Line(0), "c c");
+}
+
+TEST_F(SearchTest, ReplaceAllWithNothingSelectedOnlyFindsTheFirstOccurrence)
+{
+    SetText({"one", "two"});
+    Form().Editor().MoveCaret(1, 0);
+    Form().Editor().ResetSelection();
+    TReplaceDialog& replace = OpenReplace();
+    Fill(replace, "FindEdit", QStringLiteral("two"));
+    Click(replace, "ReplaceAllBtn");
+    EXPECT_EQ(Selected(), "two");
+    EXPECT_EQ(Line(1), "two");
+    EXPECT_TRUE(dialogs_.Boxes.empty());
+    EXPECT_EQ(QApplication::activeWindow(), &replace);
+    // Nothing after it: no count, and the status line says the text is not found.
+    Form().Editor().MoveCaret(3, 1);
+    Form().Editor().ResetSelection();
+    Click(replace, "ReplaceAllBtn");
+    EXPECT_TRUE(dialogs_.Boxes.empty());
+    EXPECT_TRUE(Status().endsWith(QStringLiteral("Текст не найден")));
+}
+
+} // namespace
+} // namespace tovu::testing
