@@ -12,6 +12,9 @@
 
 #include <QLabel>
 
+#include <optional>
+#include <utility>
+
 namespace tovu {
 
 namespace {
@@ -63,6 +66,39 @@ public:
 
 private:
     authoring::TMemoSearchEditor memo_;
+};
+
+// While it lives the window does not follow the editor's caret, selection and undo history; at
+// its end it catches up once. Replacing all moves each of them a few times per occurrence, and
+// the status line and the Cut, Copy, Undo and Redo commands need only where they end.
+class TEditorEventsHeld {
+public:
+    explicit TEditorEventsHeld(zt::TztCustomMemo& editor)
+        : editor_(editor), moveCursor_(std::exchange(editor.OnMoveCursor, {})),
+          selectionChange_(std::exchange(editor.OnSelectionChange, {})),
+          undoChange_(std::exchange(editor.OnUndoChange, {}))
+    {
+    }
+    ~TEditorEventsHeld()
+    {
+        editor_.OnMoveCursor = std::move(moveCursor_);
+        editor_.OnSelectionChange = std::move(selectionChange_);
+        editor_.OnUndoChange = std::move(undoChange_);
+        if (editor_.OnMoveCursor)
+            editor_.OnMoveCursor(editor_);
+        if (editor_.OnSelectionChange)
+            editor_.OnSelectionChange(editor_);
+        if (editor_.OnUndoChange)
+            editor_.OnUndoChange(editor_, editor_.CanUndo(), editor_.CanRedo());
+    }
+    TEditorEventsHeld(const TEditorEventsHeld&) = delete;
+    TEditorEventsHeld& operator=(const TEditorEventsHeld&) = delete;
+
+private:
+    zt::TztCustomMemo& editor_;
+    zt::TztCustomMemo::TNotifyEvent moveCursor_;
+    zt::TztCustomMemo::TNotifyEvent selectionChange_;
+    zt::TztCustomMemo::TUndoChangeEvent undoChange_;
 };
 
 } // namespace
@@ -139,8 +175,12 @@ void TFormSearch::ReplaceDialog1Replace()
     TReplacingEditor editor(form_.Editor());
     TFormReplaceBoxes boxes(dialogs_, &form_);
     const std::string replaceText = zt::qt::ToCodePage(replaceDialog_->ReplaceText(), form_.EditorView()->Replacement());
-    const authoring::TSearchResult result = authoring::Replace(editor, boxes, SearchOf(*replaceDialog_), replaceText,
-                                                               replaceDialog_->ReplaceAll());
+    const bool all = replaceDialog_->ReplaceAll();
+    std::optional<TEditorEventsHeld> held;
+    if (all)
+        held.emplace(form_.Editor());
+    const authoring::TSearchResult result = authoring::Replace(editor, boxes, SearchOf(*replaceDialog_), replaceText, all);
+    held.reset();
     // The editor took the focus with the replacement: its window comes to the front, the dialog
     // stays open.
     if (editor.Replaced) {

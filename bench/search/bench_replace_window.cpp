@@ -1,0 +1,164 @@
+// Replace all in the program's window on a 200,000-line page holding 10,000 occurrences: from
+// the click on "Заменить все" to the end of the editor's next paint, with every event the window
+// answers on the way (the modified mark, the status line, the Cut and Copy commands, the undo
+// commands) and the editor in its widget.
+//
+//   bench_replace_window --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//
+// Each round loads the page untimed, selects its first occurrence with a find next, and presses
+// replace all; the question at the end of the text is answered Yes, the count box OK.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "FormDialogs.h"
+#include "FormDocuments.h"
+#include "FormSearch.h"
+#include "MainForm.h"
+#include "MemoryRegistry.h"
+#include "ReplacePage.h"
+#include "ztMemoWidget.h"
+#include "ztSyntaxMemo.h"
+
+namespace {
+
+using namespace search_bench;
+using Clock = std::chrono::steady_clock;
+
+// Yes to the question, OK to the count, which it keeps; any other box is a mistake here.
+class TAnsweringDialogs final : public zt::TztFileDialogs, public zt::TztMessageBoxes, public tovu::TFormDialogs {
+public:
+    QString Count;
+
+    bool ExecuteOpen(zt::TztFileDialog&) override { return unexpected("open dialog"); }
+    bool ExecuteSave(zt::TztFileDialog&) override { return unexpected("save dialog"); }
+    zt::TMsgAnswer AskYesNoCancel(const std::string& m) override
+    {
+        unexpected(m.c_str());
+        return zt::TMsgAnswer::No;
+    }
+    void ShowError(const std::string& m) override { unexpected(m.c_str()); }
+    void ShowWarning(const std::string& m) override { unexpected(m.c_str()); }
+    std::optional<QFont> ChooseFont(QWidget*, const QFont&) override { return std::nullopt; }
+    void ShowError(QWidget*, const QString& m) override { unexpected(m.toUtf8().constData()); }
+    tovu::TMsgDlgBtn MessageDlg(QWidget*, tovu::TMsgDlgType type, const QString& m, tovu::TMsgDlgButtons) override
+    {
+        if (type == tovu::TMsgDlgType::Confirmation)
+            return tovu::mbYes;
+        Count = m;
+        return tovu::mbOK;
+    }
+
+private:
+    static bool unexpected(const char* what)
+    {
+        std::fprintf(stderr, "unexpected: %s\n", what);
+        return false;
+    }
+};
+
+// Notes the moment the editor's next paint is over.
+class TPaintWatch final : public QObject {
+public:
+    explicit TPaintWatch(QWidget& view) : view_(view) { view.installEventFilter(this); }
+    void Arm() { painted_.reset(); }
+    [[nodiscard]] const std::optional<Clock::time_point>& Painted() const { return painted_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &view_ && event->type() == QEvent::Paint && !painted_ && !waiting_) {
+            waiting_ = true;
+            // Queued: it runs once the paint that starts here has been handled.
+            QTimer::singleShot(0, this, [this] {
+                painted_ = Clock::now();
+                waiting_ = false;
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget& view_;
+    std::optional<Clock::time_point> painted_;
+    bool waiting_ = false;
+};
+
+struct TWindow {
+    TAnsweringDialogs dialogs;
+    tovu::TMainForm form{dialogs};
+    tovu::TFormDocuments documents{form, dialogs, dialogs,
+                                   [] { return std::make_unique<settings::TMemoryRegistry>(); }};
+    tovu::TFormSearch search{form, dialogs};
+    TPaintWatch watch{*form.EditorView()};
+
+    TWindow()
+    {
+        documents.FormCreate({}, "/");
+        form.showMaximized();
+        if (!QTest::qWaitForWindowExposed(&form))
+            std::fprintf(stderr, "the window was not shown\n");
+        search.ReplaceMIClick();
+        search.ReplaceDialog1()->findChild<QLineEdit*>(QStringLiteral("FindEdit"))->setText(QString::fromLatin1(kFind));
+        search.ReplaceDialog1()->findChild<QLineEdit*>(QStringLiteral("ReplaceEdit"))->setText(QString::fromLatin1(kReplace));
+        Settle();
+    }
+    static void Settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+    void Press(const char* button) { search.ReplaceDialog1()->findChild<QPushButton*>(QLatin1String(button))->click(); }
+};
+
+void BM_ReplaceAllUntilPainted(benchmark::State& state)
+{
+    TWindow w;
+    const std::vector<std::string> lines = PageLines();
+    for (auto _ : state) {
+        w.form.Editor().SetLines(lines);
+        w.form.Editor().MoveCaret(0, 0);
+        w.form.Editor().ResetSelection();
+        w.Press("FindNextBtn");
+        TWindow::Settle();
+        w.watch.Arm();
+        const Clock::time_point start = Clock::now();
+        w.Press("ReplaceAllBtn");
+        while (!w.watch.Painted())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        state.SetIterationTime(std::chrono::duration<double>(*w.watch.Painted() - start).count());
+        w.form.Editor().ClearUndo();
+    }
+    const QString expected = QStringLiteral("Поиск закончен выполнен. Выполнено замен: %1").arg(kOccurrences);
+    if (w.dialogs.Count != expected)
+        state.SkipWithError(("unexpected count: " + w.dialogs.Count.toStdString()).c_str());
+    state.counters["replacements"] = kOccurrences;
+}
+BENCHMARK(BM_ReplaceAllUntilPainted)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
+        std::getenv("WAYLAND_DISPLAY") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
