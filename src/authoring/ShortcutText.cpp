@@ -5,33 +5,36 @@
 
 namespace authoring {
 
-int VirtualKeyCode(TKey key) noexcept
+zt::TVKey VirtualKey(TKey key) noexcept
 {
-    const int k = static_cast<int>(key);
+    using zt::TVKey;
+    const auto offset = [key](TKey first, TVKey code) {
+        return static_cast<TVKey>(static_cast<int>(code) + static_cast<int>(key) - static_cast<int>(first));
+    };
     if (key >= TKey::A && key <= TKey::Z)
-        return 'A' + (k - static_cast<int>(TKey::A));
+        return offset(TKey::A, TVKey::A);
     if (key >= TKey::Digit0 && key <= TKey::Digit9)
-        return '0' + (k - static_cast<int>(TKey::Digit0));
+        return offset(TKey::Digit0, TVKey::Digit0);
     if (key >= TKey::F1 && key <= TKey::F12)
-        return 112 + (k - static_cast<int>(TKey::F1));
+        return offset(TKey::F1, TVKey::F1);
     switch (key) {
-    case TKey::Minus: return 189;
-    case TKey::Space: return 32;
-    case TKey::Enter: return 13;
-    case TKey::Tab: return 9;
-    case TKey::Escape: return 27;
-    case TKey::Backspace: return 8;
-    case TKey::Insert: return 45;
-    case TKey::Delete: return 46;
-    case TKey::Home: return 36;
-    case TKey::End: return 35;
-    case TKey::PageUp: return 33;
-    case TKey::PageDown: return 34;
-    case TKey::Left: return 37;
-    case TKey::Up: return 38;
-    case TKey::Right: return 39;
-    case TKey::Down: return 40;
-    default: return 0;
+    case TKey::Minus: return TVKey::Minus;
+    case TKey::Space: return TVKey::Space;
+    case TKey::Enter: return TVKey::Enter;
+    case TKey::Tab: return TVKey::Tab;
+    case TKey::Escape: return TVKey::Escape;
+    case TKey::Backspace: return TVKey::Backspace;
+    case TKey::Insert: return TVKey::Insert;
+    case TKey::Delete: return TVKey::Delete;
+    case TKey::Home: return TVKey::Home;
+    case TKey::End: return TVKey::End;
+    case TKey::PageUp: return TVKey::PageUp;
+    case TKey::PageDown: return TVKey::PageDown;
+    case TKey::Left: return TVKey::Left;
+    case TKey::Up: return TVKey::Up;
+    case TKey::Right: return TVKey::Right;
+    case TKey::Down: return TVKey::Down;
+    default: return TVKey::None;
     }
 }
 
@@ -44,7 +47,7 @@ std::string ShortcutText(TShortcut key)
         text += "Shift+";
     if (key.Alt())
         text += "Alt+";
-    const char code = static_cast<char>(VirtualKeyCode(key.Key));
+    const char code = static_cast<char>(VirtualKey(key.Key));
     text += utf8::CodePageToUtf8(std::string_view(&code, 1));
     return text;
 }

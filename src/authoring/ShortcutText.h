@@ -9,8 +9,8 @@
 namespace authoring {
 
 // The key's Windows virtual-key code: letters and digits are their own capital character, F1 is
-// 112, the minus key 189; 0 for TKey::None.
-[[nodiscard]] int VirtualKeyCode(TKey key) noexcept;
+// 112, the minus key 189.
+[[nodiscard]] zt::TVKey VirtualKey(TKey key) noexcept;
 
 // "Ctrl+", then "Shift+" and "Alt+" when held, then the character whose code is the key's
 // virtual-key code in the Windows code page, as UTF-8: "Ctrl+Alt+C", "Ctrl+1", F1 gives "p" and

@@ -8,10 +8,9 @@
 namespace authoring {
 namespace {
 
-constexpr TModifiers kNone = TModifiers::None;
-constexpr TModifiers kShift = TModifiers::Shift;
-constexpr TModifiers kCtrl = TModifiers::Ctrl;
-constexpr TModifiers kAlt = TModifiers::Alt;
+constexpr TShiftState kShift = TShiftState::Shift;
+constexpr TShiftState kCtrl = TShiftState::Ctrl;
+constexpr TShiftState kAlt = TShiftState::Alt;
 
 TEST(ShortcutText, CtrlShiftAltThenTheCharacterOfTheVirtualKeyCode)
 {
@@ -47,13 +46,15 @@ TEST(ShortcutText, CtrlShiftAltThenTheCharacterOfTheVirtualKeyCode)
 
 TEST(ShortcutText, VirtualKeyCodesOfTheNamedKeys)
 {
-    EXPECT_EQ(VirtualKeyCode(TKey::A), 'A');
-    EXPECT_EQ(VirtualKeyCode(TKey::Digit5), '5');
-    EXPECT_EQ(VirtualKeyCode(TKey::F9), 120);
-    EXPECT_EQ(VirtualKeyCode(TKey::Minus), 189);
-    EXPECT_EQ(VirtualKeyCode(TKey::PageDown), 34);
-    EXPECT_EQ(VirtualKeyCode(TKey::Down), 40);
-    EXPECT_EQ(VirtualKeyCode(TKey::None), 0);
+    EXPECT_EQ(static_cast<int>(VirtualKey(TKey::A)), 'A');
+    EXPECT_EQ(static_cast<int>(VirtualKey(TKey::Z)), 'Z');
+    EXPECT_EQ(static_cast<int>(VirtualKey(TKey::Digit5)), '5');
+    EXPECT_EQ(static_cast<int>(VirtualKey(TKey::F9)), 120);
+    EXPECT_EQ(VirtualKey(TKey::F12), zt::FunctionVKey(12));
+    EXPECT_EQ(static_cast<int>(VirtualKey(TKey::Minus)), 189);
+    EXPECT_EQ(static_cast<int>(VirtualKey(TKey::PageDown)), 34);
+    EXPECT_EQ(static_cast<int>(VirtualKey(TKey::Down)), 40);
+    EXPECT_EQ(VirtualKey(TKey::None), zt::TVKey::None);
 }
 
 } // namespace

@@ -113,7 +113,7 @@ public:
     // a key the menus carry.
     [[nodiscard]] bool CarriesKey(authoring::TShortcut key) const;
     // The window's own key handler: the function keys, then with Ctrl held the hot-key macros of
-    // ShortcutList as it stands; it never consumes the key.
+    // Settings.ShortcutList as it stands; it never consumes the key.
     void FormKeyDown(authoring::TShortcut key);
     [[nodiscard]] bool EditorHasFocus() const;
     [[nodiscard]] bool WebViewHasFocus() const;

@@ -62,7 +62,7 @@ void TMainForm::FormKeyDown(authoring::TShortcut key)
     if (const std::string_view handler = FunctionKeyHandler(key); !handler.empty())
         RunHandler(handler, this);
     if (key.Ctrl())
-        Guarded([&] { RunMacros(ShortcutList, key, Editor(), editorView_->Replacement()); });
+        Guarded([&] { RunMacros(Settings.ShortcutList, key, Editor(), editorView_->Replacement()); });
 }
 
 } // namespace tovu

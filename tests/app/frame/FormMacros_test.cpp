@@ -11,10 +11,10 @@ namespace tovu {
 namespace {
 
 using authoring::TKey;
-using authoring::TModifiers;
+using zt::TShiftState;
 using authoring::TShortcut;
 
-constexpr TShortcut kCtrlAltC{TKey::C, TModifiers::Ctrl | TModifiers::Alt};
+constexpr TShortcut kCtrlAltC{TKey::C, TShiftState::Ctrl | TShiftState::Alt};
 
 class FormMacrosTest : public ::testing::Test {
 protected:
@@ -70,7 +70,7 @@ TEST_F(FormMacrosTest, AMacroWithoutTheSelectionMarkDropsTheSelectedText)
 {
     SetText("title", 0, 0);
     SelectTo(5, 0);
-    EXPECT_EQ(Run({"Ctrl+Q|<h1>\\c</h1>"}, {TKey::Q, TModifiers::Ctrl}), 1);
+    EXPECT_EQ(Run({"Ctrl+Q|<h1>\\c</h1>"}, {TKey::Q, TShiftState::Ctrl}), 1);
     EXPECT_EQ(Text(), "<h1></h1>");
     EXPECT_EQ(Caret(), (zt::TCaretPos{4, 0}));
 }
@@ -78,7 +78,7 @@ TEST_F(FormMacrosTest, AMacroWithoutTheSelectionMarkDropsTheSelectedText)
 TEST_F(FormMacrosTest, LinesStartedByALineBreakMarkBeginAtColumnZero)
 {
     SetText("    <p>", 7, 0);
-    EXPECT_EQ(Run({"Ctrl+Shift+K|<ul>\\n<li>\\s</li>\\n</ul>"}, {TKey::K, TModifiers::Ctrl | TModifiers::Shift}), 1);
+    EXPECT_EQ(Run({"Ctrl+Shift+K|<ul>\\n<li>\\s</li>\\n</ul>"}, {TKey::K, TShiftState::Ctrl | TShiftState::Shift}), 1);
     EXPECT_EQ(Text(), "    <p><ul>\r\n<li></li>\r\n</ul>");
     EXPECT_EQ(Caret(), (zt::TCaretPos{5, 2}));
 }
@@ -93,16 +93,16 @@ TEST_F(FormMacrosTest, EveryMatchingEntryIsInsertedInListOrderAndOnlyExactShortc
     };
     // The second entry on the key sees the selection the first one left: none.
     // An entry without a bar has an empty text, which inserts nothing.
-    EXPECT_EQ(Run(list, {TKey::J, TModifiers::Ctrl}), 3);
+    EXPECT_EQ(Run(list, {TKey::J, TShiftState::Ctrl}), 3);
     EXPECT_EQ(Text(), "[x]a|b");
 }
 
 TEST_F(FormMacrosTest, OnlyCtrlCombinationsAreMacros)
 {
     SetText("", 0, 0);
-    EXPECT_EQ(Run(defaults_, {TKey::C, TModifiers::Alt}), 0);
-    EXPECT_EQ(Run(defaults_, {TKey::None, TModifiers::Ctrl | TModifiers::Alt}), 0);
-    EXPECT_EQ(Run({"Ctrl+p|help"}, {TKey::F1, TModifiers::Ctrl}), 1);
+    EXPECT_EQ(Run(defaults_, {TKey::C, TShiftState::Alt}), 0);
+    EXPECT_EQ(Run(defaults_, {TKey::None, TShiftState::Ctrl | TShiftState::Alt}), 0);
+    EXPECT_EQ(Run({"Ctrl+p|help"}, {TKey::F1, TShiftState::Ctrl}), 1);
     EXPECT_EQ(Text(), "help");
 }
 
@@ -111,10 +111,10 @@ TEST_F(FormMacrosTest, TheMacroTextIsConvertedToTheCodePageAsTypedTextIs)
     // «Привет ✓» in UTF-8: the tick is not in Windows-1251.
     const std::vector<std::string> list = {"Ctrl+R|\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xe2\x9c\x93"};
     SetText("", 0, 0);
-    EXPECT_EQ(Run(list, {TKey::R, TModifiers::Ctrl}), 1);
+    EXPECT_EQ(Run(list, {TKey::R, TShiftState::Ctrl}), 1);
     EXPECT_EQ(Text(), "\xcf\xf0\xe8\xe2\xe5\xf2 &#10003;");
     SetText("", 0, 0);
-    EXPECT_EQ(Run(list, {TKey::R, TModifiers::Ctrl}, utf8::Replacement::QuestionMark), 1);
+    EXPECT_EQ(Run(list, {TKey::R, TShiftState::Ctrl}, utf8::Replacement::QuestionMark), 1);
     EXPECT_EQ(Text(), "\xcf\xf0\xe8\xe2\xe5\xf2 ?");
 }
 

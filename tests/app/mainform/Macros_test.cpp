@@ -42,7 +42,7 @@ protected:
 
 TEST_F(MacrosTest, CtrlAltCWrapsTheSelectionAndTheKeyChangesNothingElse)
 {
-    Form().ShortcutList = {"Ctrl+Alt+C|<code>\\c\\s</code>"};
+    Form().Settings.ShortcutList = {"Ctrl+Alt+C|<code>\\c\\s</code>"};
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     SetText({"say Hello"}, 4, 0);
     SelectTo(9, 0);
@@ -60,7 +60,7 @@ TEST_F(MacrosTest, CtrlAltCWrapsTheSelectionAndTheKeyChangesNothingElse)
 
 TEST_F(MacrosTest, ARussianLayoutGivesTheLatinKeyUnderTheLetter)
 {
-    Form().ShortcutList = {"Ctrl+Alt+C|<code>\\c\\s</code>"};
+    Form().Settings.ShortcutList = {"Ctrl+Alt+C|<code>\\c\\s</code>"};
     SetText({""}, 0, 0);
     // С (Es) lies on the C key; a Russian-only layout reports the Cyrillic letter.
     Press(0x0421, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("с"));
@@ -73,18 +73,18 @@ TEST_F(MacrosTest, AnEditOfTheListTakesEffectAtTheNextKey)
     SetText({""}, 0, 0);
     Press(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(Line(0), "");
-    Form().ShortcutList = {"Ctrl+Q|<h1>\\c</h1>", "Ctrl+Shift+Q|<h2>\\c</h2>", "Ctrl+Q|!"};
+    Form().Settings.ShortcutList = {"Ctrl+Q|<h1>\\c</h1>", "Ctrl+Shift+Q|<h2>\\c</h2>", "Ctrl+Q|!"};
     Press(Qt::Key_Q, Qt::ControlModifier);
     // Both entries of the key, in list order; the caret stays where the second one left it.
     EXPECT_EQ(Line(0), "<h1>!</h1>");
-    Form().ShortcutList.clear();
+    Form().Settings.ShortcutList.clear();
     Press(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(Line(0), "<h1>!</h1>");
 }
 
 TEST_F(MacrosTest, TheEditorStillActsOnTheKeyAfterTheMacro)
 {
-    Form().ShortcutList = {"Ctrl+Y|gone"};
+    Form().Settings.ShortcutList = {"Ctrl+Y|gone"};
     SetText({"first", "second"}, 0, 0);
     // The macro inserts, then Ctrl+Y reaches the editor and deletes the caret line.
     Press(Qt::Key_Y, Qt::ControlModifier);
@@ -95,7 +95,7 @@ TEST_F(MacrosTest, TheEditorStillActsOnTheKeyAfterTheMacro)
 TEST_F(MacrosTest, AKeyTheMenusCarryNeverReachesAMacro)
 {
     Record({"PairedTagInLineClick"});
-    Form().ShortcutList = {"Ctrl+B|macro"};
+    Form().Settings.ShortcutList = {"Ctrl+B|macro"};
     SetText({""}, 0, 0);
     Press(Qt::Key_B, Qt::ControlModifier);
     EXPECT_EQ(Runs, (std::vector<TRun>{{"PairedTagInLineClick", "B1"}}));
@@ -104,7 +104,7 @@ TEST_F(MacrosTest, AKeyTheMenusCarryNeverReachesAMacro)
 
 TEST_F(MacrosTest, ModifiersAloneAndKeysWithoutCtrlAreNoMacros)
 {
-    Form().ShortcutList = {"Ctrl+Alt+C|x", "Ctrl+\x11|y", "Ctrl+Shift+\x10|z"};
+    Form().Settings.ShortcutList = {"Ctrl+Alt+C|x", "Ctrl+\x11|y", "Ctrl+Shift+\x10|z"};
     SetText({""}, 0, 0);
     Press(Qt::Key_Control, Qt::ControlModifier);
     Press(Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
@@ -114,7 +114,7 @@ TEST_F(MacrosTest, ModifiersAloneAndKeysWithoutCtrlAreNoMacros)
 
 TEST_F(MacrosTest, AMacroTypedWhileTheTabsHaveTheFocusGoesIntoTheEditor)
 {
-    Form().ShortcutList = {"Ctrl+K|<br>"};
+    Form().Settings.ShortcutList = {"Ctrl+K|<br>"};
     SetText({"a"}, 1, 0);
     FocusTabs();
     Press(Qt::Key_K, Qt::ControlModifier);
