@@ -100,7 +100,7 @@ struct TWindow {
     tovu::TMainForm form{dialogs};
     tovu::TFormDocuments documents{form, dialogs, dialogs,
                                    [] { return std::make_unique<settings::TMemoryRegistry>(); }};
-    tovu::TFormSearch search{form, dialogs};
+    tovu::TFormSearch search{form};
     TPaintWatch watch{*form.EditorView()};
 
     TWindow()

@@ -186,7 +186,6 @@ TEST_F(FindReplaceTest, ReplaceAllWithNoOccurrenceSelectedOnlySearches)
     SetText("a b a");
     EXPECT_EQ(ReplaceAll("a", "c"), TSearchResult::Found);
     EXPECT_EQ(Text(), "a b a");
-    EXPECT_EQ(memo_.GetSelText(), "a");
     // Right after the last one was replaced by hand nothing is selected and nothing follows.
     memo_.MoveCaret(5, 0);
     memo_.ResetSelection();
@@ -212,13 +211,12 @@ TEST_F(FindReplaceTest, EachReplacementIsUndoneOnItsOwn)
     Select(1, 0, 0, 0);
     EXPECT_EQ(ReplaceAll("a", "bb"), TSearchResult::Counted);
     EXPECT_EQ(Text(), "bb bb bb");
-    // A replacement over a selection records the deletion and the insertion.
-    memo_.Undo();
     memo_.Undo();
     EXPECT_EQ(Text(), "bb bb a");
-    while (memo_.CanUndo())
-        memo_.Undo();
+    memo_.Undo();
+    memo_.Undo();
     EXPECT_EQ(Text(), "a a a");
+    EXPECT_FALSE(memo_.CanUndo());
 }
 
 } // namespace

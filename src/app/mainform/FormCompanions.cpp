@@ -7,7 +7,7 @@ TFormCompanions::TFormCompanions(TMainForm& form, zt::TztFileDialogs& fileDialog
                                  TFormDocuments::TSettingsOpener openSettings,
                                  std::function<void()> registerShellVerb)
     : Documents(form, fileDialogs, boxes, std::move(openSettings), std::move(registerShellVerb)),
-      Preview(form, Documents), Authoring(form), Templates(form, Documents)
+      Preview(form, Documents), Authoring(form), Templates(form, Documents), Search(form)
 {
 }
 

@@ -5,6 +5,7 @@
 #include "FormAuthoring.h"
 #include "FormDocuments.h"
 #include "FormPreview.h"
+#include "FormSearch.h"
 #include "FormTemplates.h"
 
 namespace tovu {
@@ -18,6 +19,7 @@ struct TFormCompanions {
     TFormPreview Preview;
     TFormAuthoring Authoring;
     TFormTemplates Templates;
+    TFormSearch Search;
 };
 
 } // namespace tovu

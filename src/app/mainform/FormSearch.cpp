@@ -103,7 +103,7 @@ private:
 
 } // namespace
 
-TFormSearch::TFormSearch(TMainForm& form, TFormDialogs& dialogs) : form_(form), formAlive_(&form), dialogs_(dialogs)
+TFormSearch::TFormSearch(TMainForm& form) : form_(form), formAlive_(&form)
 {
     form_.ConnectHandler("FindMIClick", [this](QObject*) { FindMIClick(); });
     form_.ConnectHandler("ReplaceMIClick", [this](QObject*) { ReplaceMIClick(); });
@@ -173,7 +173,7 @@ void TFormSearch::ReplaceDialog1Replace()
     if (replaceDialog_ == nullptr)
         return;
     TReplacingEditor editor(form_.Editor());
-    TFormReplaceBoxes boxes(dialogs_, &form_);
+    TFormReplaceBoxes boxes(form_.Dialogs(), &form_);
     const std::string replaceText = zt::qt::ToCodePage(replaceDialog_->ReplaceText(), form_.EditorView()->Replacement());
     const bool all = replaceDialog_->ReplaceAll();
     std::optional<TEditorEventsHeld> held;

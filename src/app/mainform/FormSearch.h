@@ -11,14 +11,13 @@
 
 namespace tovu {
 
-class TFormDialogs;
 
 class TFormSearch final {
 public:
     // Connects FindMIClick, ReplaceMIClick, FindDialog1Find, ReplaceDialog1Find and
-    // ReplaceDialog1Replace to form; the boxes come from dialogs, which must outlive this. The
-    // form may go first, and its dialogs with it.
-    TFormSearch(TMainForm& form, TFormDialogs& dialogs);
+    // ReplaceDialog1Replace to form, whose message boxes it shows. The form may go first, and
+    // the find and replace dialogs with it.
+    explicit TFormSearch(TMainForm& form);
     ~TFormSearch();
     TFormSearch(const TFormSearch&) = delete;
     TFormSearch& operator=(const TFormSearch&) = delete;
@@ -41,7 +40,6 @@ private:
 
     TMainForm& form_;
     QPointer<TMainForm> formAlive_;
-    TFormDialogs& dialogs_;
     // Children of the window, which may go first.
     QPointer<TFindDialog> findDialog_;
     QPointer<TReplaceDialog> replaceDialog_;

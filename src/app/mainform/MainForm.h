@@ -104,6 +104,8 @@ public:
     void Guarded(const std::function<void()>& action);
     // The application's general error handler.
     void ShowError(const std::string& message);
+    // The window's dialogs and boxes, which its companions show too.
+    [[nodiscard]] TFormDialogs& Dialogs() const noexcept { return dialogs_; }
 
     // --- key handling
     // A key press on one of the window's controls: the menus' shortcuts first, then the window's

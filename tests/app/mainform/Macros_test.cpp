@@ -52,8 +52,7 @@ TEST_F(MacrosTest, CtrlAltCWrapsTheSelectionAndTheKeyChangesNothingElse)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
     EXPECT_EQ(Form().isChangedLbl->text(), QStringLiteral("*"));
 
-    // The insertion is undone as the editor recorded it: the snippet, then the deleted selection.
-    Form().UndoBtnClick();
+    // One Undo takes the snippet out and gives the selected text back.
     Form().UndoBtnClick();
     EXPECT_EQ(Line(0), "say Hello");
 }
@@ -104,11 +103,11 @@ TEST_F(MacrosTest, AKeyTheMenusCarryNeverReachesAMacro)
 
 TEST_F(MacrosTest, ModifiersAloneAndKeysWithoutCtrlAreNoMacros)
 {
-    Form().Settings.ShortcutList = {"Ctrl+Alt+C|x", "Ctrl+\x11|y", "Ctrl+Shift+\x10|z"};
+    Form().Settings.ShortcutList = {"Ctrl+Alt+Q|x", "Ctrl+\x11|y", "Ctrl+Shift+\x10|z"};
     SetText({""}, 0, 0);
     Press(Qt::Key_Control, Qt::ControlModifier);
     Press(Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
-    Press(Qt::Key_C, Qt::AltModifier);
+    Press(Qt::Key_Q, Qt::AltModifier);
     EXPECT_EQ(Line(0), "");
 }
 

@@ -62,7 +62,7 @@ void MainFormTest::MakeForm()
     form_.reset();
     form_ = std::make_unique<TMainForm>(dialogs_);
     authoring_ = std::make_unique<TFormAuthoring>(*form_);
-    search_ = std::make_unique<TFormSearch>(*form_, dialogs_);
+    search_ = std::make_unique<TFormSearch>(*form_);
     form_->showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
     form_->activateWindow();

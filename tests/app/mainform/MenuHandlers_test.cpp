@@ -18,18 +18,20 @@ namespace {
 const std::set<std::string_view> kPending = {
     "AnchorBtnClick",
     "ColorBtnClick",
-    "FindMIClick",
     "HelpMIClick",
     "ImgBtnClick",
     "InsertPicturePath",
-    "ReplaceMIClick",
     "ToolsMIClick",
 };
 
 // Handlers the window runs by name from its own events: the context menu's opening, the dialogs
-// that follow an attribute, the preview on the title bar's double click.
+// that follow an attribute, the preview on the title bar's double click, the buttons of the find
+// and replace dialogs.
 const std::set<std::string_view> kRunByName = {
     "PopupMenu1Popup",
+    "FindDialog1Find",
+    "ReplaceDialog1Find",
+    "ReplaceDialog1Replace",
     "ColorBtnClick",
     "InsertPicturePath",
     "GoBtnClick",

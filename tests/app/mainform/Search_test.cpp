@@ -263,11 +263,12 @@ TEST_F(SearchTest, ReplaceAllStartedAtTheTopCountsWithoutAQuestion)
     EXPECT_EQ(dialogs_.Boxes[0].Text, QStringLiteral("Поиск закончен выполнен. Выполнено замен: 3"));
     EXPECT_EQ(Line(0), "c c");
     EXPECT_EQ(Line(1), "c");
-    // Each replacement is undone on its own: the last one's insertion, then its deletion.
-    Form().UndoBtnClick();
+    // One Undo for each replacement, the last one first.
     Form().UndoBtnClick();
     EXPECT_EQ(Line(1), "ab");
     EXPECT_EQ(Line(0), "c c");
+    Form().UndoBtnClick();
+    EXPECT_EQ(Line(0), "c ab");
 }
 
 TEST_F(SearchTest, ReplaceAllWithNothingSelectedOnlyFindsTheFirstOccurrence)
