@@ -6,6 +6,7 @@
 #include "FrameText.h"
 #include "MainForm.h"
 #include "MemoSearchEditor.h"
+#include "QtText.h"
 #include "ztMemoWidget.h"
 #include "ztQtCodePage.h"
 #include "ztSyntaxMemo.h"
@@ -31,12 +32,12 @@ public:
 
     bool Confirm(const std::string& message) override
     {
-        return dialogs_.MessageDlg(parent_, TMsgDlgType::Confirmation, QString::fromStdString(message),
+        return dialogs_.MessageDlg(parent_, TMsgDlgType::Confirmation, ToQString(message),
                                    mbYes | mbNo) == mbYes;
     }
     void Inform(const std::string& message) override
     {
-        dialogs_.MessageDlg(parent_, TMsgDlgType::Information, QString::fromStdString(message), mbOK);
+        dialogs_.MessageDlg(parent_, TMsgDlgType::Information, ToQString(message), mbOK);
     }
 
 private:
@@ -196,8 +197,7 @@ void TFormSearch::ShowResult(authoring::TSearchResult result)
         return;
     const zt::TztSyntaxMemo& editor = form_.Editor();
     form_.strPosLbl->setText(
-        QString::fromStdString(CaretPositionText(editor.CaretLine(), editor.CaretCol()) + "    ")
-        + QString::fromUtf8(kTextNotFound.data(), static_cast<qsizetype>(kTextNotFound.size())));
+        ToQString(CaretPositionText(editor.CaretLine(), editor.CaretCol()) + "    " + std::string(kTextNotFound)));
 }
 
 } // namespace tovu
