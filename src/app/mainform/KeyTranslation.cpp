@@ -38,7 +38,7 @@ namespace {
     }
 }
 
-[[nodiscard]] TKey KeyOf(int qtKey, bool keypad, unsigned nativeVirtualKey) noexcept
+[[nodiscard]] TKey KeyOf(int qtKey, bool keypad, unsigned nativeVirtualKey, unsigned nativeScanCode) noexcept
 {
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
         return authoring::LetterKey(static_cast<char>(qtKey));
@@ -55,14 +55,19 @@ namespace {
     // Platforms whose native code is the layout-independent key code (a Windows virtual key).
     if (nativeVirtualKey >= 'A' && nativeVirtualKey <= 'Z')
         return authoring::LetterKey(static_cast<char>(nativeVirtualKey));
+    // The digit row by its place, whatever it types: X and Wayland number the keys as the kernel
+    // does plus 8, so 10 is the 1 key and 19 the 0 key. Shift+1 reports "!" (on a Russian layout
+    // Shift+3 "№", on a French one 1 itself "&"), where the key is the digit key as Windows names it.
+    if (!keypad && nativeScanCode >= 10 && nativeScanCode <= 19)
+        return authoring::DigitKey(static_cast<int>(nativeScanCode - 9) % 10);
     return TKey::None;
 }
 
 } // namespace
 
-TShortcut ShortcutOfKey(int qtKey, unsigned qtModifiers, unsigned nativeVirtualKey) noexcept
+TShortcut ShortcutOfKey(int qtKey, unsigned qtModifiers, unsigned nativeVirtualKey, unsigned nativeScanCode) noexcept
 {
-    const TKey key = KeyOf(qtKey, (qtModifiers & Qt::KeypadModifier) != 0, nativeVirtualKey);
+    const TKey key = KeyOf(qtKey, (qtModifiers & Qt::KeypadModifier) != 0, nativeVirtualKey, nativeScanCode);
     if (key == TKey::None)
         return {};
     TShiftState modifiers = TShiftState::None;
@@ -78,8 +83,8 @@ TShortcut ShortcutOfKey(int qtKey, unsigned qtModifiers, unsigned nativeVirtualK
 
 TShortcut ShortcutOfKeyEvent(const QKeyEvent& event) noexcept
 {
-    return ShortcutOfKey(event.key(), static_cast<unsigned>(event.modifiers().toInt()),
-                         event.nativeVirtualKey());
+    return ShortcutOfKey(event.key(), static_cast<unsigned>(event.modifiers().toInt()), event.nativeVirtualKey(),
+                         event.nativeScanCode());
 }
 
 } // namespace tovu

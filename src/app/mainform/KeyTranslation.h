@@ -11,12 +11,13 @@ namespace tovu {
 // letter stands for the Latin letter key it shares (Ctrl+И is Ctrl+B). Qt already reports the
 // Latin key for Ctrl combinations when a Latin layout is installed beside the Russian one; Alt
 // combinations and a Russian-only set-up report the Cyrillic letter. Keypad digits and the keypad
-// minus are other keys than the main keyboard's; keypad Enter is Enter. A modifier pressed alone
-// gives the empty shortcut.
+// minus are other keys than the main keyboard's; keypad Enter is Enter. A key of the digit row is
+// its digit whatever it types with Shift or in another layout. A modifier pressed alone gives the
+// empty shortcut.
 [[nodiscard]] authoring::TShortcut ShortcutOfKeyEvent(const QKeyEvent& event) noexcept;
 
 // The same from the parts of an event.
-[[nodiscard]] authoring::TShortcut ShortcutOfKey(int qtKey, unsigned qtModifiers,
-                                                 unsigned nativeVirtualKey) noexcept;
+[[nodiscard]] authoring::TShortcut ShortcutOfKey(int qtKey, unsigned qtModifiers, unsigned nativeVirtualKey,
+                                                 unsigned nativeScanCode = 0) noexcept;
 
 } // namespace tovu

@@ -64,5 +64,31 @@ TEST(KeyTranslation, KeysAndModifiersMapToTheMenusNames)
     }
 }
 
+TEST(KeyTranslation, TheDigitRowIsItsDigitsWhateverTheyType)
+{
+    struct TCase {
+        int Key;
+        unsigned Modifiers;
+        unsigned ScanCode;
+        TShortcut Expected;
+    };
+    const TCase cases[] = {
+        {Qt::Key_Exclam, kShift | kCtrl, 10, {TKey::Digit1, TShiftState::Shift | TShiftState::Ctrl}},
+        {Qt::Key_ParenRight, kShift | kCtrl, 19, {TKey::Digit0, TShiftState::Shift | TShiftState::Ctrl}},
+        // «№», Shift+3 of the Russian layout; «&», the 1 key of a French one.
+        {0x2116, kShift | kCtrl | kAlt, 12, {TKey::Digit3, TShiftState::Shift | TShiftState::Ctrl | TShiftState::Alt}},
+        {Qt::Key_Ampersand, kCtrl, 10, {TKey::Digit1, TShiftState::Ctrl}},
+        // Other keys keep their own meaning: the minus key beside the row, a keypad key, a letter.
+        {Qt::Key_Underscore, kShift | kCtrl, 20, {}},
+        {Qt::Key_Exclam, kShift | kCtrl | kKeypad, 10, {}},
+        {Qt::Key_Q, kCtrl, 24, {TKey::Q, TShiftState::Ctrl}},
+    };
+    for (const TCase& c : cases) {
+        const QKeyEvent event(QEvent::KeyPress, c.Key, Qt::KeyboardModifiers::fromInt(static_cast<int>(c.Modifiers)),
+                              c.ScanCode, 0, 0);
+        EXPECT_EQ(ShortcutOfKeyEvent(event), c.Expected) << std::hex << c.Key;
+    }
+}
+
 } // namespace
 } // namespace tovu
