@@ -48,6 +48,7 @@ public:
         unexpected(m.c_str());
         return zt::TMsgAnswer::No;
     }
+    zt::TMsgAnswer AskYesNo(const std::string& m) override { return AskYesNoCancel(m); }
     void ShowError(const std::string& m) override { unexpected(m.c_str()); }
     void ShowWarning(const std::string& m) override { unexpected(m.c_str()); }
     std::optional<QFont> ChooseFont(QWidget*, const QFont&) override { return std::nullopt; }
