@@ -1,5 +1,6 @@
 // The display's geometry, invalidation, caret, font and colours.
 #include <algorithm>
+#include <cstdio>
 
 #include "ztCustomMemo.h"
 #include "ztErrors.h"
@@ -38,7 +39,9 @@ bool TztCustomMemo::ensureMetrics() noexcept {
         // the font stored again and the text repainted.
         try {
             if (host_->TextExtent(font_, "W")) SetFont(font_);
-        } catch (...) {
+        } catch (const EAbort&) {
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "tovu: the editor's font could not be measured: %s\n", error.what());
         }
     }
     return CharWidth > 0 && LineHeight > 0;

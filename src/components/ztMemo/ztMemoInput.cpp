@@ -1,5 +1,6 @@
 // Keyboard, mouse, focus, pointer shape and resizing: the window's input turned into the
 // control's operations.
+#include <cstdio>
 #include <exception>
 
 #include "ztCustomMemo.h"
@@ -157,8 +158,9 @@ void TztCustomMemo::Resize() {
     try {
         UpdateLayout();
         fire(OnResize);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // A failed layout or handler must not break the window's resize.
+        std::fprintf(stderr, "tovu: the editor's layout failed on a resize: %s\n", error.what());
     }
 }
 
