@@ -9,6 +9,7 @@
 #include "QtText.h"
 #include "Replacement.h"
 #include "SettingsStore.h"
+#include "UserErrorText.h"
 #include "ztErrors.h"
 #include "ztMemoWidget.h"
 #include "ztSyntaxMemo.h"
@@ -21,6 +22,7 @@
 #include <QTimer>
 
 #include <array>
+#include <cstdio>
 #include <string_view>
 
 namespace tovu {
@@ -245,7 +247,9 @@ void TFormDocuments::ApplyFont(const settings::TFontSettings& font)
     try {
         form_.Editor().SetFont(EditorFontOf(font));
     } catch (const zt::EAbort&) {
-    } catch (const std::exception&) {
+        // the silent abort of a face that is not monospaced
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tovu: the stored editor font was not taken: %s\n", error.what());
     }
     form_.EditorView()->update();
 }
@@ -263,13 +267,14 @@ void TFormDocuments::LoadSettings()
     events.SetSilentOpen = [this](bool silent) { handlers_.SilentOpen = silent; };
     events.RulesLoaded = [this] { BuildOpenFilter(); };
     events.RegisterShellVerb = registerShellVerb_;
-    // Whatever fails is ignored: what was read before the failure stays, the rest keeps its
-    // default.
+    // Whatever fails leaves only a trace: what was read before the failure stays, the rest keeps
+    // its default.
     try {
         std::unique_ptr<settings::TSettingsRegistry> reg = openSettings_();
         if (reg)
             settings::LoadSettings(*reg, stored, events);
-    } catch (...) {
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tovu: the settings were read in part: %s\n", error.what());
     }
     BuildOpenFilter();
     ApplyFont(stored.Font);
@@ -296,7 +301,7 @@ void TFormDocuments::FormCreate(const std::vector<std::string>& arguments, const
         try {
             OpenFile(*file);
         } catch (const std::exception& error) {
-            form_.ShowError(error.what());
+            form_.ShowError(UserErrorText(error));
         }
     }
     if (tabStrip_.Count() == 0)
@@ -321,9 +326,11 @@ bool TFormDocuments::FormCloseQuery()
 
 void TFormDocuments::FormClose()
 {
+    // Told while the window is still there: the settings of this run are lost otherwise.
     try {
         SaveSettings();
-    } catch (...) {
+    } catch (const std::exception& error) {
+        boxes_.ShowError(UserErrorText(error));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "MenuTree.h"
 #include "QtText.h"
 #include "ToolbarTable.h"
+#include "UserErrorText.h"
 #include "EditorSetup.h"
 #include "FlatToolBar.h"
 #include "ztDocumentHandlers.h"
@@ -323,7 +324,7 @@ void TMainForm::Guarded(const std::function<void()>& action)
         action();
     } catch (const zt::EAbort&) {
     } catch (const std::exception& error) {
-        ShowError(error.what());
+        ShowError(UserErrorText(error));
     }
 }
 

@@ -5,9 +5,17 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "IniKeyPath.h"
 #include "IniValue.h"
 #include "QtText.h"
+#include "ztAtomicFile.h"
+#include "ztFileErrors.h"
+#include "ztPaths.h"
 
 namespace tovu {
 
@@ -19,7 +27,31 @@ QString joined(const QString& group, std::string_view entry) {
     return group.isEmpty() ? ToQString(entry) : group + u'/' + ToQString(entry);
 }
 
+// Why the file could not be written, as far as the file system tells: QSettings gives no reason
+// of its own. The file, else the nearest folder above it that exists, is asked.
+int writeErrorOf(const std::string& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return EISDIR;
+        if (!zt::MayWriteFile(file)) return EACCES;
+    }
+    for (std::string folder = zt::FolderOf(file); !folder.empty(); folder = zt::FolderOf(folder)) {
+        if (::stat(folder.c_str(), &st) != 0) {
+            if (errno == ENOENT && folder != "/") continue;
+            return errno;
+        }
+        if (!S_ISDIR(st.st_mode)) return ENOTDIR;
+        if (::access(folder.c_str(), W_OK) != 0) return errno;
+        break;
+    }
+    return EIO;
+}
+
 }  // namespace
+
+std::string SettingsWriteFailureMessage(const std::string& file, int code) {
+    return "Не удалось записать файл настроек '" + file + "': " + zt::SystemErrorText(code) + ".";
+}
 
 QString SettingsFileName() {
     // A relative XDG_CONFIG_HOME is invalid under the base-directory rules and is ignored.
@@ -81,8 +113,8 @@ void TQtSettingsRegistry::CloseKey() {
     isOpen_ = false;
     if (writeFailed_) {
         writeFailed_ = false;
-        throw settings::ESettingsError("the settings file " + settings_.fileName().toStdString() +
-                                       " could not be written");
+        const std::string file = settings_.fileName().toStdString();
+        throw settings::ESettingsError(SettingsWriteFailureMessage(file, writeErrorOf(file)));
     }
 }
 
@@ -140,7 +172,7 @@ std::optional<std::string> TQtSettingsRegistry::ReadBinary(std::string_view name
 }
 
 void TQtSettingsRegistry::write(std::string_view name, const std::string& value) {
-    if (!isOpen_) throw settings::ESettingsError("no settings key is open");
+    if (!isOpen_) throw settings::ESettingsError("Не открыт раздел настроек, в который записывается значение.");
     settings_.setValue(entryKey(name), ToQString(value));
     pending_ = true;
 }

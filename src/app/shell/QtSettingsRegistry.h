@@ -17,6 +17,9 @@ inline constexpr const char* kSettingsApplication = "Tovu";
 // relative), read anew on every call so that tests can move it.
 [[nodiscard]] QString SettingsFileName();
 
+// "Не удалось записать файл настроек '" + file + "': " + the system's reason (an errno value) + ".".
+[[nodiscard]] std::string SettingsWriteFailureMessage(const std::string& file, int code);
+
 class TQtSettingsRegistry final : public settings::TSettingsRegistry {
 public:
     // A file that is missing, unreadable or damaged reads as far as it can be read: what cannot be
@@ -30,7 +33,8 @@ public:
     [[nodiscard]] QString FileName() const { return settings_.fileName(); }
 
     // Opening another key writes the open one's changes out, as closing does; only CloseKey
-    // reports a file that could not be written (ESettingsError), for this key or one before it.
+    // reports a file that could not be written (ESettingsError with SettingsWriteFailureMessage),
+    // for this key or one before it.
     bool OpenKey(std::string_view path, bool canCreate) override;
     void CloseKey() override;
     [[nodiscard]] bool KeyExists(std::string_view path) const override;

@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "SettingsRegistry.h"
 #include "ztSyntaxMemo.h"
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 namespace tovu::testing {
 namespace {
@@ -55,13 +57,22 @@ TEST_F(MainFormTest, CancelledOrProportionalFontChangesNothingAndSavesNothing)
 
 TEST_F(MainFormTest, AFailureToWriteTheSettingsIsShownAndTheProgramGoesOn)
 {
-    Form().SaveSettings = [] { throw std::runtime_error("Нет доступа к файлу настроек"); };
+    Form().SaveSettings = [] { throw settings::ESettingsError("Нет доступа к файлу настроек"); };
     QFont chosen(QStringLiteral("Liberation Mono"));
     chosen.setPixelSize(14);
     dialogs_.FontAnswer = chosen;
     Press(Qt::Key_F, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_EQ(dialogs_.Errors, (std::vector<QString>{QStringLiteral("Нет доступа к файлу настроек")}));
     EXPECT_EQ(Form().Editor().Font().Name, "Liberation Mono");
+    EXPECT_TRUE(Form().isVisible());
+
+    // An error whose text is written for developers is shown in Russian.
+    Form().SaveSettings = [] { throw std::out_of_range("vector::_M_range_check: __n (which is 7)"); };
+    dialogs_.FontAnswer = chosen;
+    Press(Qt::Key_F, Qt::ShiftModifier | Qt::ControlModifier);
+    ASSERT_EQ(dialogs_.Errors.size(), 2u);
+    EXPECT_EQ(dialogs_.Errors[1].toStdString(), "Команда не выполнена из-за внутренней ошибки программы. Подробности "
+                                                "записаны в стандартный поток ошибок.");
     EXPECT_TRUE(Form().isVisible());
 }
 

@@ -92,15 +92,21 @@ TEST_F(DocumentsTest, ExitClosesWithoutAQuestionWhenNothingChanged)
     EXPECT_NE(SettingsText().find("Varen\\Tovu\\2.0\\Font\\Name=str:Courier New"), std::string::npos) << SettingsText();
 }
 
-TEST_F(DocumentsTest, AFailureToWriteTheSettingsAtCloseIsIgnored)
+TEST_F(DocumentsTest, AFailureToWriteTheSettingsAtCloseIsToldBeforeTheWindowGoes)
 {
     Start();
     // A folder where the settings file should be: nothing can be written there.
     const std::string file = SettingsFile().toStdString();
     std::filesystem::remove(file);
     std::filesystem::create_directories(file);
+    bool shownWhileOpen = false;
+    Script.Error();
+    Script.OnShown = [&] { shownWhileOpen = Form().isVisible(); };
     EXPECT_TRUE(Close());
-    EXPECT_TRUE(Dialogs.Errors.empty());
+    ASSERT_EQ(Script.Shown().size(), 1u);
+    EXPECT_EQ(Script.Shown()[0].Message, "Не удалось записать файл настроек '" + file + "': это папка, а не файл.");
+    EXPECT_TRUE(shownWhileOpen);
+    EXPECT_FALSE(Form().isVisible());
 }
 
 TEST_F(DocumentsTest, TemporaryFilesAreDeletedWhenTheWindowGoes)

@@ -67,6 +67,7 @@ std::optional<TDialogScript::TStep> TDialogScript::take(TKind kind, const std::s
 
 bool TDialogScript::runDialog(TKind kind, zt::TztFileDialog& d) {
     shown_.push_back({kind, d, {}});
+    if (OnShown) OnShown();
     const std::optional<TStep> step = take(kind, d.Title);
     if (!step || !step->FileName) return false;
     d.FileName = *step->FileName;
@@ -75,18 +76,21 @@ bool TDialogScript::runDialog(TKind kind, zt::TztFileDialog& d) {
 
 zt::TMsgAnswer TDialogScript::AskYesNoCancel(const std::string& message) {
     shown_.push_back({TKind::Question, {}, message});
+    if (OnShown) OnShown();
     const std::optional<TStep> step = take(TKind::Question, message);
     return step ? step->Answer : zt::TMsgAnswer::Cancel;
 }
 
 zt::TMsgAnswer TDialogScript::AskYesNo(const std::string& message) {
     shown_.push_back({TKind::Confirmation, {}, message});
+    if (OnShown) OnShown();
     const std::optional<TStep> step = take(TKind::Confirmation, message);
     return step && step->Answer == zt::TMsgAnswer::Yes ? zt::TMsgAnswer::Yes : zt::TMsgAnswer::No;
 }
 
 void TDialogScript::runBox(TKind kind, const std::string& message) {
     shown_.push_back({kind, {}, message});
+    if (OnShown) OnShown();
     (void)take(kind, message);
 }
 

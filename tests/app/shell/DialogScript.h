@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,8 @@ public:
     TDialogScript& Warning();
 
     [[nodiscard]] const std::vector<TShown>& Shown() const noexcept { return shown_; }
+    // Runs as each dialog or box comes, before it is answered.
+    std::function<void()> OnShown;
     [[nodiscard]] std::size_t Pending() const noexcept { return steps_.size(); }
 
     bool ExecuteOpen(zt::TztFileDialog& d) override { return runDialog(TKind::Open, d); }

@@ -4,6 +4,7 @@
 
 #include <QSettings>
 
+#include <cerrno>
 #include <limits>
 
 #include "RegistryFixture.h"
@@ -300,7 +301,13 @@ TEST_F(SettingsFile, AFileThatCannotBeReadGivesNothingAndAWriteToItIsReported) {
     ASSERT_TRUE(reg.OpenKey(kBase + "Parameters", true));
     EXPECT_EQ(reg.ReadInteger("NumWin"), std::nullopt);
     reg.WriteInteger("NumWin", 1);
-    EXPECT_THROW(reg.CloseKey(), ESettingsError);
+    try {
+        reg.CloseKey();
+        ADD_FAILURE() << "no failure reported";
+    } catch (const ESettingsError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Не удалось записать файл настроек '" + File().toStdString() + "': это папка, а не файл.");
+    }
     // The failure is told once; the key is closed all the same.
     EXPECT_EQ(reg.ReadInteger("NumWin"), std::nullopt);
     EXPECT_NO_THROW(reg.CloseKey());
@@ -315,7 +322,12 @@ TEST_F(SettingsFile, AFailedWriteBeforeAnotherKeyIsReportedWhenThatKeyCloses) {
     reg.WriteInteger("NumWin", 1);
     EXPECT_TRUE(reg.OpenKey(kBase + "Font", true));
     reg.WriteString("Name", "Courier New");
-    EXPECT_THROW(reg.CloseKey(), ESettingsError);
+    try {
+        reg.CloseKey();
+        ADD_FAILURE() << "no failure reported";
+    } catch (const ESettingsError& error) {
+        EXPECT_EQ(std::string(error.what()), SettingsWriteFailureMessage(File().toStdString(), ENOTDIR));
+    }
 }
 
 TEST_F(SettingsFile, NothingWrittenNothingReported) {
