@@ -49,7 +49,8 @@ TFormDocuments::TFormDocuments(TMainForm& form, zt::TztFileDialogs& fileDialogs,
                                TSettingsOpener openSettings, std::function<void()> registerShellVerb)
     : FileMan1(fileDialogs, boxes), form_(form), boxes_(boxes), openSettings_(std::move(openSettings)),
       registerShellVerb_(std::move(registerShellVerb)), tabStrip_(*form.Tabs),
-      handlers_(WithTabs(FileMan1, tabStrip_), form.Editor(), boxes)
+      handlers_(WithTabs(FileMan1, tabStrip_), form.Editor(), boxes),
+      fileWatch_(form, [this] { return FileMan1.FilePaths(); }, [this] { CheckFiles(); })
 {
     FileMan1.CheckMsg = kCheckMsg;
     FileMan1.DefaultExt = "*.html";
@@ -100,6 +101,7 @@ void TFormDocuments::ConnectHooks()
         warnings_.push_back(ReplacedCharactersMessage(handlers_.PageFileName(), count));
     };
     handlers_.OnWarning = [this](const std::string& message) { warnings_.push_back(message); };
+    handlers_.OnDocumentEntered = [this] { fileWatch_.CheckSoon(); };
 
     form_.AttachDocuments(&handlers_);
     form_.OnDocumentModified = [this] { handlers_.EditorChange(); };
@@ -142,8 +144,14 @@ void TFormDocuments::DisconnectFromForm()
 void TFormDocuments::Run(const std::function<void()>& command)
 {
     command();
+    fileWatch_.Sync();
     if (shown_)
         ShowWarnings();
+}
+
+void TFormDocuments::CheckFiles()
+{
+    Run([this] { handlers_.CheckFileOnDisk(); });
 }
 
 void TFormDocuments::FollowDocumentKind()
@@ -310,6 +318,7 @@ void TFormDocuments::FormCreate(const std::vector<std::string>& arguments, const
     handlers_.SilentOpen = false;
     FileMan1.OpenOptions |= zt::ofEnableSizing;
     FileMan1.SaveOptions |= zt::ofEnableSizing;
+    fileWatch_.Sync();
     if (form_.isVisible() && !shown_) {
         shown_ = true;
         QTimer::singleShot(0, this, [this] { ShowWarnings(); });

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "AppSettings.h"
+#include "FileWatch.h"
 #include "QtTabStrip.h"
 #include "SettingsRegistry.h"
 #include "ztDocumentHandlers.h"
@@ -59,6 +60,10 @@ public:
     // The right button released over the tab strip opens the tab menu at the pointer.
     void TabControlMouseUp(Qt::MouseButton button, const QPoint& globalPos);
 
+    // Whether another program changed or deleted the current document's file (the window was
+    // activated, the file changed, its tab was entered): reload, a question, or a warning.
+    void CheckFiles();
+
     // The file dialogs' filter from the preprocessor rules; again after the rules were replaced.
     void BuildOpenFilter();
     void SelectFilterIndex() { handlers_.SelectFilterIndex(); }
@@ -98,6 +103,7 @@ private:
     zt::TztDocumentHandlers handlers_;
     // Warnings about the files opened, shown once the command that opened them is over.
     std::vector<std::string> warnings_;
+    TFileWatch fileWatch_;
     bool shown_ = false;
 };
 

@@ -24,7 +24,7 @@ bool fail(std::string* error, const std::string& path, int err) {
 
 // The file's bytes up to its first NUL; cut tells whether there was one. Reading stops there, so
 // a large binary file costs only its leading text.
-bool readText(const std::string& path, std::string& bytes, bool& cut, std::string* error) {
+bool readText(const std::string& path, std::string& bytes, bool& cut, TFileStamp& stamp, std::string* error) {
     // O_NONBLOCK keeps the open itself from waiting on a pipe that has no writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return fail(error, path, errno);
@@ -38,6 +38,8 @@ bool readText(const std::string& path, std::string& bytes, bool& cut, std::strin
         ::close(fd);
         return fail(error, path, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
     }
+    // Taken before the bytes: a change while they are read shows as a change afterwards.
+    stamp = StampOf(fd);
     bytes.clear();
     cut = false;
     char chunk[65536];
@@ -67,9 +69,11 @@ bool readText(const std::string& path, std::string& bytes, bool& cut, std::strin
 bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* error) {
     std::string bytes;
     bool cut = false;
-    if (!readText(path, bytes, cut, error)) return false;
+    TFileStamp stamp;
+    if (!readText(path, bytes, cut, stamp, error)) return false;
     TDocumentText doc;
     doc.Truncated = cut;
+    doc.Stamp = stamp;
     doc.LineBreak = LineBreakOf(bytes);
     doc.Mode = utf8::ReplacementForFile(path);
     // The bytes are classified as they are: line breaks are ASCII and never part of a multi-byte

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Replacement.h"
+#include "ztFileStamp.h"
 #include "ztFileWriter.h"
 #include "ztDocumentState.h"
 
@@ -22,6 +23,8 @@ struct TDocumentText {
     // The file went on past a NUL byte, which the editor cannot hold: the lines are only the text
     // before it, and writing them back would destroy the rest.
     bool Truncated = false;
+    // The file as it was when it was read.
+    TFileStamp Stamp;
     // Characters of a UTF-8 file that Windows-1251 lacks, and what they became.
     std::size_t Replaced = 0;
     utf8::Replacement Mode = utf8::Replacement::QuestionMark;

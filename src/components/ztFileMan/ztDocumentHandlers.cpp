@@ -103,6 +103,7 @@ bool TztDocumentHandlers::FileMan1ReadySave(const std::string& fileName) {
     }
     // The file now holds exactly the editor's text.
     document_.Truncated = false;
+    document_.Stamp = StampOf(fileName);
     folderChanged(fileName);
     if (OnAddToHistory) OnAddToHistory(fileName);
     pageFileName_ = fileName;
@@ -130,6 +131,45 @@ void TztDocumentHandlers::TabControlChange() {
     mark(fileMan_.Modified() ? "*" : "");
     document_.Unpack(std::move(state), newDocumentUtf8());
     loading_ = false;
+    UpdateCaption();
+    if (OnDocumentEntered) OnDocumentEntered();
+}
+
+void TztDocumentHandlers::CheckFileOnDisk() {
+    const std::string fileName = fileMan_.FileName();
+    if (fileName.empty() || loading_) return;
+    const TFileStamp now = StampOf(fileName);
+    if (now == document_.Stamp) return;
+    // Taken first: each change is told once, and a box that brings the window back does not ask
+    // again.
+    const bool wasThere = document_.Stamp.Exists;
+    document_.Stamp = now;
+    if (!now.Exists) {
+        // The text is all there is of the file now: closing must ask before it goes.
+        if (wasThere) {
+            fileMan_.SetModified();
+            mark("*");
+            boxes_.ShowWarning(FileDeletedWarning(fileName));
+        }
+        return;
+    }
+    if (fileMan_.Modified() && boxes_.AskYesNo(FileChangedQuestion(fileName)) != TMsgAnswer::Yes) return;
+    TDocumentText file;
+    if (!ReadDocumentFile(fileName, file)) {
+        boxes_.ShowError(OpenErrorMessage(fileName));
+        return;
+    }
+    const std::size_t replaced = file.Replaced;
+    const bool tellReplaced = replaced > 0 && file.Mode == utf8::Replacement::QuestionMark;
+    const bool truncated = file.Truncated;
+    loading_ = true;
+    document_.Reload(std::move(file));
+    loading_ = false;
+    fileMan_.SetModified(false);
+    mark("");
+    if (OnMoveCursor) OnMoveCursor();
+    if (truncated) warn(BinaryFileWarning(fileName));
+    if (tellReplaced && OnCharactersReplaced) OnCharactersReplaced(replaced);
     UpdateCaption();
 }
 

@@ -48,6 +48,9 @@ public:
     std::function<void(std::size_t count)> OnCharactersReplaced;
     // Something the user must know about the file just opened (a binary file shown in part).
     std::function<void(const std::string& message)> OnWarning;
+    // Another tab's document has become current: the window checks its file (CheckFileOnDisk)
+    // once the command is over.
+    std::function<void()> OnDocumentEntered;
 
     // --- handlers
     void FileMan1ReadyCreate(std::string& fileName);
@@ -59,6 +62,12 @@ public:
     void TabControlChange();
     // The editor's OnChange: marks the document modified unless its text is being replaced.
     void EditorChange();
+    // Whether another program changed or deleted the current document's file since it was read
+    // or written (its size, time or identity differ). A changed file is read again, the caret
+    // kept: at once when the document has no changes, after a question when it has. A deleted
+    // file is told, and the document, whose text is all that is left of it, becomes modified.
+    // Each change is told once.
+    void CheckFileOnDisk();
 
     // --- commands
     void NewPage(TNewPageKind kind);

@@ -23,4 +23,16 @@ std::string BinaryOverwriteQuestion(const std::string& path) {
 
 std::string BinaryTabHint() { return "Двоичный файл: показан до первого нулевого байта"; }
 
+std::string FileChangedQuestion(const std::string& path) {
+    return "Файл '" + path +
+           "' изменён другой программой. Загрузить его заново? Изменения, сделанные в редакторе, будут "
+           "потеряны.";
+}
+
+std::string FileDeletedWarning(const std::string& path) {
+    return "Файл '" + path +
+           "' удалён или перемещён другой программой. Его текст остался в редакторе; сохраните его, чтобы "
+           "не потерять.";
+}
+
 }  // namespace zt

@@ -15,4 +15,9 @@ namespace zt {
 // The hint on such a file's tab.
 [[nodiscard]] std::string BinaryTabHint();
 
+// The question when another program has changed the file of a document with changes.
+[[nodiscard]] std::string FileChangedQuestion(const std::string& path);
+// The warning when another program has deleted (or moved) a document's file.
+[[nodiscard]] std::string FileDeletedWarning(const std::string& path);
+
 }  // namespace zt

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "ztFileStamp.h"
 #include "ztUndoList.h"
 
 namespace zt {
@@ -27,6 +28,8 @@ struct DocumentState {
     TLineBreak LineBreak = TLineBreak::CrLf;
     // The text is only the part of its file before a NUL byte (TDocumentText::Truncated).
     bool Truncated = false;
+    // The file as it was when last read or written, to tell another program's changes.
+    TFileStamp Stamp;
     // Owned here while the tab is not current, installed in the editor while it is; none means a
     // fresh history is made when the state is unpacked.
     std::unique_ptr<TztUndoList> UndoList;

@@ -17,6 +17,7 @@ DocumentState TztEditorDocument::Pack() {
     s.IsUtf8 = IsUtf8;
     s.LineBreak = LineBreak;
     s.Truncated = Truncated;
+    s.Stamp = Stamp;
     if (editor_.UndoList() == history_.get()) editor_.SetUndoList(nullptr);
     s.UndoList = std::move(history_);
     return s;
@@ -56,14 +57,26 @@ void TztEditorDocument::Unpack(DocumentState state, bool newDocumentUtf8) {
         IsUtf8 = newDocumentUtf8;
         LineBreak = TLineBreak::CrLf;
         Truncated = false;
+        Stamp = {};
         install(freshHistory());
     } else {
         placeText(SplitLines(state.Text), state.CaretCol, state.CaretLine);
         IsUtf8 = state.IsUtf8;
         LineBreak = state.LineBreak;
         Truncated = state.Truncated;
+        Stamp = state.Stamp;
         install(state.UndoList ? std::move(state.UndoList) : freshHistory());
     }
+    editor_.UndoChanged();
+}
+
+void TztEditorDocument::Reload(TDocumentText file) {
+    placeText(std::move(file.Lines), editor_.CaretCol(), editor_.CaretLine());
+    IsUtf8 = file.IsUtf8;
+    LineBreak = file.LineBreak;
+    Truncated = file.Truncated;
+    Stamp = file.Stamp;
+    install(freshHistory());
     editor_.UndoChanged();
 }
 
@@ -72,6 +85,7 @@ DocumentState TztEditorDocument::Load(TDocumentText file) {
     IsUtf8 = file.IsUtf8;
     LineBreak = file.LineBreak;
     Truncated = file.Truncated;
+    Stamp = file.Stamp;
     install(freshHistory());
     editor_.UndoChanged();
     DocumentState s;
@@ -79,6 +93,7 @@ DocumentState TztEditorDocument::Load(TDocumentText file) {
     s.IsUtf8 = file.IsUtf8;
     s.LineBreak = file.LineBreak;
     s.Truncated = file.Truncated;
+    s.Stamp = file.Stamp;
     return s;
 }
 
@@ -87,6 +102,7 @@ void TztEditorDocument::Clear(bool utf8) {
     IsUtf8 = utf8;
     LineBreak = TLineBreak::CrLf;
     Truncated = false;
+    Stamp = {};
 }
 
 void TztEditorDocument::DropHistory() noexcept {

@@ -25,6 +25,8 @@ public:
     // Only the part of the file before a NUL byte is in the editor: the file must not be
     // overwritten unasked.
     bool Truncated = false;
+    // The file as it was when last read or written (DocumentState::Stamp).
+    TFileStamp Stamp;
 
     [[nodiscard]] TztCustomMemo& Editor() const noexcept { return editor_; }
     // The history installed in the editor, owned here; none after DropHistory.
@@ -43,6 +45,10 @@ public:
     // returns the state that stands for it. Its lines move into the editor, so the state holds
     // no text: the text lives in the editor while the document is current, and Pack takes it.
     DocumentState Load(TDocumentText file);
+
+    // Puts the file read again in place of the text, the caret where it was as far as the new
+    // text goes, with a fresh history.
+    void Reload(TDocumentText file);
 
     // A new, empty document: the editor cleared (text, caret, history), IsUtf8 := utf8, CR LF.
     void Clear(bool utf8);

@@ -206,6 +206,7 @@ bool TztFileMan::RestoreTabState(DocumentState& state) {
     state.IsUtf8 = r.State.IsUtf8;
     state.LineBreak = r.State.LineBreak;
     state.Truncated = r.State.Truncated;
+    state.Stamp = r.State.Stamp;
     state.UndoList = std::move(r.State.UndoList);
     modified_ = r.Modified;
     return true;

@@ -83,7 +83,7 @@ public:
     [[nodiscard]] const std::string& FileName() const noexcept { return fileName_; }
     [[nodiscard]] bool Modified() const noexcept { return modified_; }
     void SetFileName(const std::string& name);
-    void SetModified() noexcept { modified_ = true; }
+    void SetModified(bool modified = true) noexcept { modified_ = modified; }
 
     // --- records
     [[nodiscard]] int RecordCount() const noexcept { return static_cast<int>(records_.size()); }
