@@ -4,7 +4,7 @@
 
 namespace tovu {
 
-std::string CaptionText(std::string_view pageFileName, bool isUtf8)
+std::string CaptionText(std::string_view pageFileName, bool isUtf8, bool isUtf16)
 {
     std::string caption;
     if (pageFileName.empty()) {
@@ -15,6 +15,8 @@ std::string CaptionText(std::string_view pageFileName, bool isUtf8)
     }
     if (isUtf8)
         caption += " (UTF-8)";
+    if (isUtf16)
+        caption += " (UTF-16)";
     return caption;
 }
 

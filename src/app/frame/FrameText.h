@@ -12,8 +12,9 @@ inline constexpr std::string_view kProgramCaption = "Редактор HTML-фа�
 inline constexpr std::string_view kModifiedMark = "*";
 
 // "Web-страница: " and the path for a document with a file, the program's name for an untitled
-// one; " (UTF-8)" follows when the document is stored as UTF-8. UTF-8 in and out.
-[[nodiscard]] std::string CaptionText(std::string_view pageFileName, bool isUtf8);
+// one; " (UTF-8)" follows when the document is stored as UTF-8, " (UTF-16)" when as UTF-16. UTF-8
+// in and out.
+[[nodiscard]] std::string CaptionText(std::string_view pageFileName, bool isUtf8, bool isUtf16 = false);
 
 // "Строка: 1    Позиция: 1" for the caret at column 0 of line 0: both numbers 1-based.
 [[nodiscard]] std::string CaretPositionText(int caretLine, int caretCol);

@@ -374,7 +374,8 @@ void TMainForm::UpdateCaption()
 
 void TMainForm::ShowCaption()
 {
-    QString caption = QString::fromStdString(CaptionText(PageFileName(), IsUtf8()));
+    const bool utf16 = documents_ != nullptr && documents_->IsUtf16();
+    QString caption = QString::fromStdString(CaptionText(PageFileName(), IsUtf8(), utf16));
     // "[*]" is the toolkit's modified placeholder; doubled it shows as written.
     caption.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     setWindowTitle(caption);

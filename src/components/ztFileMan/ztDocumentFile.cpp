@@ -9,6 +9,7 @@
 #include <cstring>
 #include <utility>
 
+#include "Utf16.h"
 #include "utf8.h"
 #include "ztAtomicFile.h"
 #include "ztDocumentText.h"
@@ -23,7 +24,8 @@ bool fail(std::string* error, const std::string& path, int err) {
 }
 
 // The file's bytes up to its first NUL; cut tells whether there was one. Reading stops there, so
-// a large binary file costs only its leading text.
+// a large binary file costs only its leading text. A file with a UTF-16 mark, whose text is half
+// NUL bytes, is read whole.
 bool readText(const std::string& path, std::string& bytes, bool& cut, TFileStamp& stamp, std::string* error) {
     // O_NONBLOCK keeps the open itself from waiting on a pipe that has no writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -42,6 +44,11 @@ bool readText(const std::string& path, std::string& bytes, bool& cut, TFileStamp
     stamp = StampOf(fd);
     bytes.clear();
     cut = false;
+    char head[4];
+    const ssize_t headSize = ::pread(fd, head, sizeof head, 0);
+    const bool whole =
+        headSize > 0 && utf8::Utf16OrderOf(std::string_view(head, static_cast<std::size_t>(headSize))) !=
+                            utf8::Utf16Order::None;
     char chunk[65536];
     for (;;) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
@@ -52,7 +59,8 @@ bool readText(const std::string& path, std::string& bytes, bool& cut, TFileStamp
             return fail(error, path, err);
         }
         if (n == 0) break;
-        const auto* nul = static_cast<const char*>(std::memchr(chunk, '\0', static_cast<std::size_t>(n)));
+        const auto* nul =
+            whole ? nullptr : static_cast<const char*>(std::memchr(chunk, '\0', static_cast<std::size_t>(n)));
         if (nul) {
             bytes.append(chunk, static_cast<std::size_t>(nul - chunk));
             cut = true;
@@ -66,6 +74,21 @@ bool readText(const std::string& path, std::string& bytes, bool& cut, TFileStamp
 
 }  // namespace
 
+// A UTF-16 text (after its mark) in the code page; false for bytes that make no whole units, which
+// are then read as any other file.
+bool fromUtf16(std::string_view bytes, utf8::Utf16Order order, TDocumentText& doc, std::string& text) {
+    if (bytes.size() % 2 != 0) return false;
+    std::u16string wide = utf8::Utf16ToWide(bytes, order);
+    // U+0000 is binary data here as a NUL byte is elsewhere.
+    if (const std::size_t nul = wide.find(u'\0'); nul != std::u16string::npos) {
+        wide.resize(nul);
+        doc.Truncated = true;
+    }
+    text = utf8::WideToCodePage(wide, doc.Mode, &doc.Replaced);
+    doc.Utf16 = order;
+    return true;
+}
+
 bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* error) {
     std::string bytes;
     bool cut = false;
@@ -74,8 +97,22 @@ bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* 
     TDocumentText doc;
     doc.Truncated = cut;
     doc.Stamp = stamp;
-    doc.LineBreak = LineBreakOf(bytes);
     doc.Mode = utf8::ReplacementForFile(path);
+    if (const utf8::Utf16Order order = utf8::Utf16OrderOf(bytes); order != utf8::Utf16Order::None) {
+        std::string text;
+        if (fromUtf16(std::string_view(bytes).substr(2), order, doc, text)) {
+            doc.LineBreak = LineBreakOf(text);
+            doc.Lines = SplitLines(text);
+            out = std::move(doc);
+            return true;
+        }
+        // Read whole for its mark, it is taken as far as its first NUL like any other file.
+        if (const std::size_t nul = bytes.find('\0'); nul != std::string::npos) {
+            bytes.resize(nul);
+            doc.Truncated = true;
+        }
+    }
+    doc.LineBreak = LineBreakOf(bytes);
     // The bytes are classified as they are: line breaks are ASCII and never part of a multi-byte
     // sequence, and a character the code page lacks is followed by white space (or nothing) at a
     // line's end either way, so CR LF breaks in their place would give the same answer and the
@@ -87,8 +124,10 @@ bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* 
     return true;
 }
 
-std::string DocumentBytes(std::string_view editorText, bool isUtf8, TLineBreak style) {
+std::string DocumentBytes(std::string_view editorText, bool isUtf8, TLineBreak style, utf8::Utf16Order utf16) {
     std::string text = WithLineBreaks(editorText, style);
+    if (utf16 != utf8::Utf16Order::None)
+        return std::string(utf8::Utf16Mark(utf16)) + utf8::WideToUtf16(utf8::CodePageToWide(text), utf16);
     return isUtf8 ? utf8::CodePageToUtf8(text) : text;
 }
 

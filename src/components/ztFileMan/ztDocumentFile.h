@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Replacement.h"
+#include "Utf16.h"
 #include "ztFileStamp.h"
 #include "ztFileWriter.h"
 #include "ztDocumentState.h"
@@ -19,6 +20,8 @@ struct TDocumentText {
     // The lines as the editor's store takes them (SplitLines), Windows-1251.
     std::vector<std::string> Lines;
     bool IsUtf8 = false;
+    // A UTF-16 file, in the order its byte-order mark gives.
+    utf8::Utf16Order Utf16 = utf8::Utf16Order::None;
     TLineBreak LineBreak = TLineBreak::CrLf;
     // The file went on past a NUL byte, which the editor cannot hold: the lines are only the text
     // before it, and writing them back would destroy the rest.
@@ -33,13 +36,16 @@ struct TDocumentText {
 // Reads path: the bytes up to the first NUL (a binary file opens as far as its text goes); a
 // well-formed UTF-8 text is converted to the code page with the replacement that the file's
 // extension chooses, anything else is taken byte for byte, and the result is split into lines
-// once. Only a regular file is read (a pipe or device would never end). False when the file cannot be read, with the reason
+// once. A file that starts with a UTF-16 byte-order mark is UTF-16 text, converted the same way
+// (up to a U+0000, its binary data). Only a regular file is read (a pipe or device would never end). False when the file cannot be read, with the reason
 // in *error when given.
 bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* error = nullptr);
 
 // The bytes a document is written as: editorText (lines each followed by CR LF) with the style's
-// line breaks, converted to UTF-8 when isUtf8; no byte-order mark.
-[[nodiscard]] std::string DocumentBytes(std::string_view editorText, bool isUtf8, TLineBreak style);
+// line breaks, converted to UTF-8 when isUtf8, without a byte-order mark; or, for a UTF-16
+// document, its mark and the text in its byte order.
+[[nodiscard]] std::string DocumentBytes(std::string_view editorText, bool isUtf8, TLineBreak style,
+                                        utf8::Utf16Order utf16 = utf8::Utf16Order::None);
 
 // Writes DocumentBytes to path (ReplaceFileContents). False on failure, with the errno value in
 // *errorCode when given.

@@ -236,6 +236,7 @@ void TztDocumentHandlers::UpdateCaption() {
 std::string TztDocumentHandlers::Caption() const {
     std::string caption = pageFileName_.empty() ? "Редактор HTML-файлов" : "Web-страница: " + pageFileName_;
     if (document_.IsUtf8) caption += " (UTF-8)";
+    if (IsUtf16()) caption += " (UTF-16)";
     return caption;
 }
 

@@ -31,6 +31,7 @@ public:
     bool SilentOpen = false;      // no open error box (remembered files at start)
     [[nodiscard]] bool Loading() const noexcept { return loading_; }
     [[nodiscard]] bool IsUtf8() const noexcept { return document_.IsUtf8; }
+    [[nodiscard]] bool IsUtf16() const noexcept { return document_.Utf16 != utf8::Utf16Order::None; }
     [[nodiscard]] const std::string& PageFileName() const noexcept { return pageFileName_; }
     [[nodiscard]] TztEditorDocument& Document() noexcept { return document_; }
     [[nodiscard]] TztFileMan& FileMan() const noexcept { return fileMan_; }
@@ -82,7 +83,7 @@ public:
     // PageFileName := the manager's FileName, the current tab's hint, then OnUpdateCaption.
     void UpdateCaption();
     // "Web-страница: " + PageFileName, or "Редактор HTML-файлов" when untitled; " (UTF-8)" added
-    // for a UTF-8 document.
+    // for a UTF-8 document, " (UTF-16)" for a UTF-16 one.
     [[nodiscard]] std::string Caption() const;
 
     // The title of the save dialog for a tab captioned caption.

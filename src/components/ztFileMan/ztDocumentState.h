@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "Utf16.h"
 #include "ztFileStamp.h"
 #include "ztUndoList.h"
 
@@ -25,6 +26,7 @@ struct DocumentState {
     int CaretCol = 0;
     int CaretLine = 0;
     bool IsUtf8 = false;
+    utf8::Utf16Order Utf16 = utf8::Utf16Order::None;
     TLineBreak LineBreak = TLineBreak::CrLf;
     // The text is only the part of its file before a NUL byte (TDocumentText::Truncated).
     bool Truncated = false;

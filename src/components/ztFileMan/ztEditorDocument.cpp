@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ztAtomicFile.h"
 #include "ztDocumentText.h"
 
 namespace zt {
@@ -15,6 +16,7 @@ DocumentState TztEditorDocument::Pack() {
     s.CaretCol = editor_.CaretCol();
     s.CaretLine = editor_.CaretLine();
     s.IsUtf8 = IsUtf8;
+    s.Utf16 = Utf16;
     s.LineBreak = LineBreak;
     s.Truncated = Truncated;
     s.Stamp = Stamp;
@@ -55,6 +57,7 @@ void TztEditorDocument::Unpack(DocumentState state, bool newDocumentUtf8) {
     if (!state.HasContent) {
         placeText({std::string()}, 0, 0);
         IsUtf8 = newDocumentUtf8;
+        Utf16 = utf8::Utf16Order::None;
         LineBreak = TLineBreak::CrLf;
         Truncated = false;
         Stamp = {};
@@ -62,6 +65,7 @@ void TztEditorDocument::Unpack(DocumentState state, bool newDocumentUtf8) {
     } else {
         placeText(SplitLines(state.Text), state.CaretCol, state.CaretLine);
         IsUtf8 = state.IsUtf8;
+        Utf16 = state.Utf16;
         LineBreak = state.LineBreak;
         Truncated = state.Truncated;
         Stamp = state.Stamp;
@@ -73,6 +77,7 @@ void TztEditorDocument::Unpack(DocumentState state, bool newDocumentUtf8) {
 void TztEditorDocument::Reload(TDocumentText file) {
     placeText(std::move(file.Lines), editor_.CaretCol(), editor_.CaretLine());
     IsUtf8 = file.IsUtf8;
+    Utf16 = file.Utf16;
     LineBreak = file.LineBreak;
     Truncated = file.Truncated;
     Stamp = file.Stamp;
@@ -83,6 +88,7 @@ void TztEditorDocument::Reload(TDocumentText file) {
 DocumentState TztEditorDocument::Load(TDocumentText file) {
     placeText(std::move(file.Lines), 0, 0);
     IsUtf8 = file.IsUtf8;
+    Utf16 = file.Utf16;
     LineBreak = file.LineBreak;
     Truncated = file.Truncated;
     Stamp = file.Stamp;
@@ -91,6 +97,7 @@ DocumentState TztEditorDocument::Load(TDocumentText file) {
     DocumentState s;
     s.HasContent = true;
     s.IsUtf8 = file.IsUtf8;
+    s.Utf16 = file.Utf16;
     s.LineBreak = file.LineBreak;
     s.Truncated = file.Truncated;
     s.Stamp = file.Stamp;
@@ -100,6 +107,7 @@ DocumentState TztEditorDocument::Load(TDocumentText file) {
 void TztEditorDocument::Clear(bool utf8) {
     editor_.ClearAll();
     IsUtf8 = utf8;
+    Utf16 = utf8::Utf16Order::None;
     LineBreak = TLineBreak::CrLf;
     Truncated = false;
     Stamp = {};
@@ -111,8 +119,8 @@ void TztEditorDocument::DropHistory() noexcept {
 }
 
 bool TztEditorDocument::Save(const std::string& path, int* errorCode) const {
-    return WriteDocumentFile(path, editor_.Lines().Text(), IsUtf8, LineBreak, errorCode,
-                             Writer ? *Writer : SystemFileWriter());
+    return ReplaceFileContents(path, DocumentBytes(editor_.Lines().Text(), IsUtf8, LineBreak, Utf16), errorCode,
+                               Writer ? *Writer : SystemFileWriter());
 }
 
 }  // namespace zt

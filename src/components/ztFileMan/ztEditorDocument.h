@@ -21,6 +21,8 @@ public:
     TztEditorDocument& operator=(const TztEditorDocument&) = delete;
 
     bool IsUtf8 = false;
+    // A UTF-16 file's byte order: it is written back in it, with its mark.
+    utf8::Utf16Order Utf16 = utf8::Utf16Order::None;
     TLineBreak LineBreak = TLineBreak::CrLf;
     // Only the part of the file before a NUL byte is in the editor: the file must not be
     // overwritten unasked.

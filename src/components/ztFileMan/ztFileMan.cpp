@@ -204,6 +204,7 @@ bool TztFileMan::RestoreTabState(DocumentState& state) {
     state.CaretCol = r.State.CaretCol;
     state.CaretLine = r.State.CaretLine;
     state.IsUtf8 = r.State.IsUtf8;
+    state.Utf16 = r.State.Utf16;
     state.LineBreak = r.State.LineBreak;
     state.Truncated = r.State.Truncated;
     state.Stamp = r.State.Stamp;

@@ -8,6 +8,7 @@
 
 #include "FileManFakes.h"
 #include "ztDocumentFile.h"
+#include "Utf16.h"
 #include "ztDocumentText.h"
 
 namespace zt::test {
@@ -160,6 +161,50 @@ TEST_F(DocumentFile, LinesAreSplitOnceWhateverTheFileBreaksAre) {
         EXPECT_EQ(doc.Lines, c.lines);
         EXPECT_EQ(doc.Replaced, c.replaced);
     }
+}
+
+// "<p>Привет</p>" and a second line, in UTF-16 of the order, with its mark.
+std::string Utf16Page(utf8::Utf16Order order, const std::u16string& breakText = u"\r\n") {
+    const std::u16string text = u"<p>\u041F\u0440\u0438\u0432\u0435\u0442</p>" + breakText + u"second" + breakText;
+    return std::string(utf8::Utf16Mark(order)) + utf8::WideToUtf16(text, order);
+}
+
+TEST_F(DocumentFile, Utf16TextOpensInTheCodePageAndSavesTheSameBytes) {
+    for (const utf8::Utf16Order order : {utf8::Utf16Order::LittleEndian, utf8::Utf16Order::BigEndian}) {
+        for (const std::u16string breakText : {u"\r\n", u"\n"}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(order)) + (breakText == u"\n" ? " LF" : " CR LF"));
+            const std::string bytes = Utf16Page(order, breakText);
+            const TDocumentText doc = Read("u16.html", bytes);
+            EXPECT_EQ(doc.Utf16, order);
+            EXPECT_FALSE(doc.IsUtf8);
+            EXPECT_FALSE(doc.Truncated);
+            EXPECT_EQ(doc.LineBreak, breakText == u"\n" ? TLineBreak::Lf : TLineBreak::CrLf);
+            EXPECT_EQ(doc.Lines, (std::vector<std::string>{"<p>" + kPrivetCp1251 + "</p>", "second"}));
+            EXPECT_EQ(DocumentBytes(TextOf(doc), doc.IsUtf8, doc.LineBreak, doc.Utf16), bytes);
+        }
+    }
+}
+
+TEST_F(DocumentFile, Utf16CharactersTheCodePageLacksAndNulsAreHandledLikeOtherFiles) {
+    const std::string grin = utf8::WideToUtf16(u"x\xD83D\xDE00y\r\n", utf8::Utf16Order::LittleEndian);
+    const TDocumentText page = Read("g.html", "\xFF\xFE" + grin);
+    EXPECT_EQ(page.Lines, std::vector<std::string>{"x&#128512;y"});
+    EXPECT_EQ(page.Replaced, 1u);
+    const TDocumentText notes = Read("g.txt", "\xFF\xFE" + grin);
+    EXPECT_EQ(notes.Lines, std::vector<std::string>{"x?y"});
+
+    // U+0000 is binary data: the text ends there and the file is not to be overwritten.
+    const TDocumentText binary =
+        Read("b.bin", "\xFE\xFF" + utf8::WideToUtf16(std::u16string(u"ab\0cd", 5), utf8::Utf16Order::BigEndian));
+    EXPECT_EQ(binary.Lines, std::vector<std::string>{"ab"});
+    EXPECT_TRUE(binary.Truncated);
+    EXPECT_EQ(binary.Utf16, utf8::Utf16Order::BigEndian);
+
+    // Bytes that make no whole units are no UTF-16: read as any file, to their first NUL.
+    const TDocumentText odd = Read("odd.bin", std::string("\xFF\xFE" "a\0b", 5));
+    EXPECT_EQ(odd.Utf16, utf8::Utf16Order::None);
+    EXPECT_TRUE(odd.Truncated);
+    EXPECT_EQ(odd.Lines, std::vector<std::string>{"\xFF\xFE" "a"});
 }
 
 TEST_F(DocumentFile, UnreadableFilesFailWithoutWaiting) {

@@ -90,6 +90,21 @@ TEST_F(Saving, SaveAsKeepsTheEncodingAndLineBreaks) {
     EXPECT_EQ(dialogs.saveRuns[0].FilterIndex, 1);
 }
 
+TEST_F(Saving, Utf16IsKeptWithItsByteOrderThroughTabsAndSaveAs) {
+    const std::string big = std::string("\xFE\xFF\0<\0p\0>\0\r\0\n", 12);
+    ASSERT_TRUE(OpenNew("be.html", big));
+    h().UpdateCaption();
+    EXPECT_EQ(h().Caption(), "Web-страница: " + (dir / "be.html") + " (UTF-16)");
+    h().NewBtnClick();
+    tabs.SelectByUser(0);
+    EXPECT_EQ(h().Caption(), "Web-страница: " + (dir / "be.html") + " (UTF-16)");
+    Type("x");
+    dialogs.saveAnswers = {dir / "copy.html"};
+    h().SaveAsBtnClick();
+    EXPECT_EQ(ReadBytes(dir / "copy.html"), std::string("\xFE\xFF\0<\0p\0>\0x\0\r\0\n", 14));
+    EXPECT_EQ(ReadBytes(dir / "be.html"), big);
+}
+
 TEST_F(Saving, StyleSheetIsSavedWhenItsTabIsLeft) {
     ASSERT_TRUE(OpenNew("style.css", "p{}\r\n"));
     Type(" b{}");
