@@ -4,8 +4,9 @@
 set -euo pipefail
 
 core=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
-full=("${core[@]}" qt6-base-dev qt6-webengine-dev qt6-translations-l10n fonts-liberation libgl-dev
-      xkb-data)
+# DejaVu Sans Bold stands in for "Arial Black" in the about box.
+full=("${core[@]}" qt6-base-dev qt6-webengine-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core
+      libgl-dev xkb-data)
 # The start-up benchmark runs on a private desktop where the machine has no display.
 bench=("${full[@]}" xvfb openbox x11-utils dbus-daemon)
 # The source formatter that scripts/format.sh runs.

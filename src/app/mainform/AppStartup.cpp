@@ -2,9 +2,12 @@
 #include "AppStartup.h"
 
 #include "AppStyle.h"
+#include "DialogHost.h"
 #include "FormDialogs.h"
 #include "FormCompanions.h"
 #include "MainForm.h"
+#include "ProgramIcon.h"
+#include "ProgramVersion.h"
 #include "QtFileDialogs.h"
 #include "QtMessageBoxes.h"
 #include "QtSettingsRegistry.h"
@@ -17,6 +20,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -65,6 +69,11 @@ std::string WorkingFolder()
 
 int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& beforeShow)
 {
+    // The version needs no window, nor a display.
+    if (AsksForVersion(std::vector<std::string>(argv + std::min(argc, 1), argv + argc))) {
+        std::puts(VersionText().c_str());
+        return 0;
+    }
     PrepareBrowserEngine();
     // The menu bar stays in the window on every desktop: its items carry their shortcut as text
     // after a tab, which only Qt's own menus draw as a shortcut column, and the window answers
@@ -72,13 +81,15 @@ int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& be
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setStyle(new TAppStyle);
+    QApplication::setWindowIcon(ProgramIcon());
     LoadRussianTranslations(app);
     TQtFormDialogs dialogs;
     TMainForm form(dialogs);
     TQtFileDialogs fileDialogs(&form);
     TQtMessageBoxes boxes(&form);
+    TQtDialogHost dialogHost;
     TFormCompanions companions(
-        form, fileDialogs, boxes, [] { return std::make_unique<TQtSettingsRegistry>(); },
+        form, fileDialogs, boxes, dialogHost, [] { return std::make_unique<TQtSettingsRegistry>(); },
         [] { RegisterShellVerb(); });
     // QApplication took its own options out of argc and argv.
     companions.Documents.FormCreate(ProgramArguments(argc, argv), WorkingFolder());

@@ -7,19 +7,23 @@
 #include "FormPreview.h"
 #include "FormSearch.h"
 #include "FormTemplates.h"
+#include "FormTools.h"
 
 namespace tovu {
 
 struct TFormCompanions {
-    // The dialogs, the boxes and the form must outlive the companions.
+    // The dialogs, the boxes, the dialog host and the form must outlive the companions.
     TFormCompanions(TMainForm& form, zt::TztFileDialogs& fileDialogs, zt::TztMessageBoxes& boxes,
-                    TFormDocuments::TSettingsOpener openSettings, std::function<void()> registerShellVerb = {});
+                    TDialogHost& dialogHost, TFormDocuments::TSettingsOpener openSettings,
+                    std::function<void()> registerShellVerb = {});
 
     TFormDocuments Documents;
     TFormPreview Preview;
     TFormAuthoring Authoring;
     TFormTemplates Templates;
     TFormSearch Search;
+    // The settings dialog gives new rules to the documents' file dialogs.
+    TFormTools Tools;
 };
 
 } // namespace tovu

@@ -30,6 +30,10 @@ struct TShortcutEntry {
 // most 999 characters after it.
 [[nodiscard]] TShortcutEntry SplitShortcut(std::string_view entry);
 
+// The entries a rule and a macro are stored as: the parts joined by "|".
+[[nodiscard]] std::string JoinRule(const TRule& rule);
+[[nodiscard]] std::string JoinShortcut(const TShortcutEntry& entry);
+
 // At most count characters (code points) of UTF-8 text.
 [[nodiscard]] std::string Utf8Prefix(std::string_view text, std::size_t count);
 

@@ -4,8 +4,11 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVariant>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace tovu {
 
@@ -13,42 +16,61 @@ namespace {
 
 struct TButtonText {
     TMsgDlgBtn Button;
+    // The toolkit has no button "All": it is a button of its own with the role given.
     QMessageBox::StandardButton Standard;
     const char* Text;
 };
 
-// In the order the buttons stand in the box.
-constexpr std::array<TButtonText, 4> kButtons{{
+// The button each push button of a box stands for.
+constexpr const char* kButtonProperty = "tovuMsgDlgBtn";
+
+constexpr std::array<TButtonText, 11> kButtons{{
     {mbYes, QMessageBox::Yes, "Да"},
     {mbNo, QMessageBox::No, "Нет"},
     {mbOK, QMessageBox::Ok, "ОК"},
     {mbCancel, QMessageBox::Cancel, "Отмена"},
+    {mbAbort, QMessageBox::Abort, "Прервать"},
+    {mbRetry, QMessageBox::Retry, "Повторить"},
+    {mbIgnore, QMessageBox::Ignore, "Пропустить"},
+    {mbAll, QMessageBox::NoButton, "Все"},
+    {mbNoToAll, QMessageBox::NoToAll, "Нет для всех"},
+    {mbYesToAll, QMessageBox::YesToAll, "Да для всех"},
+    {mbHelp, QMessageBox::Help, "Справка"},
 }};
+
+const TButtonText* textOf(TMsgDlgBtn button) {
+    for (const TButtonText& b : kButtons)
+        if (b.Button == button) return &b;
+    return nullptr;
+}
 
 QString title(TMsgDlgType type) {
     switch (type) {
-    case TMsgDlgType::Warning: return QStringLiteral("Предупреждение");
-    case TMsgDlgType::Error: return QStringLiteral("Ошибка");
-    case TMsgDlgType::Information: return QStringLiteral("Информация");
-    case TMsgDlgType::Confirmation: return QStringLiteral("Подтверждение");
+        case TMsgDlgType::Warning: return QStringLiteral("Предупреждение");
+        case TMsgDlgType::Error: return QStringLiteral("Ошибка");
+        case TMsgDlgType::Information: return QStringLiteral("Информация");
+        case TMsgDlgType::Confirmation: return QStringLiteral("Подтверждение");
+        case TMsgDlgType::Custom: return QStringLiteral("TOVU");
     }
     return {};
 }
 
 QMessageBox::Icon icon(TMsgDlgType type) {
     switch (type) {
-    case TMsgDlgType::Warning: return QMessageBox::Warning;
-    case TMsgDlgType::Error: return QMessageBox::Critical;
-    case TMsgDlgType::Information: return QMessageBox::Information;
-    case TMsgDlgType::Confirmation: return QMessageBox::Question;
+        case TMsgDlgType::Warning: return QMessageBox::Warning;
+        case TMsgDlgType::Error: return QMessageBox::Critical;
+        case TMsgDlgType::Information: return QMessageBox::Information;
+        case TMsgDlgType::Confirmation: return QMessageBox::Question;
+        case TMsgDlgType::Custom: return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
 }
 
-TMsgDlgBtn escapeButton(TMsgDlgButtons buttons) {
+// Cancel, else OK, else No; none for a box without them, where the toolkit's own rule holds.
+std::optional<TMsgDlgBtn> escapeButton(const std::vector<TMsgDlgBtn>& buttons) {
     for (const TMsgDlgBtn b : {mbCancel, mbOK, mbNo})
-        if (buttons & b) return b;
-    return mbYes;
+        if (std::find(buttons.begin(), buttons.end(), b) != buttons.end()) return b;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -60,40 +82,57 @@ std::unique_ptr<QMessageBox> BuildMessageBox(TMsgDlgType type, const QString& te
     box->setIcon(icon(type));
     box->setTextFormat(Qt::PlainText);
     box->setText(text);
-    if ((buttons & (mbYes | mbNo | mbOK | mbCancel)) == 0) buttons = mbOK;
-    const TMsgDlgBtn escape = escapeButton(buttons);
-    bool first = true;
-    for (const TButtonText& b : kButtons) {
-        if (!(buttons & b.Button)) continue;
-        QPushButton* button = box->addButton(b.Standard);
-        button->setText(QString::fromUtf8(b.Text));
-        if (first) box->setDefaultButton(button);
-        if (b.Button == escape) box->setEscapeButton(button);
-        first = false;
+    const std::vector<TMsgDlgBtn> onBox = BoxButtons(buttons);
+    const std::optional<TMsgDlgBtn> escape = escapeButton(onBox);
+    for (const TMsgDlgBtn b : onBox) {
+        const TButtonText* t = textOf(b);
+        const QString caption = QString::fromUtf8(t->Text);
+        QPushButton* button = t->Standard == QMessageBox::NoButton ? box->addButton(caption, QMessageBox::AcceptRole)
+                                                                   : box->addButton(t->Standard);
+        button->setText(caption);
+        button->setProperty(kButtonProperty, static_cast<unsigned>(b));
+        if (escape == b) box->setEscapeButton(button);
     }
+    const TButtonArrangement arrangement = ArrangeButtons(buttons);
+    QPushButton* previous = nullptr;
+    for (const TMsgDlgBtn b : arrangement.TabOrder) {
+        QPushButton* button = BoxButton(*box, b);
+        if (previous) QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
+    box->setDefaultButton(BoxButton(*box, arrangement.Default()));
     return box;
+}
+
+QPushButton* BoxButton(const QMessageBox& box, TMsgDlgBtn button) {
+    for (QAbstractButton* b : box.buttons())
+        if (b->property(kButtonProperty).toUInt() == button) return qobject_cast<QPushButton*>(b);
+    return nullptr;
 }
 
 TMsgDlgBtn PressedButton(const QMessageBox& box) {
     QAbstractButton* pressed = box.clickedButton();
     if (!pressed) pressed = box.escapeButton();
-    const QMessageBox::StandardButton standard = box.standardButton(pressed);
-    for (const TButtonText& b : kButtons)
-        if (b.Standard == standard) return b.Button;
+    if (pressed && textOf(static_cast<TMsgDlgBtn>(pressed->property(kButtonProperty).toUInt())))
+        return static_cast<TMsgDlgBtn>(pressed->property(kButtonProperty).toUInt());
     return mbCancel;
 }
 
-TMsgDlgBtn MessageDlg(TMsgDlgType type, const QString& text, TMsgDlgButtons buttons, QWidget* parent) {
+TMsgDlgBtn MessageDlgEx(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons, QWidget* parent) {
     const std::unique_ptr<QMessageBox> box = BuildMessageBox(type, text, buttons, parent);
     box->exec();
     return PressedButton(*box);
 }
 
+TMsgDlgBtn MessageDlg(TMsgDlgType type, const QString& text, TMsgDlgButtons buttons, QWidget* parent) {
+    return MessageDlgEx(text, type, buttons & ~kDefaultBits, parent);
+}
+
 zt::TMsgAnswer TQtMessageBoxes::AskYesNoCancel(const std::string& message) {
     switch (MessageDlg(TMsgDlgType::Warning, QString::fromStdString(message), mbYes | mbNo | mbCancel, parent_)) {
-    case mbYes: return zt::TMsgAnswer::Yes;
-    case mbNo: return zt::TMsgAnswer::No;
-    default: return zt::TMsgAnswer::Cancel;
+        case mbYes: return zt::TMsgAnswer::Yes;
+        case mbNo: return zt::TMsgAnswer::No;
+        default: return zt::TMsgAnswer::Cancel;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "DialogScript.h"
 #include "BrowserPane.h"
+#include "ScriptedDialogHost.h"
 #include "FormCompanions.h"
 #include "MainForm.h"
 #include "MainFormFixture.h"
@@ -35,6 +36,7 @@ protected:
     [[nodiscard]] TFormDocuments& Documents() { return companions_->Documents; }
     [[nodiscard]] zt::TztFileMan& FileMan() { return companions_->Documents.FileMan1; }
     [[nodiscard]] TFormPreview& Preview() { return companions_->Preview; }
+    [[nodiscard]] TFormTools& Tools() { return companions_->Tools; }
 
     // A file of this test's folder (which is also WorkingDir).
     [[nodiscard]] std::string PathOf(const std::string& name) const;
@@ -54,6 +56,9 @@ protected:
     [[nodiscard]] std::vector<std::string> TabCaptions() const;
 
     test::TDialogScript Script;
+    // The settings dialog, its editors, the note and the about box, answered from the test's
+    // script.
+    test::TScriptedDialogHost DialogHost;
     TScriptedDialogs Dialogs;
     std::string WorkingDir;
     // The desktop entry is left alone during the window tests and the calls are counted, unless

@@ -18,10 +18,8 @@ namespace {
 const std::set<std::string_view> kPending = {
     "AnchorBtnClick",
     "ColorBtnClick",
-    "HelpMIClick",
     "ImgBtnClick",
     "InsertPicturePath",
-    "ToolsMIClick",
 };
 
 // Handlers the window runs by name from its own events: the context menu's opening, the dialogs

@@ -2,7 +2,9 @@
 // the window modes, the untitled page's copy, the preprocessors (shell scripts written by the
 // tests), the browser's title and status text, Back and Forward.
 #include "DocumentsFixture.h"
+#include "FTypeForm.h"
 #include "StubWebView.h"
+#include "ToolsForm.h"
 
 #include "ztMemoWidget.h"
 #include "ztSyntaxMemo.h"
@@ -10,6 +12,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -236,6 +240,35 @@ TEST_F(PreviewTest, PreprocessorRunsOnEverySaveAndThePreviewShowsItsPage)
     EXPECT_EQ(Navigations(), (std::vector{To(page, "UTF-8")})) << "the page's own bytes choose its encoding";
     EXPECT_EQ(Form().PreviewFileName, page);
     EXPECT_EQ(Status(), "");
+}
+
+// The settings dialog replaces the window's rules: the next preview runs the rule added there.
+TEST_F(PreviewTest, ARuleAddedInTheSettingsDialogRunsAtTheNextPreview)
+{
+    const std::string script = WriteScript("pp.sh", "printf '<p>m</p>' > \"${last%.*}.html\"\n");
+    const std::string path = WriteFile("a.tpl", "<p>$x</p>\r\n");
+    Start({path});
+    F9();
+    EXPECT_EQ(Runs(), "") << "no rule for the extension yet";
+    EXPECT_EQ(Navigations(), (std::vector{To(path, "windows-1251")}));
+
+    DialogHost.Then([&](QDialog& dialog) {
+        auto& tools = static_cast<TToolsForm&>(dialog);
+        tools.Pages->setCurrentWidget(tools.PrepPage);
+        DialogHost.Then([&](QDialog& editor) {
+            auto& rule = static_cast<TFTypeForm&>(editor);
+            rule.MaskEdit->setText(QStringLiteral("tpl"));
+            rule.CmdEdit->setText(QString::fromStdString(script));
+            test::Press(editor, Qt::Key_Return);
+        });
+        tools.AddBtnClick();
+        QTest::mouseClick(tools.OkBtn, Qt::LeftButton);
+    });
+    Form().Item("ToolsMI")->trigger();
+    F9();
+    const std::string run = RunOf(WorkingDir, {path});
+    EXPECT_EQ(Runs(), run + run) << "the preview's save and the preview";
+    EXPECT_EQ(Navigations().back(), To(PathOf("a.html"), "windows-1251"));
 }
 
 TEST_F(PreviewTest, PreprocessorGetsAPathWithBlanksQuotesAndSemicolonsAsOneArgument)

@@ -40,6 +40,15 @@ TEST(SplitShortcut, ShortcutAndText) {
     EXPECT_EQ(SplitShortcut("Ctrl+2|" + std::string(1500, 't')).Text.size(), 999u);
 }
 
+// What the settings dialog writes back reads the same when split again.
+TEST(JoinEntries, SplitGivesThePartsBack) {
+    EXPECT_EQ(JoinRule({"*.htt", "htt", "Шаблоны для препроцессора HTT"}), "*.htt|htt|Шаблоны для препроцессора HTT");
+    EXPECT_EQ(JoinRule({"*.php", "php -q", ""}), "*.php|php -q|");
+    EXPECT_EQ(SplitRule(JoinRule({"*.m4", "m4", "a|b"})), (TRule{"*.m4", "m4", "a|b"}));
+    EXPECT_EQ(JoinShortcut({"Ctrl+Alt+C", "<code>\\c\\s</code>"}), "Ctrl+Alt+C|<code>\\c\\s</code>");
+    EXPECT_EQ(SplitShortcut(JoinShortcut({"Ctrl+J", "a|b"})), (TShortcutEntry{"Ctrl+J", "a|b"}));
+}
+
 TEST(OpenFilter, BuiltFromTheRulesInOrder) {
     EXPECT_EQ(BuildOpenFilter({"*.htt|htt|Шаблоны для препроцессора HTT"}),
               "Файлы на языке HTML (*.htm;*.html)|*.htm;*.html|Шаблоны для препроцессора HTT (*.htt)|*.htt|"

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
 
 #include "ModalAnswer.h"
@@ -19,6 +20,12 @@ QStringList buttonTexts(const QMessageBox& box) {
     for (QAbstractButton* b : box.buttons()) texts << b->text();
     texts.sort();
     return texts;
+}
+
+// Enter at the focused button, as the user presses it.
+void pressEnter(QWidget& modal) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : &modal, Qt::Key_Return);
 }
 
 QStringList sorted(QStringList texts) {
@@ -138,6 +145,75 @@ TEST(MessageBoxes, ErrorsAndWarningsHaveOneOkButton) {
 TEST(MessageBoxes, MessageDlgAnswersTheButtonOfAnyKind) {
     TModalAnswer answer([](QWidget& modal) { ClickButton(modal, QStringLiteral("Нет")); });
     EXPECT_EQ(MessageDlg(TMsgDlgType::Confirmation, QStringLiteral("Заменить?"), mbYes | mbNo | mbCancel), mbNo);
+}
+
+TEST(MessageBoxes, EveryButtonHasItsRussianText) {
+    const auto box = BuildMessageBox(TMsgDlgType::Information, QStringLiteral("?"), kAllButtons);
+    EXPECT_EQ(buttonTexts(*box), sorted({"Да", "Нет", "ОК", "Отмена", "Прервать", "Повторить", "Пропустить", "Все",
+                                         "Нет для всех", "Да для всех", "Справка"}));
+    for (const TMsgDlgBtn b : BoxButtons(kAllButtons)) {
+        QPushButton* button = BoxButton(*box, b);
+        ASSERT_NE(button, nullptr) << b;
+        button->click();
+        EXPECT_EQ(PressedButton(*box), b) << button->text().toStdString();
+    }
+}
+
+TEST(MessageBoxes, ACustomBoxHasNoPictureAndTheProgramsName) {
+    const auto box = BuildMessageBox(TMsgDlgType::Custom, QStringLiteral("Текст"), mbOK);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("TOVU"));
+    EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+}
+
+// The bits name the default among the buttons in their order, whatever the platform's layout
+// puts where; it takes the focus and comes first when Tab goes round.
+TEST(MessageBoxes, TheDefaultBitsChooseTheDefaultAndTheTabOrder) {
+    const struct {
+        TMsgDlgButtons buttons;
+        QStringList tabOrder;
+    } sets[] = {
+        {mbYes | mbNo | mbDefault2, {"Нет", "Да"}},
+        {mbYes | mbNo, {"Да", "Нет"}},
+        {mbYes | mbNo | mbCancel | mbDefault3, {"Отмена", "Да", "Нет"}},
+        {mbYes | mbNo | mbCancel | mbDefault1, {"Да", "Нет", "Отмена"}},
+        {mbAbort | mbRetry | mbIgnore | mbDefault2, {"Повторить", "Прервать", "Пропустить"}},
+    };
+    for (const auto& s : sets) {
+        const auto box = BuildMessageBox(TMsgDlgType::Warning, QStringLiteral("?"), s.buttons);
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        box->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box.get()));
+        ASSERT_TRUE(box->defaultButton());
+        EXPECT_EQ(box->defaultButton()->text(), s.tabOrder.front());
+        QStringList visited;
+        for (int i = 0; i < s.tabOrder.size(); ++i) {
+            auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            ASSERT_TRUE(focused) << i;
+            visited << focused->text();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        EXPECT_EQ(visited, s.tabOrder);
+        box->close();
+    }
+}
+
+// The delete questions of the settings dialog: Enter answers No.
+TEST(MessageBoxes, EnterAnswersTheChosenDefault) {
+    const struct {
+        TMsgDlgButtons buttons;
+        TMsgDlgBtn answer;
+    } cases[] = {{mbYes | mbNo | mbDefault2, mbNo}, {mbYes | mbNo, mbYes}, {mbOK | mbCancel | mbDefault2, mbCancel}};
+    for (const auto& c : cases) {
+        TModalAnswer answer(pressEnter);
+        EXPECT_EQ(MessageDlgEx(QStringLiteral("Удалить?"), TMsgDlgType::Warning, c.buttons), c.answer) << c.buttons;
+    }
+}
+
+// The plain box takes no default from the bits.
+TEST(MessageBoxes, ThePlainBoxKeepsTheFirstButtonTheDefault) {
+    TModalAnswer answer(pressEnter);
+    EXPECT_EQ(MessageDlg(TMsgDlgType::Warning, QStringLiteral("Удалить?"), mbYes | mbNo | mbDefault2), mbYes);
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+// The key editor's key field and the shortcut text it makes.
+#include "KeyField.h"
+
+#include "FieldChecks.h"
+#include "SplitEntries.h"
+
+namespace tovu {
+
+namespace {
+
+constexpr std::string_view kNoKey = "???";
+
+// The last character of UTF-8 text.
+[[nodiscard]] std::string_view LastCharacter(std::string_view text) noexcept {
+    std::size_t start = text.size();
+    while (start > 0) {
+        --start;
+        if ((static_cast<unsigned char>(text[start]) & 0xC0) != 0x80) break;
+    }
+    return text.substr(start);
+}
+
+}  // namespace
+
+std::string TypedKeyText(std::string_view typed) {
+    if (typed.size() == 1 && typed[0] >= 'a' && typed[0] <= 'z')
+        return std::string(1, static_cast<char>(typed[0] - 'a' + 'A'));
+    return std::string(typed);
+}
+
+TKeyFieldExit KeyFieldExit(std::string_view field) {
+    const std::string trimmed = TrimField(field);
+    return {settings::Utf8Prefix(trimmed, 1), trimmed.empty()};
+}
+
+std::string KeyShortcutText(bool shift, bool alt, std::string_view field) {
+    const std::string key = settings::Utf8Prefix(TrimField(field), 1);
+    if (key.empty()) return std::string(kNoKey);
+    std::string text = "Ctrl+";
+    if (shift) text += "Shift+";
+    if (alt) text += "Alt+";
+    return text + key;
+}
+
+TKeyCaption ParseKeyCaption(std::string_view caption) {
+    if (caption == kNoKey) return {};
+    return {caption.find("Shift+") != std::string_view::npos, caption.find("Alt+") != std::string_view::npos,
+            std::string(LastCharacter(caption))};
+}
+
+}  // namespace tovu

@@ -1,0 +1,33 @@
+// `TAboutBox` "О программе": the program's icon and name, its version, the system it runs on and
+// the memory that was available when it started.
+#pragma once
+
+#include "FixedDialog.h"
+#include "SystemInfo.h"
+
+#include <string_view>
+
+class QLabel;
+class QPushButton;
+class TztURLLabel;
+
+namespace tovu {
+
+class TAboutBox final : public TFixedDialog {
+public:
+    // FormCreate: the labels filled once, from the version and the system as read at start; the
+    // project's address becomes a link when there is one.
+    TAboutBox(std::string_view version, const TSystemInfo& system, std::string_view homePage,
+              QWidget* parent = nullptr);
+
+    QLabel* ProgramIcon = nullptr;
+    QLabel* ProductName = nullptr;
+    QLabel* Product = nullptr;
+    QLabel* Version = nullptr;
+    TztURLLabel* HomePage = nullptr;
+    QLabel* OSLabel = nullptr;
+    QLabel* MemLabel = nullptr;
+    QPushButton* OKButton = nullptr;
+};
+
+}  // namespace tovu

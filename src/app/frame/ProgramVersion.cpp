@@ -1,0 +1,23 @@
+// The program's version and the project's address, as the build states them.
+#include "ProgramVersion.h"
+
+#ifndef TOVU_VERSION
+#error "the build defines TOVU_VERSION"
+#endif
+#ifndef TOVU_HOMEPAGE_URL
+#define TOVU_HOMEPAGE_URL ""
+#endif
+
+namespace tovu {
+
+std::string_view ProgramVersion() noexcept { return TOVU_VERSION; }
+
+std::string_view ProgramHomePage() noexcept { return TOVU_HOMEPAGE_URL; }
+
+std::string VersionText() { return "TOVU " + std::string(ProgramVersion()); }
+
+bool AsksForVersion(const std::vector<std::string>& arguments) noexcept {
+    return arguments.size() == 1 && arguments.front() == "--version";
+}
+
+}  // namespace tovu

@@ -1,0 +1,23 @@
+// The program's version and the project's address, as the build states them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tovu {
+
+// The project's version from the build ("0.1"): the about box shows it, --version prints it.
+[[nodiscard]] std::string_view ProgramVersion() noexcept;
+
+// The project's address for the about box, as the build was told it (TOVU_HOMEPAGE_URL); empty
+// when it was not.
+[[nodiscard]] std::string_view ProgramHomePage() noexcept;
+
+// What --version prints: the program's name and its version.
+[[nodiscard]] std::string VersionText();
+
+// Whether the arguments after the program's name ask for the version alone.
+[[nodiscard]] bool AsksForVersion(const std::vector<std::string>& arguments) noexcept;
+
+}  // namespace tovu

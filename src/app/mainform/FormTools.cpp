@@ -1,0 +1,53 @@
+// The main window's settings dialog and about box.
+#include "FormTools.h"
+
+#include "AboutBox.h"
+#include "DialogHost.h"
+#include "MainForm.h"
+#include "ProgramVersion.h"
+#include "ToolsForm.h"
+
+namespace tovu {
+
+TFormTools::TFormTools(TMainForm& form, TDialogHost& host, std::function<void()> rulesReplaced, TSystemInfo system)
+    : form_(form), host_(host), rulesReplaced_(std::move(rulesReplaced)), system_(std::move(system)) {
+    form_.ConnectHandler("ToolsMIClick", [this](QObject*) { ToolsMIClick(); });
+    form_.ConnectHandler("HelpMIClick", [this](QObject*) { HelpMIClick(); });
+}
+
+TFormTools::~TFormTools() {
+    form_.ConnectHandler("ToolsMIClick", {});
+    form_.ConnectHandler("HelpMIClick", {});
+    delete toolsForm_.data();
+    delete aboutBox_.data();
+}
+
+TToolsForm& TFormTools::ToolsForm() {
+    if (toolsForm_ == nullptr) toolsForm_ = new TToolsForm(host_, &form_);
+    return *toolsForm_;
+}
+
+TAboutBox& TFormTools::AboutBox() {
+    if (aboutBox_ == nullptr) aboutBox_ = new TAboutBox(ProgramVersion(), system_, ProgramHomePage(), &form_);
+    return *aboutBox_;
+}
+
+void TFormTools::ToolsMIClick() {
+    settings::TAppSettings& current = form_.Settings;
+    TToolsForm& dialog = ToolsForm();
+    dialog.FormShow({current.SaveWinMode, current.SaveLoadedFiles, current.AutoSave, current.NewFileEncoding,
+                     current.PreprocessorList, current.ShortcutList});
+    if (host_.Execute(dialog) != QDialog::Accepted) return;
+    TToolsSettings chosen = dialog.Settings();
+    current.SaveWinMode = chosen.SaveWinMode;
+    current.SaveLoadedFiles = chosen.SaveLoadedFiles;
+    current.AutoSave = chosen.AutoSave;
+    current.NewFileEncoding = std::move(chosen.NewFileEncoding);
+    current.PreprocessorList = std::move(chosen.PreprocessorList);
+    if (rulesReplaced_) rulesReplaced_();
+    current.ShortcutList = std::move(chosen.ShortcutList);
+}
+
+void TFormTools::HelpMIClick() { host_.Execute(AboutBox()); }
+
+}  // namespace tovu

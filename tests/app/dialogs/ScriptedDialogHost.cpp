@@ -1,0 +1,81 @@
+// A test double of the dialogs' host.
+#include "ScriptedDialogHost.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tovu::test {
+
+TScriptedDialogHost::~TScriptedDialogHost() {
+    if (!acts_.empty()) ADD_FAILURE() << acts_.size() << " dialog steps were never reached";
+    if (!answers_.empty()) ADD_FAILURE() << answers_.size() << " box answers were never used";
+}
+
+TScriptedDialogHost& TScriptedDialogHost::Then(TAct act) {
+    acts_.push_back(std::move(act));
+    return *this;
+}
+
+TScriptedDialogHost& TScriptedDialogHost::Answer(TMsgDlgBtn answer) {
+    answers_.push_back(answer);
+    return *this;
+}
+
+int TScriptedDialogHost::Execute(QDialog& dialog) {
+    Shown.push_back(dialog.objectName());
+    if (acts_.empty()) {
+        ADD_FAILURE() << "no step for the dialog " << dialog.objectName().toStdString();
+        return QDialog::Rejected;
+    }
+    const TAct act = std::move(acts_.front());
+    acts_.pop_front();
+    const QPointer<QWidget> before = QApplication::activeWindow();
+    dialog.setResult(QDialog::Rejected);
+    ShowActive(dialog);
+    act(dialog);
+    if (dialog.isVisible()) {
+        ADD_FAILURE() << "the dialog " << dialog.objectName().toStdString() << " stayed open";
+        dialog.reject();
+    }
+    // As a modal dialog gives the activation back to the window it was opened from.
+    if (before != nullptr && before->isVisible()) ShowActive(*before);
+    return dialog.result();
+}
+
+TMsgDlgBtn TScriptedDialogHost::MessageDlgEx(QWidget* parent, const QString& text, TMsgDlgType type,
+                                             TMsgDlgButtons buttons) {
+    Boxes.push_back({text, type, buttons, parent});
+    if ((buttons & kAllButtons & ~mbOK) == 0) return mbOK;
+    if (answers_.empty()) {
+        ADD_FAILURE() << "no answer for the box " << text.toStdString();
+        return mbCancel;
+    }
+    const TMsgDlgBtn answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+void ShowActive(QWidget& window) {
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window)) << window.objectName().toStdString();
+}
+
+void Press(QWidget& fallback, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &fallback;
+    QTest::sendKeyEvent(QTest::Press, target, static_cast<Qt::Key>(key), text, modifiers);
+    QTest::sendKeyEvent(QTest::Release, target, static_cast<Qt::Key>(key), text, modifiers);
+}
+
+void Type(QWidget& fallback, const QString& text) {
+    for (const QChar c : text) {
+        const QString one(c);
+        const int key = c.isLetterOrNumber() && c.unicode() < 128 ? c.toUpper().unicode() : 0;
+        Press(fallback, key, c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, one);
+    }
+}
+
+}  // namespace tovu::test

@@ -1,0 +1,61 @@
+// A test double of the dialogs' host: each dialog it is asked to show is shown (not modally, so
+// the test's own code drives it) and handed to the next step of the test's script; each box is
+// noted and answered from the script, an error box with OK.
+#pragma once
+
+#include "DialogHost.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace tovu::test {
+
+class TScriptedDialogHost final : public TDialogHost {
+public:
+    using TAct = std::function<void(QDialog& dialog)>;
+
+    struct TBox {
+        QString Text;
+        TMsgDlgType Type;
+        TMsgDlgButtons Buttons;
+        QWidget* Parent;
+    };
+
+    TScriptedDialogHost() = default;
+    // Steps never reached are a test failure.
+    ~TScriptedDialogHost() override;
+    TScriptedDialogHost(const TScriptedDialogHost&) = delete;
+    TScriptedDialogHost& operator=(const TScriptedDialogHost&) = delete;
+
+    // The next dialog is given to act while it is up and active; it must be closed by then.
+    TScriptedDialogHost& Then(TAct act);
+    // The next box that asks more than OK is answered so.
+    TScriptedDialogHost& Answer(TMsgDlgBtn answer);
+
+    // The dialogs shown, by object name, and the boxes, in order.
+    std::vector<QString> Shown;
+    std::vector<TBox> Boxes;
+    [[nodiscard]] std::size_t Pending() const noexcept { return acts_.size() + answers_.size(); }
+
+    int Execute(QDialog& dialog) override;
+    TMsgDlgBtn MessageDlgEx(QWidget* parent, const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) override;
+
+private:
+    std::deque<TAct> acts_;
+    std::deque<TMsgDlgBtn> answers_;
+};
+
+// Shows a window and waits until it is active, so that the focus and the keys go there.
+void ShowActive(QWidget& window);
+
+// A key press and release at the focused control of the active window (fallback when none).
+void Press(QWidget& fallback, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {});
+// Each character typed at the focused control.
+void Type(QWidget& fallback, const QString& text);
+
+}  // namespace tovu::test
