@@ -1,0 +1,64 @@
+// The dialogs as the program runs them: modal, one inside another, with the real message box.
+#include "DialogHost.h"
+#include "FTypeForm.h"
+#include "HintForm.h"
+#include "ModalAnswer.h"
+#include "ToolsForm.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace tovu::test {
+namespace {
+
+void PressAtFocus(QWidget& modal, Qt::Key key) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : &modal, key);
+}
+
+TEST(RealHost, TheEditorsAndTheDeleteQuestionRunModallyInsideTheDialog) {
+    TQtDialogHost host;
+    TToolsForm form(host);
+    form.FormShow({true, false, false, "", {"*.htt|htt|Шаблоны для препроцессора HTT"}, {}});
+    TModalAnswer dialog([&](QWidget&) {
+        form.Pages->setCurrentWidget(form.PrepPage);
+        {
+            // An empty extension is refused by the real error box, then the rule is given.
+            TModalAnswer editor([&](QWidget& modal) {
+                auto& rule = static_cast<TFTypeForm&>(modal);
+                {
+                    TModalAnswer error([](QWidget& box) { PressAtFocus(box, Qt::Key_Return); });
+                    rule.OkBtn->click();
+                }
+                EXPECT_TRUE(rule.isVisible());
+                rule.MaskEdit->setText(QStringLiteral("m4"));
+                rule.CmdEdit->setText(QStringLiteral("m4"));
+                rule.OkBtn->click();
+            });
+            form.AddBtn->click();
+        }
+        form.PreprocLV->topLevelItem(0)->setSelected(true);
+        {
+            // Enter answers the preselected "Нет".
+            TModalAnswer question([](QWidget& box) { PressAtFocus(box, Qt::Key_Return); });
+            form.DelBtn->click();
+        }
+        {
+            TModalAnswer note([](QWidget& modal) { QTest::mouseClick(&modal, Qt::LeftButton); });
+            form.HelpBtn->click();
+        }
+        form.OkBtn->click();
+    });
+    EXPECT_EQ(host.Execute(form), QDialog::Accepted);
+    EXPECT_EQ(form.Settings().PreprocessorList,
+              (std::vector<std::string>{"*.htt|htt|Шаблоны для препроцессора HTT", "*.m4|m4|"}));
+}
+
+}  // namespace
+}  // namespace tovu::test
