@@ -6,6 +6,7 @@
 #include "FormDocuments.h"
 #include "MainForm.h"
 #include "Preview.h"
+#include "QtText.h"
 #include "WebView.h"
 #include "ztDocumentFile.h"
 #include "ztFileErrors.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QStatusBar>
@@ -32,11 +34,6 @@ namespace tovu {
 namespace {
 
 constexpr char kTempCopyName[] = "tovutemp.html";
-
-[[nodiscard]] QString ToQString(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // A preprocessor's process. QProcess stops its program when it goes; a preprocessor is never
 // stopped, so one still at work when the window closes goes on by itself.
@@ -83,6 +80,7 @@ TFormPreview::~TFormPreview()
     if (connected_ != nullptr) {
         connected_->OnTitleChange = {};
         connected_->OnStatusTextChange = {};
+        connected_->PageEncoding = {};
     }
 }
 
@@ -154,8 +152,19 @@ void TFormPreview::Navigate(const std::string& file)
     // A preprocessor's page may be in another encoding than its template.
     const std::string page = form_.PageFileName();
     const bool utf8 = file == page || page.empty() ? form_.IsUtf8() : PageIsUtf8(ReadBytes(file), form_.IsUtf8());
-    web->SetDefaultTextEncoding(QString::fromLatin1(PageEncodingName(utf8)));
-    web->Navigate(QUrl::fromLocalFile(ToQString(file)));
+    web->Navigate(QUrl::fromLocalFile(ToQString(file)), QString::fromLatin1(PageEncodingName(utf8)),
+                  page.empty() ? UntitledPageAddress() : QUrl());
+}
+
+QUrl TFormPreview::UntitledPageAddress() const
+{
+    // The page will be saved where the save dialog starts, and its pictures and links, chosen in
+    // dialogs that start there too, are written as names in that folder: the copy is shown as if
+    // it were there already.
+    QString folder = ToQString(documents_.FileMan1.InitialDir);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::currentPath();
+    return QUrl::fromLocalFile(QDir(folder).filePath(QString::fromLatin1(kTempCopyName)));
 }
 
 void TFormPreview::FocusAfterPreview()
@@ -177,6 +186,11 @@ TWebView* TFormPreview::WebView()
         connected_ = web;
         web->OnTitleChange = [this](const QString& text) { IETitleChange(text); };
         web->OnStatusTextChange = [this](const QString& text) { IEStatusTextChange(text); };
+        // A page a link leads to is read as the editor would open it.
+        web->PageEncoding = [this](const QByteArray& bytes) {
+            const std::string_view page(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+            return QString::fromLatin1(PageEncodingName(PageIsUtf8(page, form_.IsUtf8())));
+        };
     }
     return web;
 }

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <chrono>
 #include <memory>
@@ -59,6 +60,8 @@ private:
     [[nodiscard]] TWebView* WebView();
     [[nodiscard]] std::string WriteTempCopy();
     void Navigate(const std::string& file);
+    // Where the copy of an untitled page is shown: its relative addresses lead there.
+    [[nodiscard]] QUrl UntitledPageAddress() const;
     void FocusAfterPreview();
     void ShowStatus(const std::string& text);
 

@@ -1,18 +1,16 @@
 // The web view over Qt WebEngine: the module the main window loads when it first shows a page.
+#include "PageScheme.h"
 #include "WebView.h"
 
 #include <QDesktopServices>
-#include <QFile>
-#include <QMimeDatabase>
+#include <QFileInfo>
 #include <QVBoxLayout>
-#include <QWebEngineHistory>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QWidget>
-
-#include <optional>
 
 namespace tovu {
 
@@ -23,7 +21,14 @@ namespace {
 [[nodiscard]] bool ShownInView(const QUrl& url)
 {
     const QString scheme = url.scheme();
-    return url.isLocalFile() || scheme == u"data" || scheme == u"about" || scheme == u"blob";
+    return url.isLocalFile() || scheme == QLatin1String(kPageScheme) || scheme == u"data" || scheme == u"about" ||
+           scheme == u"blob";
+}
+
+// A page on the disk is shown under the page scheme, anything else under its own address.
+[[nodiscard]] bool ShownAsPage(const QUrl& url)
+{
+    return url.isLocalFile() && IsPageFile(url.toLocalFile());
 }
 
 // Opens a link the view does not show with the system's handler.
@@ -33,51 +38,36 @@ void OpenOutside(const QUrl& url)
         qWarning("no program opens %s", qPrintable(url.toDisplayString()));
 }
 
-// A page given as bytes travels as a "data:" address, which the engine takes up to 2 MB long;
-// percent-encoded, a byte may take three characters.
-constexpr qsizetype kMaxPageBytes = 2 * 1024 * 1024 / 3 - 1024;
-// Where a page must declare its charset, by the HTML rules.
-constexpr qsizetype kCharsetScanBytes = 1024;
-
-// Whether the head of a page names its encoding in a <meta> tag.
-[[nodiscard]] bool DeclaresCharset(const QByteArray& page)
+// What the engine says of a page under the page scheme, in the file addresses the user knows:
+// the page's address (the engine's title of a page without one) becomes the file's name.
+[[nodiscard]] QString ShownText(const QString& text, bool title)
 {
-    const QByteArray head = page.left(kCharsetScanBytes).toLower();
-    for (qsizetype meta = head.indexOf("<meta"); meta >= 0; meta = head.indexOf("<meta", meta + 1)) {
-        const qsizetype end = head.indexOf('>', meta);
-        if (head.mid(meta, end < 0 ? -1 : end - meta).contains("charset"))
-            return true;
-    }
-    return false;
-}
-
-// The bytes of a page on disk that declares no encoding of its own, when it is small enough to
-// be handed to the engine whole.
-[[nodiscard]] std::optional<QByteArray> UndeclaredPage(const QUrl& url)
-{
-    if (!url.isLocalFile())
-        return std::nullopt;
-    const QString path = url.toLocalFile();
-    if (!QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).inherits(QStringLiteral("text/html")))
-        return std::nullopt;
-    QFile file(path);
-    if (file.size() > kMaxPageBytes || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray page = file.readAll();
-    if (DeclaresCharset(page))
-        return std::nullopt;
-    return page;
+    if (!text.startsWith(QLatin1String(kPageScheme) + u':'))
+        return text;
+    const QUrl file = FileAddress(QUrl(text));
+    if (!title)
+        return file.toDisplayString();
+    return QFileInfo(file.toLocalFile()).fileName() + (file.hasFragment() ? u'#' + file.fragment() : QString());
 }
 
 class TEnginePage final : public QWebEnginePage {
 public:
-    explicit TEnginePage(QObject* parent) : QWebEnginePage(parent) {}
+    TEnginePage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {}
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
     {
-        if (isMainFrame && type == NavigationTypeLinkClicked && !ShownInView(url)) {
+        if (!isMainFrame)
+            return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+        if (type == NavigationTypeLinkClicked && !ShownInView(url)) {
             OpenOutside(url);
+            return false;
+        }
+        // A page by its file address (a link, a link meant for a new window): shown like any other
+        // page, with its encoding.
+        if (ShownAsPage(url) && type != NavigationTypeBackForward && type != NavigationTypeReload) {
+            const QUrl page = PageAddress(url);
+            QMetaObject::invokeMethod(this, [this, page] { load(page); }, Qt::QueuedConnection);
             return false;
         }
         return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
@@ -86,10 +76,16 @@ protected:
 
 class TEngineWebView final : public QWidget, public TWebView {
 public:
-    explicit TEngineWebView(QWidget* parent) : QWidget(parent), view_(new QWebEngineView(this))
+    explicit TEngineWebView(QWidget* parent)
+        : QWidget(parent), profile_(new QWebEngineProfile(this)), scheme_(new TPageSchemeHandler(profile_)),
+          view_(new QWebEngineView(this))
     {
         setObjectName(QStringLiteral("IE"));
-        view_->setPage(new TEnginePage(view_));
+        profile_->installUrlSchemeHandler(kPageScheme, scheme_);
+        scheme_->PageEncoding = [this](const QByteArray& page) {
+            return PageEncoding ? PageEncoding(page) : QString();
+        };
+        view_->setPage(new TEnginePage(profile_, view_));
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(view_);
@@ -97,16 +93,16 @@ public:
 
         QObject::connect(view_, &QWebEngineView::titleChanged, this, [this](const QString& title) {
             if (OnTitleChange)
-                OnTitleChange(title);
+                OnTitleChange(ShownText(title, true));
         });
         QObject::connect(view_->page(), &QWebEnginePage::linkHovered, this, [this](const QString& url) {
             if (OnStatusTextChange)
-                OnStatusTextChange(url);
+                OnStatusTextChange(ShownText(url, false));
         });
         QObject::connect(view_, &QWebEngineView::loadStarted, this, [this] {
             hasDocument_ = true;
             if (OnBeforeNavigate)
-                OnBeforeNavigate(view_->url());
+                OnBeforeNavigate(FileAddress(view_->url()));
         });
         // A link meant for a new window (target="_blank") opens in the one view there is.
         QObject::connect(view_->page(), &QWebEnginePage::newWindowRequested, this,
@@ -123,58 +119,45 @@ public:
         });
     }
 
+    ~TEngineWebView() override
+    {
+        // The page goes before its profile.
+        delete view_;
+    }
+
     QWidget* Widget() override { return this; }
 
-    void Navigate(const QUrl& url) override
+    void Navigate(const QUrl& url, const QString& encoding, const QUrl& address) override
     {
         hasDocument_ = true;
-        // The engine guesses the encoding of a page that declares none, and takes a short
-        // Windows-1251 page for Arabic or ISO-8859-5 as often as not. Given with its encoding,
-        // as a server would send it, under its own address (so that its pictures and links are
-        // found beside it), the page shows as the editor shows it.
-        if (!encoding_.isEmpty()) {
-            if (const std::optional<QByteArray> page = UndeclaredPage(url)) {
-                view_->setContent(*page, QStringLiteral("text/html;charset=") + encoding_, url);
-                return;
-            }
+        // What the engine shows as text (a style sheet, say) takes it as its guess.
+        view_->settings()->setDefaultTextEncoding(encoding);
+        if (ShownAsPage(url)) {
+            const QUrl shown = address.isEmpty() ? url : address;
+            scheme_->Show(url.toLocalFile(), encoding, shown.toLocalFile());
+            view_->load(PageAddress(shown));
+            return;
         }
         view_->load(url);
     }
 
-    // Each preview of a page given with its encoding is an entry of the history: the steps skip
-    // the entries of the page shown.
-    void GoBack() override { Step(view_->history()->backItems(view_->history()->count()), true); }
-    void GoForward() override { Step(view_->history()->forwardItems(view_->history()->count()), false); }
-
-    void SetDefaultTextEncoding(const QString& encoding) override
-    {
-        encoding_ = encoding;
-        view_->settings()->setDefaultTextEncoding(encoding);
-    }
+    // Showing a page again replaces its entry, so each step reaches another page.
+    void GoBack() override { view_->back(); }
+    void GoForward() override { view_->forward(); }
 
     bool HasDocument() const override { return hasDocument_; }
-    QString Title() const override { return view_->title(); }
+    QString Title() const override { return ShownText(view_->title(), true); }
     void PageText(std::function<void(const QString& text)> done) override
     {
         view_->page()->toPlainText(std::move(done));
     }
 
 private:
-    // To the nearest of items (oldest first) that shows another address than the current entry.
-    void Step(const QList<QWebEngineHistoryItem>& items, bool back)
-    {
-        const QUrl current = view_->history()->currentItem().url();
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            const QWebEngineHistoryItem& item = items[back ? items.size() - 1 - i : i];
-            if (item.url() != current) {
-                view_->history()->goToItem(item);
-                return;
-            }
-        }
-    }
-
+    // The view's own: what its pages keep (cookies, storage) lasts the run, and its page scheme
+    // knows the encodings of the pages this view was told to show.
+    QWebEngineProfile* profile_;
+    TPageSchemeHandler* scheme_;
     QWebEngineView* view_;
-    QString encoding_;
     bool hasDocument_ = false;
 };
 
@@ -184,5 +167,10 @@ private:
 
 extern "C" Q_DECL_EXPORT tovu::TWebView* TovuCreateWebView(QWidget* parent)
 {
+    static const bool registered = [] {
+        tovu::RegisterPageScheme();
+        return true;
+    }();
+    (void)registered;
     return new tovu::TEngineWebView(parent);
 }

@@ -17,13 +17,14 @@ public:
     virtual ~TWebView() = default;
 
     [[nodiscard]] virtual QWidget* Widget() = 0;
-    virtual void Navigate(const QUrl& url) = 0;
+    // Shows what url names. A page on disk that declares no charset is read in encoding (the
+    // engine's own guess takes a short Windows-1251 page for another script); its own
+    // <meta charset> wins. Under address, when given, the page is shown as if it were that file:
+    // its pictures and links are looked for beside address.
+    virtual void Navigate(const QUrl& url, const QString& encoding, const QUrl& address = {}) = 0;
     // Both do nothing when there is no page in that direction.
     virtual void GoBack() = 0;
     virtual void GoForward() = 0;
-    // The encoding of a page on disk that declares none: the engine's own guess takes a short
-    // Windows-1251 page for another script. A page's own <meta charset> still wins.
-    virtual void SetDefaultTextEncoding(const QString& encoding) = 0;
     // A document was loaded or is being loaded; before that every key belongs to the window.
     [[nodiscard]] virtual bool HasDocument() const = 0;
     [[nodiscard]] virtual QString Title() const = 0;
@@ -36,6 +37,9 @@ public:
     std::function<void(const QString& text)> OnStatusTextChange;
     std::function<void(const QUrl& url)> OnBeforeNavigate;
     std::function<void(bool ok)> OnLoadFinished;
+    // The encoding of a page on disk that declares none and that Navigate was not told of (one a
+    // link leads to), from its bytes.
+    std::function<QString(const QByteArray& page)> PageEncoding;
 };
 
 // The module's one entry: makes a web view inside parent.

@@ -1,12 +1,15 @@
 // The preview in the real web view: pages in Windows-1251 and in UTF-8 without a charset show
-// their letters, a page that declares its charset follows it, and the title reaches the pane.
+// their letters, a page that declares its charset follows it, and the title reaches the pane;
+// pictures and style sheets as they are on the disk now; the history and the links.
 #include "DocumentsFixture.h"
 
 #include "WebView.h"
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -59,6 +62,14 @@ protected:
         return QTest::qWaitFor([&] { return Form().TitleLabel->text() == title; }, 30000);
     }
 
+    // A one-colour PNG picture of width by 5 pixels.
+    void WritePicture(const std::string& name, int width) const
+    {
+        QImage picture(width, 5, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        ASSERT_TRUE(picture.save(QString::fromStdString(PathOf(name)), "PNG"));
+    }
+
     TWebView* web_ = nullptr;
 };
 
@@ -76,60 +87,124 @@ std::string Page(const std::string& head, const std::string& title, const std::s
     return "<html><head>" + head + "<title>" + title + "</title></head><body><p>" + text + "</p></body></html>\r\n";
 }
 
-TEST_F(PreviewPageTest, Windows1251PageWithoutCharsetShowsItsCyrillicText)
+TEST_F(PreviewPageTest, PagesShowTheirLettersWhateverTheirEncoding)
 {
-    // "Ёжик" and "ЭЮЯ, ёж" in Windows-1251: too short for the engine to guess right.
-    ShowPage(WriteFile("cp1251.html", Page("", "\xA8\xE6\xE8\xEA", "\xDD\xDE\xDF, \xB8\xE6")));
-    EXPECT_TRUE(TitleShows(QStringLiteral("Ёжик"))) << Form().TitleLabel->text().toStdString();
-    EXPECT_EQ(PageText().toStdString(), "ЭЮЯ, ёж");
+    struct TCase {
+        const char* Name;
+        std::string Bytes;
+        bool DocumentUtf8;
+        const char* Title;
+        const char* Text;
+    };
+    const TCase cases[] = {
+        // "Ёжик" and "ЭЮЯ, ёж" in Windows-1251: too short for the engine to guess right.
+        {"cp1251.html", Page("", "\xA8\xE6\xE8\xEA", "\xDD\xDE\xDF, \xB8\xE6"), false, "Ёжик", "ЭЮЯ, ёж"},
+        {"utf8.html", Page("", "Заголовок", "Привет, мир"), true, "Заголовок", "Привет, мир"},
+        // "Привет" in KOI8-R, which the document, taken for Windows-1251, does not know: the
+        // page's own declaration wins.
+        {"koi8.html", Page("<meta charset=\"koi8-r\">", "koi8", "\xF0\xD2\xC9\xD7\xC5\xD4"), false, "koi8", "Привет"},
+        // A page template is HTML too, shown as a page when no preprocessor made one of it.
+        {"template.htt", Page("", "\xD8\xE0\xE1\xEB\xEE\xED", "<b>\xDD\xDE\xDF</b>"), false, "Шаблон", "ЭЮЯ"},
+        // A name that a file address must escape.
+        {"стр #1 100%.html", Page("", "\xC8\xEC\xFF", "\xDD\xDE\xDF"), false, "Имя", "ЭЮЯ"},
+    };
+    for (const TCase& c : cases) {
+        ShowPage(WriteFile(c.Name, c.Bytes));
+        EXPECT_EQ(Form().IsUtf8(), c.DocumentUtf8) << c.Name;
+        EXPECT_TRUE(TitleShows(QString::fromUtf8(c.Title))) << c.Name << ": " << Form().TitleLabel->text().toStdString();
+        EXPECT_EQ(PageText().toStdString(), c.Text) << c.Name;
+    }
 }
 
-TEST_F(PreviewPageTest, Utf8PageWithoutCharsetShowsItsCyrillicText)
+TEST_F(PreviewPageTest, PicturesAndStyleSheetsBesideThePageAreShownAsTheyAreNow)
 {
-    ShowPage(WriteFile("utf8.html", Page("", "Заголовок", "Привет, мир")));
-    ASSERT_TRUE(Form().IsUtf8());
-    EXPECT_TRUE(TitleShows(QStringLiteral("Заголовок"))) << Form().TitleLabel->text().toStdString();
-    EXPECT_EQ(PageText().toStdString(), "Привет, мир");
+    WriteFile("style.css", "body { color: rgb(1, 2, 3); }");
+    WritePicture("pic.png", 7);
+    // The page names the width of its picture and the colour of its text in its title.
+    const std::string page =
+        WriteFile("a.html", Page("<link rel=stylesheet href=style.css>", "\xC6\xE4\xB8\xEC",
+                                 "<img src=pic.png><script>onload = () => { document.title = "
+                                 "document.images[0].naturalWidth + ' ' + getComputedStyle(document.body).color; };"
+                                 "</script>"));
+    ShowPage(page);
+    EXPECT_TRUE(TitleShows(QStringLiteral("7 rgb(1, 2, 3)"))) << Form().TitleLabel->text().toStdString();
+
+    WriteFile("style.css", "body { color: rgb(4, 5, 6); }");
+    WritePicture("pic.png", 9);
+    ASSERT_TRUE(Loads([this] { Press(Qt::Key_F9); }));
+    EXPECT_TRUE(TitleShows(QStringLiteral("9 rgb(4, 5, 6)"))) << "nothing from an older preview: "
+                                                                << Form().TitleLabel->text().toStdString();
 }
 
-TEST_F(PreviewPageTest, PageThatDeclaresItsCharsetFollowsIt)
+TEST_F(PreviewPageTest, UntitledPageFindsItsPicturesWhereItsSaveDialogStarts)
 {
-    // "Привет" in KOI8-R, which the document, taken for Windows-1251, does not know.
-    ShowPage(WriteFile("koi8.html", Page("<meta charset=\"koi8-r\">", "koi8", "\xF0\xD2\xC9\xD7\xC5\xD4")));
-    ASSERT_FALSE(Form().IsUtf8());
-    EXPECT_TRUE(TitleShows(QStringLiteral("koi8")));
-    EXPECT_EQ(PageText().toStdString(), "Привет");
+    const std::string site = PathOf("site");
+    QDir().mkpath(QString::fromStdString(site));
+    WritePicture("site/pic.png", 7);
+    const std::string other = WriteFile("site/other.html", Page("", "other", ""));
+    Start({other});
+    web_ = Form().IE();
+    ASSERT_NE(web_, nullptr);
+    Press(Qt::Key_N, Qt::ControlModifier);
+    FocusEditor();
+    Type(QStringLiteral("<img src=pic.png onload=\"document.title = 'ширина ' + this.naturalWidth\">"));
+    Script.Save(std::nullopt).Save(std::nullopt);
+    ASSERT_TRUE(Loads([this] { Press(Qt::Key_F9); }));
+    EXPECT_TRUE(TitleShows(QStringLiteral("ширина 7"))) << Form().TitleLabel->text().toStdString();
 }
 
 TEST_F(PreviewPageTest, BackAndForwardStepOverRepeatedPreviewsOfOnePage)
 {
     const std::string b = WriteFile("b.html", Page("", "B", "b"));
     ShowPage(WriteFile("a.html", Page("", "A", "a")));
-    ASSERT_TRUE(Loads([this] { Press(Qt::Key_F9); })) << "previewed again";
+    FocusEditor();
+    Type(QStringLiteral("<!-- 2 -->"));
+    ASSERT_TRUE(Loads([this] { Press(Qt::Key_F9); })) << "previewed again, changed";
     ASSERT_TRUE(Documents().OpenFile(b));
     ASSERT_TRUE(Loads([this] { Press(Qt::Key_F9); }));
     EXPECT_TRUE(TitleShows(QStringLiteral("B")));
 
     ASSERT_TRUE(Loads([this] { Form().Item("BackBtn")->trigger(); }));
     EXPECT_TRUE(TitleShows(QStringLiteral("A")));
-    // The entry before is the same page again: nothing to go back to. A local page loads in a
-    // tenth of that time.
+    // The entry before is an older preview of the same page: nothing to go back to. A local page
+    // loads in a tenth of that time.
     EXPECT_FALSE(Loads([this] { Form().Item("BackBtn")->trigger(); }, 2000));
     ASSERT_TRUE(Loads([this] { Form().Item("ForwardBtn")->trigger(); }));
     EXPECT_TRUE(TitleShows(QStringLiteral("B")));
+}
+
+TEST_F(PreviewPageTest, ALinkWithinThePageIsAStepOfTheHistory)
+{
+    // The link fills the top of the page; the title names where the page stands.
+    ShowPage(WriteFile("a.html", Page("", "A",
+                                      "<a href='#end' style='display:block;height:200px'>end</a>"
+                                      "<div style='height:3000px'></div><p id=end>end</p>"
+                                      "<script>onhashchange = () => { document.title = location.hash || 'top'; };"
+                                      "</script>")));
+    ASSERT_TRUE(TitleShows(QStringLiteral("A")));
+    // Clicked by the user: a step the engine does not skip as one a script took by itself.
+    QWidget* surface = web_->Widget()->focusProxy()->focusProxy();
+    ASSERT_NE(surface, nullptr);
+    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(TitleShows(QStringLiteral("#end"))) << Form().TitleLabel->text().toStdString();
+    Form().Item("BackBtn")->trigger();
+    EXPECT_TRUE(TitleShows(QStringLiteral("top"))) << Form().TitleLabel->text().toStdString();
+    Form().Item("ForwardBtn")->trigger();
+    EXPECT_TRUE(TitleShows(QStringLiteral("#end"))) << Form().TitleLabel->text().toStdString();
 }
 
 TEST_F(PreviewPageTest, WebLinksGoToTheSystemAndLocalOnesOpenInTheView)
 {
     TUrlRecorder system;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &system, "Open");
-    WriteFile("c.html", Page("", "C", "c"));
+    // "Ёж" in Windows-1251, declared nowhere: read as the editor would open it.
+    WriteFile("c.html", Page("", "C \xA8\xE6", "c"));
     // The page follows its links itself once it is shown: a web address, then a local page meant
     // for a window of its own.
     const std::string links = "<a id=w href='https://example.com/page'>w</a><a id=c target=_blank href='c.html'>c</a>"
                               "<script>onload = () => { w.click(); c.click(); };</script>";
     ShowPage(WriteFile("a.html", Page("", "A", links)));
-    EXPECT_TRUE(TitleShows(QStringLiteral("C"))) << Form().TitleLabel->text().toStdString();
+    EXPECT_TRUE(TitleShows(QStringLiteral("C Ёж"))) << Form().TitleLabel->text().toStdString();
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     EXPECT_EQ(system.Opened, std::vector<QUrl>{QUrl(QStringLiteral("https://example.com/page"))});
 }

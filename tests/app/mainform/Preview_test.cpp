@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,10 +54,14 @@ protected:
     {
         return web_ != nullptr ? web_->Navigations : std::vector<TStubWebView::TNavigation>{};
     }
-    [[nodiscard]] static TStubWebView::TNavigation To(const std::string& file, const char* encoding)
+    [[nodiscard]] static TStubWebView::TNavigation To(const std::string& file, const char* encoding,
+                                                      const QString& address = {})
     {
-        return {QUrl::fromLocalFile(QString::fromStdString(file)), QString::fromLatin1(encoding)};
+        return {QUrl::fromLocalFile(QString::fromStdString(file)), QString::fromLatin1(encoding),
+                address.isEmpty() ? QUrl() : QUrl::fromLocalFile(address)};
     }
+    // Where the copy of an untitled page is shown when no document has given the dialogs a folder.
+    [[nodiscard]] static QString InWorkingFolder() { return QDir::current().filePath(QStringLiteral("tovutemp.html")); }
 
     void F9()
     {
@@ -109,7 +114,7 @@ TEST_F(PreviewTest, UntitledPageIsShownFromItsCopyAfterBothSaveDialogsWereCancel
     EXPECT_EQ(fs::path(copy).filename(), "tovutemp.html");
     EXPECT_EQ(fs::status(fs::path(copy).parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
     EXPECT_EQ(ReadFile(copy), "<p>" + kPrivet1251 + "</p>\r\n");
-    EXPECT_EQ(Navigations(), (std::vector{To(copy, "windows-1251")}));
+    EXPECT_EQ(Navigations(), (std::vector{To(copy, "windows-1251", InWorkingFolder())}));
     EXPECT_EQ(Form().PreviewFileName, copy);
     EXPECT_EQ(Form().ViewState(), 3);
     EXPECT_FALSE(GoDown());
@@ -137,7 +142,28 @@ TEST_F(PreviewTest, UntitledUtf8PageCopyIsUtf8AndTheViewIsToldSo)
     F9();
     const std::string copy = Preview().TempCopyPath();
     EXPECT_EQ(ReadFile(copy), kPrivetUtf8 + "\r\n");
-    EXPECT_EQ(Navigations(), (std::vector{To(copy, "UTF-8")}));
+    EXPECT_EQ(Navigations(), (std::vector{To(copy, "UTF-8", InWorkingFolder())}));
+}
+
+TEST_F(PreviewTest, UntitledPageIsShownAsIfInTheFolderItsSaveDialogStartsIn)
+{
+    // Its pictures and links, chosen in dialogs that start there, are written as bare names.
+    const std::string site = PathOf("site");
+    fs::create_directory(site);
+    const std::string page = WriteFile("site/a.html", "a\r\n");
+    Start({page});
+    Press(Qt::Key_N, Qt::ControlModifier);
+    Script.Save(std::nullopt).Save(std::nullopt);
+    F9();
+    ASSERT_EQ(Script.Shown().size(), 2u);
+    EXPECT_EQ(Script.Shown()[0].Dialog.InitialDir, site);
+    const std::string copy = Preview().TempCopyPath();
+    EXPECT_EQ(Navigations(), (std::vector{To(copy, "windows-1251", QString::fromStdString(site + "/tovutemp.html"))}));
+
+    fs::remove_all(site);
+    Script.Save(std::nullopt).Save(std::nullopt);
+    F9();
+    EXPECT_EQ(Navigations().back(), To(copy, "windows-1251", InWorkingFolder())) << "a folder that is gone is passed over";
 }
 
 TEST_F(PreviewTest, UntitledPageSavedFromThePreviewShowsItsNewFile)

@@ -19,10 +19,12 @@ public:
         setFocusPolicy(Qt::StrongFocus);
     }
 
-    // One per navigation: where, and the encoding in force for a page that declares none.
+    // One per navigation: where, the encoding of a page that declares none, and the address it
+    // is shown under when that is not its own.
     struct TNavigation {
         QUrl Url;
         QString Encoding;
+        QUrl Address;
         friend bool operator==(const TNavigation&, const TNavigation&) = default;
     };
     std::vector<TNavigation> Navigations;
@@ -30,10 +32,12 @@ public:
     int Forwards = 0;
 
     QWidget* Widget() override { return this; }
-    void Navigate(const QUrl& url) override { Navigations.push_back({url, encoding_}); }
+    void Navigate(const QUrl& url, const QString& encoding, const QUrl& address) override
+    {
+        Navigations.push_back({url, encoding, address});
+    }
     void GoBack() override { ++Backs; }
     void GoForward() override { ++Forwards; }
-    void SetDefaultTextEncoding(const QString& encoding) override { encoding_ = encoding; }
     bool HasDocument() const override { return !Navigations.empty(); }
     QString Title() const override { return {}; }
     void PageText(std::function<void(const QString& text)> done) override { done({}); }
@@ -41,9 +45,6 @@ public:
 protected:
     // A page keeps Tab for its own links and fields.
     bool focusNextPrevChild(bool) override { return false; }
-
-private:
-    QString encoding_;
 };
 
 } // namespace tovu::testing

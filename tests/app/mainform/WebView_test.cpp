@@ -23,7 +23,8 @@ namespace {
         loop.quit();
     };
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-    web.Navigate(QUrl(QStringLiteral("data:text/html;charset=utf-8,") + QString::fromLatin1(QUrl::toPercentEncoding(html))));
+    web.Navigate(QUrl(QStringLiteral("data:text/html;charset=utf-8,") + QString::fromLatin1(QUrl::toPercentEncoding(html))),
+                 QStringLiteral("UTF-8"));
     loop.exec();
     web.OnLoadFinished = nullptr;
     return ok;

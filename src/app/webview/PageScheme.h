@@ -1,0 +1,55 @@
+// The address scheme the web view shows pages on the disk under, and its handler, which hands the
+// engine each page with the encoding it is written in.
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QUrl>
+#include <QWebEngineUrlSchemeHandler>
+
+#include <functional>
+
+namespace tovu {
+
+// The engine guesses the encoding of a page on disk that declares none, and takes a short
+// Windows-1251 page for Arabic or ISO-8859-5 as often as not; a file has no header to say better.
+// Under this scheme a page comes with its encoding, as a server would send it. Its pictures,
+// style sheets and scripts are read straight from the disk each time, and showing the same page
+// again replaces its history entry, as with the page's own file address.
+inline constexpr char kPageScheme[] = "tovu";
+
+// Makes the scheme known to the engine; must come before the engine's first object.
+void RegisterPageScheme();
+
+// Pages are HTML files by their extension, and page templates (".htt"), which are HTML too.
+[[nodiscard]] bool IsPageFile(const QString& path);
+// Whether the head of a page names its encoding in a <meta> tag; that declaration wins.
+[[nodiscard]] bool DeclaresCharset(const QByteArray& page);
+
+// A page's address under the scheme, from its file address; the fragment and query stay.
+[[nodiscard]] QUrl PageAddress(const QUrl& file);
+// The file address of an address under the scheme; any other address as it is.
+[[nodiscard]] QUrl FileAddress(const QUrl& address);
+
+class TPageSchemeHandler final : public QWebEngineUrlSchemeHandler {
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+
+    // The page of file is read in encoding when it declares none, from now on; under address,
+    // when that names another file, the page of file is shown in its place.
+    void Show(const QString& file, const QString& encoding, const QString& address);
+    // The encoding of a page that was never shown by Show (one a link leads to), from its bytes.
+    std::function<QString(const QByteArray& page)> PageEncoding;
+
+    void requestStarted(QWebEngineUrlRequestJob* job) override;
+
+private:
+    [[nodiscard]] QString EncodingOf(const QString& file, const QByteArray& page) const;
+
+    QHash<QString, QString> encodings_;
+    // Addresses whose page comes from another file: the copy of a page that has no file yet.
+    QHash<QString, QString> standIns_;
+};
+
+} // namespace tovu
