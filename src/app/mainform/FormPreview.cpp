@@ -86,6 +86,8 @@ TFormPreview::~TFormPreview()
 
 void TFormPreview::GoBtnClick()
 {
+    // What the status bar says is about the page shown before.
+    ShowStatus({});
     TPreviewSteps steps;
     steps.SaveFile = [this] { documents_.SaveFile(); };
     steps.TogglePane = [this] {

@@ -364,6 +364,15 @@ TEST_F(PreviewTest, FailingPreprocessorLeavesTheOlderPageShownAndSaysItFailed)
     EXPECT_EQ(Status(), " Препроцессор «" + script + "» завершился с ошибкой (код 3)");
     EXPECT_TRUE(Dialogs.Errors.empty());
 
+    const std::string other = WriteFile("b.html", "b\r\n");
+    ASSERT_TRUE(Documents().OpenFile(other));
+    F9();
+    EXPECT_EQ(Status(), "") << "the preview of a page without a rule says nothing of another page's run";
+
+    ClickTab(0);
+    ASSERT_EQ(Form().PageFileName(), path);
+    F9();
+    ASSERT_NE(Status(), "");
     const std::string good = WriteScript("good.sh", "exit 0\n");
     UseRule("*.htt", good);
     F9();
