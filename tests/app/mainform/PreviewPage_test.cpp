@@ -136,21 +136,26 @@ TEST_F(PreviewPageTest, PicturesAndStyleSheetsBesideThePageAreShownAsTheyAreNow)
                                                                 << Form().TitleLabel->text().toStdString();
 }
 
-TEST_F(PreviewPageTest, UntitledPageFindsItsPicturesWhereItsSaveDialogStarts)
+TEST_F(PreviewPageTest, UntitledPageShowsItsLettersAndFindsItsPicturesWhereItsSaveDialogStarts)
 {
     const std::string site = PathOf("site");
     QDir().mkpath(QString::fromStdString(site));
     WritePicture("site/pic.png", 7);
     const std::string other = WriteFile("site/other.html", Page("", "other", ""));
-    Start({other});
-    web_ = Form().IE();
-    ASSERT_NE(web_, nullptr);
-    Press(Qt::Key_N, Qt::ControlModifier);
-    FocusEditor();
-    Type(QStringLiteral("<img src=pic.png onload=\"document.title = 'ширина ' + this.naturalWidth\">"));
-    Script.Save(std::nullopt).Save(std::nullopt);
-    ASSERT_TRUE(Loads([this] { Press(Qt::Key_F9); }));
-    EXPECT_TRUE(TitleShows(QStringLiteral("ширина 7"))) << Form().TitleLabel->text().toStdString();
+    // The copy is written in the new page's own encoding, and read so.
+    for (const char* encoding : {"ANSI", "UTF8"}) {
+        Start({other});
+        web_ = Form().IE();
+        ASSERT_NE(web_, nullptr);
+        Form().Settings.NewFileEncoding = encoding;
+        Press(Qt::Key_N, Qt::ControlModifier);
+        ASSERT_EQ(Form().IsUtf8(), std::string(encoding) == "UTF8");
+        FocusEditor();
+        Type(QStringLiteral("<img src=pic.png onload=\"document.title = 'ширина ' + this.naturalWidth\">"));
+        Script.Save(std::nullopt).Save(std::nullopt);
+        ASSERT_TRUE(Loads([this] { Press(Qt::Key_F9); })) << encoding;
+        EXPECT_TRUE(TitleShows(QStringLiteral("ширина 7"))) << encoding << ": " << Form().TitleLabel->text().toStdString();
+    }
 }
 
 TEST_F(PreviewPageTest, BackAndForwardStepOverRepeatedPreviewsOfOnePage)
