@@ -1,6 +1,7 @@
 // The preview command's steps in their order, and what the browser pane shows of a page.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,5 +43,17 @@ std::optional<std::string> Preview(const TPreviewSteps& steps);
 // Whether a page's bytes are UTF-8: well-formed with characters beyond ASCII. A page of plain
 // ASCII reads the same either way and follows the document.
 [[nodiscard]] bool PageIsUtf8(std::string_view bytes, bool documentUtf8) noexcept;
+
+// How many bytes of a page may hold its charset declaration, by the HTML rules.
+inline constexpr std::size_t kCharsetScanBytes = 1024;
+
+// The encoding that the first <meta> tag naming one declares in the head of a page (in
+// charset="..." or in content="text/html; charset=..."), in lower case; empty when none does.
+[[nodiscard]] std::string DeclaredCharset(std::string_view page);
+
+// What the status bar says of a page whose <meta> declares UTF-8 while the document is written in
+// Windows-1251, or the other way round: the browser follows the declaration, and its letters
+// beyond ASCII come out wrong. Empty when the two agree or the page declares no encoding of these.
+[[nodiscard]] std::string CharsetMismatchText(std::string_view page, bool documentUtf8);
 
 } // namespace tovu

@@ -62,6 +62,15 @@ public:
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+[[nodiscard]] std::string ReadHead(const std::string& path)
+{
+    std::string head(kCharsetScanBytes, '\0');
+    std::ifstream in(path, std::ios::binary);
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    return head;
+}
+
 } // namespace
 
 TFormPreview::TFormPreview(TMainForm& form, TFormDocuments& documents) : form_(form), documents_(documents)
@@ -153,9 +162,14 @@ void TFormPreview::Navigate(const std::string& file)
     }
     // A preprocessor's page may be in another encoding than its template.
     const std::string page = form_.PageFileName();
-    const bool utf8 = file == page || page.empty() ? form_.IsUtf8() : PageIsUtf8(ReadBytes(file), form_.IsUtf8());
+    const bool document = file == page || page.empty();
+    const bool utf8 = document ? form_.IsUtf8() : PageIsUtf8(ReadBytes(file), form_.IsUtf8());
     web->Navigate(QUrl::fromLocalFile(ToQString(file)), QString::fromLatin1(PageEncodingName(utf8)),
                   page.empty() ? UntitledPageAddress() : QUrl());
+    // The engine follows a page's own declaration; one that contradicts how the editor writes the
+    // document garbles its letters, and the user learns why. A preprocessor's word comes first.
+    if (document && form_.StatusBar1->currentMessage().isEmpty())
+        ShowStatus(CharsetMismatchText(ReadHead(file), utf8));
 }
 
 QUrl TFormPreview::UntitledPageAddress() const

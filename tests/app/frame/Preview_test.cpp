@@ -121,5 +121,42 @@ TEST(Preview, PageEncodingFollowsTheBytesAndPlainAsciiTheDocument)
         EXPECT_EQ(PageIsUtf8(c.Bytes, c.DocumentUtf8), c.Utf8) << c.Bytes;
 }
 
+TEST(Preview, DeclaredCharsetIsTheFirstMetaThatNamesOne)
+{
+    const std::pair<std::string, const char*> cases[] = {
+        {"<meta charset=\"UTF-8\">", "utf-8"},
+        {"<META CHARSET=utf8>", "utf8"},
+        {"<meta charset = 'windows-1251' />", "windows-1251"},
+        {"<meta charset=cp1251/>", "cp1251"},
+        {"<meta name=viewport content=x><meta http-equiv=\"Content-Type\" content=\"text/html; charset=Windows-1251\">",
+         "windows-1251"},
+        {"<meta content=\"text/html;charset=koi8-r\" http-equiv=content-type>", "koi8-r"},
+        {"<meta name=description content=\"the charset of the page\"><meta charset=utf-8>", "utf-8"},
+        {"<p>charset=utf-8</p>", ""},
+        {"", ""},
+        {std::string(1100, ' ') + "<meta charset=utf-8>", ""},
+    };
+    for (const auto& [page, charset] : cases)
+        EXPECT_EQ(DeclaredCharset(page), charset) << page;
+}
+
+TEST(Preview, CharsetMismatchIsToldOnlyWhenTheDeclarationContradictsTheDocument)
+{
+    EXPECT_EQ(CharsetMismatchText("<meta charset=utf-8>", false),
+              "Страница записана в Windows-1251, а её тег <meta> называет кодировку «utf-8»: браузер покажет русские "
+              "буквы неверно");
+    EXPECT_EQ(CharsetMismatchText("<meta http-equiv=Content-Type content='text/html; charset=cp1251'>", true),
+              "Страница записана в UTF-8, а её тег <meta> называет кодировку «cp1251»: браузер покажет русские буквы "
+              "неверно");
+    const std::pair<const char*, bool> agree[] = {
+        {"<meta charset=utf-8>", true},
+        {"<meta charset=windows-1251>", false},
+        {"<meta charset=koi8-r>", false},
+        {"<p>no declaration</p>", true},
+    };
+    for (const auto& [page, utf8] : agree)
+        EXPECT_EQ(CharsetMismatchText(page, utf8), "") << page << " " << utf8;
+}
+
 } // namespace
 } // namespace tovu

@@ -208,6 +208,31 @@ TEST_F(PreviewTest, SavedPageIsSavedAndShownFromItsOwnFileWhateverItsName)
     }
 }
 
+TEST_F(PreviewTest, PageWhoseMetaContradictsItsEncodingIsShownWithAWordInTheStatusBar)
+{
+    struct TCase {
+        std::string Bytes;
+        std::string Status;
+    };
+    const TCase cases[] = {
+        {"<meta charset=\"utf-8\"><p>" + kPrivet1251 + "</p>\r\n",
+         " Страница записана в Windows-1251, а её тег <meta> называет кодировку «utf-8»: браузер покажет русские буквы "
+         "неверно"},
+        {"<meta charset=windows-1251><p>" + kPrivetUtf8 + "</p>\r\n",
+         " Страница записана в UTF-8, а её тег <meta> называет кодировку «windows-1251»: браузер покажет русские "
+         "буквы неверно"},
+        {"<meta charset=windows-1251><p>" + kPrivet1251 + "</p>\r\n", ""},
+        {"<meta charset=koi8-r><p>" + kPrivet1251 + "</p>\r\n", ""},
+    };
+    for (const TCase& c : cases) {
+        Start({WriteFile("a.html", c.Bytes)});
+        F9();
+        EXPECT_EQ(Navigations().size(), 1u) << "shown all the same";
+        EXPECT_EQ(Status(), c.Status) << c.Bytes;
+        Stop();
+    }
+}
+
 TEST_F(PreviewTest, OnePaneF9AlternatesBetweenEditorAndBrowserSavingEachTime)
 {
     const std::string path = WriteFile("a.html", "<p>a</p>\r\n");
