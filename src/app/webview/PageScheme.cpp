@@ -72,6 +72,8 @@ void TPageSchemeHandler::Show(const QString& file, const QString& encoding, cons
     encodings_.insert(file, encoding);
     if (address != file)
         standIns_.insert(address, file);
+    else
+        standIns_.remove(file);
 }
 
 QString TPageSchemeHandler::EncodingOf(const QString& file, const QByteArray& page) const

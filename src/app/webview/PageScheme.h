@@ -37,7 +37,8 @@ public:
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
 
     // The page of file is read in encoding when it declares none, from now on; under address,
-    // when that names another file, the page of file is shown in its place.
+    // when that names another file, the page of file is shown in its place, until a page is
+    // shown under its own address there.
     void Show(const QString& file, const QString& encoding, const QString& address);
     // The encoding of a page that was never shown by Show (one a link leads to), from its bytes.
     std::function<QString(const QByteArray& page)> PageEncoding;

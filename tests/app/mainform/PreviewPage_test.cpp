@@ -158,6 +158,14 @@ TEST_F(PreviewPageTest, UntitledPageShowsItsLettersAndFindsItsPicturesWhereItsSa
         ASSERT_TRUE(Loads([this] { Press(Qt::Key_F9); })) << encoding;
         EXPECT_TRUE(TitleShows(QStringLiteral("ширина 7"))) << encoding << ": " << Form().TitleLabel->text().toStdString();
     }
+
+    // Saved under the very name it was shown under, the page is its file from then on.
+    FocusEditor();
+    Press(Qt::Key_End);
+    Type(QStringLiteral("<script>onload = () => { document.title = 'сохранена'; };</script>"));
+    Script.Save(site + "/tovutemp.html");
+    ASSERT_TRUE(Loads([this] { Press(Qt::Key_F9); }));
+    EXPECT_TRUE(TitleShows(QStringLiteral("сохранена"))) << Form().TitleLabel->text().toStdString();
 }
 
 TEST_F(PreviewPageTest, BackAndForwardStepOverRepeatedPreviewsOfOnePage)
