@@ -212,6 +212,7 @@ TEST_F(PreviewPageTest, WebLinksGoToTheSystemAndLocalOnesOpenInTheView)
 {
     TUrlRecorder system;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &system, "Open");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &system, "Open");
     // "Ёж" in Windows-1251, declared nowhere: read as the editor would open it.
     WriteFile("c.html", Page("", "C \xA8\xE6", "c"));
     // The page follows its links itself once it is shown: a web address, then a local page meant
@@ -220,8 +221,17 @@ TEST_F(PreviewPageTest, WebLinksGoToTheSystemAndLocalOnesOpenInTheView)
                               "<script>onload = () => { w.click(); c.click(); };</script>";
     ShowPage(WriteFile("a.html", Page("", "A", links)));
     EXPECT_TRUE(TitleShows(QStringLiteral("C Ёж"))) << Form().TitleLabel->text().toStdString();
+
+    // A mail address, which the engine hands out only on a user's click, fills the top of a page.
+    ASSERT_TRUE(Documents().OpenFile(
+        WriteFile("m.html", Page("", "M", "<a href='mailto:ya@example.com' style='display:block;height:200px'>m</a>"))));
+    ASSERT_TRUE(Loads([this] { Press(Qt::Key_F9); }));
+    QTest::mouseClick(web_->Widget()->focusProxy()->focusProxy(), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(QTest::qWaitFor([&system] { return system.Opened.size() == 2; }, 30000));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    EXPECT_EQ(system.Opened, std::vector<QUrl>{QUrl(QStringLiteral("https://example.com/page"))});
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    EXPECT_EQ(system.Opened, (std::vector<QUrl>{QUrl(QStringLiteral("https://example.com/page")),
+                                                QUrl(QStringLiteral("mailto:ya@example.com"))}));
 }
 
 } // namespace
