@@ -29,7 +29,7 @@ TSearchDialog::TSearchDialog(const QString& title, QWidget* parent) : QDialog(pa
     columns->addLayout(buttons_);
 
     findEdit_ = AddField(QStringLiteral("&Что:"), "FindEdit");
-    QPushButton* findNext = AddButton(QStringLiteral("&Найти далее"), "FindNextBtn");
+    QPushButton* findNext = AddButton(QStringLiteral("Найти &далее"), "FindNextBtn");
     findNext->setDefault(true);
     NeedsFindText(findNext);
     connect(findNext, &QPushButton::clicked, this, [this] {
@@ -54,6 +54,7 @@ QLineEdit* TSearchDialog::AddField(const QString& label, const char* name)
     const int row = fields_->rowCount();
     fields_->addWidget(caption, row, 0);
     fields_->addWidget(edit, row, 1);
+    editsAdded_.push_back(edit);
     return edit;
 }
 
@@ -62,6 +63,7 @@ QPushButton* TSearchDialog::AddButton(const QString& caption, const char* name)
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QLatin1String(name));
     buttons_->addWidget(button);
+    buttonsAdded_.push_back(button);
     return button;
 }
 
@@ -88,6 +90,19 @@ void TSearchDialog::Finish(QWidget* beside)
         row->addWidget(beside);
     options_->addLayout(row);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Tab goes as the dialog reads, the texts, the options and then the buttons, rather than in
+    // the order the parts were made in.
+    std::vector<QWidget*> order(editsAdded_.begin(), editsAdded_.end());
+    order.push_back(wholeWord_);
+    order.push_back(matchCase_);
+    if (beside != nullptr) {
+        for (QRadioButton* radio : beside->findChildren<QRadioButton*>())
+            order.push_back(radio);
+    }
+    order.insert(order.end(), buttonsAdded_.begin(), buttonsAdded_.end());
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 QString TSearchDialog::FindText() const
@@ -118,6 +133,13 @@ TFindDialog::TFindDialog(QWidget* parent) : TSearchDialog(QStringLiteral("Най
     down_ = new QRadioButton(QStringLiteral("В&низ"), direction);
     down_->setObjectName(QStringLiteral("DownButton"));
     down_->setChecked(true);
+    // Tab goes to the direction chosen, as arrows go between the two.
+    const auto tabToChecked = [this] {
+        for (QRadioButton* radio : {up_, down_})
+            radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    tabToChecked();
+    connect(down_, &QRadioButton::toggled, this, tabToChecked);
     auto* directionLayout = new QHBoxLayout(direction);
     directionLayout->addWidget(up_);
     directionLayout->addWidget(down_);

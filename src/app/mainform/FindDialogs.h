@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QCheckBox;
 class QGridLayout;
@@ -45,6 +46,9 @@ private:
     QGridLayout* fields_ = nullptr;
     QVBoxLayout* buttons_ = nullptr;
     QVBoxLayout* options_ = nullptr;
+    // In the order they were added.
+    std::vector<QLineEdit*> editsAdded_;
+    std::vector<QPushButton*> buttonsAdded_;
     QLineEdit* findEdit_ = nullptr;
     QCheckBox* wholeWord_ = nullptr;
     QCheckBox* matchCase_ = nullptr;

@@ -5,6 +5,7 @@
 #include "FindDialogs.h"
 #include "ztSyntaxMemo.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -88,7 +89,7 @@ TEST_F(SearchTest, TheFindDialogIsModelessWithItsFieldsAndOptions)
     EXPECT_TRUE(Part<QCheckBox>(find, "MatchCaseBox").isEnabled());
     EXPECT_FALSE(Part<QCheckBox>(find, "MatchCaseBox").isChecked());
     EXPECT_TRUE(Part<QRadioButton>(find, "DownButton").isChecked());
-    EXPECT_EQ(Part<QPushButton>(find, "FindNextBtn").text(), QStringLiteral("&Найти далее"));
+    EXPECT_EQ(Part<QPushButton>(find, "FindNextBtn").text(), QStringLiteral("Найти &далее"));
     EXPECT_EQ(Part<QPushButton>(find, "CancelBtn").text(), QStringLiteral("Отмена"));
     // Without a find text there is nothing to find.
     EXPECT_FALSE(Part<QPushButton>(find, "FindNextBtn").isEnabled());
@@ -113,6 +114,107 @@ TEST_F(SearchTest, TheReplaceDialogHasTwoTextsAndNoDirection)
     Fill(replace, "FindEdit", QStringLiteral("x"));
     for (const char* button : {"FindNextBtn", "ReplaceBtn", "ReplaceAllBtn"})
         EXPECT_TRUE(Part<QPushButton>(replace, button).isEnabled()) << button;
+}
+
+// A part of a dialog as the keyboard reaches it: its name and the text it shows, a line edit's
+// being that of its label.
+struct TDialogPart {
+    const char* Name;
+    QString Text;
+};
+
+[[nodiscard]] QString ShownText(QWidget& dialog, QWidget& part)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(&part))
+        return button->text();
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->buddy() == &part)
+            return label->text();
+    }
+    return {};
+}
+
+// The parts that have the focus one after the other, from the focused one on, with Tab pressed
+// after each.
+void ExpectTabOrder(QWidget& dialog, const std::vector<TDialogPart>& parts)
+{
+    for (const TDialogPart& part : parts) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->objectName().toStdString(), part.Name);
+        EXPECT_EQ(ShownText(dialog, *focus).toStdString(), part.Text.toStdString()) << part.Name;
+        SendKey(&dialog, Qt::Key_Tab);
+    }
+}
+
+// The letters that Alt takes to a part, from every text of the dialog: no two alike.
+void ExpectDistinctAltKeys(QWidget& dialog)
+{
+    QStringList texts;
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        texts << label->text();
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        texts << button->text();
+    QString letters;
+    for (const QString& text : texts) {
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        if (at < 0 || at + 1 >= text.size())
+            continue;
+        const QChar letter = text.at(at + 1).toUpper();
+        EXPECT_FALSE(letters.contains(letter)) << text.toStdString();
+        letters += letter;
+    }
+}
+
+TEST_F(SearchTest, EachDialogWorksWithTheKeyboardAlone)
+{
+    SetText({"one two", "two"});
+    TFindDialog& find = OpenFind();
+    ExpectDistinctAltKeys(find);
+    // Typed first: without a find text the buttons that search are disabled and Tab passes them.
+    QTest::keyClicks(&Part<QLineEdit>(find, "FindEdit"), QStringLiteral("two"));
+    // From the texts through the options to the buttons, and round again; Tab reaches the
+    // direction chosen, whichever it is.
+    ExpectTabOrder(find, {{"FindEdit", QStringLiteral("&Что:")},
+                          {"MatchCaseBox", QStringLiteral("С &учетом регистра")},
+                          {"DownButton", QStringLiteral("В&низ")},
+                          {"FindNextBtn", QStringLiteral("Найти &далее")},
+                          {"CancelBtn", QStringLiteral("Отмена")},
+                          {"FindEdit", QStringLiteral("&Что:")}});
+    Part<QRadioButton>(find, "UpButton").setChecked(true);
+    Part<QLineEdit>(find, "FindEdit").setFocus();
+    ExpectTabOrder(find, {{"FindEdit", QStringLiteral("&Что:")},
+                          {"MatchCaseBox", QStringLiteral("С &учетом регистра")},
+                          {"UpButton", QStringLiteral("&Вверх")}});
+    Part<QRadioButton>(find, "DownButton").setChecked(true);
+    Part<QLineEdit>(find, "FindEdit").setFocus();
+    // Alt with the underlined letter: Д finds. The button shows itself pressed for a moment first.
+    QTest::sendKeyEvent(QTest::Click, &find, static_cast<Qt::Key>(0x0414), QStringLiteral("д"), Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Caret() == zt::TCaretPos{7, 0}; }));
+    SendKey(&find, Qt::Key_Escape);
+    EXPECT_FALSE(find.isVisible());
+
+    TReplaceDialog& replace = OpenReplace();
+    ExpectDistinctAltKeys(replace);
+    QTest::keyClicks(&Part<QLineEdit>(replace, "FindEdit"), QStringLiteral("two"));
+    ExpectTabOrder(replace, {{"FindEdit", QStringLiteral("&Что:")},
+                             {"ReplaceEdit", QStringLiteral("Ч&ем:")},
+                             {"MatchCaseBox", QStringLiteral("С &учетом регистра")},
+                             {"FindNextBtn", QStringLiteral("Найти &далее")},
+                             {"ReplaceBtn", QStringLiteral("&Заменить")},
+                             {"ReplaceAllBtn", QStringLiteral("Заменить &все")},
+                             {"CancelBtn", QStringLiteral("Отмена")},
+                             {"FindEdit", QStringLiteral("&Что:")}});
+    // Enter in the replace text finds, it does not replace.
+    Part<QLineEdit>(replace, "ReplaceEdit").setFocus();
+    QTest::keyClicks(&Part<QLineEdit>(replace, "ReplaceEdit"), QStringLiteral("2"));
+    SendKey(&replace, Qt::Key_Return);
+    EXPECT_EQ(Selected(), "two");
+    EXPECT_EQ(Caret(), (zt::TCaretPos{3, 1}));
+    EXPECT_EQ(Line(1), "two");
+    // Alt+З replaces.
+    QTest::sendKeyEvent(QTest::Click, &replace, static_cast<Qt::Key>(0x0417), QStringLiteral("з"), Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Line(1) == "2"; }));
 }
 
 TEST_F(SearchTest, EnterFindsTheNextOccurrenceAndTheFocusStaysInTheDialog)
