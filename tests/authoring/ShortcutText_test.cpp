@@ -32,6 +32,7 @@ TEST(ShortcutText, CtrlShiftAltThenTheCharacterOfTheVirtualKeyCode)
         {{TKey::F1, kCtrl}, "Ctrl+p"},
         {{TKey::F12, kCtrl}, "Ctrl+{"},
         {{TKey::Minus, kCtrl}, "Ctrl+\u0405"},
+        {{TKey::Minus, kCtrl | kShift}, "Ctrl+Shift+\u0405"},
         {{TKey::Space, kCtrl}, "Ctrl+ "},
         {{TKey::Delete, kCtrl}, "Ctrl+."},
         {{TKey::Left, kCtrl}, "Ctrl+%"},

@@ -60,6 +60,10 @@ namespace {
     // Shift+3 "№", on a French one 1 itself "&"), where the key is the digit key as Windows names it.
     if (!keypad && nativeScanCode >= 10 && nativeScanCode <= 19)
         return authoring::DigitKey(static_cast<int>(nativeScanCode - 9) % 10);
+    // The minus key beside the row, 20, likewise: with Shift it reports "_", where Windows names
+    // the key by the same code as without.
+    if (nativeScanCode == 20)
+        return TKey::Minus;
     return TKey::None;
 }
 

@@ -12,8 +12,8 @@ namespace tovu {
 // Latin key for Ctrl combinations when a Latin layout is installed beside the Russian one; Alt
 // combinations and a Russian-only set-up report the Cyrillic letter. Keypad digits and the keypad
 // minus are other keys than the main keyboard's; keypad Enter is Enter. A key of the digit row is
-// its digit whatever it types with Shift or in another layout. A modifier pressed alone gives the
-// empty shortcut.
+// its digit, and the key beside it the minus key, whatever they type with Shift or in another
+// layout. A modifier pressed alone gives the empty shortcut.
 [[nodiscard]] authoring::TShortcut ShortcutOfKeyEvent(const QKeyEvent& event) noexcept;
 
 // The same from the parts of an event.

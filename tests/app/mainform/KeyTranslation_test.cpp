@@ -64,7 +64,7 @@ TEST(KeyTranslation, KeysAndModifiersMapToTheMenusNames)
     }
 }
 
-TEST(KeyTranslation, TheDigitRowIsItsDigitsWhateverTheyType)
+TEST(KeyTranslation, TheDigitRowAndTheMinusKeyAreThemselvesWhateverTheyType)
 {
     struct TCase {
         int Key;
@@ -78,8 +78,11 @@ TEST(KeyTranslation, TheDigitRowIsItsDigitsWhateverTheyType)
         // «№», Shift+3 of the Russian layout; «&», the 1 key of a French one.
         {0x2116, kShift | kCtrl | kAlt, 12, {TKey::Digit3, TShiftState::Shift | TShiftState::Ctrl | TShiftState::Alt}},
         {Qt::Key_Ampersand, kCtrl, 10, {TKey::Digit1, TShiftState::Ctrl}},
-        // Other keys keep their own meaning: the minus key beside the row, a keypad key, a letter.
-        {Qt::Key_Underscore, kShift | kCtrl, 20, {}},
+        // The minus key beside the row is the minus key with Shift too.
+        {Qt::Key_Underscore, kShift | kCtrl, 20, {TKey::Minus, TShiftState::Shift | TShiftState::Ctrl}},
+        {Qt::Key_Minus, kCtrl | kAlt, 20, {TKey::Minus, TShiftState::Ctrl | TShiftState::Alt}},
+        // Other keys keep their own meaning: the key after minus, a keypad key, a letter.
+        {Qt::Key_Plus, kShift | kCtrl, 21, {}},
         {Qt::Key_Exclam, kShift | kCtrl | kKeypad, 10, {}},
         {Qt::Key_Q, kCtrl, 24, {TKey::Q, TShiftState::Ctrl}},
     };
