@@ -91,6 +91,18 @@ TEST_F(MacrosTest, TheEditorStillActsOnTheKeyAfterTheMacro)
     EXPECT_EQ(Line(0), "second");
 }
 
+TEST_F(MacrosTest, AFunctionKeyWithCtrlActsAndThenNamesItsMacro)
+{
+    // F2 is virtual key 113, «q»: the document is saved first, then the macro inserts.
+    std::vector<std::string> textsSaved;
+    Form().ConnectHandler("SaveBtnClick", [&](QObject*) { textsSaved.push_back(Line(0)); });
+    Form().Settings.ShortcutList = {"Ctrl+q|typed"};
+    SetText({"text"}, 4, 0);
+    Press(Qt::Key_F2, Qt::ControlModifier);
+    EXPECT_EQ(textsSaved, (std::vector<std::string>{"text"}));
+    EXPECT_EQ(Line(0), "texttyped");
+}
+
 TEST_F(MacrosTest, AKeyTheMenusCarryNeverReachesAMacro)
 {
     Record({"PairedTagInLineClick"});
