@@ -181,12 +181,17 @@ TEST_F(SearchTest, EachDialogWorksWithTheKeyboardAlone)
                           {"FindNextBtn", QStringLiteral("Найти &далее")},
                           {"CancelBtn", QStringLiteral("Отмена")},
                           {"FindEdit", QStringLiteral("&Что:")}});
-    Part<QRadioButton>(find, "UpButton").setChecked(true);
+    // An arrow chooses the other direction, and Tab comes to that one from then on.
+    Part<QRadioButton>(find, "DownButton").setFocus();
+    SendKey(&find, Qt::Key_Left);
+    EXPECT_TRUE(Part<QRadioButton>(find, "UpButton").isChecked());
     Part<QLineEdit>(find, "FindEdit").setFocus();
     ExpectTabOrder(find, {{"FindEdit", QStringLiteral("&Что:")},
                           {"MatchCaseBox", QStringLiteral("С &учетом регистра")},
                           {"UpButton", QStringLiteral("&Вверх")}});
-    Part<QRadioButton>(find, "DownButton").setChecked(true);
+    Part<QRadioButton>(find, "UpButton").setFocus();
+    SendKey(&find, Qt::Key_Right);
+    EXPECT_TRUE(Part<QRadioButton>(find, "DownButton").isChecked());
     Part<QLineEdit>(find, "FindEdit").setFocus();
     // Alt with the underlined letter: Д finds. The button shows itself pressed for a moment first.
     QTest::sendKeyEvent(QTest::Click, &find, static_cast<Qt::Key>(0x0414), QStringLiteral("д"), Qt::AltModifier);
