@@ -1,14 +1,21 @@
 # Small helpers shared by the folders' CMakeLists.
 
-# tovu_add_test(NAME name SOURCES ... LIBS ... [ENV ...])
-# One GoogleTest executable, its cases registered with CTest one by one.
+# tovu_add_test(NAME name SOURCES ... LIBS ... [ENV ...] [LABEL label])
+# One GoogleTest executable, its cases registered with CTest one by one (with the label, when
+# given, so that ctest -L / -LE picks them).
 function(tovu_add_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "" "NAME;LABEL" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   set(props "")
   if(T_ENV)
-    set(props PROPERTIES ENVIRONMENT "${T_ENV}")
+    list(APPEND props ENVIRONMENT "${T_ENV}")
+  endif()
+  if(T_LABEL)
+    list(APPEND props LABELS "${T_LABEL}")
+  endif()
+  if(props)
+    set(props PROPERTIES ${props})
   endif()
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 ${props})
 endfunction()

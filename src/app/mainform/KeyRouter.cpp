@@ -25,13 +25,12 @@ bool TKeyRouter::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
         return false;
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || widget->window() != &form_)
-        return false;
     // A key travels up to the parents when the focused control ignores it, and the web view
-    // hands back the keys a page did not use: only the first delivery counts.
+    // hands back the keys a page did not use: only the first delivery counts. The object is
+    // compared, never asked: the web engine's own objects carry no type information.
     const QWidget* focus = QApplication::focusWidget();
-    if (focus != nullptr ? widget != focus : widget != &form_)
+    const QWidget* widget = focus != nullptr ? focus : &form_;
+    if (watched != widget || widget->window() != &form_)
         return false;
 
     const authoring::TShortcut key = ShortcutOfKeyEvent(*static_cast<QKeyEvent*>(event));
