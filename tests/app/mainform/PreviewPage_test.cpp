@@ -107,6 +107,9 @@ TEST_F(PreviewPageTest, PagesShowTheirLettersWhateverTheirEncoding)
         {"template.htt", Page("", "\xD8\xE0\xE1\xEB\xEE\xED", "<b>\xDD\xDE\xDF</b>"), false, "Шаблон", "ЭЮЯ"},
         // A name that a file address must escape.
         {"стр #1 100%.html", Page("", "\xC8\xEC\xFF", "\xDD\xDE\xDF"), false, "Имя", "ЭЮЯ"},
+        // A page of a megabyte is shown with its encoding too.
+        {"big.html", Page("", "\xC1\xEE\xEB\xFC\xF8\xE0\xFF", "\xDD\xDE\xDF<!--" + std::string(1 << 20, 'x') + "-->"),
+         false, "Большая", "ЭЮЯ"},
         // Without a title of its own a page is named by its file, as a browser names it.
         {"без заголовка.html", "<p>\xDD\xDE\xDF</p>\r\n", false, "без заголовка.html", "ЭЮЯ"},
     };
