@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QImage>
 #include <QLabel>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -194,15 +195,21 @@ TEST_F(PreviewPageTest, BackAndForwardStepOverRepeatedPreviewsOfOnePage)
 TEST_F(PreviewPageTest, ALinkWithinThePageIsAStepOfTheHistory)
 {
     // The link fills the top of the page; the title names where the page stands.
-    ShowPage(WriteFile("a.html", Page("", "A",
-                                      "<a href='#end' style='display:block;height:200px'>end</a>"
-                                      "<div style='height:3000px'></div><p id=end>end</p>"
-                                      "<script>onhashchange = () => { document.title = location.hash || 'top'; };"
-                                      "</script>")));
+    const std::string page = WriteFile("a.html", Page("", "A",
+                                                      "<a href='#end' style='display:block;height:200px'>end</a>"
+                                                      "<div style='height:3000px'></div><p id=end>end</p>"
+                                                      "<script>onhashchange = () => { document.title = "
+                                                      "location.hash || 'top'; };</script>"));
+    ShowPage(page);
     ASSERT_TRUE(TitleShows(QStringLiteral("A")));
-    // Clicked by the user: a step the engine does not skip as one a script took by itself.
     QWidget* surface = web_->Widget()->focusProxy()->focusProxy();
     ASSERT_NE(surface, nullptr);
+    // The link under the mouse is named by its file's address.
+    QTest::mouseMove(surface, QPoint(20, 20));
+    const QString hovered = u' ' + QUrl::fromLocalFile(QString::fromStdString(page)).toDisplayString() + QStringLiteral("#end");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form().StatusBar1->currentMessage() == hovered; }, 30000))
+        << Form().StatusBar1->currentMessage().toStdString();
+    // Clicked by the user: a step the engine does not skip as one a script took by itself.
     QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_TRUE(TitleShows(QStringLiteral("#end"))) << Form().TitleLabel->text().toStdString();
     Form().Item("BackBtn")->trigger();
