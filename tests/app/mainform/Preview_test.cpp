@@ -233,6 +233,24 @@ TEST_F(PreviewTest, PageWhoseMetaContradictsItsEncodingIsShownWithAWordInTheStat
     }
 }
 
+TEST_F(PreviewTest, SaveThatFailsGivesItsBoxAndThePreviewGoesOn)
+{
+    const std::string path = WriteFile("a.html", "<p>a</p>\r\n");
+    Start({path});
+    FocusEditor();
+    Type(QStringLiteral("x"));
+    // A folder where the page was: no save can replace it, whoever runs the tests.
+    fs::remove(path);
+    fs::create_directory(path);
+    // The error box, then the Save As dialog the document manager offers, cancelled.
+    Script.Error().Save(std::nullopt);
+    F9();
+    ASSERT_EQ(Script.Shown().size(), 2u);
+    EXPECT_EQ(Script.Shown()[0].Kind, Kind::Error);
+    EXPECT_EQ(Navigations(), (std::vector{To(path, "windows-1251")}));
+    EXPECT_EQ(Form().isChangedLbl->text(), QStringLiteral("*")) << "still not saved";
+}
+
 TEST_F(PreviewTest, OnePaneF9AlternatesBetweenEditorAndBrowserSavingEachTime)
 {
     const std::string path = WriteFile("a.html", "<p>a</p>\r\n");
