@@ -4,9 +4,10 @@
 set -euo pipefail
 
 core=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
-# DejaVu Sans Bold stands in for "Arial Black" in the about box.
+# DejaVu Sans Bold stands in for "Arial Black" in the about box; the image plug-ins let the
+# picture command measure WebP, TIFF and SVG pictures too.
 full=("${core[@]}" qt6-base-dev qt6-webengine-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core
-      libgl-dev xkb-data)
+      libgl-dev xkb-data qt6-image-formats-plugins libqt6svg6)
 # The start-up benchmark runs on a private desktop where the machine has no display.
 bench=("${full[@]}" xvfb openbox x11-utils dbus-daemon)
 # The source formatter that scripts/format.sh runs.

@@ -52,6 +52,7 @@ public:
     void ShowError(const std::string& m) override { unexpected(m.c_str()); }
     void ShowWarning(const std::string& m) override { unexpected(m.c_str()); }
     std::optional<QFont> ChooseFont(QWidget*, const QFont&) override { return std::nullopt; }
+    std::optional<QColor> ChooseColor(QWidget*, const QColor&) override { return std::nullopt; }
     void ShowError(QWidget*, const QString& m) override { unexpected(m.toUtf8().constData()); }
     tovu::TMsgDlgBtn MessageDlg(QWidget*, tovu::TMsgDlgType type, const QString& m, tovu::TMsgDlgButtons) override
     {

@@ -89,7 +89,7 @@ int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& be
     TQtMessageBoxes boxes(&form);
     TQtDialogHost dialogHost;
     TFormCompanions companions(
-        form, fileDialogs, boxes, dialogHost, [] { return std::make_unique<TQtSettingsRegistry>(); },
+        form, dialogs, fileDialogs, boxes, dialogHost, [] { return std::make_unique<TQtSettingsRegistry>(); },
         [] { RegisterShellVerb(); });
     // QApplication took its own options out of argc and argv.
     companions.Documents.FormCreate(ProgramArguments(argc, argv), WorkingFolder());

@@ -4,6 +4,7 @@
 
 #include "FormAuthoring.h"
 #include "FormDocuments.h"
+#include "FormPictures.h"
 #include "FormPreview.h"
 #include "FormSearch.h"
 #include "FormTemplates.h"
@@ -13,8 +14,8 @@ namespace tovu {
 
 struct TFormCompanions {
     // The dialogs, the boxes, the dialog host and the form must outlive the companions.
-    TFormCompanions(TMainForm& form, zt::TztFileDialogs& fileDialogs, zt::TztMessageBoxes& boxes,
-                    TDialogHost& dialogHost, TFormDocuments::TSettingsOpener openSettings,
+    TFormCompanions(TMainForm& form, TFormDialogs& dialogs, zt::TztFileDialogs& fileDialogs,
+                    zt::TztMessageBoxes& boxes, TDialogHost& dialogHost, TFormDocuments::TSettingsOpener openSettings,
                     std::function<void()> registerShellVerb = {});
 
     TFormDocuments Documents;
@@ -24,6 +25,8 @@ struct TFormCompanions {
     TFormSearch Search;
     // The settings dialog gives new rules to the documents' file dialogs.
     TFormTools Tools;
+    // Made before the start opens any page, so that its dialogs follow the page's folder.
+    TFormPictures Pictures;
 };
 
 } // namespace tovu

@@ -1,6 +1,7 @@
 // The dialogs the main window runs, behind an interface so that tests can answer them.
 #include "FormDialogs.h"
 
+#include <QColorDialog>
 #include <QFontDialog>
 #include <QMessageBox>
 
@@ -14,6 +15,15 @@ std::optional<QFont> TQtFormDialogs::ChooseFont(QWidget* parent, const QFont& in
     if (!ok)
         return std::nullopt;
     return font;
+}
+
+std::optional<QColor> TQtFormDialogs::ChooseColor(QWidget* parent, const QColor& initial)
+{
+    // Qt's own dialog, shown in Russian with the rest of the program.
+    const QColor color = QColorDialog::getColor(initial, parent, QString(), QColorDialog::DontUseNativeDialog);
+    if (!color.isValid())
+        return std::nullopt;
+    return color;
 }
 
 void TQtFormDialogs::ShowError(QWidget* parent, const QString& message)

@@ -3,6 +3,7 @@
 
 #include "QtMessageBoxes.h"
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 
@@ -18,6 +19,8 @@ public:
     // A font dialog that offers only scalable monospaced fonts, starting at initial; nullopt
     // when the user cancels.
     [[nodiscard]] virtual std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial) = 0;
+    // The colour dialog, starting at initial; nullopt when the user cancels.
+    [[nodiscard]] virtual std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) = 0;
     // The error box: "Ошибка" with the message and an OK button.
     virtual void ShowError(QWidget* parent, const QString& message) = 0;
     // A box of one of the four kinds with the chosen buttons, which answers the button pressed.
@@ -29,6 +32,7 @@ public:
 class TQtFormDialogs final : public TFormDialogs {
 public:
     [[nodiscard]] std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial) override;
+    [[nodiscard]] std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) override;
     void ShowError(QWidget* parent, const QString& message) override;
     TMsgDlgBtn MessageDlg(QWidget* parent, TMsgDlgType type, const QString& text, TMsgDlgButtons buttons) override;
 };

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "PicturePreview.h"
 #include "ztFileFilter.h"
 
 namespace tovu {
@@ -57,6 +58,7 @@ std::unique_ptr<QFileDialog> BuildFileDialog(TFileDialogKind kind, const zt::Tzt
         dialog->selectNameFilter(filters[index]);
     }
     dialog->setDefaultSuffix(QString::fromStdString(d.DefaultExt));
+    if (d.Options & zt::ofPicturePreview) AddPicturePreview(*dialog);
     propose(*dialog, d);
     return dialog;
 }

@@ -11,6 +11,7 @@ enum TOpenOption : unsigned {
     ofPathMustExist = 1u << 1,
     ofFileMustExist = 1u << 2,
     ofEnableSizing = 1u << 3,
+    ofPicturePreview = 1u << 4,  // a pane beside the files shows the picture under the cursor and its size
 };
 using TOpenOptions = unsigned;
 

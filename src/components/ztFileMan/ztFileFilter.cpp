@@ -13,11 +13,11 @@ std::string_view trimmed(std::string_view s) noexcept {
     return s;
 }
 
-std::vector<std::string> splitMasks(std::string_view masks) {
+std::vector<std::string> splitMasks(std::string_view masks, std::string_view separators = "; ") {
     std::vector<std::string> out;
     std::size_t start = 0;
     while (start <= masks.size()) {
-        std::size_t end = masks.find_first_of("; ", start);
+        std::size_t end = masks.find_first_of(separators, start);
         if (end == std::string_view::npos) end = masks.size();
         const std::string_view m = trimmed(masks.substr(start, end - start));
         if (!m.empty()) out.emplace_back(m);
@@ -47,7 +47,9 @@ std::string NameFilter(const TFilterEntry& entry) {
     std::string description = entry.Description;
     const std::size_t open = description.rfind('(');
     if (open != std::string::npos && !description.empty() && description.back() == ')' &&
-        splitMasks(std::string_view(description).substr(open + 1, description.size() - open - 2)) == entry.Masks) {
+        // A description may list its patterns with commas: "Web-страницы (*.htm,*.html)".
+        splitMasks(std::string_view(description).substr(open + 1, description.size() - open - 2), "; ,") ==
+            entry.Masks) {
         description = std::string(trimmed(std::string_view(description).substr(0, open)));
     }
     std::string patterns;

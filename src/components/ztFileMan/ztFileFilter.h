@@ -20,7 +20,8 @@ struct TFilterEntry {
 
 // The entry as a QFileDialog name filter, "description (mask mask ...)". Qt reads its patterns
 // from the last parentheses and splits them at blanks, so a description that already ends with
-// its own pattern list ("(*.htm;*.html)") has it replaced rather than repeated. "*.*" becomes "*":
+// its own pattern list ("(*.htm;*.html)", or with commas "(*.htm,*.html)") has it replaced rather
+// than repeated. "*.*" becomes "*":
 // on Linux it means every file, also those without an extension.
 [[nodiscard]] std::string NameFilter(const TFilterEntry& entry);
 

@@ -26,6 +26,7 @@ void DocumentsTest::SetUp()
     QDir().mkpath(folder_.path() + QStringLiteral("/data"));
     qputenv("XDG_CONFIG_HOME", (folder_.path() + QStringLiteral("/config")).toUtf8());
     qputenv("XDG_DATA_HOME", (folder_.path() + QStringLiteral("/data")).toUtf8());
+    oldWorkingDir_ = QDir::currentPath();
     WorkingDir = (folder_.path() + QStringLiteral("/work")).toStdString();
     QDir().mkpath(QString::fromStdString(WorkingDir));
 }
@@ -33,6 +34,7 @@ void DocumentsTest::SetUp()
 void DocumentsTest::TearDown()
 {
     Stop();
+    QDir::setCurrent(oldWorkingDir_);
     qputenv("XDG_CONFIG_HOME", oldConfig_);
     qputenv("XDG_DATA_HOME", oldData_);
 }
@@ -44,7 +46,7 @@ void DocumentsTest::Start(const std::vector<std::string>& arguments)
     if (WebViewFactory)
         form_->IEPanel->SetWebViewFactory(WebViewFactory);
     companions_ = std::make_unique<TFormCompanions>(
-        *form_, Script, Script, DialogHost, [] { return std::make_unique<TQtSettingsRegistry>(); }, [this] {
+        *form_, Dialogs, Script, Script, DialogHost, [] { return std::make_unique<TQtSettingsRegistry>(); }, [this] {
             ++ShellVerbCalls;
             if (RealShellVerb)
                 RegisterShellVerb();

@@ -72,6 +72,8 @@ private:
     QTemporaryDir folder_;
     QByteArray oldConfig_;
     QByteArray oldData_;
+    // The link command moves the process's working folder; each test starts where the last began.
+    QString oldWorkingDir_;
     std::unique_ptr<TMainForm> form_;
     std::unique_ptr<TFormCompanions> companions_;
 };

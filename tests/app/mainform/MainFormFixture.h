@@ -28,12 +28,25 @@ public:
     int FontAsked = 0;
     QFont FontOffered;
     std::vector<QString> Errors;
+    // The colour dialog's answers in turn; a dialog with none left to give is a test failure.
+    std::vector<std::optional<QColor>> ColorAnswers;
+    std::vector<QColor> ColorsOffered;
 
     [[nodiscard]] std::optional<QFont> ChooseFont(QWidget*, const QFont& initial) override
     {
         ++FontAsked;
         FontOffered = initial;
         return FontAnswer;
+    }
+
+    [[nodiscard]] std::optional<QColor> ChooseColor(QWidget*, const QColor& initial) override
+    {
+        ColorsOffered.push_back(initial);
+        if (ColorsOffered.size() > ColorAnswers.size()) {
+            ADD_FAILURE() << "unexpected colour dialog";
+            return std::nullopt;
+        }
+        return ColorAnswers[ColorsOffered.size() - 1];
     }
 
     void ShowError(QWidget*, const QString& message) override { Errors.push_back(message); }

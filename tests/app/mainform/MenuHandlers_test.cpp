@@ -15,12 +15,7 @@ namespace tovu::testing {
 namespace {
 
 // The handlers of work still to come, one name a line; a name goes when its handler is connected.
-const std::set<std::string_view> kPending = {
-    "AnchorBtnClick",
-    "ColorBtnClick",
-    "ImgBtnClick",
-    "InsertPicturePath",
-};
+const std::set<std::string_view> kPending = {};
 
 // Handlers the window runs by name from its own events: the context menu's opening, the dialogs
 // that follow an attribute, the preview on the title bar's double click, the buttons of the find

@@ -26,6 +26,9 @@ TEST(FileFilter, QtNameFiltersCarryBlankSeparatedPatterns) {
               (std::vector<std::string>{"Файлы на языке HTML (*.htm *.html)",
                                         "Шаблоны для препроцессора HTT (*.htt)", "Стилевые файлы (*.css)",
                                         "Все файлы (*)"}));
+    // The picture and link dialogs' descriptions list their patterns with commas.
+    EXPECT_EQ(NameFilters("Web-страницы (*.htm,*.html)|*.htm;*.html|Рисунки Web (*.gif,*.jpg,*.png)|*.gif;*.jpg;*.png"),
+              (std::vector<std::string>{"Web-страницы (*.htm *.html)", "Рисунки Web (*.gif *.jpg *.png)"}));
     // A description that does not show its patterns gets them appended.
     EXPECT_EQ(NameFilter({"Страницы (старые)", {"*.shtml"}}), "Страницы (старые) (*.shtml)");
     EXPECT_EQ(NameFilter({"Без шаблона", {}}), "Без шаблона (*)");

@@ -1,0 +1,73 @@
+// The main window's colour, picture and link commands: the colour dialog, the picture and link
+// file dialogs, and what they choose inserted into the active page at the caret.
+#pragma once
+
+#include "ztFileDialogs.h"
+
+#include <QColor>
+
+#include <optional>
+#include <string>
+
+class QObject;
+
+namespace zt {
+class TztSyntaxMemo;
+}
+
+namespace tovu {
+
+class TFormDialogs;
+class TFormDocuments;
+class TMainForm;
+
+class TFormPictures final {
+public:
+    // Connects ColorBtnClick, ImgBtnClick, AnchorBtnClick and InsertPicturePath to form, and has
+    // both file dialogs start in the folder of the page opened or saved last. Everything passed
+    // must outlive this.
+    TFormPictures(TMainForm& form, TFormDialogs& dialogs, zt::TztFileDialogs& fileDialogs, TFormDocuments& documents);
+    ~TFormPictures();
+    TFormPictures(const TFormPictures&) = delete;
+    TFormPictures& operator=(const TFormPictures&) = delete;
+
+    // --- commands; a cancelled dialog inserts nothing and leaves the selection alone
+    // A colour name, or "#RRGGBB" for a colour without one, in place of the selection.
+    void ColorBtnClick();
+    // An img tag with the picture's address and, when it can be measured, its size; the
+    // selection follows the tag.
+    void ImgBtnClick();
+    // A link to the chosen file around the selection; only the address when sender is the
+    // FindFileBtn button. The working folder becomes the chosen file's folder.
+    void AnchorBtnClick(QObject* sender);
+    // Only the picture's address, in place of the selection.
+    void InsertPicturePath();
+
+    // The picture dialog (ImgBtnClick, InsertPicturePath) and the link dialog (AnchorBtnClick).
+    // The picture dialog keeps the picture chosen last, so that it opens beside it again until
+    // a page in another folder is opened or saved.
+    zt::TztFileDialog OpenPictureDialog1;
+    zt::TztFileDialog OpenDialog1;
+    // The colour dialog opens with the colour chosen last, black at first.
+    [[nodiscard]] const QColor& LastColor() const noexcept { return lastColor_; }
+
+private:
+    void ConnectCommands();
+    void FolderChanged(const std::string& folder);
+    // The picture dialog's choice; nullopt on Cancel.
+    [[nodiscard]] std::optional<std::string> ChoosePicture();
+    // The active page's full path, empty for a page never saved.
+    [[nodiscard]] std::string PageFileName() const;
+    // A UTF-8 address as the active document holds text: what the code page lacks is replaced as
+    // in typed text.
+    [[nodiscard]] std::string ToEditorText(const std::string& address) const;
+    [[nodiscard]] zt::TztSyntaxMemo& Editor() const;
+
+    TMainForm& form_;
+    TFormDialogs& dialogs_;
+    zt::TztFileDialogs& fileDialogs_;
+    TFormDocuments& documents_;
+    QColor lastColor_{Qt::black};
+};
+
+}  // namespace tovu
