@@ -74,8 +74,8 @@ void TztEditorDocument::Unpack(DocumentState state, bool newDocumentUtf8) {
     editor_.UndoChanged();
 }
 
-void TztEditorDocument::Reload(TDocumentText file) {
-    placeText(std::move(file.Lines), editor_.CaretCol(), editor_.CaretLine());
+void TztEditorDocument::takeFile(TDocumentText file, int col, int line) {
+    placeText(std::move(file.Lines), col, line);
     IsUtf8 = file.IsUtf8;
     Utf16 = file.Utf16;
     LineBreak = file.LineBreak;
@@ -85,15 +85,9 @@ void TztEditorDocument::Reload(TDocumentText file) {
     editor_.UndoChanged();
 }
 
+void TztEditorDocument::Reload(TDocumentText file) { takeFile(std::move(file), editor_.CaretCol(), editor_.CaretLine()); }
+
 DocumentState TztEditorDocument::Load(TDocumentText file) {
-    placeText(std::move(file.Lines), 0, 0);
-    IsUtf8 = file.IsUtf8;
-    Utf16 = file.Utf16;
-    LineBreak = file.LineBreak;
-    Truncated = file.Truncated;
-    Stamp = file.Stamp;
-    install(freshHistory());
-    editor_.UndoChanged();
     DocumentState s;
     s.HasContent = true;
     s.IsUtf8 = file.IsUtf8;
@@ -101,6 +95,7 @@ DocumentState TztEditorDocument::Load(TDocumentText file) {
     s.LineBreak = file.LineBreak;
     s.Truncated = file.Truncated;
     s.Stamp = file.Stamp;
+    takeFile(std::move(file), 0, 0);
     return s;
 }
 

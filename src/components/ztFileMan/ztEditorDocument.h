@@ -67,6 +67,8 @@ public:
 
 private:
     void placeText(std::vector<std::string> lines, int col, int line);
+    // A file read: its lines with the caret at (col, line), its flags, a fresh history.
+    void takeFile(TDocumentText file, int col, int line);
     void install(std::unique_ptr<TztUndoList> history);
     [[nodiscard]] std::unique_ptr<TztUndoList> freshHistory() const;
 
