@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QTest>
 #include <QTimer>
@@ -28,7 +29,7 @@
 #include <memory>
 #include <string>
 
-#include "FormDialogs.h"
+#include "DialogHost.h"
 #include "EditorSetup.h"
 #include "FormDocuments.h"
 #include "HtmlPage.h"
@@ -113,7 +114,7 @@ std::size_t HeapInUse()
 }
 
 // Nothing is asked during the benchmark; a dialog or box would be a mistake in it.
-class TNoDialogs final : public zt::TztFileDialogs, public zt::TztMessageBoxes, public tovu::TFormDialogs {
+class TNoDialogs final : public zt::TztFileDialogs, public zt::TztMessageBoxes, public tovu::TDialogHost {
 public:
     bool ExecuteOpen(zt::TztFileDialog&) override { return unexpected("open dialog"); }
     bool ExecuteSave(zt::TztFileDialog&) override { return unexpected("save dialog"); }
@@ -127,8 +128,12 @@ public:
     void ShowWarning(const std::string& m) override { unexpected(m.c_str()); }
     std::optional<QFont> ChooseFont(QWidget*, const QFont&) override { return std::nullopt; }
     std::optional<QColor> ChooseColor(QWidget*, const QColor&) override { return std::nullopt; }
-    void ShowError(QWidget*, const QString& m) override { unexpected(m.toUtf8().constData()); }
-    tovu::TMsgDlgBtn MessageDlg(QWidget*, tovu::TMsgDlgType, const QString& m, tovu::TMsgDlgButtons) override
+    int Execute(QDialog&) override
+    {
+        unexpected("dialog");
+        return QDialog::Rejected;
+    }
+    tovu::TMsgDlgBtn MessageDlgEx(QWidget*, const QString& m, tovu::TMsgDlgType, tovu::TMsgDlgButtons) override
     {
         unexpected(m.toUtf8().constData());
         return tovu::mbCancel;

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -22,7 +23,7 @@
 #include <optional>
 #include <string>
 
-#include "FormDialogs.h"
+#include "DialogHost.h"
 #include "FormDocuments.h"
 #include "FormSearch.h"
 #include "MainForm.h"
@@ -37,7 +38,7 @@ using namespace search_bench;
 using Clock = std::chrono::steady_clock;
 
 // Yes to the question, OK to the count, which it keeps; any other box is a mistake here.
-class TAnsweringDialogs final : public zt::TztFileDialogs, public zt::TztMessageBoxes, public tovu::TFormDialogs {
+class TAnsweringDialogs final : public zt::TztFileDialogs, public zt::TztMessageBoxes, public tovu::TDialogHost {
 public:
     QString Count;
 
@@ -53,11 +54,17 @@ public:
     void ShowWarning(const std::string& m) override { unexpected(m.c_str()); }
     std::optional<QFont> ChooseFont(QWidget*, const QFont&) override { return std::nullopt; }
     std::optional<QColor> ChooseColor(QWidget*, const QColor&) override { return std::nullopt; }
-    void ShowError(QWidget*, const QString& m) override { unexpected(m.toUtf8().constData()); }
-    tovu::TMsgDlgBtn MessageDlg(QWidget*, tovu::TMsgDlgType type, const QString& m, tovu::TMsgDlgButtons) override
+    int Execute(QDialog&) override
+    {
+        unexpected("dialog");
+        return QDialog::Rejected;
+    }
+    tovu::TMsgDlgBtn MessageDlgEx(QWidget*, const QString& m, tovu::TMsgDlgType type, tovu::TMsgDlgButtons) override
     {
         if (type == tovu::TMsgDlgType::Confirmation)
             return tovu::mbYes;
+        if (type != tovu::TMsgDlgType::Information)
+            unexpected(m.toUtf8().constData());
         Count = m;
         return tovu::mbOK;
     }

@@ -1,8 +1,14 @@
-// How the settings dialog, its editors and the auxiliary windows are run and how their message
-// boxes are shown: behind an interface, so that tests answer them.
+// How the program's dialogs are run and its message boxes shown: the settings dialog with its
+// editors, the note window and the about box, the font and colour dialogs, and every box of the
+// main window and its companions, behind one interface, so that tests answer them.
 #pragma once
 
 #include "QtMessageBoxes.h"
+
+#include <QColor>
+#include <QFont>
+
+#include <optional>
 
 class QDialog;
 class QString;
@@ -15,8 +21,14 @@ public:
     virtual ~TDialogHost() = default;
     // Shows the dialog modally; the code it was closed with (QDialog::Accepted or Rejected).
     virtual int Execute(QDialog& dialog) = 0;
-    // The message box over parent, with the default button the bits of buttons choose.
+    // The message box over parent, with the default button the bits of buttons choose (without
+    // them, the first button): answers the button pressed.
     virtual TMsgDlgBtn MessageDlgEx(QWidget* parent, const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) = 0;
+    // A font dialog that offers only scalable monospaced fonts, starting at initial; nullopt
+    // when the user cancels.
+    [[nodiscard]] virtual std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial) = 0;
+    // The colour dialog, starting at initial; nullopt when the user cancels.
+    [[nodiscard]] virtual std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) = 0;
 
     // The error box: "Ошибка" with the message and an OK button.
     void ShowError(QWidget* parent, const QString& message);
@@ -27,6 +39,8 @@ class TQtDialogHost final : public TDialogHost {
 public:
     int Execute(QDialog& dialog) override;
     TMsgDlgBtn MessageDlgEx(QWidget* parent, const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) override;
+    [[nodiscard]] std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial) override;
+    [[nodiscard]] std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) override;
 };
 
 }  // namespace tovu

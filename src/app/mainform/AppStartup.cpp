@@ -3,7 +3,6 @@
 
 #include "AppStyle.h"
 #include "DialogHost.h"
-#include "FormDialogs.h"
 #include "FormCompanions.h"
 #include "MainForm.h"
 #include "ProgramIcon.h"
@@ -83,14 +82,12 @@ int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& be
     QApplication::setStyle(new TAppStyle);
     QApplication::setWindowIcon(ProgramIcon());
     LoadRussianTranslations(app);
-    TQtFormDialogs dialogs;
+    TQtDialogHost dialogs;
     TMainForm form(dialogs);
     TQtFileDialogs fileDialogs(&form);
     TQtMessageBoxes boxes(&form);
-    TQtDialogHost dialogHost;
     TFormCompanions companions(
-        form, dialogs, fileDialogs, boxes, dialogHost, [] { return std::make_unique<TQtSettingsRegistry>(); },
-        [] { RegisterShellVerb(); });
+        form, fileDialogs, boxes, [] { return std::make_unique<TQtSettingsRegistry>(); }, [] { RegisterShellVerb(); });
     // QApplication took its own options out of argc and argv.
     companions.Documents.FormCreate(ProgramArguments(argc, argv), WorkingFolder());
     if (beforeShow)

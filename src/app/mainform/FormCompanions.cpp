@@ -3,13 +3,12 @@
 
 namespace tovu {
 
-TFormCompanions::TFormCompanions(TMainForm& form, TFormDialogs& dialogs, zt::TztFileDialogs& fileDialogs,
-                                 zt::TztMessageBoxes& boxes, TDialogHost& dialogHost,
+TFormCompanions::TFormCompanions(TMainForm& form, zt::TztFileDialogs& fileDialogs, zt::TztMessageBoxes& boxes,
                                  TFormDocuments::TSettingsOpener openSettings, std::function<void()> registerShellVerb)
     : Documents(form, fileDialogs, boxes, std::move(openSettings), std::move(registerShellVerb)),
       Preview(form, Documents), Authoring(form), Templates(form, Documents), Search(form),
-      Tools(form, dialogHost, [this] { Documents.BuildOpenFilter(); }),
-      Pictures(form, dialogs, fileDialogs, Documents)
+      Tools(form, [this] { Documents.BuildOpenFilter(); }),
+      Pictures(form, form.Dialogs(), fileDialogs, Documents)
 {
 }
 

@@ -13,10 +13,10 @@
 namespace tovu {
 
 struct TFormCompanions {
-    // The dialogs, the boxes, the dialog host and the form must outlive the companions.
-    TFormCompanions(TMainForm& form, TFormDialogs& dialogs, zt::TztFileDialogs& fileDialogs,
-                    zt::TztMessageBoxes& boxes, TDialogHost& dialogHost, TFormDocuments::TSettingsOpener openSettings,
-                    std::function<void()> registerShellVerb = {});
+    // The file dialogs, the boxes and the form must outlive the companions, which show the form's
+    // own dialogs and boxes besides.
+    TFormCompanions(TMainForm& form, zt::TztFileDialogs& fileDialogs, zt::TztMessageBoxes& boxes,
+                    TFormDocuments::TSettingsOpener openSettings, std::function<void()> registerShellVerb = {});
 
     TFormDocuments Documents;
     TFormPreview Preview;

@@ -2,7 +2,7 @@
 #include "FormPictures.h"
 
 #include "ColorNames.h"
-#include "FormDialogs.h"
+#include "DialogHost.h"
 #include "FormDocuments.h"
 #include "MainForm.h"
 #include "PictureLinkSnippets.h"
@@ -49,7 +49,7 @@ zt::TztFileDialog FileDialog(std::string title, std::string filter, std::string 
 
 }  // namespace
 
-TFormPictures::TFormPictures(TMainForm& form, TFormDialogs& dialogs, zt::TztFileDialogs& fileDialogs,
+TFormPictures::TFormPictures(TMainForm& form, TDialogHost& dialogs, zt::TztFileDialogs& fileDialogs,
                              TFormDocuments& documents)
     : OpenPictureDialog1(FileDialog("Выбор рисунка",
                                     "Рисунки Web (*.gif;*.jpg;*.png)|*.gif;*.jpg;*.png|"

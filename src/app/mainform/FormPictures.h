@@ -17,7 +17,7 @@ class TztSyntaxMemo;
 
 namespace tovu {
 
-class TFormDialogs;
+class TDialogHost;
 class TFormDocuments;
 class TMainForm;
 
@@ -26,7 +26,7 @@ public:
     // Connects ColorBtnClick, ImgBtnClick, AnchorBtnClick and InsertPicturePath to form, and has
     // both file dialogs start in the folder of the page opened or saved last. Everything passed
     // must outlive this.
-    TFormPictures(TMainForm& form, TFormDialogs& dialogs, zt::TztFileDialogs& fileDialogs, TFormDocuments& documents);
+    TFormPictures(TMainForm& form, TDialogHost& dialogs, zt::TztFileDialogs& fileDialogs, TFormDocuments& documents);
     ~TFormPictures();
     TFormPictures(const TFormPictures&) = delete;
     TFormPictures& operator=(const TFormPictures&) = delete;
@@ -64,7 +64,7 @@ private:
     [[nodiscard]] zt::TztSyntaxMemo& Editor() const;
 
     TMainForm& form_;
-    TFormDialogs& dialogs_;
+    TDialogHost& dialogs_;
     zt::TztFileDialogs& fileDialogs_;
     TFormDocuments& documents_;
     QColor lastColor_{Qt::black};

@@ -1,8 +1,8 @@
 // The main window's find and replace.
 #include "FormSearch.h"
 
+#include "DialogHost.h"
 #include "FindDialogs.h"
-#include "FormDialogs.h"
 #include "FrameText.h"
 #include "MainForm.h"
 #include "MemoSearchEditor.h"
@@ -28,20 +28,19 @@ constexpr std::string_view kTextNotFound = "Текст не найден";
 // The window's boxes for replacing all, over its parent window.
 class TFormReplaceBoxes final : public authoring::TReplaceBoxes {
 public:
-    TFormReplaceBoxes(TFormDialogs& dialogs, QWidget* parent) : dialogs_(dialogs), parent_(parent) {}
+    TFormReplaceBoxes(TDialogHost& dialogs, QWidget* parent) : dialogs_(dialogs), parent_(parent) {}
 
     bool Confirm(const std::string& message) override
     {
-        return dialogs_.MessageDlg(parent_, TMsgDlgType::Confirmation, ToQString(message),
-                                   mbYes | mbNo) == mbYes;
+        return dialogs_.MessageDlgEx(parent_, ToQString(message), TMsgDlgType::Confirmation, mbYes | mbNo) == mbYes;
     }
     void Inform(const std::string& message) override
     {
-        dialogs_.MessageDlg(parent_, TMsgDlgType::Information, ToQString(message), mbOK);
+        dialogs_.MessageDlgEx(parent_, ToQString(message), TMsgDlgType::Information, mbOK);
     }
 
 private:
-    TFormDialogs& dialogs_;
+    TDialogHost& dialogs_;
     QWidget* parent_;
 };
 

@@ -9,8 +9,8 @@
 
 namespace tovu {
 
-TFormTools::TFormTools(TMainForm& form, TDialogHost& host, std::function<void()> rulesReplaced, TSystemInfo system)
-    : form_(form), host_(host), rulesReplaced_(std::move(rulesReplaced)), system_(std::move(system)) {
+TFormTools::TFormTools(TMainForm& form, std::function<void()> rulesReplaced, TSystemInfo system)
+    : form_(form), host_(form.Dialogs()), rulesReplaced_(std::move(rulesReplaced)), system_(std::move(system)) {
     form_.ConnectHandler("ToolsMIClick", [this](QObject*) { ToolsMIClick(); });
     form_.ConnectHandler("HelpMIClick", [this](QObject*) { HelpMIClick(); });
 }

@@ -17,11 +17,11 @@ class TToolsForm;
 
 class TFormTools final {
 public:
-    // Connects ToolsMIClick and HelpMIClick to form. rulesReplaced runs after the dialog gave the
-    // window new preprocessor rules (the file dialogs' filter follows them). system is what the
-    // about box tells of the system: read once, at start. The host and the form must outlive this.
-    TFormTools(TMainForm& form, TDialogHost& host, std::function<void()> rulesReplaced,
-               TSystemInfo system = ReadSystemInfo());
+    // Connects ToolsMIClick and HelpMIClick to form, whose dialog host runs the dialogs.
+    // rulesReplaced runs after the dialog gave the window new preprocessor rules (the file
+    // dialogs' filter follows them). system is what the about box tells of the system: read once,
+    // at start. The form must outlive this.
+    TFormTools(TMainForm& form, std::function<void()> rulesReplaced, TSystemInfo system = ReadSystemInfo());
     ~TFormTools();
     TFormTools(const TFormTools&) = delete;
     TFormTools& operator=(const TFormTools&) = delete;

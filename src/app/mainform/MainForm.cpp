@@ -2,7 +2,7 @@
 #include "MainForm.h"
 
 #include "BrowserPane.h"
-#include "FormDialogs.h"
+#include "DialogHost.h"
 #include "FrameText.h"
 #include "FramePanel.h"
 #include "KeyRouter.h"
@@ -51,7 +51,7 @@ namespace {
 
 } // namespace
 
-TMainForm::TMainForm(TFormDialogs& dialogs)
+TMainForm::TMainForm(TDialogHost& dialogs)
     : dialogs_(dialogs), modes_(InitialSize().width()), editor_(std::make_unique<zt::TztSyntaxMemo>())
 {
     setObjectName(QStringLiteral("Main"));

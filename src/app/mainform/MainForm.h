@@ -35,7 +35,7 @@ class TztSyntaxMemo;
 namespace tovu {
 
 class TBrowserPane;
-class TFormDialogs;
+class TDialogHost;
 class TFramePanel;
 class TKeyRouter;
 class TSplitterBar;
@@ -45,7 +45,7 @@ class TWebView;
 class TMainForm final : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainForm(TFormDialogs& dialogs);
+    explicit TMainForm(TDialogHost& dialogs);
     ~TMainForm() override;
 
     // --- the form's components, named as the form names them
@@ -105,7 +105,7 @@ public:
     // The application's general error handler.
     void ShowError(const std::string& message);
     // The window's dialogs and boxes, which its companions show too.
-    [[nodiscard]] TFormDialogs& Dialogs() const noexcept { return dialogs_; }
+    [[nodiscard]] TDialogHost& Dialogs() const noexcept { return dialogs_; }
 
     // --- key handling
     // A key press on one of the window's controls: the menus' shortcuts first, then the window's
@@ -205,7 +205,7 @@ private:
     void ShowModes();
     void SetEnabledAll(std::initializer_list<std::string_view> names, bool enabled);
 
-    TFormDialogs& dialogs_;
+    TDialogHost& dialogs_;
     TWindowModes modes_;
     TMenuActions menus_;
     TToolBarActions buttons_;

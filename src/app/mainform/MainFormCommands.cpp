@@ -1,7 +1,7 @@
 // `TMainForm`'s own commands: the window modes, the edit commands, the font and exit commands.
 #include "MainForm.h"
 
-#include "FormDialogs.h"
+#include "DialogHost.h"
 #include "FramePanel.h"
 #include "ztMemoWidget.h"
 #include "ztQtFont.h"

@@ -1,4 +1,5 @@
-// The dialogs as the program runs them: modal, one inside another, with the real message box.
+// The dialogs as the program runs them: modal, one inside another, with the real message box and
+// the real colour dialog.
 #include "DialogHost.h"
 #include "FTypeForm.h"
 #include "HintForm.h"
@@ -6,6 +7,7 @@
 #include "ToolsForm.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -58,6 +60,25 @@ TEST(RealHost, TheEditorsAndTheDeleteQuestionRunModallyInsideTheDialog) {
     EXPECT_EQ(host.Execute(form), QDialog::Accepted);
     EXPECT_EQ(form.Settings().PreprocessorList,
               (std::vector<std::string>{"*.htt|htt|Шаблоны для препроцессора HTT", "*.m4|m4|"}));
+}
+
+TEST(RealHost, TheColourDialogStartsAtTheColourGivenAndHandsBackTheChoice) {
+    TQtDialogHost dialogs;
+    QColor offered;
+    {
+        TModalAnswer answer([&](QWidget& modal) {
+            auto* dialog = qobject_cast<QColorDialog*>(&modal);
+            ASSERT_NE(dialog, nullptr);
+            offered = dialog->currentColor();
+            dialog->setCurrentColor(QColor(139, 0, 139));
+            dialog->accept();
+        });
+        EXPECT_EQ(dialogs.ChooseColor(nullptr, QColor(255, 0, 0)), QColor(139, 0, 139));
+    }
+    EXPECT_EQ(offered, QColor(255, 0, 0));
+
+    TModalAnswer cancel([](QWidget& modal) { qobject_cast<QDialog*>(&modal)->reject(); });
+    EXPECT_EQ(dialogs.ChooseColor(nullptr, QColor(Qt::black)), std::nullopt);
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ int TScriptedDialogHost::Execute(QDialog& dialog) {
 TMsgDlgBtn TScriptedDialogHost::MessageDlgEx(QWidget* parent, const QString& text, TMsgDlgType type,
                                              TMsgDlgButtons buttons) {
     Boxes.push_back({text, type, buttons, parent});
+    if (type == TMsgDlgType::Error) Errors.push_back(text);
     if ((buttons & kAllButtons & ~mbOK) == 0) return mbOK;
     if (answers_.empty()) {
         ADD_FAILURE() << "no answer for the box " << text.toStdString();
@@ -54,7 +55,23 @@ TMsgDlgBtn TScriptedDialogHost::MessageDlgEx(QWidget* parent, const QString& tex
     }
     const TMsgDlgBtn answer = answers_.front();
     answers_.pop_front();
+    EXPECT_NE(buttons & answer, 0u) << "no such button in the box " << text.toStdString();
     return answer;
+}
+
+std::optional<QFont> TScriptedDialogHost::ChooseFont(QWidget*, const QFont& initial) {
+    ++FontAsked;
+    FontOffered = initial;
+    return FontAnswer;
+}
+
+std::optional<QColor> TScriptedDialogHost::ChooseColor(QWidget*, const QColor& initial) {
+    ColorsOffered.push_back(initial);
+    if (ColorsOffered.size() > ColorAnswers.size()) {
+        ADD_FAILURE() << "unexpected colour dialog";
+        return std::nullopt;
+    }
+    return ColorAnswers[ColorsOffered.size() - 1];
 }
 
 void ShowActive(QWidget& window) {

@@ -1,16 +1,20 @@
 // A test double of the dialogs' host: each dialog it is asked to show is shown (not modally, so
 // the test's own code drives it) and handed to the next step of the test's script; each box is
-// noted and answered from the script, an error box with OK.
+// noted and answered from the script, an error box with OK; the font and colour dialogs answer
+// as told.
 #pragma once
 
 #include "DialogHost.h"
 
+#include <QColor>
 #include <QDialog>
+#include <QFont>
 #include <QPointer>
 #include <QString>
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tovu::test {
@@ -34,16 +38,28 @@ public:
 
     // The next dialog is given to act while it is up and active; it must be closed by then.
     TScriptedDialogHost& Then(TAct act);
-    // The next box that asks more than OK is answered so.
+    // The next box that asks more than OK is answered so; the answer must be one of its buttons.
     TScriptedDialogHost& Answer(TMsgDlgBtn answer);
 
     // The dialogs shown, by object name, and the boxes, in order.
     std::vector<QString> Shown;
     std::vector<TBox> Boxes;
+    // The texts of the error boxes among them.
+    std::vector<QString> Errors;
     [[nodiscard]] std::size_t Pending() const noexcept { return acts_.size() + answers_.size(); }
+
+    // What the font dialog answers; the times it was asked and the font it was offered last.
+    std::optional<QFont> FontAnswer;
+    int FontAsked = 0;
+    QFont FontOffered;
+    // The colour dialog's answers in turn; a dialog with none left to give is a test failure.
+    std::vector<std::optional<QColor>> ColorAnswers;
+    std::vector<QColor> ColorsOffered;
 
     int Execute(QDialog& dialog) override;
     TMsgDlgBtn MessageDlgEx(QWidget* parent, const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) override;
+    [[nodiscard]] std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial) override;
+    [[nodiscard]] std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) override;
 
 private:
     std::deque<TAct> acts_;

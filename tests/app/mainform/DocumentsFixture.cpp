@@ -46,7 +46,7 @@ void DocumentsTest::Start(const std::vector<std::string>& arguments)
     if (WebViewFactory)
         form_->IEPanel->SetWebViewFactory(WebViewFactory);
     companions_ = std::make_unique<TFormCompanions>(
-        *form_, Dialogs, Script, Script, DialogHost, [] { return std::make_unique<TQtSettingsRegistry>(); }, [this] {
+        *form_, Script, Script, [] { return std::make_unique<TQtSettingsRegistry>(); }, [this] {
             ++ShellVerbCalls;
             if (RealShellVerb)
                 RegisterShellVerb();

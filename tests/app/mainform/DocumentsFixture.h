@@ -56,10 +56,9 @@ protected:
     [[nodiscard]] std::vector<std::string> TabCaptions() const;
 
     test::TDialogScript Script;
-    // The settings dialog, its editors, the note and the about box, answered from the test's
-    // script.
-    test::TScriptedDialogHost DialogHost;
-    TScriptedDialogs Dialogs;
+    // The window's dialogs and boxes (the settings dialog, its editors, the note, the about box,
+    // the font and colour dialogs), answered from the test's script.
+    test::TScriptedDialogHost Dialogs;
     std::string WorkingDir;
     // The desktop entry is left alone during the window tests and the calls are counted, unless
     // a test asks for the real one (written into its own data folder).

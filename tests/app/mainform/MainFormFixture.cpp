@@ -22,20 +22,6 @@ bool TKeyRecorder::eventFilter(QObject*, QEvent* event)
     return false;
 }
 
-TMsgDlgBtn TScriptedDialogs::MessageDlg(QWidget*, TMsgDlgType type, const QString& text, TMsgDlgButtons buttons)
-{
-    Boxes.push_back({type, text, buttons});
-    if (Answers.empty()) {
-        if (buttons != mbOK)
-            ADD_FAILURE() << "unanswered box: " << text.toStdString();
-        return mbOK;
-    }
-    const TMsgDlgBtn answer = Answers.front();
-    Answers.pop_front();
-    EXPECT_NE(buttons & answer, 0u) << "no such button in: " << text.toStdString();
-    return answer;
-}
-
 void PrintTo(const TRun& run, std::ostream* os)
 {
     *os << run.Handler << "(" << run.Sender << ")";

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "FormAuthoring.h"
-#include "FormDialogs.h"
 #include "FormSearch.h"
 #include "MainForm.h"
+#include "ScriptedDialogHost.h"
 #include "ztCustomMemo.h"
 #include "ztMemoWidget.h"
 
@@ -14,56 +14,11 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace tovu::testing {
-
-// Answers the window's dialogs from the test's script.
-class TScriptedDialogs final : public TFormDialogs {
-public:
-    std::optional<QFont> FontAnswer;
-    int FontAsked = 0;
-    QFont FontOffered;
-    std::vector<QString> Errors;
-    // The colour dialog's answers in turn; a dialog with none left to give is a test failure.
-    std::vector<std::optional<QColor>> ColorAnswers;
-    std::vector<QColor> ColorsOffered;
-
-    [[nodiscard]] std::optional<QFont> ChooseFont(QWidget*, const QFont& initial) override
-    {
-        ++FontAsked;
-        FontOffered = initial;
-        return FontAnswer;
-    }
-
-    [[nodiscard]] std::optional<QColor> ChooseColor(QWidget*, const QColor& initial) override
-    {
-        ColorsOffered.push_back(initial);
-        if (ColorsOffered.size() > ColorAnswers.size()) {
-            ADD_FAILURE() << "unexpected colour dialog";
-            return std::nullopt;
-        }
-        return ColorAnswers[ColorsOffered.size() - 1];
-    }
-
-    void ShowError(QWidget*, const QString& message) override { Errors.push_back(message); }
-
-    // A message box: its kind, text and buttons.
-    struct TBox {
-        TMsgDlgType Type;
-        QString Text;
-        TMsgDlgButtons Buttons;
-    };
-    std::vector<TBox> Boxes;
-    // The buttons pressed in the boxes to come, in order. A box of several buttons that finds no
-    // answer here is a test failure; a box with OK alone is answered OK.
-    std::deque<TMsgDlgBtn> Answers;
-
-    TMsgDlgBtn MessageDlg(QWidget* parent, TMsgDlgType type, const QString& text, TMsgDlgButtons buttons) override;
-};
 
 // Records the key presses that reach a widget's own handling.
 class TKeyRecorder final : public QObject {
@@ -110,7 +65,8 @@ protected:
 
     TMainForm& Form() { return *form_; }
 
-    TScriptedDialogs dialogs_;
+    // The window's dialogs and boxes, answered from the test's script.
+    test::TScriptedDialogHost dialogs_;
     std::unique_ptr<TMainForm> form_;
     // The authoring commands, connected as the program connects them.
     std::unique_ptr<TFormAuthoring> authoring_;

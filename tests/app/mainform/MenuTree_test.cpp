@@ -131,7 +131,7 @@ TEST_F(MainFormTest, HiddenMenusAndTheHelpCommandSitOnTheMenuBar)
 
 TEST(MainFormMenus, AMenuOpenedBeforeAnyLookupShowsItsItemsInTheirStates)
 {
-    TScriptedDialogs dialogs;
+    test::TScriptedDialogHost dialogs;
     TMainForm form(dialogs);
     // Set before the items exist: they are made in the states the window keeps.
     form.SetEnabled("CutMI", true);

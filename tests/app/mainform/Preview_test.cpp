@@ -321,10 +321,10 @@ TEST_F(PreviewTest, ARuleAddedInTheSettingsDialogRunsAtTheNextPreview)
     EXPECT_EQ(Runs(), "") << "no rule for the extension yet";
     EXPECT_EQ(Navigations(), (std::vector{To(path, "windows-1251")}));
 
-    DialogHost.Then([&](QDialog& dialog) {
+    Dialogs.Then([&](QDialog& dialog) {
         auto& tools = static_cast<TToolsForm&>(dialog);
         tools.Pages->setCurrentWidget(tools.PrepPage);
-        DialogHost.Then([&](QDialog& editor) {
+        Dialogs.Then([&](QDialog& editor) {
             auto& rule = static_cast<TFTypeForm&>(editor);
             rule.MaskEdit->setText(QStringLiteral("tpl"));
             rule.CmdEdit->setText(QString::fromStdString(script));

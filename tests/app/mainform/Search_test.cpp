@@ -326,7 +326,7 @@ TEST_F(SearchTest, ReplaceAllFromTheMiddleAsksOnceThenCountsEveryReplacement)
         Form().Editor().MoveCaret(1, 2);
         Form().Editor().ExtendSelection();
         dialogs_.Boxes.clear();
-        dialogs_.Answers = {yes ? mbYes : mbNo};
+        dialogs_.Answer(yes ? mbYes : mbNo);
         TReplaceDialog& replace = OpenReplace();
         Fill(replace, "FindEdit", QStringLiteral("x"));
         Fill(replace, "ReplaceEdit", QStringLiteral("yx"));

@@ -57,7 +57,7 @@ protected:
         form.Pages->setCurrentWidget(form.GenPage);
     }
 
-    TScriptedDialogHost& Host = DialogHost;
+    TScriptedDialogHost& Host = Dialogs;
 };
 
 TEST_F(ToolsTest, TheDialogWorksOnCopiesThatOkAloneGivesBack) {
