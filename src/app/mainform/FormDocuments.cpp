@@ -78,13 +78,6 @@ TFormDocuments::~TFormDocuments()
 
 void TFormDocuments::ConnectHooks()
 {
-    // The editor empties itself for a new page by deleting its lines one at a time, each with its
-    // notices: half a second after a 200,000-line page. Replaced in one step first, the text
-    // leaves it a single line to delete; nothing else changes.
-    FileMan1.OnReadyCreate = [this, create = FileMan1.OnReadyCreate](zt::TztFileMan& sender, std::string& name) {
-        form_.Editor().SetLines(std::vector<std::string>(1));
-        create(sender, name);
-    };
     handlers_.OnAddToHistory = [this](const std::string& path) {
         form_.Settings.History.AddToHistory(path);
         ShowHistory();

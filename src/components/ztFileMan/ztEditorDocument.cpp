@@ -12,7 +12,8 @@ namespace zt {
 DocumentState TztEditorDocument::Pack() {
     DocumentState s;
     s.HasContent = true;
-    s.Text = editor_.Lines().Text();
+    // Blanks that stand only for the caret come back when the caret is put there again.
+    s.Text = editor_.TextWithoutPadding();
     s.CaretCol = editor_.CaretCol();
     s.CaretLine = editor_.CaretLine();
     s.IsUtf8 = IsUtf8;
@@ -39,8 +40,8 @@ void TztEditorDocument::install(std::unique_ptr<TztUndoList> history) {
 
 // The caret rules pad the line the caret is put on and trim the line it leaves, so moving the
 // caret after the text is in would change the text. The caret is therefore placed on a scratch
-// text of empty lines first; the real lines then arrive under it, and the caret line already holds
-// the padding that was stored with it.
+// text of empty lines first; the real lines then arrive under it, and the caret line is padded up
+// to the caret.
 void TztEditorDocument::placeText(std::vector<std::string> lines, int col, int line) {
     line = std::clamp(line, 0, static_cast<int>(lines.size()) - 1);
     col = std::max(col, 0);
@@ -49,6 +50,7 @@ void TztEditorDocument::placeText(std::vector<std::string> lines, int col, int l
     editor_.SetLines(std::vector<std::string>(static_cast<std::size_t>(line) + 1));
     editor_.MoveCaret(col, line);
     editor_.SetLines(std::move(lines));
+    editor_.SetCaretCol(col);  // the caret line padded to the caret again, as the caret rules do
     editor_.ResetSelection();
     editor_.Lines().EndUpdate();
 }
@@ -114,7 +116,7 @@ void TztEditorDocument::DropHistory() noexcept {
 }
 
 bool TztEditorDocument::Save(const std::string& path, int* errorCode) const {
-    return ReplaceFileContents(path, DocumentBytes(editor_.Lines().Text(), IsUtf8, LineBreak, Utf16), errorCode,
+    return ReplaceFileContents(path, DocumentBytes(editor_.TextWithoutPadding(), IsUtf8, LineBreak, Utf16), errorCode,
                                Writer ? *Writer : SystemFileWriter());
 }
 

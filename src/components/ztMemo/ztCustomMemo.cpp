@@ -10,11 +10,12 @@
 
 namespace zt {
 
-TztCustomMemo::TztCustomMemo() : lines_(this) {
+TztCustomMemo::TztCustomMemo() {
     ownUndoList_ = std::make_unique<TztUndoList>(this);
     undoList_ = ownUndoList_.get();
     styles_.Add(clBlack, clWhite, 0);
-    lines_.RawAppend(std::string());
+    lines_.AppendLine({});
+    lines_.SetWatcher(this);
 }
 
 TztCustomMemo::~TztCustomMemo() {
@@ -33,16 +34,7 @@ void TztCustomMemo::SetCaretCol(int col) {
             col = validLine(caret_.Line) ? static_cast<int>(line(caret_.Line).size()) : 0;
         }
     }
-    if (validLine(caret_.Line)) {
-        const std::string& s = line(caret_.Line);
-        if (static_cast<int>(s.size()) < col) {
-            std::string padded = s;
-            padded.append(static_cast<std::size_t>(col) - s.size(), ' ');
-            storeLine(caret_.Line, std::move(padded));
-            lines_.MarkStale(caret_.Line);
-            InvalidateLines(caret_.Line, caret_.Line);
-        }
-    }
+    if (validLine(caret_.Line)) padLine(caret_.Line, col);
     caret_.Col = col;
     const bool shown = caretVisible_;
     if (shown) SetCaretVisible(false);
@@ -57,10 +49,10 @@ void TztCustomMemo::SetCaretLine(int newLine) {
     if (shown) SetCaretVisible(false);
     if (newLine < 0) newLine = 0;
     if (newLine >= lines_.Count()) newLine = lines_.Count() - 1;
-    if (newLine != caret_.Line && validLine(caret_.Line)) {
-        const std::string& s = line(caret_.Line);
-        const std::size_t kept = TrimmedLength(s);
-        if (kept != s.size()) storeLine(caret_.Line, s.substr(0, kept));
+    if (newLine != caret_.Line) {
+        trimLine(caret_.Line);
+        // Whatever the caret rules padded stood on the line just left, and is gone with the trim.
+        padLine_ = -1;
     }
     caret_.Line = newLine;
     SetCaretCol(caret_.Col);
@@ -75,6 +67,81 @@ void TztCustomMemo::MoveCaret(int col, int newLine) {
     SetCaretCol(0);
     SetCaretLine(newLine);
     SetCaretCol(col);
+}
+
+void TztCustomMemo::padLine(int i, int length) {
+    const std::size_t had = line(i).size();
+    if (static_cast<int>(had) >= length) return;
+    if (padLine_ != i) {
+        padLine_ = i;
+        padKept_ = static_cast<int>(had);
+    }
+    ownChange_ = true;
+    lines_.Pad(i, static_cast<std::size_t>(length));
+    ownChange_ = false;
+}
+
+void TztCustomMemo::trimLine(int i) {
+    if (!validLine(i)) return;
+    const std::string_view s = line(i);
+    const std::size_t kept = TrimmedLength(s);
+    if (kept != s.size()) storeLine(i, s.substr(0, kept), kept);
+}
+
+namespace {
+
+// Where the characters of a line's own end after the line changed from `was` to `now` at column
+// `from`, when before they ended at `kept` and the rest were padding blanks. A change inside them
+// moves the padding; text put into the padding makes everything up to it the line's own; a
+// removal there leaves the rest padding. (In a run of blanks only the column tells where a blank
+// went in.)
+int keptAfter(std::string_view was, std::string_view now, int kept, std::size_t from) {
+    const std::size_t limit = std::min(was.size(), now.size());
+    std::size_t prefix = 0;
+    while (prefix < limit && prefix < from && was[prefix] == now[prefix]) ++prefix;
+    std::size_t suffix = 0;
+    while (suffix < limit - prefix && was[was.size() - 1 - suffix] == now[now.size() - 1 - suffix]) ++suffix;
+    const auto p = static_cast<int>(prefix);
+    const auto nowSize = static_cast<int>(now.size());
+    if (p < kept) return std::clamp(kept + nowSize - static_cast<int>(was.size()), p, nowSize);
+    const int changedEnd = nowSize - static_cast<int>(suffix);
+    return std::min(changedEnd > p ? changedEnd : kept, nowSize);
+}
+
+}  // namespace
+
+void TztCustomMemo::storeLine(int i, std::string_view s, std::size_t from) {
+    if (line(i) == s) return;
+    if (i == padLine_) padKept_ = keptAfter(line(i), s, padKept_, from);
+    ownChange_ = true;
+    lines_.Put(i, s);
+    ownChange_ = false;
+}
+
+void TztCustomMemo::LinesReplaced(int first, int removed, int inserted) {
+    if (padLine_ >= first) {
+        if (removed == 1 && inserted == 1 && padLine_ == first) {
+            // A change from outside (Lines().Put) leaves no padding the control can vouch for.
+            if (!ownChange_) padLine_ = -1;
+        } else if (padLine_ >= first + removed) {
+            padLine_ += inserted - removed;
+        } else {
+            padLine_ = -1;
+        }
+    }
+    if (removed == 1 && inserted == 1)
+        InvalidateLines(first, first);
+    else
+        InvalidateLines(first, -1);
+}
+
+std::string TztCustomMemo::TextWithoutPadding() const {
+    if (padLine_ != caret_.Line || !validLine(padLine_)) return lines_.Text();
+    // Only blanks are left out, and only after the line's last character of its own.
+    const std::string_view s = line(padLine_);
+    std::size_t keep = s.size();
+    while (keep > static_cast<std::size_t>(padKept_) && s[keep - 1] == ' ') --keep;
+    return lines_.Text(padLine_, keep);
 }
 
 // ---------------------------------------------------------------- selection
@@ -141,7 +208,7 @@ int TztCustomMemo::SelLength() const {
 
 std::string TztCustomMemo::GetLineIndent() const {
     if (!AutoIndent) return {};
-    const std::string s = caretLineText();
+    const std::string_view s = caretLineText();
     int n = 0;
     while (n < static_cast<int>(s.size()) && n < caret_.Col && s[static_cast<std::size_t>(n)] == ' ') ++n;
     return std::string(static_cast<std::size_t>(n), ' ');
@@ -152,13 +219,25 @@ void TztCustomMemo::ClearAll() {
     SetCaretCol(0);
     LeftCol = 0;
     TopLine = 0;
-    lines_.Clear();
+    linesView_.Clear();
     ClearUndo();
     Invalidate();
 }
 
 void TztCustomMemo::SetLines(std::vector<std::string> src) {
-    lines_.Assign(std::move(src));
+    linesView_.Assign(std::move(src));
+    afterAssign();
+}
+
+void TztCustomMemo::AssignText(std::string text) {
+    lines_.BeginUpdate();
+    lines_.Reset(std::move(text));
+    if (lines_.Count() == 0) lines_.AppendLine({});
+    lines_.EndUpdate();
+    afterAssign();
+}
+
+void TztCustomMemo::afterAssign() {
     // Keep the caret and the selection on lines that exist; columns may stay in virtual space.
     const int last = lines_.Count() - 1;
     caret_.Line = std::min(caret_.Line, last);
@@ -170,12 +249,8 @@ void TztCustomMemo::SetLines(std::vector<std::string> src) {
 
 void TztCustomMemo::SetLines(const TztMemoStrings* src) {
     if (!src) return;
-    for (int i = 0; i < src->Count(); ++i)
-        if (src->Objects(i)) throw EInvalidOperation(kLinkedObjectsMessage);
-    std::vector<std::string> texts;
-    texts.reserve(static_cast<std::size_t>(src->Count()));
-    for (int i = 0; i < src->Count(); ++i) texts.push_back(src->Get(i));
-    SetLines(std::move(texts));
+    linesView_.Assign(*src);
+    afterAssign();
 }
 
 bool TztCustomMemo::PointInRect(TPoint p, const TRect& r) noexcept {
@@ -184,15 +259,15 @@ bool TztCustomMemo::PointInRect(TPoint p, const TRect& r) noexcept {
 
 // ---------------------------------------------------------------- line properties
 
-int TztCustomMemo::GetLineStyle(int i) const { return lines_.LineProp(i).LineStyle; }
+int TztCustomMemo::GetLineStyle(int i) const { return lines_.LineStyle(i); }
 
-bool TztCustomMemo::GetInComment(int i) const { return lines_.LineProp(i).InComment; }
+bool TztCustomMemo::GetInComment(int i) const { return lines_.InComment(i); }
 
-void TztCustomMemo::SetInComment(int i, bool b) { lines_.LineProp(i).InComment = b; }
+void TztCustomMemo::SetInComment(int i, bool b) { lines_.SetInComment(i, b); }
 
-int TztCustomMemo::GetOpenBracket(int i) const { return lines_.LineProp(i).OpenBracket; }
+int TztCustomMemo::GetOpenBracket(int i) const { return lines_.OpenBracket(i); }
 
-void TztCustomMemo::SetOpenBracket(int i, int n) { lines_.LineProp(i).OpenBracket = n; }
+void TztCustomMemo::SetOpenBracket(int i, int n) { lines_.SetOpenBracket(i, n); }
 
 bool TztCustomMemo::GetAttrsValid(int i) const {
     lines_.CheckLineIndex(i);
@@ -201,10 +276,10 @@ bool TztCustomMemo::GetAttrsValid(int i) const {
 
 void TztCustomMemo::SetAttrsValid(int i, bool b) { lines_.SetAttrsValid(i, b); }
 
-std::string TztCustomMemo::GetLineAttrs(int i) const { return lines_.LineProp(i).Attrs.str(); }
+std::string TztCustomMemo::GetLineAttrs(int i) const { return lines_.Attrs(i); }
 
 void TztCustomMemo::SetLineAttrs(int i, std::string_view s) {
-    lines_.LineProp(i).Attrs.assign(s);
+    lines_.SetAttrs(i, s);
     if (IsLineVisible(i)) LineChanged(i);
 }
 

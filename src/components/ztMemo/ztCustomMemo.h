@@ -14,6 +14,9 @@
 #include "ztInputTypes.h"
 #include "ztIntScrollBar.h"
 #include "ztMemoHost.h"
+#include "ztLineWatcher.h"
+#include "ztLinesText.h"
+#include "ztMemoLines.h"
 #include "ztMemoStrings.h"
 #include "ztScrollableObject.h"
 #include "ztSelection.h"
@@ -25,7 +28,7 @@ namespace zt {
 class TztUndoList;
 class TUndo;
 
-class TztCustomMemo : public TztScrollableObject {
+class TztCustomMemo : public TztScrollableObject, private TztLineWatcher {
 public:
     using TNotifyEvent = std::function<void(TztCustomMemo& sender)>;
     using TUndoChangeEvent = std::function<void(TztCustomMemo& sender, bool canUndo, bool canRedo)>;
@@ -57,11 +60,18 @@ public:
     [[nodiscard]] bool HasParent() const noexcept { return host_ != nullptr; }
 
     // --- text and positions
-    [[nodiscard]] TztMemoStrings& Lines() noexcept { return lines_; }
-    [[nodiscard]] const TztMemoStrings& Lines() const noexcept { return lines_; }
+    [[nodiscard]] TztMemoLines& Lines() noexcept { return linesView_; }
+    [[nodiscard]] const TztMemoLines& Lines() const noexcept { return linesView_; }
     void SetLines(const TztMemoStrings* src);
-    // Replaces the text without recording anything; the fast way to load a document.
+    // Replaces the text without recording anything; the caret and the selection stay on lines
+    // that exist.
     void SetLines(std::vector<std::string> src);
+    // The same from a text cut into lines as SetText cuts it. The lines stay slices of text's
+    // bytes until they are edited: the fast way to load a document.
+    void AssignText(std::string text);
+    // The text as a file should hold it: every line followed by CR LF, without the blanks that
+    // stand at the end of the caret's line only because the caret rules padded it to the caret.
+    [[nodiscard]] std::string TextWithoutPadding() const;
 
     [[nodiscard]] int CaretCol() const noexcept { return caret_.Col; }
     [[nodiscard]] int CaretLine() const noexcept { return caret_.Line; }
@@ -114,6 +124,8 @@ public:
                     std::optional<TCaretPos> after = std::nullopt);
     void DeleteSelection(bool repaint);
     void InsertText(const std::string& text);
+    // The same for a text held as lines (what the undo history keeps of a block).
+    void InsertText(TLinesText text);
     void InsertSnippet(std::string s);
     int AddLine(const std::string& s);
     void InsertLine(int i, std::string s);
@@ -321,28 +333,45 @@ public:
     [[nodiscard]] int Height() const noexcept { return host_ ? host_->ClientHeight() : height_; }
 
 private:
-    friend class TztMemoStrings;
+    // The undo entries replay through the raw operations below.
     friend class TInsertCharUndo;
     friend class TDeleteCharUndo;
+    friend class TDeleteBufUndo;
+    friend class TPasteUndo;
+
+    // The line store's report of every change: rows to repaint, the padded line kept in step.
+    void LinesReplaced(int line, int removed, int inserted) override;
+    // DeleteSelection that hands the removed text back instead of recording it, and InsertText
+    // that records only when asked.
+    TLinesText takeSelection(bool repaint, bool doRecord);
+    void insertText(TLinesText text, bool doRecord);
 
     // Raw changes at the caret for the undo replays, which must put back exactly what was there.
     void insertAtCaretRaw(const std::string& s, int caretAdvance);
     void removeAtCaretRaw(std::size_t count);
 
     void fire(const TNotifyEvent& e) { if (e) e(*this); }
+    // After the lines were replaced: caret and selection on lines that exist, events, repaint.
+    void afterAssign();
     void record(std::unique_ptr<class TUndo> entry);
     // Adds what was recorded while steps gathered it: one entry as it is, several as one group.
     void recordGroup(std::vector<std::unique_ptr<TUndo>> steps, TCaretPos after);
     [[nodiscard]] bool extendRule(TShiftState shift) const noexcept;
     void endMotion(bool extend);
-    void storeLine(int i, std::string s) { lines_.Put(i, std::move(s)); }
-    [[nodiscard]] const std::string& line(int i) const { return lines_.Get(i); }
+    // Every change of a line's text by an editing operation goes through here; the change
+    // starts at column `from`, the characters before it stay.
+    void storeLine(int i, std::string_view s, std::size_t from);
+    [[nodiscard]] std::string_view line(int i) const { return lines_.View(i); }
     [[nodiscard]] bool validLine(int i) const noexcept { return i >= 0 && i < lines_.Count(); }
     // The caret line; virtual space past its end reads as nothing.
-    [[nodiscard]] std::string caretLineText() const { return validLine(caret_.Line) ? line(caret_.Line) : std::string(); }
-    void deleteChar(TCaretPos before, bool byBackspace);
+    [[nodiscard]] std::string_view caretLineText() const {
+        return validLine(caret_.Line) ? line(caret_.Line) : std::string_view();
+    }
+    // The caret rules: line i padded with blanks to `length`, and stripped of trailing blanks.
+    void padLine(int i, int length);
     void trimLine(int i);
-    void removeLinesAfter(int l1, int n, std::string& removed);
+    void deleteChar(TCaretPos before, bool byBackspace);
+    void removeLinesAfter(int l1, int n, TLinesText& removed);
 
     // Measures the font when it never was; false while the cell size is unknown.
     bool ensureMetrics() noexcept;
@@ -357,6 +386,13 @@ private:
 
     TztMemoHost* host_ = nullptr;
     TztMemoStrings lines_;
+    TztMemoLines linesView_{*this, lines_};
+    // The caret's line as the caret rules padded it: padLine_ holds padKept_ characters of its
+    // own, the blanks after them stand only because the caret was put beyond its end. -1: none.
+    int padLine_ = -1;
+    int padKept_ = 0;
+    // True while the control itself changes a line's text (the watcher then keeps padKept_).
+    bool ownChange_ = false;
     TStyleList styles_;
     TCaretPos caret_;
     TSelection sel_;
@@ -380,6 +416,8 @@ private:
     std::unique_ptr<TztRowImage> lineBitmap_;
     // Window x where the next run of the row being painted starts.
     int paintX_ = 0;
+    // The styles of the row being painted, reused from row to row.
+    std::string rowAttrs_;
     inline static int wheelLines_ = 3;
     inline static int wheelRemainder_ = 0;
 };

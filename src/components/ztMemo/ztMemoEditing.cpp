@@ -22,9 +22,10 @@ std::unique_ptr<Entry> makeEntry(TCaretPos before, TCaretPos after, std::string 
 }
 
 // s with at least n characters, padded with blanks.
-std::string padTo(std::string s, int n) {
-    if (static_cast<int>(s.size()) < n) s.append(static_cast<std::size_t>(n) - s.size(), ' ');
-    return s;
+std::string padTo(std::string_view s, int n) {
+    std::string out(s);
+    if (static_cast<int>(out.size()) < n) out.append(static_cast<std::size_t>(n) - out.size(), ' ');
+    return out;
 }
 
 // A CR or LF standing alone, or a CR LF pair, becomes CR LF.
@@ -79,7 +80,7 @@ void TztCustomMemo::InsertChar(char ch) {
     }
     std::string s = padTo(caretLineText(), caret_.Col);
     s.insert(static_cast<std::size_t>(caret_.Col), inserted);
-    storeLine(caret_.Line, std::move(s));
+    storeLine(caret_.Line, s, static_cast<std::size_t>(caret_.Col));
     SetCaretCol(newCol);
     ResetSelection();
     const TRect r = LineRect(caret_.Line);
@@ -90,11 +91,11 @@ void TztCustomMemo::InsertChar(char ch) {
 
 void TztCustomMemo::NewLine() {
     const TCaretPos before = Caret();
-    const std::string s = caretLineText();
+    const std::string s(caretLineText());
     const std::string indent = GetLineIndent();
     const std::size_t cut = std::min(s.size(), static_cast<std::size_t>(caret_.Col));
     const std::string head = s.substr(0, cut);
-    storeLine(caret_.Line, head);
+    storeLine(caret_.Line, head, cut);
     std::string rest = TrimRight(std::string_view(s).substr(cut));
     std::string restLead;
     if (AutoIndent) {
@@ -102,7 +103,7 @@ void TztCustomMemo::NewLine() {
         restLead = rest.substr(0, blanks == std::string::npos ? rest.size() : blanks);
         rest.erase(0, restLead.size());
     }
-    lines_.RawInsert(caret_.Line + 1, indent + rest);
+    lines_.InsertLine(caret_.Line + 1, indent + rest);
     LineHome(TShiftState::None);
     MoveBy(0, 1, TShiftState::None);
     SetCaretCol(static_cast<int>(indent.size()));
@@ -123,16 +124,17 @@ void TztCustomMemo::DeleteChar(TCaretPos before) { deleteChar(before, true); }
 void TztCustomMemo::deleteChar(TCaretPos before, bool byBackspace) {
     if (ReadOnly) return;
     ResetSelection();
-    const std::string s = caretLineText();
+    const std::string_view s = caretLineText();
     const std::size_t cut = std::min(s.size(), static_cast<std::size_t>(caret_.Col));
-    std::string tail = s.substr(cut);
-    if (!byBackspace) tail = TrimRight(tail);
-    std::string current = s.substr(0, cut) + tail;
+    std::string_view tail = s.substr(cut);
+    if (!byBackspace) tail = tail.substr(0, TrimmedLength(tail));
+    std::string current(s.substr(0, cut));
+    current += tail;
     std::optional<TRect> noted;
     if (caret_.Col < static_cast<int>(current.size())) {
         const char removed = current[static_cast<std::size_t>(caret_.Col)];
         current.erase(static_cast<std::size_t>(caret_.Col), 1);
-        storeLine(caret_.Line, std::move(current));
+        storeLine(caret_.Line, current, cut);
         LinesChanged(caret_.Line, caret_.Line);
         noted = LineRect(caret_.Line);
         if (undoList_) {
@@ -141,7 +143,8 @@ void TztCustomMemo::deleteChar(TCaretPos before, bool byBackspace) {
             record(std::move(e));
         }
     } else if (caret_.Line < lines_.Count() - 1) {
-        storeLine(caret_.Line, current + line(caret_.Line + 1));
+        current += line(caret_.Line + 1);
+        storeLine(caret_.Line, current, cut);
         DeleteLine(caret_.Line + 1, false, before, Caret());
         LinesChanged(caret_.Line, -1);
         noted = TextRect();
@@ -151,7 +154,7 @@ void TztCustomMemo::deleteChar(TCaretPos before, bool byBackspace) {
             record(std::move(e));
         }
     } else {
-        storeLine(caret_.Line, std::move(current));
+        storeLine(caret_.Line, current, cut);
     }
     ResetSelection();
     if (noted) InvalidateRect(*noted);
@@ -178,15 +181,13 @@ void TztCustomMemo::DeleteLine(int lineIndex, bool doRecord, std::optional<TCare
     if (lineIndex == -1) lineIndex = caret_.Line;
     if (!validLine(lineIndex)) return;
     if (!before) before = Caret();
-    const std::string text = doRecord && undoList_ ? line(lineIndex) : std::string();
+    const std::string text = doRecord && undoList_ ? std::string(line(lineIndex)) : std::string();
     const bool wasOnly = lines_.Count() == 1;
     const bool wasLast = !wasOnly && lineIndex == lines_.Count() - 1;
-    lines_.InternalDelete = true;
     if (wasOnly)
-        storeLine(0, std::string());
+        storeLine(0, {}, 0);
     else
-        lines_.Delete(lineIndex);
-    lines_.InternalDelete = false;
+        lines_.RemoveLines(lineIndex, 1);
     LinesChanged(validLine(lineIndex) ? lineIndex : lineIndex - 1, -1);
     InvalidateRect(TextRect());
     if (!after) {
@@ -209,116 +210,130 @@ void TztCustomMemo::DeleteLine(int lineIndex, bool doRecord, std::optional<TCare
     }
 }
 
-void TztCustomMemo::DeleteSelection(bool repaint) {
-    if (SelectionEmpty()) return;
+void TztCustomMemo::DeleteSelection(bool repaint) { (void)takeSelection(repaint, true); }
+
+TLinesText TztCustomMemo::takeSelection(bool repaint, bool doRecord) {
+    TLinesText removed;
+    if (SelectionEmpty()) return removed;
     const TCaretPos before = Caret();
     const TTextRange range = SelRange();
     const int c1 = range.Start.Col, c2 = range.End.Col;
     const int l1 = std::clamp(range.Start.Line, 0, lines_.Count() - 1);
     const int l2 = std::clamp(range.End.Line, l1, lines_.Count() - 1);
-    auto part = [](std::string_view s, int from, int to) { return std::string(Slice(s, from, to)); };
-    const std::string first = line(l1);
-    std::string removed;
-    std::string pad;
-    std::string lastHead;
+    const std::string_view first = line(l1);
+    std::string joined(Slice(first, 0, c1));
     if (l1 == l2) {
-        removed = part(first, c1, c2);
+        removed.Lines.emplace_back(Slice(first, c1, c2));
     } else {
-        removed = part(first, c1, INT_MAX);
-        if (c1 > static_cast<int>(first.size())) pad.assign(static_cast<std::size_t>(c1) - first.size(), ' ');
-        lastHead = part(line(l2), 0, c2);
+        removed.Lines.emplace_back(Slice(first, c1, INT_MAX));
+        // The start lay in virtual space: the line is padded up to it.
+        if (c1 > static_cast<int>(first.size())) joined.append(static_cast<std::size_t>(c1) - first.size(), ' ');
     }
-    std::size_t total = removed.size() + lastHead.size();
-    for (int k = l1 + 1; k < l2; ++k) total += line(k).size() + 2;
-    removed.reserve(total + 2);
-    storeLine(l1, part(first, 0, c1) + pad + part(line(l2), c2, INT_MAX));
-    if (l2 > l1) removeLinesAfter(l1, l2 - l1, removed);
-    removed += lastHead;
+    joined += Slice(line(l2), c2, INT_MAX);
+    TLineText lastHead(Slice(line(l2), 0, c2));
+    storeLine(l1, joined, std::min(first.size(), static_cast<std::size_t>(std::max(c1, 0))));
+    if (l2 > l1) {
+        removeLinesAfter(l1, l2 - l1, removed);
+        removed.Lines.push_back(std::move(lastHead));
+    }
+    // The caret goes to the start of the range without standing at its old column on the line
+    // first, so that the line is padded no further than the start.
+    caret_.Col = std::min(caret_.Col, c1);
     SetCaretLine(l1);
     SetCaretCol(c1);
     ResetSelection();
     LinesChanged(l1, -1);
     SelectionChanged();
     if (repaint) Invalidate();
-    if (undoList_) {
-        auto e = makeEntry<TDeleteBufUndo>(before, Caret(), std::move(removed));
+    if (doRecord && undoList_) {
+        auto e = makeEntry<TDeleteBufUndo>(before, Caret(), std::string());
         e->FromCol = c1;
         e->FromLine = l1;
         e->ToCol = c2;
         e->ToLine = l2;
+        e->Removed = std::move(removed);
         record(std::move(e));
+        return {};
     }
+    return removed;
 }
 
-void TztCustomMemo::trimLine(int i) {
-    if (!validLine(i)) return;
-    const std::string& s = line(i);
-    const std::size_t kept = TrimmedLength(s);
-    if (kept != s.size()) storeLine(i, s.substr(0, kept));
-}
-
-// Removes the n lines after l1 in one step, appending them to removed as CR LF and each line
-// but the last, and leaves the text and the caret as removing them one by one with DeleteLine
-// would: the caret's line, when the first removal takes the caret off it, is trimmed; the caret
-// ends on the line after l1 (or on l1 when none is left), its column no longer than any line it
-// was put on.
-void TztCustomMemo::removeLinesAfter(int l1, int n, std::string& removed) {
+// Removes the n lines after l1 in one step, moving all but the last into removed, and leaves the
+// text and the caret as removing them one by one with DeleteLine would: the caret's line, when
+// the first removal takes the caret off it, is trimmed; the caret ends on the line after l1 (or
+// on l1 when none is left), its column no longer than any line it was put on.
+void TztCustomMemo::removeLinesAfter(int l1, int n, TLinesText& removed) {
     const int count = lines_.Count();
     const auto target = [&](int removedSoFar) { return l1 + 1 < count - removedSoFar ? l1 + 1 : l1; };
     const int x = caret_.Line;
     if (x >= 0 && x < count - 1 && x != target(1)) trimLine(x <= l1 ? x : x + 1);
-    for (int k = l1 + 1; k < l1 + n; ++k) {
-        removed += "\r\n";
-        removed += line(k);
-    }
-    removed += "\r\n";
     int col = caret_.Col;
     for (int j = 1; j <= n; ++j) {
         const int old = target(j) == l1 ? l1 : l1 + 1 + j;
         col = std::min(col, static_cast<int>(line(old).size()));
     }
-    lines_.InternalDelete = true;
-    lines_.RawDeleteRange(l1 + 1, n);
-    lines_.InternalDelete = false;
+    TLinesText middle = lines_.TakeLines(l1 + 1, n - 1);
+    for (TLineText& l : middle.Lines) removed.Lines.push_back(std::move(l));
+    removed.Blocks = std::move(middle.Blocks);
+    lines_.RemoveLines(l1 + 1, 1);
     LinesChanged(validLine(l1 + 1) ? l1 + 1 : l1, -1);
     InvalidateRect(TextRect());
     caret_.Col = col;
     caret_.Line = target(n);
 }
 
-void TztCustomMemo::InsertText(const std::string& text) {
+void TztCustomMemo::InsertText(const std::string& text) { insertText(TLinesText::FromCrLf(text), true); }
+
+void TztCustomMemo::InsertText(TLinesText text) { insertText(std::move(text), true); }
+
+void TztCustomMemo::insertText(TLinesText text, bool doRecord) {
+    if (text.Lines.empty()) text.Lines.emplace_back();
     const TCaretPos start = SelRange().Start;
     DeleteSelection(false);
     const TCaretPos before = Caret();
     const int c1 = start.Col;
     const int l1 = std::clamp(start.Line, 0, lines_.Count() - 1);
+    // The history keeps its own copy; slices stay slices of the same blocks.
+    std::optional<TLinesText> kept;
+    if (doRecord && undoList_ && !undoList_->Busy()) kept = text.Copy();
     const std::string s = padTo(line(l1), c1);
-    const std::string head = s.substr(0, static_cast<std::size_t>(c1));
-    const std::string rest = s.substr(static_cast<std::size_t>(c1));
-    std::size_t brk = text.find("\r\n");
-    if (brk == std::string::npos) {
-        storeLine(l1, head + text + rest);
+    const std::string_view head = std::string_view(s).substr(0, static_cast<std::size_t>(c1));
+    const std::string_view rest = std::string_view(s).substr(static_cast<std::size_t>(c1));
+    const std::size_t n = text.Lines.size() - 1;
+    if (n == 0) {
+        const std::string_view piece = text.Lines[0].View();
+        std::string joined(head);
+        joined += piece;
+        joined += rest;
+        storeLine(l1, joined, static_cast<std::size_t>(c1));
         SetCaretCol(c1);
-        if (!text.empty()) SetCaretCol(caret_.Col + static_cast<int>(text.size()));
+        if (!piece.empty()) SetCaretCol(caret_.Col + static_cast<int>(piece.size()));
     } else {
-        storeLine(l1, head + text.substr(0, brk));
-        int at = l1 + 1;
-        std::size_t start = brk + 2;
-        while ((brk = text.find("\r\n", start)) != std::string::npos) {
-            lines_.RawInsert(at++, text.substr(start, brk - start));
-            start = brk + 2;
-        }
-        const std::string lastPiece = text.substr(start);
-        lines_.RawInsert(at, lastPiece + rest);
+        std::string first(head);
+        first += text.Lines[0].View();
+        storeLine(l1, first, static_cast<std::size_t>(c1));
+        std::string last(text.Lines[n].View());
+        const int lastLength = static_cast<int>(last.size());
+        last += rest;
+        text.Lines.erase(text.Lines.begin());
+        text.Lines.pop_back();
+        lines_.InsertLines(l1 + 1, std::move(text));
+        const int at = l1 + static_cast<int>(n);
+        lines_.InsertLine(at, last);
+        // On the way to its new line the caret is not to pad that line to its old column.
+        caret_.Col = std::min(caret_.Col, lastLength);
         SetCaretLine(at);
-        SetCaretCol(static_cast<int>(lastPiece.size()));
+        SetCaretCol(lastLength);
     }
     ResetSelection();
     LinesChanged(l1, -1);
-    if (undoList_) record(makeEntry<TPasteUndo>(before, Caret(), text));
+    if (kept) {
+        auto e = makeEntry<TPasteUndo>(before, Caret(), std::string());
+        e->Inserted = std::move(*kept);
+        record(std::move(e));
+    }
     Invalidate();
 }
-
 void TztCustomMemo::InsertSnippet(std::string s) {
     const std::string indent = GetLineIndent();
     // Deleting the selection and inserting are one step of the history.
@@ -361,12 +376,12 @@ void TztCustomMemo::InsertSnippet(std::string s) {
 }
 
 int TztCustomMemo::AddLine(const std::string& s) {
-    if (lines_.Count() == 0) lines_.RawAppend(std::string());
+    if (lines_.Count() == 0) lines_.AppendLine({});
     PageMove(+1, TShiftState::Ctrl);
     if (lines_.Count() == 1 && line(0).empty()) {
         InsertText(s);
     } else {
-        lines_.RawAppend(std::string());
+        lines_.AppendLine({});
         SetCaretCol(0);
         SetCaretLine(lines_.Count());
         ResetSelection();
@@ -408,19 +423,19 @@ void TztCustomMemo::insertAtCaretRaw(const std::string& s, int caretAdvance) {
     if (s.empty()) return;
     std::string text = padTo(caretLineText(), caret_.Col);
     text.insert(static_cast<std::size_t>(caret_.Col), s);
-    storeLine(caret_.Line, std::move(text));
+    storeLine(caret_.Line, text, static_cast<std::size_t>(caret_.Col));
     LinesChanged(caret_.Line, caret_.Line);
     SetCaretCol(caret_.Col + caretAdvance);
     ResetSelection();
 }
 
 void TztCustomMemo::removeAtCaretRaw(std::size_t count) {
-    std::string text = caretLineText();
+    std::string text(caretLineText());
     const auto at = std::min(text.size(), static_cast<std::size_t>(caret_.Col));
     count = std::min(count, text.size() - at);
     if (count == 0) return;
     text.erase(at, count);
-    storeLine(caret_.Line, std::move(text));
+    storeLine(caret_.Line, text, at);
     LinesChanged(caret_.Line, caret_.Line);
 }
 

@@ -118,7 +118,7 @@ void TztCustomMemo::SelectWordAt(int col, int lineIndex) {
     SetCaretCol(col);
     SetCaretLine(lineIndex);
     if (caret_.Col != col || caret_.Line != lineIndex) return;
-    const std::string& s = line(caret_.Line);
+    const std::string_view s = line(caret_.Line);
     const int length = static_cast<int>(s.size());
     auto at = [&](int i) { return s[static_cast<std::size_t>(i)]; };
     // The position at the end of the line counts as a word character.

@@ -7,7 +7,7 @@ namespace zt {
 namespace {
 
 // A position at the end of the text counts as a word character.
-bool classAt(const std::string& t, int i) noexcept {
+bool classAt(std::string_view t, int i) noexcept {
     return i < static_cast<int>(t.size()) && IsWordDelimiter(t[static_cast<std::size_t>(i)]);
 }
 
@@ -71,12 +71,13 @@ void TztCustomMemo::LineHome(TShiftState shift) {
 
 void TztCustomMemo::LineEnd(TShiftState shift) {
     const bool extend = extendRule(shift);
-    std::string s = caretLineText();
-    if (!extend) s = TrimRight(s);
+    std::string_view s = caretLineText();
+    if (!extend) s = s.substr(0, TrimmedLength(s));
     const std::size_t cut = std::min(s.size(), static_cast<std::size_t>(caret_.Col));
-    std::string rewritten = s.substr(0, cut) + TrimRight(std::string_view(s).substr(cut));
+    std::string rewritten(s.substr(0, cut));
+    rewritten += TrimRight(s.substr(cut));
     const int len = static_cast<int>(rewritten.size());
-    if (validLine(caret_.Line)) storeLine(caret_.Line, std::move(rewritten));
+    if (validLine(caret_.Line)) storeLine(caret_.Line, rewritten, std::min(cut, rewritten.size()));
     SetCaretCol(len);
     endMotion(extend);
 }

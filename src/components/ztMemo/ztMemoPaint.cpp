@@ -65,21 +65,24 @@ void TztCustomMemo::PaintLine(TztCanvas& canvas, int lineIndex) {
         canvas.FillRect(row, BkColor);
         return;
     }
-    const std::string& s = line(lineIndex);
-    // Without a handler everything is style 0; missing attribute bytes read as style 0 too.
-    const std::string_view attrs = OnGetLineAttrs ? lines_.LineProp(lineIndex).Attrs.view() : std::string_view();
-    auto attrAt = [&](int col) -> int {
-        return col < static_cast<int>(attrs.size()) ? static_cast<unsigned char>(attrs[static_cast<std::size_t>(col)])
-                                                    : 0;
-    };
-
+    const std::string_view s = line(lineIndex);
     const int length = static_cast<int>(s.size());
     const int from = std::min(LeftCol, length);
-    const std::string_view v = std::string_view(s).substr(static_cast<std::size_t>(from));
+    const std::string_view v = s.substr(static_cast<std::size_t>(from));
     const int visible = static_cast<int>(v.size());
     const TRowParts parts = SplitRow(lineIndex, length, visible, LeftCol, SelRange());
     // Columns past the row image's right edge cannot show; drawing stops there.
     const int fits = (tr.Width() + CharWidth - 1) / CharWidth;
+    // The styles of the columns shown. Without a handler everything is style 0; missing
+    // attributes read as style 0 too.
+    std::string& attrs = rowAttrs_;
+    attrs.clear();
+    if (OnGetLineAttrs)
+        DecodeRuns(lines_.AttrRuns(lineIndex), static_cast<std::size_t>(from), static_cast<std::size_t>(fits), attrs);
+    auto attrAt = [&](int col) -> int {
+        const int k = col - from;
+        return k < static_cast<int>(attrs.size()) ? static_cast<unsigned char>(attrs[static_cast<std::size_t>(k)]) : 0;
+    };
 
     paintX_ = tr.Left;
     const int bounds[] = {0, parts.SelStart, parts.SelEnd, visible};

@@ -63,7 +63,7 @@ bool TztCustomMemo::FindText(std::string text, int options, bool select) {
     // The caret's line is split at the caret: forward the part after it is searched, backward
     // the part before it; every later line is searched whole.
     int lineIndex = caret_.Line;
-    std::string_view s = validLine(lineIndex) ? std::string_view(line(lineIndex)) : std::string_view();
+    std::string_view s = validLine(lineIndex) ? line(lineIndex) : std::string_view();
     std::size_t cut = std::min(s.size(), static_cast<std::size_t>(caret_.Col));
     const int len = static_cast<int>(text.size());
     for (;;) {

@@ -2,66 +2,109 @@
 #include "ztMemoStrings.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
-#include <sstream>
+#include <stdexcept>
 
-#include "ztCustomMemo.h"
 #include "ztErrors.h"
-#include "ztUndoList.h"
 
 namespace zt {
 
-const std::string& TztMemoStrings::Get(int i) const {
-    CheckLineIndex(i);
-    return lines_[static_cast<std::size_t>(i)].Text;
-}
+namespace {
 
-void TztMemoStrings::Put(int i, std::string s) {
-    CheckLineIndex(i);
-    TMemoLine& l = lines_[static_cast<std::size_t>(i)];
-    lengths_.Remove(static_cast<int>(l.Text.size()));
-    l.Text = std::move(s);
-    lengths_.Add(static_cast<int>(l.Text.size()));
-}
-
-void TztMemoStrings::appendPlain(std::string s) {
-    // A bound store that is a single empty line takes the first line in place, as the control's
-    // AddLine does; otherwise text cut into lines would start with an extra empty line.
-    if (Memo && Count() == 1 && lines_[0].Text.empty()) {
-        Put(0, std::move(s));
-        return;
+// The first CR or LF in [p, end), or end. Eight bytes at a time: a word with no byte below 14
+// (CR is 13, LF 10) holds no break, and text is mostly such words.
+const char* findBreak(const char* p, const char* end) noexcept {
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t highs = 0x8080808080808080ULL;
+    while (end - p >= 8) {
+        std::uint64_t x;
+        std::memcpy(&x, p, 8);
+        if (((x - ones * 14) & ~x & highs) != 0) {
+            for (int k = 0; k < 8; ++k)
+                if (p[k] == '\r' || p[k] == '\n') return p + k;
+        }
+        p += 8;
     }
-    RawAppend(std::move(s));
+    while (p < end && *p != '\r' && *p != '\n') ++p;
+    return p;
 }
 
-int TztMemoStrings::Add(const std::string& s) {
-    if (Memo && Memo->HasParent()) return Memo->AddLine(s);
-    appendPlain(s);
+// Calls piece(view) for each line of text (already cut at its first NUL): breaks are CR LF, a
+// lone CR and a lone LF, and a break at the very end opens no further line.
+template <typename F>
+void forEachLine(std::string_view text, F&& piece) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        const char* brk = findBreak(p, end);
+        piece(std::string_view(p, static_cast<std::size_t>(brk - p)));
+        if (brk == end) break;
+        p = brk + (brk + 1 < end && brk[0] == '\r' && brk[1] == '\n' ? 2 : 1);
+    }
+}
+
+std::size_t countLines(std::string_view text) noexcept {
+    std::size_t lines = 0;
+    forEachLine(text, [&](std::string_view) { ++lines; });
+    return lines;
+}
+
+std::string_view untilNul(std::string_view text) noexcept {
+    const void* nul = std::memchr(text.data(), '\0', text.size());
+    return nul ? text.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data())) : text;
+}
+
+}  // namespace
+
+TztMemoStrings::~TztMemoStrings() = default;
+
+// ---------------------------------------------------------------- reading
+
+std::string TztMemoStrings::Text(int cutLine, std::size_t cutLength) const {
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < lines_.size(); ++i) total += lines_[i].Text.size() + 2;
+    std::string out;
+    out.reserve(total);
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        std::string_view s = lines_[i].Text.View();
+        if (static_cast<int>(i) == cutLine) s = s.substr(0, std::min(cutLength, s.size()));
+        out += s;
+        out += "\r\n";
+    }
+    return out;
+}
+
+void TztMemoStrings::SaveToStream(std::ostream& out) const {
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const std::string_view s = lines_[i].Text.View();
+        out.write(s.data(), static_cast<std::streamsize>(s.size()));
+        out.write("\r\n", 2);
+    }
+}
+
+void TztMemoStrings::CheckLineIndex(int i) const {
+    if (i < 0 || i >= Count()) throw LineIndexError(i);
+}
+
+// ---------------------------------------------------------------- plain list operations
+
+int TztMemoStrings::Add(std::string_view s) {
+    AppendLine(s);
     return Count() - 1;
 }
 
-int TztMemoStrings::AddObject(const std::string& s, std::unique_ptr<TObject> obj) {
+int TztMemoStrings::AddObject(std::string_view s, std::unique_ptr<TObject> obj) {
     if (obj) throw EInvalidOperation(kLinkedObjectsMessage);
-    RawAppend(s);
-    return Count() - 1;
+    return Add(s);
 }
 
-void TztMemoStrings::Insert(int i, const std::string& s) {
-    if (Memo) {
-        Memo->InsertLine(i, s);
-        return;
-    }
-    RawInsert(std::clamp(i, 0, Count()), s);
-}
+void TztMemoStrings::Insert(int i, std::string_view s) { InsertLine(std::clamp(i, 0, Count()), s); }
 
 void TztMemoStrings::Delete(int i) {
     if (i < 0 || i >= Count()) return;
-    if (InternalDelete || !Memo) {
-        RawDelete(i);
-        return;
-    }
-    Memo->DeleteLine(i, true);
+    RemoveLines(i, 1);
 }
 
 void TztMemoStrings::Clear() {
@@ -76,36 +119,26 @@ void TztMemoStrings::Assign(const TztMemoStrings& src) {
         if (src.Objects(i)) throw EInvalidOperation(kLinkedObjectsMessage);
     std::vector<std::string> texts;
     texts.reserve(static_cast<std::size_t>(src.Count()));
-    for (int i = 0; i < src.Count(); ++i) texts.push_back(src.Get(i));
+    for (int i = 0; i < src.Count(); ++i) texts.emplace_back(src.View(i));
     Assign(std::move(texts));
 }
 
 void TztMemoStrings::Assign(std::vector<std::string> src) {
     BeginUpdate();
-    RawClear();
-    lines_.reserve(src.size());
-    for (std::string& s : src) RawAppend(std::move(s));
-    // The control needs a line to stand on.
-    if (Memo && Count() == 0) RawAppend(std::string());
+    Reset(std::move(src));
     EndUpdate();
 }
 
-void TztMemoStrings::LoadFromFile(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) throw std::runtime_error("Cannot open file \"" + fileName + "\"");
-    if (Memo) {
-        Memo->ResetSelection();
-        Memo->ClearUndo();
-        Memo->SetCaretCol(0);
-        Memo->SetCaretLine(0);
-    }
-    LoadFromStream(in);
-    if (Memo) Memo->Invalidate();
+void TztMemoStrings::SetText(std::string_view text) {
+    BeginUpdate();
+    Clear();
+    forEachLine(untilNul(text), [&](std::string_view l) { AppendLine(l); });
+    EndUpdate();
 }
 
-void TztMemoStrings::LoadFromStream(std::istream& in) {
-    // Read the rest in one block when the stream can tell its size; growing a string byte by
-    // byte costs time and leaves a buffer of twice the text alive during the load.
+std::string TztMemoStrings::ReadStream(std::istream& in) {
+    // Read the rest in one block when the stream can tell its size; growing a string piece by
+    // piece costs time and leaves a buffer of twice the text alive during the load.
     std::string text;
     const std::istream::pos_type start = in.tellg();
     if (start != std::istream::pos_type(-1) && in.seekg(0, std::ios::end)) {
@@ -120,94 +153,23 @@ void TztMemoStrings::LoadFromStream(std::istream& in) {
         in.clear();
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    SetText(text);
+    return text;
 }
 
-void TztMemoStrings::SaveToStream(std::ostream& out) const {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        out << lines_[i].Text;
-        out.write("\r\n", 2);
-    }
+void TztMemoStrings::LoadFromFile(const std::string& fileName) {
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in) throw std::runtime_error("Cannot open file \"" + fileName + "\"");
+    LoadFromStream(in);
 }
 
-std::string TztMemoStrings::Text() const {
-    std::size_t total = 0;
-    for (std::size_t i = 0; i < lines_.size(); ++i) total += lines_[i].Text.size() + 2;
-    std::string out;
-    out.reserve(total);
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        out += lines_[i].Text;
-        out += "\r\n";
-    }
-    return out;
-}
-
-namespace {
-
-// Calls piece(view) for each line of the text as SetText cuts it.
-template <typename F>
-void forEachLine(std::string_view text, F&& piece) {
-    text = text.substr(0, text.find('\0'));
-    std::size_t start = 0;
-    const std::size_t n = text.size();
-    while (start < n) {
-        std::size_t end = start;
-        while (end < n && text[end] != '\r' && text[end] != '\n') ++end;
-        piece(text.substr(start, end - start));
-        if (end < n && text[end] == '\r' && end + 1 < n && text[end + 1] == '\n')
-            start = end + 2;
-        else
-            start = end + 1;
-    }
-}
-
-// Line breaks as forEachLine counts them: each LF, and each CR not followed by an LF.
-std::size_t countBreaks(std::string_view text) {
-    std::size_t n = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-    for (std::size_t i = text.find('\r'); i != std::string_view::npos; i = text.find('\r', i + 1))
-        if (i + 1 >= text.size() || text[i + 1] != '\n') ++n;
-    return n;
-}
-
-}  // namespace
+void TztMemoStrings::LoadFromStream(std::istream& in) { SetText(ReadStream(in)); }
 
 std::vector<std::string> TztMemoStrings::CutIntoLines(std::string_view text) {
+    text = untilNul(text);
     std::vector<std::string> out;
-    out.reserve(countBreaks(text) + 1);
+    out.reserve(countLines(text));
     forEachLine(text, [&](std::string_view l) { out.emplace_back(l); });
     return out;
-}
-
-void TztMemoStrings::SetText(std::string_view text) {
-    BeginUpdate();
-    if (Memo) {
-        // The new text replaces the old one outright. Clearing line by line would record every
-        // removal, and undoing those afterwards would mix the old text into the new one.
-        Memo->ClearUndo();
-        RawClear();
-        RawAppend(std::string());
-        Memo->SetCaretCol(0);
-        Memo->SetCaretLine(0);
-        Memo->ResetSelection();
-    } else {
-        Clear();
-    }
-    // Reserve once: the store grows by the number of breaks, and repeated growth of the line
-    // array would double the peak memory of a large load.
-    lines_.reserve(static_cast<std::size_t>(Count()) + countBreaks(text) + 1);
-    // A bound store is one empty line after Clear: the first line goes into it and the rest are
-    // appended. Adding them one by one as edits would record every line for undo and would merge
-    // leading empty lines into that first line.
-    bool first = Memo != nullptr && Count() == 1;
-    forEachLine(text, [&](std::string_view l) {
-        if (first)
-            Put(0, std::string(l));
-        else
-            RawAppend(std::string(l));
-        first = false;
-    });
-    EndUpdate();
-    if (Memo) Memo->LinesChanged(0, -1);
 }
 
 void TztMemoStrings::BeginUpdate() noexcept {
@@ -221,59 +183,255 @@ void TztMemoStrings::EndUpdate() noexcept {
 
 TObject* TztMemoStrings::Objects(int i) const {
     CheckLineIndex(i);
-    return lines_[static_cast<std::size_t>(i)].Prop.UserObject.get();
+    return objects_ ? (*objects_)[static_cast<std::size_t>(i)].get() : nullptr;
 }
 
 void TztMemoStrings::SetObjects(int i, std::unique_ptr<TObject> obj) {
     CheckLineIndex(i);
-    lines_[static_cast<std::size_t>(i)].Prop.UserObject = std::move(obj);
+    if (!objects_) {
+        if (!obj) return;
+        objects_ = std::make_unique<SplitVector<std::unique_ptr<TObject>>>();
+        objects_->reserve(lines_.size());
+        for (std::size_t k = 0; k < lines_.size(); ++k) objects_->push_back(nullptr);
+    }
+    (*objects_)[static_cast<std::size_t>(i)] = std::move(obj);
 }
 
-void TztMemoStrings::CheckLineIndex(int i) const {
-    if (i < 0 || i >= Count()) throw LineIndexError(i);
+// ---------------------------------------------------------------- changes
+
+void TztMemoStrings::Put(int i, std::string_view s) {
+    TLineEntry& e = entry(i);
+    lengths_.Remove(static_cast<int>(e.Text.size()));
+    if (e.Text.IsSlice()) {
+        // s may lie in the block the slice keeps alive: copy it before letting go.
+        TLineText own(s);
+        leaveBlock(e.Text);
+        e.Text = std::move(own);
+    } else {
+        e.Text.Assign(s);
+    }
+    lengths_.Add(static_cast<int>(e.Text.size()));
+    setOwnValid(i, e, false);
+    changed(i, 1, 1);
 }
 
-TLineProp& TztMemoStrings::LineProp(int i) {
-    CheckLineIndex(i);
-    return lines_[static_cast<std::size_t>(i)].Prop;
+void TztMemoStrings::Pad(int i, std::size_t length) {
+    const std::string_view s = View(i);
+    if (s.size() >= length) return;
+    std::string padded(s);
+    padded.resize(length, ' ');
+    Put(i, padded);
 }
 
-const TLineProp& TztMemoStrings::LineProp(int i) const {
-    CheckLineIndex(i);
-    return lines_[static_cast<std::size_t>(i)].Prop;
+void TztMemoStrings::InsertLine(int at, std::string_view s) {
+    std::vector<TLineEntry> one(1);
+    one[0].Text = TLineText(s);
+    insertEntries(at, std::move(one));
 }
 
-const TLineProp* TztMemoStrings::FindLineProp(int i) const noexcept {
-    if (i < 0 || i >= Count()) return nullptr;
-    return &lines_[static_cast<std::size_t>(i)].Prop;
+void TztMemoStrings::InsertLines(int at, TLinesText text) {
+    std::vector<TLineEntry> entries(text.Lines.size());
+    for (std::size_t k = 0; k < text.Lines.size(); ++k) {
+        joinBlock(text.Lines[k], text.Blocks);
+        entries[k].Text = std::move(text.Lines[k]);
+    }
+    insertEntries(at, std::move(entries));
 }
 
-bool TztMemoStrings::OwnAttrsValid(int i) const noexcept {
-    const TLineProp* p = FindLineProp(i);
-    return p && p->AttrsValid;
+TLinesText TztMemoStrings::TakeLines(int first, int count) {
+    TLinesText out;
+    // Slices among the lines stay valid as long as their blocks do.
+    for (const TBlockUse& b : blocks_) out.Blocks.push_back(b.Block);
+    removeEntries(first, count, &out.Lines);
+    return out;
 }
 
-bool TztMemoStrings::AttrsValid(int i) const noexcept { return i < staleFrom_ && OwnAttrsValid(i); }
+void TztMemoStrings::RemoveLines(int first, int count) { removeEntries(first, count, nullptr); }
 
-void TztMemoStrings::setOwnValid(TMemoLine& line, bool valid) noexcept {
-    if (line.Prop.AttrsValid == valid) return;
-    line.Prop.AttrsValid = valid;
+void TztMemoStrings::Reset(std::string text) {
+    text.resize(untilNul(text).size());
+    // A buffer much larger than its text would stay allocated for as long as the lines point in.
+    if (text.capacity() > text.size() + text.size() / 8 + 4096) text.shrink_to_fit();
+    auto block = std::make_shared<const std::string>(std::move(text));
+    const std::string_view bytes(*block);
+    std::vector<TLineEntry> entries(countLines(bytes));
+    std::size_t k = 0;
+    std::size_t slices = 0;
+    forEachLine(bytes, [&](std::string_view l) {
+        entries[k++].Text = TLineText::Slice(l);
+        slices += !l.empty();
+    });
+    replaceAll(std::move(entries));
+    if (slices) blocks_.push_back({std::move(block), slices});
+}
+
+void TztMemoStrings::Reset(std::vector<std::string> lines) {
+    std::vector<TLineEntry> entries(lines.size());
+    for (std::size_t k = 0; k < lines.size(); ++k) entries[k].Text = TLineText(lines[k]);
+    replaceAll(std::move(entries));
+}
+
+void TztMemoStrings::insertEntries(int at, std::vector<TLineEntry>&& entries) {
+    const int n = static_cast<int>(entries.size());
+    if (n == 0) return;
+    for (const TLineEntry& e : entries) lengths_.Add(static_cast<int>(e.Text.size()));
+    lines_.insert(static_cast<std::size_t>(at), entries.begin(), entries.end());
+    if (objects_) {
+        std::vector<std::unique_ptr<TObject>> none(entries.size());
+        objects_->insert(static_cast<std::size_t>(at), none.begin(), none.end());
+    }
+    if (staleFrom_ != INT_MAX && at <= staleFrom_) staleFrom_ += n;
+    ownStaleFrom_ = std::min(ownStaleFrom_, at);
+    changed(at, 0, n);
+}
+
+void TztMemoStrings::removeEntries(int first, int count, std::vector<TLineText>* taken) {
+    if (count <= 0) return;
+    const int after = first + count;
+    if (taken) taken->reserve(taken->size() + static_cast<std::size_t>(count));
+    // The line that moves up starts where the first removed one started; colouring state carried
+    // from the line above must not be lost with it.
+    const std::int16_t openBracket = lines_[static_cast<std::size_t>(first)].OpenBracket;
+    const bool inComment = (lines_[static_cast<std::size_t>(first)].Flags & kInComment) != 0;
+    for (int i = first; i < after; ++i) {
+        TLineEntry& e = lines_[static_cast<std::size_t>(i)];
+        lengths_.Remove(static_cast<int>(e.Text.size()));
+        if (e.Flags & kOwnValid) --ownValidCount_;
+        pool_.Release(e.Attrs);
+        if (taken) {
+            if (e.Text.IsSlice()) leaveBlock(e.Text);
+            taken->push_back(std::move(e.Text));
+        } else {
+            leaveBlock(e.Text);
+        }
+    }
+    lines_.erase(static_cast<std::size_t>(first), static_cast<std::size_t>(count));
+    if (objects_) objects_->erase(static_cast<std::size_t>(first), static_cast<std::size_t>(count));
+    if (staleFrom_ != INT_MAX) {
+        if (staleFrom_ > first) staleFrom_ = std::max(first, staleFrom_ - count);
+        if (staleFrom_ >= Count()) staleFrom_ = INT_MAX;
+    }
+    if (ownStaleFrom_ > first) ownStaleFrom_ = std::max(first, ownStaleFrom_ - count);
+    if (first < Count()) {
+        TLineEntry& next = lines_[static_cast<std::size_t>(first)];
+        if (next.OpenBracket != openBracket || ((next.Flags & kInComment) != 0) != inComment) {
+            next.OpenBracket = openBracket;
+            next.Flags = static_cast<std::uint8_t>(inComment ? next.Flags | kInComment : next.Flags & ~kInComment);
+            setOwnValid(first, next, false);
+        }
+    }
+    changed(first, count, 0);
+}
+
+void TztMemoStrings::replaceAll(std::vector<TLineEntry>&& entries) {
+    const int old = Count();
+    clearAll();
+    for (const TLineEntry& e : entries) lengths_.Add(static_cast<int>(e.Text.size()));
+    lines_ = SplitVector<TLineEntry>(std::move(entries));
+    ownStaleFrom_ = 0;
+    changed(0, old, Count());
+}
+
+void TztMemoStrings::clearAll() noexcept {
+    lines_.clear();
+    pool_.Clear();
+    blocks_.clear();
+    objects_.reset();
+    lengths_.Clear();
+    ownValidCount_ = 0;
+    ownStaleFrom_ = INT_MAX;
+    staleFrom_ = INT_MAX;
+}
+
+void TztMemoStrings::leaveBlock(const TLineText& t) noexcept {
+    if (!t.IsSlice()) return;
+    const char* p = t.View().data();
+    for (auto it = blocks_.begin(); it != blocks_.end(); ++it) {
+        const std::string& b = *it->Block;
+        if (p >= b.data() && p < b.data() + b.size()) {
+            if (--it->Slices == 0) blocks_.erase(it);
+            return;
+        }
+    }
+}
+
+void TztMemoStrings::joinBlock(const TLineText& t, const std::vector<TTextBlock>& from) {
+    if (!t.IsSlice()) return;
+    const char* p = t.View().data();
+    auto contains = [p](const TTextBlock& b) { return p >= b->data() && p < b->data() + b->size(); };
+    for (TBlockUse& u : blocks_) {
+        if (contains(u.Block)) {
+            ++u.Slices;
+            return;
+        }
+    }
+    for (const TTextBlock& b : from) {
+        if (contains(b)) {
+            blocks_.push_back({b, 1});
+            return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- line properties
+
+void TztMemoStrings::SetInComment(int i, bool b) {
+    TLineEntry& e = entry(i);
+    e.Flags = static_cast<std::uint8_t>(b ? e.Flags | kInComment : e.Flags & ~kInComment);
+}
+
+void TztMemoStrings::SetOpenBracket(int i, int n) {
+    // Bracket pairs are a short list; an index beyond the field's range is outside the data model.
+    entry(i).OpenBracket = static_cast<std::int16_t>(std::clamp(n, -1, static_cast<int>(INT16_MAX)));
+}
+
+std::string TztMemoStrings::Attrs(int i) const {
+    std::string out;
+    DecodeRuns(AttrRuns(i), out);
+    return out;
+}
+
+void TztMemoStrings::SetAttrs(int i, std::string_view attrs) {
+    TLineEntry& e = entry(i);
+    thread_local std::vector<TAttrRun> runs;
+    runs.clear();
+    EncodeRuns(attrs, runs);
+    pool_.Set(e.Attrs, runs);
+    pool_.CompactIfWasteful([this](auto&& f) {
+        for (std::size_t k = 0; k < lines_.size(); ++k) f(lines_[k].Attrs);
+    });
+}
+
+TLineProp TztMemoStrings::LineProp(int i) const {
+    const TLineEntry& e = entry(i);
+    return {Objects(i), e.LineStyle, e.OpenBracket, (e.Flags & kInComment) != 0, AttrsValid(i), Attrs(i)};
+}
+
+// ---------------------------------------------------------------- staleness
+
+void TztMemoStrings::setOwnValid(int i, TLineEntry& e, bool valid) noexcept {
+    if (((e.Flags & kOwnValid) != 0) == valid) {
+        if (!valid) ownStaleFrom_ = std::min(ownStaleFrom_, i);
+        return;
+    }
+    e.Flags = static_cast<std::uint8_t>(valid ? e.Flags | kOwnValid : e.Flags & ~kOwnValid);
     ownValidCount_ += valid ? 1 : -1;
+    if (!valid) ownStaleFrom_ = std::min(ownStaleFrom_, i);
 }
 
 void TztMemoStrings::SetAttrsValid(int i, bool valid) {
     CheckLineIndex(i);
     if (valid && i >= staleFrom_) {
         // The lines of the marked range above i stay stale: give them their own mark first.
-        for (int j = staleFrom_; j < i; ++j) setOwnValid(lines_[static_cast<std::size_t>(j)], false);
+        for (int j = staleFrom_; j < i; ++j) setOwnValid(j, lines_[static_cast<std::size_t>(j)], false);
         staleFrom_ = i + 1 < Count() ? i + 1 : INT_MAX;
     }
-    setOwnValid(lines_[static_cast<std::size_t>(i)], valid);
+    setOwnValid(i, lines_[static_cast<std::size_t>(i)], valid);
 }
 
 void TztMemoStrings::MarkStale(int i) {
     if (i < 0 || i >= Count()) return;
-    setOwnValid(lines_[static_cast<std::size_t>(i)], false);
+    setOwnValid(i, lines_[static_cast<std::size_t>(i)], false);
 }
 
 void TztMemoStrings::MarkAllStaleFrom(int i) noexcept {
@@ -284,49 +442,6 @@ void TztMemoStrings::MarkAllStaleFrom(int i) noexcept {
 void TztMemoStrings::ConfirmStaleRange(int end) noexcept {
     if (staleFrom_ == INT_MAX || end <= staleFrom_) return;
     staleFrom_ = end < Count() ? end : INT_MAX;
-}
-
-void TztMemoStrings::RawInsert(int i, std::string s) {
-    lengths_.Add(static_cast<int>(s.size()));
-    TMemoLine l;
-    l.Text = std::move(s);
-    lines_.insert(static_cast<std::size_t>(i), std::move(l));
-    if (staleFrom_ != INT_MAX && i <= staleFrom_) ++staleFrom_;
-}
-
-void TztMemoStrings::RawDelete(int i) { RawDeleteRange(i, 1); }
-
-void TztMemoStrings::RawDeleteRange(int first, int count) {
-    if (count <= 0) return;
-    const int after = first + count;
-    for (int i = first; i < after; ++i) {
-        const TMemoLine& l = lines_[static_cast<std::size_t>(i)];
-        lengths_.Remove(static_cast<int>(l.Text.size()));
-        if (l.Prop.AttrsValid) --ownValidCount_;
-    }
-    // The line that moves up starts where the first removed one started; colouring state carried
-    // from the line above must not be lost with it.
-    if (after < Count()) {
-        const TLineProp& gone = lines_[static_cast<std::size_t>(first)].Prop;
-        TMemoLine& next = lines_[static_cast<std::size_t>(after)];
-        if (next.Prop.InComment != gone.InComment || next.Prop.OpenBracket != gone.OpenBracket) {
-            next.Prop.InComment = gone.InComment;
-            next.Prop.OpenBracket = gone.OpenBracket;
-            setOwnValid(next, false);
-        }
-    }
-    lines_.erase(static_cast<std::size_t>(first), static_cast<std::size_t>(count));
-    if (staleFrom_ != INT_MAX) {
-        if (staleFrom_ > first) staleFrom_ = std::max(first, staleFrom_ - count);
-        if (staleFrom_ >= Count()) staleFrom_ = INT_MAX;
-    }
-}
-
-void TztMemoStrings::RawClear() {
-    lines_.clear();
-    lengths_.Clear();
-    ownValidCount_ = 0;
-    staleFrom_ = INT_MAX;
 }
 
 }  // namespace zt

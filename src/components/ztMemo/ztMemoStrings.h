@@ -1,105 +1,196 @@
-// The line store: the editor's lines, each with its object slot and line properties.
+// The line store: the editor's lines with their properties, and the one path through which every
+// change of the text goes, each reported to a watcher.
 #pragma once
 
 #include <climits>
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ztAttrRuns.h"
 #include "ztLineLengths.h"
 #include "ztLineProp.h"
+#include "ztLineText.h"
+#include "ztLineWatcher.h"
+#include "ztLinesText.h"
 #include "ztSplitVector.h"
 
 namespace zt {
 
-class TztCustomMemo;
-
 class TztMemoStrings {
 public:
-    explicit TztMemoStrings(TztCustomMemo* memo = nullptr) : Memo(memo) {}
+    TztMemoStrings() = default;
     TztMemoStrings(const TztMemoStrings&) = delete;
     TztMemoStrings& operator=(const TztMemoStrings&) = delete;
+    ~TztMemoStrings();
 
-    // The control the store belongs to; without it the store behaves as a plain string list.
-    TztCustomMemo* Memo = nullptr;
-    bool InternalDelete = false;
-    [[nodiscard]] int UpdateLevel() const noexcept { return updateLevel_; }
+    // The one watcher told of every change, or none.
+    void SetWatcher(TztLineWatcher* watcher) noexcept { watcher_ = watcher; }
 
+    // --- reading. An index out of range raises the list error.
     [[nodiscard]] int Count() const noexcept { return static_cast<int>(lines_.size()); }
-    // Reads a line; an index out of range raises the list error.
-    [[nodiscard]] const std::string& Get(int i) const;
-    [[nodiscard]] const std::string& operator[](int i) const { return Get(i); }
-    // Replaces a line's text, keeping its slot; nothing is marked or reported.
-    void Put(int i, std::string s);
+    [[nodiscard]] std::string Get(int i) const { return std::string(View(i)); }
+    [[nodiscard]] std::string operator[](int i) const { return Get(i); }
+    // The line's characters, valid until the next change of the store.
+    [[nodiscard]] std::string_view View(int i) const {
+        CheckLineIndex(i);
+        return lines_[static_cast<std::size_t>(i)].Text.View();
+    }
+    // Longest line, kept up to date by every change of the text.
+    [[nodiscard]] int MaxLength() const noexcept { return lengths_.Max(); }
+    // Every line followed by CR LF; the second form writes line cutLine cut to cutLength.
+    [[nodiscard]] std::string Text() const { return Text(-1, 0); }
+    [[nodiscard]] std::string Text(int cutLine, std::size_t cutLength) const;
+    void SaveToStream(std::ostream& out) const;
 
-    int Add(const std::string& s);
-    int AddObject(const std::string& s, std::unique_ptr<TObject> obj);
-    void Insert(int i, const std::string& s);
+    // --- the operations of a plain string list (a store that belongs to no control)
+    int Add(std::string_view s);
+    // obj not empty raises the linked-objects error and adds nothing.
+    int AddObject(std::string_view s, std::unique_ptr<TObject> obj);
+    void Insert(int i, std::string_view s);
+    // Out of range: nothing.
     void Delete(int i);
+    // Deletes the first line until none is left, or exactly one empty line.
     void Clear();
     // Replaces every line; a source line that carries an object raises the linked-objects error
     // before anything changes.
     void Assign(const TztMemoStrings& src);
     void Assign(std::vector<std::string> src);
+    // Clear, then every line of the text added.
+    void SetText(std::string_view text);
+    void LoadFromFile(const std::string& fileName);
+    void LoadFromStream(std::istream& in);
+    // The whole of a stream from its position, in one block where it can tell its size.
+    [[nodiscard]] static std::string ReadStream(std::istream& in);
     // The text up to its first NUL cut into lines at CR LF, a lone CR and a lone LF; a break at
     // the very end gives no extra empty line.
     [[nodiscard]] static std::vector<std::string> CutIntoLines(std::string_view text);
 
-    void LoadFromFile(const std::string& fileName);
-    void LoadFromStream(std::istream& in);
-    void SaveToStream(std::ostream& out) const;
-    [[nodiscard]] std::string Text() const;
-    void SetText(std::string_view text);
-
     void BeginUpdate() noexcept;
     void EndUpdate() noexcept;
+    [[nodiscard]] int UpdateLevel() const noexcept { return updateLevel_; }
 
     [[nodiscard]] TObject* Objects(int i) const;
     void SetObjects(int i, std::unique_ptr<TObject> obj);
-
     void CheckLineIndex(int i) const;
-    // The line's properties; each line holds its own. Both check the index.
-    TLineProp& LineProp(int i);
-    [[nodiscard]] const TLineProp& LineProp(int i) const;
-    // The same without the check: null outside the lines.
-    [[nodiscard]] const TLineProp* FindLineProp(int i) const noexcept;
 
-    // Longest line, kept up to date by every change of the text.
-    [[nodiscard]] int MaxLength() const noexcept { return lengths_.Max(); }
+    // --- changes of the text. Each marks the lines it touches stale and tells the watcher.
+    // Replaces line i's characters; its properties stay.
+    void Put(int i, std::string_view s);
+    // Appends blanks to line i up to `length` characters.
+    void Pad(int i, std::size_t length);
+    void InsertLine(int at, std::string_view s);
+    void AppendLine(std::string_view s) { InsertLine(Count(), s); }
+    // Each line of text becomes a line from `at` on, slices kept as slices.
+    void InsertLines(int at, TLinesText text);
+    // Lines [first, first + count) taken out as they are.
+    [[nodiscard]] TLinesText TakeLines(int first, int count);
+    void RemoveLines(int first, int count);
+    // Every line replaced by the lines of text, cut as CutIntoLines cuts; the lines are slices of
+    // text's bytes, which the store keeps, until they change. Nothing is read twice.
+    void Reset(std::string text);
+    void Reset(std::vector<std::string> lines);
 
-    // Attribute staleness. A line is stale when its own flag is off or when it lies in the range
-    // marked by MarkAllStaleFrom; marking that range is O(1), so "every line below" costs nothing.
-    [[nodiscard]] bool AttrsValid(int i) const noexcept;
+    // --- line properties; each checks the index
+    [[nodiscard]] int LineStyle(int i) const { return entry(i).LineStyle; }
+    [[nodiscard]] bool InComment(int i) const { return (entry(i).Flags & kInComment) != 0; }
+    void SetInComment(int i, bool b);
+    [[nodiscard]] int OpenBracket(int i) const { return entry(i).OpenBracket; }
+    void SetOpenBracket(int i, int n);
+    // The attribute string: one style index per character, held as runs.
+    [[nodiscard]] std::span<const TAttrRun> AttrRuns(int i) const { return pool_.Runs(entry(i).Attrs); }
+    [[nodiscard]] std::string Attrs(int i) const;
+    void SetAttrs(int i, std::string_view attrs);
+    // A copy of the line's properties.
+    [[nodiscard]] TLineProp LineProp(int i) const;
+
+    // --- attribute staleness. A line is stale when its own flag is off or when it lies in the
+    // range marked by MarkAllStaleFrom; marking that range is O(1), so "every line below" costs
+    // nothing.
+    [[nodiscard]] bool AttrsValid(int i) const noexcept { return i < staleFrom_ && OwnAttrsValid(i); }
     void SetAttrsValid(int i, bool valid);
     void MarkStale(int i);
     void MarkAllStaleFrom(int i) noexcept;
     // Number of lines whose own flag is off (their text or start state changed).
     [[nodiscard]] int OwnStaleCount() const noexcept { return Count() - ownValidCount_; }
+    // No line above this one has its own flag off.
+    [[nodiscard]] int OwnStaleFrom() const noexcept {
+        return ownValidCount_ < Count() && ownStaleFrom_ < Count() ? ownStaleFrom_ : Count();
+    }
     // First line of the range marked stale as a whole, Count() when none.
     [[nodiscard]] int StaleRangeStart() const noexcept { return staleFrom_ < Count() ? staleFrom_ : Count(); }
     // Lines before `end` whose own flag is on are valid again (their text and start state did not
     // change, so a rescan would give the same attributes).
     void ConfirmStaleRange(int end) noexcept;
-    [[nodiscard]] bool OwnAttrsValid(int i) const noexcept;
+    [[nodiscard]] bool OwnAttrsValid(int i) const noexcept {
+        return i >= 0 && i < Count() && (lines_[static_cast<std::size_t>(i)].Flags & kOwnValid) != 0;
+    }
 
-    // Direct changes that bypass the control's editing operations.
-    void RawInsert(int i, std::string s);
-    void RawAppend(std::string s) { RawInsert(Count(), std::move(s)); }
-    void RawDelete(int i);
-    void RawDeleteRange(int first, int count);
-    void RawClear();
+    // --- memory: the attribute runs, and the blocks that lines are still slices of
+    [[nodiscard]] std::size_t AttrBytes() const noexcept { return pool_.Bytes(); }
+    [[nodiscard]] std::size_t BlockBytes() const noexcept {
+        std::size_t n = 0;
+        for (const TBlockUse& b : blocks_) n += b.Block->capacity();
+        return n;
+    }
 
 private:
-    void appendPlain(std::string s);
-    void setOwnValid(TMemoLine& line, bool valid) noexcept;
+    static constexpr std::uint8_t kInComment = 1;
+    static constexpr std::uint8_t kOwnValid = 2;
 
-    SplitVector<TMemoLine> lines_;
+    // One line: 32 bytes, no block of its own while its text is a slice. Columns are bytes of the
+    // text; Flags has room for a mark of lines that hold characters wider than one byte.
+    struct TLineEntry {
+        TLineText Text;
+        TAttrRef Attrs;
+        std::int16_t OpenBracket = -1;
+        std::uint8_t LineStyle = 0;
+        std::uint8_t Flags = 0;
+    };
+    static_assert(sizeof(TLineEntry) <= 32, "a line entry should stay within half a cache line");
+
+    // A block some lines are slices of, and how many of them.
+    struct TBlockUse {
+        TTextBlock Block;
+        std::size_t Slices = 0;
+    };
+
+    [[nodiscard]] const TLineEntry& entry(int i) const {
+        CheckLineIndex(i);
+        return lines_[static_cast<std::size_t>(i)];
+    }
+    TLineEntry& entry(int i) {
+        CheckLineIndex(i);
+        return lines_[static_cast<std::size_t>(i)];
+    }
+    void setOwnValid(int i, TLineEntry& e, bool valid) noexcept;
+    void changed(int line, int removed, int inserted) {
+        if (watcher_) watcher_->LinesReplaced(line, removed, inserted);
+    }
+    // The text of e changes: a slice no longer counts for its block.
+    void leaveBlock(const TLineText& t) noexcept;
+    void joinBlock(const TLineText& t, const std::vector<TTextBlock>& from);
+    void insertEntries(int at, std::vector<TLineEntry>&& entries);
+    void removeEntries(int first, int count, std::vector<TLineText>* taken);
+    void replaceAll(std::vector<TLineEntry>&& entries);
+    void clearAll() noexcept;
+    std::vector<std::unique_ptr<TObject>>* objectsColumn() noexcept;
+
+    SplitVector<TLineEntry> lines_;
+    TAttrPool pool_;
+    std::vector<TBlockUse> blocks_;
+    // The callers' objects, one per line, made only once one is attached.
+    std::unique_ptr<SplitVector<std::unique_ptr<TObject>>> objects_;
     TLineLengths lengths_;
+    TztLineWatcher* watcher_ = nullptr;
     int updateLevel_ = 0;
     int updateNesting_ = 0;
     int ownValidCount_ = 0;
+    int ownStaleFrom_ = INT_MAX;
     int staleFrom_ = INT_MAX;
 };
 

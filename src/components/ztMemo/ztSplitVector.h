@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,10 @@ namespace zt {
 template <typename T>
 class SplitVector {
 public:
+    SplitVector() = default;
+    // Takes the elements of v as they lie, the gap at the end.
+    explicit SplitVector(std::vector<T>&& v) noexcept : body_(std::move(v)), gapStart_(body_.size()) {}
+
     [[nodiscard]] std::size_t size() const noexcept { return body_.size() - gapLength_; }
     [[nodiscard]] bool empty() const noexcept { return size() == 0; }
     // Elements and gap together: what the buffer holds room for.
@@ -42,6 +47,18 @@ public:
     }
 
     void push_back(T&& value) { insert(size(), std::move(value)); }
+
+    // Moves [first, last) in at pos, moving the gap once.
+    template <typename It>
+    void insert(std::size_t pos, It first, It last) {
+        assert(pos <= size());
+        const auto n = static_cast<std::size_t>(std::distance(first, last));
+        if (n == 0) return;
+        ensureGap(n);
+        moveGapTo(pos);
+        for (; first != last; ++first) body_[gapStart_++] = std::move(*first);
+        gapLength_ -= n;
+    }
 
     // Removes count elements from pos; their resources are released at once.
     void erase(std::size_t pos, std::size_t count = 1) {

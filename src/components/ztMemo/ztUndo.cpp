@@ -22,7 +22,7 @@ bool continues(const TUndo& self, const TUndo& next) noexcept {
 // The character left of the caret, or none in column 0 or past the line's end.
 int charLeftOfCaret(const TztCustomMemo& m) {
     if (m.CaretCol() <= 0 || m.CaretLine() >= m.Lines().Count()) return -1;
-    const std::string& s = m.Lines()[m.CaretLine()];
+    const std::string_view s = m.Lines().View(m.CaretLine());
     const auto i = static_cast<std::size_t>(m.CaretCol() - 1);
     return i < s.size() ? static_cast<unsigned char>(s[i]) : -1;
 }
@@ -127,7 +127,7 @@ void TDeleteLineUndo::UndoEdit() {
     if (WasLast) {
         // No line took its place: append it after the line that is last now.
         m.SetCaretLine(m.Lines().Count() - 1);
-        m.SetCaretCol(static_cast<int>(m.Lines()[m.CaretLine()].size()));
+        m.SetCaretCol(static_cast<int>(m.Lines().View(m.CaretLine()).size()));
         m.ResetSelection();
         m.InsertText("\r\n" + text);
         return;
@@ -147,22 +147,23 @@ void TDeleteLineUndo::RedoEdit() {
 
 void TDeleteBufUndo::UndoEdit() {
     Memo->ResetSelection();
-    Memo->InsertText(untilNul(Text));
+    Memo->insertText(std::move(Removed), false);
 }
 
 void TDeleteBufUndo::RedoEdit() {
     Memo->SetSelection({FromCol, FromLine}, {ToCol, ToLine});
-    Memo->DeleteSelection(true);
+    Removed = Memo->takeSelection(true, false);
 }
 
 void TPasteUndo::UndoEdit() {
     Memo->SetSelection({ColBefore, LineBefore}, {ColAfter, LineAfter});
-    Memo->DeleteSelection(true);
+    (void)Memo->takeSelection(true, false);
 }
 
 void TPasteUndo::RedoEdit() {
     Memo->ResetSelection();
-    Memo->InsertText(untilNul(Text));
+    // The entry keeps its text for the next undo.
+    Memo->insertText(Inserted.Copy(), false);
 }
 
 // ---------------------------------------------------------------- groups

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ztLinesText.h"
+
 namespace zt {
 
 class TztCustomMemo;
@@ -74,14 +76,21 @@ public:
     int ToLine = 0;
 };
 
+// The removed text is held as the lines it was, moved into the entry and back: a deletion of many
+// lines costs no copy in either direction.
 class TDeleteBufUndo : public TSelUndo {
 public:
+    TLinesText Removed;
+
     void UndoEdit() override;
     void RedoEdit() override;
 };
 
 class TPasteUndo : public TUndo {
 public:
+    // The inserted text; slices of a large paste share its block with the line store.
+    TLinesText Inserted;
+
     void UndoEdit() override;
     void RedoEdit() override;
 };

@@ -30,7 +30,9 @@ private:
     bool autoIndent_ = true;
 };
 
+// The line reached is padded no further than the column the caret ends at.
 void placeCaret(TztCustomMemo& m, int col, int line) {
+    if (line != m.CaretLine() && m.CaretCol() > col) m.SetCaretCol(col);
     m.SetCaretLine(line);
     m.SetCaretCol(col);
     m.ResetSelection();

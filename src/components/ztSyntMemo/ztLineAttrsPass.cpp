@@ -15,10 +15,7 @@ namespace zt {
 // markers or handler, lines that stayed valid are rebuilt the plain way until every line has been.
 int TztSyntaxMemo::UpdateLineAttrs() {
     if (!OnGetLineAttrs) return 0;
-    TztMemoStrings& lines = Lines();
-    // Trimming happens on the caret's line, and the Delete key at the end of the text trims
-    // without moving the caret.
-    checkLineLength(CaretLine());
+    TztMemoStrings& lines = Lines().Store();
     int scanned = 0;
     if (!builtInHandler()) {
         scanned = TztCustomMemo::UpdateLineAttrs();
@@ -36,25 +33,21 @@ int TztSyntaxMemo::UpdateLineAttrs() {
             scanned = rebuildChanged();
         }
     }
-    staleHint_ = lines.Count();
     return scanned;
 }
 
 int TztSyntaxMemo::rebuildChanged() {
-    TztMemoStrings& lines = Lines();
+    TztMemoStrings& lines = Lines().Store();
     int scanned = 0;
-    if (lines.OwnStaleCount() > 0) {
-        const int rangeStart = lines.StaleRangeStart();
-        scanned = sweepChanged(std::min(staleHint_, lines.Count()), rangeStart);
-        // A line marked without a notification lies above where the sweep began.
-        if (lines.OwnStaleCount() > 0) scanned += sweepChanged(0, rangeStart);
-    }
+    // Every change of the text goes through the store, which knows where the first changed line
+    // may lie.
+    if (lines.OwnStaleCount() > 0) scanned = sweepChanged(lines.OwnStaleFrom(), lines.StaleRangeStart());
     lines.ConfirmStaleRange(lines.Count());
     return scanned;
 }
 
 int TztSyntaxMemo::sweepChanged(int from, int rangeStart) {
-    TztMemoStrings& lines = Lines();
+    TztMemoStrings& lines = Lines().Store();
     int scanned = 0;
     bool previousScanned = false;
     for (int i = from; i < lines.Count() && lines.OwnStaleCount() > 0; ++i) {
@@ -66,7 +59,7 @@ int TztSyntaxMemo::sweepChanged(int from, int rangeStart) {
             // A plain pass would have rebuilt the skipped line above, handing its end state down;
             // that matters when this line is new and still has the default start state.
             const TScanState end =
-                scanner().ScanLine(lines[i - 1], {GetInComment(i - 1), GetOpenBracket(i - 1)}, nullptr);
+                scanner().ScanLine(lines.View(i - 1), {GetInComment(i - 1), GetOpenBracket(i - 1)}, nullptr);
             if (GetInComment(i) != end.InComment) SetInComment(i, end.InComment);
             if (GetOpenBracket(i) != end.OpenBracket) SetOpenBracket(i, end.OpenBracket);
         }

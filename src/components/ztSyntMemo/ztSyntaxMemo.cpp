@@ -40,7 +40,7 @@ void TztSyntaxMemo::Paint(TztCanvas& canvas) {
 void TztSyntaxMemo::SetCaseSensitive(bool value) {
     if (value == caseSensitive_) return;
     caseSensitive_ = value;
-    Lines().MarkAllStaleFrom(0);
+    Lines().Store().MarkAllStaleFrom(0);
     Invalidate();
 }
 
@@ -91,7 +91,7 @@ void TztSyntaxMemo::NextToken(const std::string& s, int& pos, std::string& token
 }
 
 void TztSyntaxMemo::BuildLineAttrs(TztCustomMemo& /*sender*/, int lineNo, std::string& attrs) {
-    const std::string& s = Lines().Get(lineNo);
+    const std::string_view s = Lines().View(lineNo);
     attrs.resize(s.size());
     const TScanState end = scanner().ScanLine(s, {GetInComment(lineNo), GetOpenBracket(lineNo)}, attrs.data());
     InComment = end.InComment;
@@ -101,51 +101,16 @@ void TztSyntaxMemo::BuildLineAttrs(TztCustomMemo& /*sender*/, int lineNo, std::s
     if (GetInComment(next) != InComment) {
         SetInComment(next, InComment);
         SetAttrsValid(next, false);
-        noteStale(next);
     }
     if (GetOpenBracket(next) != OpenBracket) {
         SetOpenBracket(next, OpenBracket);
         SetAttrsValid(next, false);
-        noteStale(next);
     }
 }
 
 bool TztSyntaxMemo::builtInHandler() const noexcept {
     const auto* h = OnGetLineAttrs.target<TBuiltInHandler>();
     return h && h->memo == this;
-}
-
-// ---------------------------------------------------------------- notifications
-
-void TztSyntaxMemo::LinesChanged(int first, int last) {
-    noteStale(first);
-    TztCustomMemo::LinesChanged(first, last);
-}
-
-void TztSyntaxMemo::LineChanged(int line) {
-    noteStale(line);
-    TztCustomMemo::LineChanged(line);
-}
-
-void TztSyntaxMemo::InvalidateLines(int first, int last) {
-    // The caret rules pad a line and mark it stale with no notification but this one.
-    if (first >= 0 && first < Lines().Count() && !Lines().OwnAttrsValid(first)) noteStale(first);
-    TztCustomMemo::InvalidateLines(first, last);
-}
-
-void TztSyntaxMemo::checkLineLength(int line) {
-    const TLineProp* p = Lines().FindLineProp(line);
-    if (!p || !p->AttrsValid || p->Attrs.size() == Lines()[line].size()) return;
-    Lines().MarkStale(line);
-    noteStale(line);
-}
-
-void TztSyntaxMemo::StatusChanged() {
-    // Leaving a line strips its trailing blanks, and the End key may too; neither reports it.
-    checkLineLength(lastCaretLine_);
-    checkLineLength(CaretLine());
-    lastCaretLine_ = CaretLine();
-    TztCustomMemo::StatusChanged();
 }
 
 }  // namespace zt

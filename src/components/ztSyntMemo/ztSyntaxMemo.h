@@ -111,13 +111,6 @@ public:
     // others would give back the attributes they hold. Returns the number of lines scanned.
     int UpdateLineAttrs() override;
 
-    // --- notifications: besides the inherited work they note the lowest line that may be stale,
-    // where the colouring pass starts looking.
-    void LinesChanged(int first, int last) override;
-    void LineChanged(int line) override;
-    void InvalidateLines(int first, int last) override;
-    void StatusChanged() override;
-
 private:
     struct TBuiltInHandler {
         TztSyntaxMemo* memo;
@@ -144,12 +137,6 @@ private:
     // The scanner, reloaded when the lists, markers or CaseSensitive changed since it was loaded.
     const TSyntaxScanner& scanner();
     [[nodiscard]] bool builtInHandler() const noexcept;
-    void noteStale(int line) noexcept {
-        if (line < staleHint_) staleHint_ = line < 0 ? 0 : line;
-    }
-    // A line whose text was shortened without a notification (the caret rules strip trailing
-    // blanks) holds attributes for characters it no longer has.
-    void checkLineLength(int line);
 
     // The colouring pass.
     int rebuildChanged();
@@ -173,9 +160,6 @@ private:
     TSyntaxScanner scanner_;
     TScanConfig scannerConfig_;
 
-    // No notification has marked a line above this one stale since the last pass.
-    int staleHint_ = 0;
-    int lastCaretLine_ = 0;
     // The configuration the valid lines' attributes were built with; none after a pass with a
     // handler from outside. mixedConfig_: some valid lines were built with an earlier one, so the
     // pass must rebuild every stale line as a plain pass would.

@@ -48,11 +48,11 @@ TEST_F(TabState, LeavingAndEnteringBringsBackTextCaretFlagsAndHistory) {
     EXPECT_TRUE(editor.CanUndo());
     EXPECT_TRUE(editor.CanRedo());
 
-    // Saved in its own encoding and line breaks.
+    // Saved in its own encoding and line breaks, without the blanks that stand only for the caret.
     h().SaveBtnClick();
     TDocumentText saved;
     ASSERT_TRUE(ReadDocumentFile(dir / "u.html", saved));
-    EXPECT_EQ(JoinLines(saved.Lines), text);
+    EXPECT_EQ(JoinLines(saved.Lines), "\xCF\xF0\xE8\xE2\xE5\xF2 one\r\nsecond line\r\ntwo third\r\n");
     EXPECT_TRUE(saved.IsUtf8);
     EXPECT_EQ(saved.LineBreak, TLineBreak::Lf);
 

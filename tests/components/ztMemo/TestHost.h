@@ -40,6 +40,12 @@ public:
         focused = true;
         return true;
     }
+    // Whether a rectangle covering the row r was invalidated.
+    [[nodiscard]] bool WasInvalidatedRow(const TRect& r) const {
+        for (const TRect& i : invalidated)
+            if (i.Top <= r.Top && i.Bottom >= r.Bottom && i.Left <= r.Left && i.Right >= r.Right) return true;
+        return false;
+    }
     [[nodiscard]] std::optional<std::string> ClipboardText() const override { return clipboard; }
     void SetClipboardText(const std::string& text) override { clipboard = text; }
 };

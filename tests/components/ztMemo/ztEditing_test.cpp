@@ -248,7 +248,8 @@ TEST(Snippets, CaretMarkIndentAndBreakKinds) {
     const Case cases[] = {
         {"caret between tags", "", 0, "<b>\a</b>", {"<b></b>"}, {3, 0}},
         {"lone CR indents", "  x", 3, "<p>\r</p>", {"  x<p>", "  </p>"}, {6, 1}},
-        {"CR LF keeps its own blanks", "  x", 3, "a\r\n\ab", {"  xa", "b  "}, {0, 1}},  // padded by the caret
+        // No blanks of its own, and none padded on the way: the caret never stands at column 3 there.
+        {"CR LF keeps its own blanks", "  x", 3, "a\r\n\ab", {"  xa", "b"}, {0, 1}},
         {"control characters dropped", "", 0, "a\tb\nc\a\ad", {"abcd"}, {3, 0}},
         {"all removed inserts nothing", "keep", 2, "\a\t", {"keep"}, {2, 0}},
     };
@@ -378,6 +379,8 @@ void DeleteSelectionLineByLine(TztCustomMemo& m) {
     const std::string& last = m.Lines()[l2];
     m.Lines().Put(l1, head + pad + (c2 < static_cast<int>(last.size()) ? last.substr(c2) : std::string()));
     for (int k = l1 + 1; k <= l2; ++k) m.DeleteLine(l1 + 1, false);
+    // The caret goes to the start without padding the start's line beyond it on the way.
+    m.SetCaretCol(std::min(m.CaretCol(), c1));
     m.SetCaretLine(l1);
     m.SetCaretCol(c1);
     m.ResetSelection();

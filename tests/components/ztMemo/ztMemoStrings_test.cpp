@@ -154,9 +154,9 @@ TEST(LineStoreObjects, ObjectIsTheLinePropsUserObjectAndIsFreedWithTheLine) {
     auto* obj = new Tagged(&alive);
     s.SetObjects(0, std::unique_ptr<TObject>(obj));
     EXPECT_EQ(s.Objects(0), obj);
-    EXPECT_EQ(s.FindLineProp(2), nullptr);
-    TLineProp& p = s.LineProp(0);
-    EXPECT_EQ(p.UserObject.get(), obj);
+    EXPECT_THROW((void)s.LineProp(2), EListError);
+    const TLineProp p = s.LineProp(0);
+    EXPECT_EQ(p.UserObject, obj);
     EXPECT_EQ(p.OpenBracket, -1);
     EXPECT_FALSE(p.InComment);
     EXPECT_EQ(p.LineStyle, 0);

@@ -303,7 +303,7 @@ TEST_F(LineAttrsTest, NewLineBelowASkippedLineTakesItsEndState) {
     Load(m, {"<a", "b", "c", "d>", "e"});
     m.UpdateLineAttrs();
     m.LinesChanged(0, -1);
-    m.Lines().RawInsert(2, "x");
+    m.Lines().Store().InsertLine(2, "x");
     m.LinesChanged(2, -1);
     EXPECT_EQ(m.UpdateLineAttrs(), 2);
     EXPECT_EQ(AllAttrDigits(m), (std::vector<std::string>{"44", "4", "4", "4", "44", "0"}));

@@ -1,0 +1,125 @@
+// Attribute runs and their pool.
+#include "ztAttrRuns.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zt {
+
+void EncodeRuns(std::string_view attrs, std::vector<TAttrRun>& out) {
+    std::size_t i = 0;
+    const std::size_t n = attrs.size();
+    while (i < n) {
+        const char style = attrs[i];
+        std::size_t j = i + 1;
+        while (j < n && attrs[j] == style && j - i < 255) ++j;
+        out.push_back({static_cast<std::uint8_t>(style), static_cast<std::uint8_t>(j - i)});
+        i = j;
+    }
+}
+
+void DecodeRuns(std::span<const TAttrRun> runs, std::string& out) {
+    for (const TAttrRun r : runs) out.append(r.Length, static_cast<char>(r.Style));
+}
+
+void DecodeRuns(std::span<const TAttrRun> runs, std::size_t from, std::size_t count, std::string& out) {
+    std::size_t at = 0;
+    for (const TAttrRun r : runs) {
+        const std::size_t end = at + r.Length;
+        if (end > from) {
+            const std::size_t start = std::max(at, from);
+            const std::size_t stop = std::min(end, from + count);
+            if (start >= stop) break;
+            out.append(stop - start, static_cast<char>(r.Style));
+        }
+        at = end;
+    }
+}
+
+std::size_t RunsLength(std::span<const TAttrRun> runs) noexcept {
+    std::size_t n = 0;
+    for (const TAttrRun r : runs) n += r.Length;
+    return n;
+}
+
+void TAttrPool::Set(TAttrRef& r, std::span<const TAttrRun> runs) {
+    const auto n = static_cast<std::uint32_t>(runs.size());
+    if (n == 0) {
+        Release(r);
+        return;
+    }
+    if (r.Count >= n) {
+        TChunk& c = chunks_[r.Chunk];
+        std::memcpy(c.Runs.get() + r.At, runs.data(), n * sizeof(TAttrRun));
+        const std::uint32_t freed = r.Count - n;
+        c.Live -= freed;
+        live_ -= freed;
+        dead_ += freed;
+        r.Count = n;
+        return;
+    }
+    Release(r);
+    TAttrRef fresh = allocate(n);
+    std::memcpy(chunks_[fresh.Chunk].Runs.get() + fresh.At, runs.data(), n * sizeof(TAttrRun));
+    r = fresh;
+}
+
+void TAttrPool::Release(TAttrRef& r) noexcept {
+    if (r.Count == 0) return;
+    TChunk& c = chunks_[r.Chunk];
+    c.Live -= r.Count;
+    live_ -= r.Count;
+    dead_ += r.Count;
+    if (c.Live == 0 && r.Chunk != current_) freeChunk(r.Chunk);
+    r = {};
+}
+
+void TAttrPool::Clear() noexcept { *this = TAttrPool(); }
+
+TAttrRef TAttrPool::allocate(std::uint32_t n) {
+    std::uint32_t index;
+    if (n > kChunkRuns / 4) {
+        index = newChunk(n);
+    } else {
+        if (current_ == kNone || chunks_[current_].Capacity - chunks_[current_].Used < n) {
+            const std::uint32_t previous = current_;
+            current_ = newChunk(kChunkRuns);
+            // The chunk filled last may have lost all its runs meanwhile.
+            if (previous != kNone && chunks_[previous].Live == 0) freeChunk(previous);
+        }
+        index = current_;
+    }
+    TChunk& c = chunks_[index];
+    const TAttrRef r{index, c.Used, n};
+    c.Used += n;
+    c.Live += n;
+    live_ += n;
+    return r;
+}
+
+std::uint32_t TAttrPool::newChunk(std::uint32_t capacity) {
+    std::uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(chunks_.size());
+        chunks_.emplace_back();
+    }
+    TChunk& c = chunks_[index];
+    c.Runs = std::make_unique_for_overwrite<TAttrRun[]>(capacity);
+    c.Capacity = capacity;
+    c.Used = c.Live = 0;
+    held_ += capacity;
+    return index;
+}
+
+void TAttrPool::freeChunk(std::uint32_t index) noexcept {
+    TChunk& c = chunks_[index];
+    dead_ -= c.Used;
+    held_ -= c.Capacity;
+    c = TChunk();
+    freeSlots_.push_back(index);
+}
+
+}  // namespace zt

@@ -1,0 +1,98 @@
+// A line's attributes as runs of one style, and the pool that holds the runs of every line in
+// large shared chunks: a line has few runs, so this is a fraction of one byte per character, and
+// no line has a block of its own.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zt {
+
+// Length characters in style Style; a longer stretch of one style is several runs.
+struct TAttrRun {
+    std::uint8_t Style = 0;
+    std::uint8_t Length = 0;
+    friend bool operator==(const TAttrRun&, const TAttrRun&) = default;
+};
+
+// One style index per character in, runs out (appended to out).
+void EncodeRuns(std::string_view attrs, std::vector<TAttrRun>& out);
+// The runs as one style index per character (appended to out).
+void DecodeRuns(std::span<const TAttrRun> runs, std::string& out);
+// Only the styles of characters [from, from + count) (fewer where the runs end first).
+void DecodeRuns(std::span<const TAttrRun> runs, std::size_t from, std::size_t count, std::string& out);
+[[nodiscard]] std::size_t RunsLength(std::span<const TAttrRun> runs) noexcept;
+
+// Where a line's runs lie in the pool; Count 0 is no runs at all.
+struct TAttrRef {
+    std::uint32_t Chunk = 0;
+    std::uint32_t At = 0;
+    std::uint32_t Count = 0;
+};
+
+class TAttrPool {
+public:
+    // Runs per shared chunk (64 KB); a line with more than a quarter of that gets a chunk of its
+    // own, exactly as large.
+    static constexpr std::uint32_t kChunkRuns = 32768;
+
+    [[nodiscard]] std::span<const TAttrRun> Runs(const TAttrRef& r) const noexcept {
+        if (r.Count == 0) return {};
+        return {chunks_[r.Chunk].Runs.get() + r.At, r.Count};
+    }
+    // Gives r these runs: in place when they fit where r's runs are, else in the newest chunk.
+    void Set(TAttrRef& r, std::span<const TAttrRun> runs);
+    // r holds nothing afterwards; a chunk left with no live runs is freed.
+    void Release(TAttrRef& r) noexcept;
+    void Clear() noexcept;
+
+    // When more runs are dead than alive, copies the live ones into fresh chunks in the order
+    // forEachRef visits them. forEachRef(f) calls f(TAttrRef&) for every line's reference.
+    template <typename ForEachRef>
+    void CompactIfWasteful(ForEachRef&& forEachRef);
+
+    [[nodiscard]] std::size_t LiveRuns() const noexcept { return live_; }
+    [[nodiscard]] std::size_t DeadRuns() const noexcept { return dead_; }
+    // Bytes of chunk memory held.
+    [[nodiscard]] std::size_t Bytes() const noexcept { return held_ * sizeof(TAttrRun); }
+
+private:
+    struct TChunk {
+        std::unique_ptr<TAttrRun[]> Runs;
+        std::uint32_t Used = 0;
+        std::uint32_t Capacity = 0;
+        std::uint32_t Live = 0;
+    };
+    static constexpr std::uint32_t kNone = UINT32_MAX;
+
+    // Room for n runs; returns the chunk and the offset in it.
+    TAttrRef allocate(std::uint32_t n);
+    std::uint32_t newChunk(std::uint32_t capacity);
+    void freeChunk(std::uint32_t index) noexcept;
+
+    std::vector<TChunk> chunks_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::uint32_t current_ = kNone;
+    std::size_t live_ = 0;
+    std::size_t dead_ = 0;
+    std::size_t held_ = 0;
+};
+
+template <typename ForEachRef>
+void TAttrPool::CompactIfWasteful(ForEachRef&& forEachRef) {
+    if (dead_ <= live_ || dead_ < kChunkRuns) return;
+    TAttrPool fresh;
+    forEachRef([&](TAttrRef& r) {
+        if (r.Count == 0) return;
+        TAttrRef moved;
+        fresh.Set(moved, Runs(r));
+        r = moved;
+    });
+    *this = std::move(fresh);
+}
+
+}  // namespace zt
