@@ -304,9 +304,11 @@ public:
     // --- painting
     // The whole paint of the control onto the part of the canvas being repainted.
     virtual void Paint(TztCanvas& canvas);
-    // The ordered attribute pass that runs before the rows are drawn: every stale line, in
-    // increasing order, gets its attributes from OnGetLineAttrs. Returns the lines rebuilt.
-    virtual int UpdateLineAttrs();
+    // The ordered attribute pass that runs before the rows are drawn: every stale line down to
+    // `last` (all of them without it), in increasing order, gets its attributes from
+    // OnGetLineAttrs. Returns the lines rebuilt.
+    int UpdateLineAttrs() { return UpdateLineAttrs(INT_MAX); }
+    virtual int UpdateLineAttrs(int last);
     void PaintLine(TztCanvas& canvas, int line);
     // One run of equally styled characters into LineBitmap at the paint position, which it advances.
     void DrawRun(std::string_view text, int attr, bool selected);

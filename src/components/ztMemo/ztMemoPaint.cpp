@@ -42,18 +42,22 @@ void TztCustomMemo::Paint(TztCanvas& canvas) {
     for (int i = first; i <= last; ++i) PaintLine(canvas, i);
 }
 
-int TztCustomMemo::UpdateLineAttrs() {
+int TztCustomMemo::UpdateLineAttrs(int last) {
     if (!OnGetLineAttrs) return 0;
+    last = std::min(last, lines_.Count() - 1);
     int rebuilt = 0;
     // One pass in line order: a line's end state reaches the next line before that one is built.
-    for (int i = 0; i < lines_.Count(); ++i) {
+    // No line above the first changed one and the stale range is stale.
+    std::string attrs;
+    for (int i = std::min(lines_.OwnStaleFrom(), lines_.StaleRangeStart()); i <= last; ++i) {
         if (lines_.AttrsValid(i)) continue;
-        std::string attrs;
+        attrs.clear();
         OnGetLineAttrs(*this, i, attrs);
         SetLineAttrs(i, attrs);
         SetAttrsValid(i, true);
         ++rebuilt;
     }
+    lines_.SweptTo(last + 1);
     return rebuilt;
 }
 

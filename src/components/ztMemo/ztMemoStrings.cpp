@@ -392,14 +392,21 @@ std::string TztMemoStrings::Attrs(int i) const {
 }
 
 void TztMemoStrings::SetAttrs(int i, std::string_view attrs) {
-    TLineEntry& e = entry(i);
     thread_local std::vector<TAttrRun> runs;
     runs.clear();
     EncodeRuns(attrs, runs);
-    pool_.Set(e.Attrs, runs);
+    SetAttrRuns(i, runs);
+}
+
+void TztMemoStrings::SetAttrRuns(int i, std::span<const TAttrRun> runs) {
+    pool_.Set(entry(i).Attrs, runs);
     pool_.CompactIfWasteful([this](auto&& f) {
         for (std::size_t k = 0; k < lines_.size(); ++k) f(lines_[k].Attrs);
     });
+}
+
+void TztMemoStrings::SweptTo(int end) noexcept {
+    if (ownStaleFrom_ < end) ownStaleFrom_ = end;
 }
 
 TLineProp TztMemoStrings::LineProp(int i) const {
@@ -416,7 +423,10 @@ void TztMemoStrings::setOwnValid(int i, TLineEntry& e, bool valid) noexcept {
     }
     e.Flags = static_cast<std::uint8_t>(valid ? e.Flags | kOwnValid : e.Flags & ~kOwnValid);
     ownValidCount_ += valid ? 1 : -1;
-    if (!valid) ownStaleFrom_ = std::min(ownStaleFrom_, i);
+    if (!valid)
+        ownStaleFrom_ = std::min(ownStaleFrom_, i);
+    else if (ownValidCount_ == Count())
+        ownStaleFrom_ = INT_MAX;  // nothing changed is left anywhere
 }
 
 void TztMemoStrings::SetAttrsValid(int i, bool valid) {

@@ -105,6 +105,7 @@ public:
     [[nodiscard]] std::span<const TAttrRun> AttrRuns(int i) const { return pool_.Runs(entry(i).Attrs); }
     [[nodiscard]] std::string Attrs(int i) const;
     void SetAttrs(int i, std::string_view attrs);
+    void SetAttrRuns(int i, std::span<const TAttrRun> runs);
     // A copy of the line's properties.
     [[nodiscard]] TLineProp LineProp(int i) const;
 
@@ -121,6 +122,8 @@ public:
     [[nodiscard]] int OwnStaleFrom() const noexcept {
         return ownValidCount_ < Count() && ownStaleFrom_ < Count() ? ownStaleFrom_ : Count();
     }
+    // The colouring pass tells that it left no line before `end` with its own flag off.
+    void SweptTo(int end) noexcept;
     // First line of the range marked stale as a whole, Count() when none.
     [[nodiscard]] int StaleRangeStart() const noexcept { return staleFrom_ < Count() ? staleFrom_ : Count(); }
     // Lines before `end` whose own flag is on are valid again (their text and start state did not

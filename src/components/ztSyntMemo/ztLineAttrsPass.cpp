@@ -13,44 +13,63 @@ namespace zt {
 // whose own flag is off need scanning; the pass stops once none is left. This holds while the
 // configuration the attributes were built with is the current one: after a change of lists,
 // markers or handler, lines that stayed valid are rebuilt the plain way until every line has been.
-int TztSyntaxMemo::UpdateLineAttrs() {
+int TztSyntaxMemo::UpdateLineAttrs(int last) {
     if (!OnGetLineAttrs) return 0;
     TztMemoStrings& lines = Lines().Store();
-    int scanned = 0;
+    last = std::min(last, lines.Count() - 1);
     if (!builtInHandler()) {
-        scanned = TztCustomMemo::UpdateLineAttrs();
         builtConfig_.reset();
-    } else {
-        if (!builtConfig_ || !configIsCurrent(*builtConfig_)) {
-            if (lines.OwnStaleCount() < lines.Count()) mixedConfig_ = true;
-            builtConfig_ = currentConfig();
-        }
-        if (lines.OwnStaleCount() == lines.Count()) mixedConfig_ = false;
-        if (mixedConfig_) {
-            scanned = TztCustomMemo::UpdateLineAttrs();
-            if (scanned == lines.Count()) mixedConfig_ = false;
-        } else {
-            scanned = rebuildChanged();
-        }
+        return TztCustomMemo::UpdateLineAttrs(last);
     }
+    shownFrom_ = TopLine;
+    shownTo_ = HasParent() && IsLineVisible(TopLine) ? LastVisibleLine() + 1 : -1;
+    if (!builtConfig_ || !configIsCurrent(*builtConfig_)) {
+        if (lines.OwnStaleCount() < lines.Count()) {
+            mixedConfig_ = true;
+            rebuiltSinceChange_ = 0;
+        }
+        builtConfig_ = currentConfig();
+    }
+    if (lines.OwnStaleCount() == lines.Count()) mixedConfig_ = false;
+    return mixedConfig_ ? rebuildStale(last) : rebuildChanged(last);
+}
+
+int TztSyntaxMemo::rebuildStale(int last) {
+    TztMemoStrings& lines = Lines().Store();
+    int scanned = 0;
+    const int from = std::min(lines.OwnStaleFrom(), lines.StaleRangeStart());
+    // Lines rebuilt without a gap from the last such pass on carry the current configuration.
+    bool unbroken = from <= rebuiltSinceChange_;
+    for (int i = from; i <= last; ++i) {
+        if (lines.AttrsValid(i)) {
+            if (i >= rebuiltSinceChange_) unbroken = false;
+            continue;
+        }
+        rebuildLine(i);
+        ++scanned;
+        if (unbroken && i >= rebuiltSinceChange_) rebuiltSinceChange_ = i + 1;
+    }
+    lines.SweptTo(last + 1);
+    if (rebuiltSinceChange_ >= lines.Count()) mixedConfig_ = false;
     return scanned;
 }
 
-int TztSyntaxMemo::rebuildChanged() {
+int TztSyntaxMemo::rebuildChanged(int last) {
     TztMemoStrings& lines = Lines().Store();
     int scanned = 0;
     // Every change of the text goes through the store, which knows where the first changed line
     // may lie.
-    if (lines.OwnStaleCount() > 0) scanned = sweepChanged(lines.OwnStaleFrom(), lines.StaleRangeStart());
-    lines.ConfirmStaleRange(lines.Count());
+    if (lines.OwnStaleCount() > 0) scanned = sweepChanged(lines.OwnStaleFrom(), lines.StaleRangeStart(), last);
+    lines.ConfirmStaleRange(last + 1);
+    lines.SweptTo(last + 1);
     return scanned;
 }
 
-int TztSyntaxMemo::sweepChanged(int from, int rangeStart) {
+int TztSyntaxMemo::sweepChanged(int from, int rangeStart, int last) {
     TztMemoStrings& lines = Lines().Store();
     int scanned = 0;
     bool previousScanned = false;
-    for (int i = from; i < lines.Count() && lines.OwnStaleCount() > 0; ++i) {
+    for (int i = from; i <= last && lines.OwnStaleCount() > 0; ++i) {
         if (lines.OwnAttrsValid(i)) {
             previousScanned = false;
             continue;
@@ -73,9 +92,13 @@ int TztSyntaxMemo::sweepChanged(int from, int rangeStart) {
     return scanned;
 }
 
+// BuildLineAttrs and SetLineAttrs in one, the attributes made as runs straight from the tokens.
 void TztSyntaxMemo::rebuildLine(int line) {
-    BuildLineAttrs(*this, line, attrsScratch_);
-    SetLineAttrs(line, attrsScratch_);
+    TztMemoStrings& lines = Lines().Store();
+    runsScratch_.clear();
+    handOver(line, scanner().ScanLineRuns(lines.View(line), {GetInComment(line), GetOpenBracket(line)}, runsScratch_));
+    lines.SetAttrRuns(line, runsScratch_);
+    if (line >= shownFrom_ && line <= shownTo_) LineChanged(line);
     SetAttrsValid(line, true);
 }
 

@@ -93,7 +93,10 @@ void TztSyntaxMemo::NextToken(const std::string& s, int& pos, std::string& token
 void TztSyntaxMemo::BuildLineAttrs(TztCustomMemo& /*sender*/, int lineNo, std::string& attrs) {
     const std::string_view s = Lines().View(lineNo);
     attrs.resize(s.size());
-    const TScanState end = scanner().ScanLine(s, {GetInComment(lineNo), GetOpenBracket(lineNo)}, attrs.data());
+    handOver(lineNo, scanner().ScanLine(s, {GetInComment(lineNo), GetOpenBracket(lineNo)}, attrs.data()));
+}
+
+void TztSyntaxMemo::handOver(int lineNo, TScanState end) {
     InComment = end.InComment;
     OpenBracket = end.OpenBracket;
     const int next = lineNo + 1;

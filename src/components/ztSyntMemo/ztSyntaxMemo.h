@@ -105,11 +105,13 @@ public:
     // The built-in handler as an event value, to give it back to OnGetLineAttrs after replacing it.
     [[nodiscard]] TGetLineAttrsEvent LineAttrsHandler() { return TBuiltInHandler{this}; }
 
-    // The ordered colouring pass that runs before painting: every stale line, in increasing order,
-    // gets its attributes from OnGetLineAttrs, stored with SetLineAttrs, and is marked valid.
-    // With the built-in handler only lines whose text or start state changed are scanned: the
-    // others would give back the attributes they hold. Returns the number of lines scanned.
-    int UpdateLineAttrs() override;
+    // The ordered colouring pass that runs before painting: every stale line down to `last`, in
+    // increasing order, gets its attributes from OnGetLineAttrs, stored with SetLineAttrs, and is
+    // marked valid. With the built-in handler only lines whose text or start state changed are
+    // scanned: the others would give back the attributes they hold. Returns the number of lines
+    // scanned.
+    using TztCustomMemo::UpdateLineAttrs;
+    int UpdateLineAttrs(int last) override;
 
 private:
     struct TBuiltInHandler {
@@ -138,9 +140,14 @@ private:
     const TSyntaxScanner& scanner();
     [[nodiscard]] bool builtInHandler() const noexcept;
 
+    // The end state of lineNo handed to the next line, which is marked stale when it differs.
+    void handOver(int lineNo, TScanState end);
+
     // The colouring pass.
-    int rebuildChanged();
-    int sweepChanged(int from, int rangeStart);
+    int rebuildChanged(int last);
+    int sweepChanged(int from, int rangeStart, int last);
+    // Every stale line down to last, as the plain pass of the editor control does it.
+    int rebuildStale(int last);
     void rebuildLine(int line);
 
     // Declared in construction order.
@@ -165,8 +172,13 @@ private:
     // pass must rebuild every stale line as a plain pass would.
     std::optional<TScanConfig> builtConfig_;
     bool mixedConfig_ = false;
-    // Reused by the pass for each line's attributes before they are stored.
-    std::string attrsScratch_;
+    // In that case: every line above this one has been rebuilt since the configuration changed.
+    int rebuiltSinceChange_ = 0;
+    // The rows on screen while a pass runs: storing attributes there repaints them.
+    int shownFrom_ = 0;
+    int shownTo_ = -1;
+    // Reused by the pass for each line's runs before they are stored.
+    std::vector<TAttrRun> runsScratch_;
 };
 
 }  // namespace zt

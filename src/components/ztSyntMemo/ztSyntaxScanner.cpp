@@ -244,9 +244,65 @@ inline TScanToken TSyntaxScanner::next(std::string_view s, std::size_t pos, TSca
     return t;
 }
 
+namespace {
+
+// Where ScanLine puts the styles: one byte per character, or nothing.
+struct TByteSink {
+    char* attrs;
+    void Begin(std::size_t n) const noexcept {
+        // Plain words and blanks are most of a page: clear the line once and write only the others.
+        if (attrs) std::memset(attrs, 0, n);
+    }
+    void Put(std::size_t start, std::size_t end, int style) const noexcept {
+        if (attrs && style != 0) std::memset(attrs + start, static_cast<unsigned char>(style), end - start);
+    }
+    void End(std::size_t) const noexcept {}
+};
+
+// Runs of one style, built token by token; what lies between tokens put is style 0.
+struct TRunSink {
+    std::vector<TAttrRun>& runs;
+    std::size_t written = 0;
+    void Begin(std::size_t) noexcept {}
+    void add(int style, std::size_t length) {
+        while (length > 0) {
+            if (!runs.empty() && runs.back().Style == style && runs.back().Length < 255) {
+                const std::size_t room = std::min<std::size_t>(255 - runs.back().Length, length);
+                runs.back().Length = static_cast<std::uint8_t>(runs.back().Length + room);
+                length -= room;
+                continue;
+            }
+            const std::size_t take = std::min<std::size_t>(255, length);
+            runs.push_back({static_cast<std::uint8_t>(style), static_cast<std::uint8_t>(take)});
+            length -= take;
+        }
+    }
+    void Put(std::size_t start, std::size_t end, int style) {
+        if (style == 0) return;
+        if (start > written) add(0, start - written);
+        add(style, end - start);
+        written = end;
+    }
+    void End(std::size_t n) {
+        if (n > written) add(0, n - written);
+    }
+};
+
+}  // namespace
+
 TScanState TSyntaxScanner::ScanLine(std::string_view s, TScanState state, char* attrs) const noexcept {
-    // Plain words and blanks are most of a page: clear the line once and write only the others.
-    if (attrs) std::memset(attrs, 0, s.size());
+    TByteSink sink{attrs};
+    return scanLine(s, state, sink);
+}
+
+TScanState TSyntaxScanner::ScanLineRuns(std::string_view s, TScanState state, std::vector<TAttrRun>& runs) const {
+    TRunSink sink{runs};
+    return scanLine(s, state, sink);
+}
+
+template <typename Sink>
+TScanState TSyntaxScanner::scanLine(std::string_view s, TScanState state, Sink& sink) const {
+    sink.Begin(s.size());
     const char* p = s.data();
     const std::size_t n = s.size();
     // Without keywords, plain words and blanks need no tokens: in the plain state a token begins
@@ -269,12 +325,12 @@ TScanState TSyntaxScanner::ScanLine(std::string_view s, TScanState state, char* 
             if (!leading_[c] && start_[c] == TStart::Number) {
                 std::size_t end = pos + 1;
                 while (end < n && (class_[static_cast<unsigned char>(p[end])] & kNumberPart)) ++end;
-                if (attrs) std::memset(attrs + pos, static_cast<unsigned char>(styles_.Number), end - pos);
+                sink.Put(pos, end, styles_.Number);
                 pos = end;
                 continue;
             }
             if (!leading_[c] && start_[c] == TStart::Delimiter) {
-                if (attrs) attrs[pos] = static_cast<char>(styles_.Delimiter);
+                sink.Put(pos, pos + 1, styles_.Delimiter);
                 ++pos;
                 continue;
             }
@@ -283,9 +339,10 @@ TScanState TSyntaxScanner::ScanLine(std::string_view s, TScanState state, char* 
         TScanState st = state;
         const TScanToken t = next(s, pos, st);
         state = st;
-        if (attrs && t.StyleIndex != 0) std::memset(attrs + t.Start, static_cast<unsigned char>(t.StyleIndex), t.End - t.Start);
+        sink.Put(t.Start, t.End, t.StyleIndex);
         pos = t.End;
     }
+    sink.End(n);
     return state;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ztAttrRuns.h"
 #include "ztCharSet.h"
 #include "ztStringList.h"
 #include "ztTokenKind.h"
@@ -55,8 +56,13 @@ public:
     // character into attrs (which holds s.size() bytes) unless it is null, and returns the state
     // at the line's end.
     [[nodiscard]] TScanState ScanLine(std::string_view s, TScanState start, char* attrs) const noexcept;
+    // The same with the styles as runs (appended to runs).
+    [[nodiscard]] TScanState ScanLineRuns(std::string_view s, TScanState start, std::vector<TAttrRun>& runs) const;
 
 private:
+    template <typename Sink>
+    TScanState scanLine(std::string_view s, TScanState state, Sink& sink) const;
+
     struct TListEntry {
         std::string Text;  // a word entry is lower-cased when the comparison ignores case
         int Tag = 0;
