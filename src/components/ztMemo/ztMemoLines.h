@@ -23,8 +23,8 @@ public:
 
     // --- reading, as the store answers
     [[nodiscard]] int Count() const noexcept { return store_.Count(); }
-    [[nodiscard]] std::string Get(int i) const { return store_.Get(i); }
-    [[nodiscard]] std::string operator[](int i) const { return store_.Get(i); }
+    [[nodiscard]] TLineRef Get(int i) const { return store_.Get(i); }
+    [[nodiscard]] TLineRef operator[](int i) const { return store_.Get(i); }
     [[nodiscard]] std::string_view View(int i) const { return store_.View(i); }
     [[nodiscard]] std::string Text() const { return store_.Text(); }
     void SaveToStream(std::ostream& out) const { store_.SaveToStream(out); }

@@ -14,6 +14,7 @@
 #include "ztAttrRuns.h"
 #include "ztLineLengths.h"
 #include "ztLineProp.h"
+#include "ztLineRef.h"
 #include "ztLineText.h"
 #include "ztLineWatcher.h"
 #include "ztLinesText.h"
@@ -33,8 +34,9 @@ public:
 
     // --- reading. An index out of range raises the list error.
     [[nodiscard]] int Count() const noexcept { return static_cast<int>(lines_.size()); }
-    [[nodiscard]] std::string Get(int i) const { return std::string(View(i)); }
-    [[nodiscard]] std::string operator[](int i) const { return Get(i); }
+    // The line in place; a std::string where one is wanted.
+    [[nodiscard]] TLineRef Get(int i) const { return TLineRef(View(i)); }
+    [[nodiscard]] TLineRef operator[](int i) const { return Get(i); }
     // The line's characters, valid until the next change of the store.
     [[nodiscard]] std::string_view View(int i) const {
         CheckLineIndex(i);
