@@ -350,6 +350,11 @@ bool TToolsForm::FormKeyDown(const QKeyEvent& event) {
 }
 
 bool TToolsForm::eventFilter(QObject* watched, QEvent* event) {
+    // A push button that loses the focus gives the dialog's default back to "ОК"; on
+    // "Препроцессор" there is none but the focused button.
+    if (event->type() == QEvent::FocusIn && Pages->currentWidget() == PrepPage && watched != OkBtn &&
+        qobject_cast<QPushButton*>(watched) == nullptr)
+        OkBtn->setDefault(false);
     if (event->type() == QEvent::FocusIn && (watched == PreprocLV || watched == KeysLV)) {
         // Reached from the keyboard, a list selects its current row: Enter and the arrows then
         // start from the row the user sees. A click selects what it hits itself.

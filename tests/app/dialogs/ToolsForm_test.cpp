@@ -231,8 +231,15 @@ TEST_F(ToolsFormTest, EnterOnAFocusedButtonOfThePreprocessorPagePressesIt) {
     EXPECT_FALSE(form_.OkBtn->isDefault());
     host_.Then(FillRule(QStringLiteral("php"), QStringLiteral("php-cgi"), {}));
     form_.AddBtn->setFocus();
+    EXPECT_TRUE(form_.AddBtn->isDefault());
     Press(form_, Qt::Key_Return);
     EXPECT_EQ(Rows(*form_.PreprocLV).last(), QStringLiteral("*.php | php-cgi | "));
+    // Back from the button to the list, which has no default button on this page either.
+    ASSERT_EQ(QApplication::focusWidget(), form_.AddBtn);
+    Press(form_, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), form_.PreprocLV);
+    EXPECT_FALSE(form_.OkBtn->isDefault());
+    EXPECT_FALSE(form_.AddBtn->isDefault());
     form_.OkBtn->setFocus();
     Press(form_, Qt::Key_Return);
     EXPECT_FALSE(form_.isVisible());
