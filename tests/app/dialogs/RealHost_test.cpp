@@ -19,8 +19,11 @@
 namespace tovu::test {
 namespace {
 
+// At the modal's focused control; the window system may not have moved the focus into a box that
+// has just come up, and a key sent to the window below would go round the box.
 void PressAtFocus(QWidget& modal, Qt::Key key) {
     QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || focus->window() != &modal) focus = modal.focusWidget();
     QTest::keyClick(focus != nullptr ? focus : &modal, key);
 }
 
