@@ -12,6 +12,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace tovu {
@@ -118,9 +119,13 @@ TAboutBox::TAboutBox(std::string_view version, const TSystemInfo& system, std::s
     layout->addWidget(panel);
     layout->addWidget(OKButton, 0, Qt::AlignHCenter);
     SetFixedLayout(layout);
-    // The box opens with the focus on its button, Enter closing it; Tab reaches the link.
-    OKButton->setFocus();
+    // Tab goes from the button to the link.
     if (HomePage != nullptr) setTabOrder(OKButton, HomePage);
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    TFixedDialog::showEvent(event);
+    if (!event->spontaneous()) OKButton->setFocus();
 }
 
 }  // namespace tovu

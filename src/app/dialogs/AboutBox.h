@@ -28,6 +28,11 @@ public:
     QLabel* OSLabel = nullptr;
     QLabel* MemLabel = nullptr;
     QPushButton* OKButton = nullptr;
+
+protected:
+    // Each opening starts at the button, so that Enter closes the box whatever had the focus
+    // when it was last closed.
+    void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace tovu

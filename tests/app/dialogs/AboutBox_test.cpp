@@ -79,6 +79,16 @@ TEST(AboutBox, TheProjectsAddressIsALink) {
     Press(box, Qt::Key_Return);
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(box.result(), QDialog::Accepted);
+    // Closed by Esc at the link, it opens again at its button.
+    ShowActive(box);
+    Press(box, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), box.HomePage);
+    Press(box, Qt::Key_Escape);
+    ShowActive(box);
+    EXPECT_EQ(QApplication::focusWidget(), box.OKButton);
+    Press(box, Qt::Key_Return);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(opened.size(), 1);
 }
 
 TEST(AboutBox, EnterOrEscClosesIt) {
