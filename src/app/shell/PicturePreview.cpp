@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -51,6 +52,9 @@ TPicturePreview::TPicturePreview(QWidget* parent)
 }
 
 void TPicturePreview::ShowPicture(const QString& path) {
+    // A click in the list both makes the file current and writes its name into the name field.
+    if (path == shown_) return;
+    shown_ = path;
     picture_->clear();
     size_->clear();
     if (path.isEmpty() || !QFileInfo(path).isFile()) return;
@@ -74,6 +78,15 @@ void AddPicturePreview(QFileDialog& dialog) {
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
         grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
     QObject::connect(&dialog, &QFileDialog::currentChanged, preview, &TPicturePreview::ShowPicture);
+    // A name typed in the dialog's name field selects its file without making it current; the
+    // preview follows the field too, found by the name Qt's own dialog gives it.
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        QObject::connect(name, &QLineEdit::textChanged, preview, [&dialog, preview](const QString& typed) {
+            preview->ShowPicture(typed.isEmpty() ? QString() : dialog.directory().absoluteFilePath(typed));
+        });
+    }
+    // The pane is added to the room the files had.
+    dialog.resize(dialog.width() + preview->sizeHint().width(), dialog.height());
 }
 
 }  // namespace tovu

@@ -26,9 +26,12 @@ protected:
 private:
     QLabel* picture_;
     QLabel* size_;
+    // The path shown last (empty: nothing shown), so that the same file is not read twice over.
+    QString shown_;
 };
 
-// Puts a preview beside the files of Qt's own dialog, following the file under the cursor.
+// Puts a preview beside the files of Qt's own dialog, following the file under the cursor and the
+// name typed, and widens the dialog by the pane.
 void AddPicturePreview(QFileDialog& dialog);
 
 }  // namespace tovu

@@ -16,6 +16,9 @@ authoring::TPictureSize MeasurePicture(const QString& path) {
     // A plug-in that cannot tell the size from the header gives it once the picture is read.
     if (!size.isValid() && !reader.supportsOption(QImageIOHandler::Size)) size = reader.read().size();
     if (!size.isValid() || size.isEmpty()) return {};
+    // A photo stored sideways with its orientation in the header (as phones write it) is shown
+    // turned by the browser; width and height must be the sides as shown, or it is squeezed.
+    if (reader.transformation() & QImageIOHandler::TransformationRotate90) size.transpose();
     return {size.width(), size.height()};
 }
 

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include "PicturePreview.h"
@@ -84,6 +85,19 @@ TEST_F(PicturePreviewTest, APictureDialogHasThePreviewBesideItsFilesAndOthersHav
     EXPECT_EQ(preview->SizeText()->text(), QStringLiteral("Размер: 120 × 80"));
     emit dialog->currentChanged(Text("notes.txt"));
     EXPECT_TRUE(preview->SizeText()->text().isEmpty());
+
+    // A name typed into the name field: the file it names, in the dialog's folder or anywhere.
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    Picture("typed.png", 30, 20);
+    for (const auto& [typed, shown] : {std::pair<QString, QString>{"typed.png", "Размер: 30 × 20"},
+                                       {"typed", ""},
+                                       {Picture("other.png", 5, 6), "Размер: 5 × 6"},
+                                       {"", ""}}) {
+        name->setText(typed);
+        EXPECT_EQ(preview->SizeText()->text(), shown) << typed.toStdString();
+        EXPECT_EQ(preview->Picture()->pixmap().isNull(), shown.isEmpty()) << typed.toStdString();
+    }
 }
 
 TEST_F(PicturePreviewTest, ADialogThatOpensWithAPictureProposedShowsIt) {

@@ -2,6 +2,7 @@
 // image plug-ins read, and files that are no picture.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -56,6 +57,25 @@ QByteArray Gif(quint16 width, quint16 height) {
     return gif;
 }
 
+// A JPEG of width by height whose header says how it is to be turned (EXIF orientation 1 to 8,
+// as a camera writes it).
+QByteArray JpegWithOrientation(int width, int height, quint16 orientation) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "JPEG"));
+    // A big-endian TIFF block with one entry: tag 0x0112, type SHORT, count 1, the value.
+    QByteArray exif("Exif\0\0MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 24);
+    exif.append(char(orientation >> 8)).append(char(orientation & 0xFF)).append(QByteArray(6, '\0'));
+    const int length = int(exif.size()) + 2;
+    QByteArray app1("\xFF\xE1", 2);
+    app1.append(char(length >> 8)).append(char(length & 0xFF)).append(exif);
+    // Right after the start-of-image marker.
+    return jpeg.left(2) + app1 + jpeg.mid(2);
+}
+
 TEST_F(PictureSizeTest, EveryFormatTheLoaderReadsGivesItsSize) {
     struct Case {
         QString name;
@@ -79,6 +99,15 @@ TEST_F(PictureSizeTest, EveryFormatTheLoaderReadsGivesItsSize) {
                                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"30\">"
                                    "<rect width=\"40\" height=\"30\" fill=\"red\"/></svg>")),
               (TPictureSize{40, 30}));
+}
+
+TEST_F(PictureSizeTest, APhotoStoredSidewaysIsMeasuredAsTheBrowserShowsIt) {
+    // Orientations 5 to 8 turn the picture by a quarter: the browser shows 30 by 40.
+    for (quint16 orientation = 1; orientation <= 8; ++orientation) {
+        const QString path = Write(QStringLiteral("photo%1.jpg").arg(orientation), JpegWithOrientation(40, 30, orientation));
+        const TPictureSize shown = orientation >= 5 ? TPictureSize{30, 40} : TPictureSize{40, 30};
+        EXPECT_EQ(MeasurePicture(path), shown) << "orientation " << orientation;
+    }
 }
 
 TEST_F(PictureSizeTest, APictureWithAnotherExtensionIsMeasuredByWhatItHolds) {
