@@ -245,24 +245,40 @@ TEST_F(PicturesTest, TheColourFollowUpReplacesTheSelection) {
 TEST_F(PicturesTest, TheAttributeItemsFillTheirEmptyValueFromTheColourOrPictureDialog) {
     StartWithPage("index.html");
     const std::string picture = WriteImage("img/bg.gif.png", 4, 4, "PNG");
-    Dialogs.ColorAnswers = {QColor(0, 0, 128), std::nullopt};
-    SetText("<body>");
-    Form().Editor().MoveCaret(Col("<body"), 0);
-    Click("BGCOLOR1");
-    EXPECT_EQ(Line(0), "<body bgcolor=\"navy\">");
-    EXPECT_EQ(CaretCol(), Col("<body bgcolor=\"navy"));
-    SetText("<body>");
-    Form().Editor().MoveCaret(Col("<body"), 0);
-    Click("BGCOLOR1");
-    EXPECT_EQ(Line(0), "<body bgcolor=\"\">") << "cancelled: the empty quotes stay";
-    EXPECT_EQ(CaretCol(), Col("<body bgcolor=\""));
-
-    SetText("<td>");
-    Form().Editor().MoveCaret(Col("<td"), 0);
-    Script.Open(picture);
-    Click("BACKGROUND2");
-    EXPECT_EQ(Line(0), "<td background=\"img/bg.gif.png\">");
-    EXPECT_EQ(CaretCol(), Col("<td background=\"img/bg.gif.png"));
+    struct Case {
+        const char* Item;
+        const char* Tag;
+        const char* Filled;
+    };
+    // Every item whose attribute names a colour, and the background pictures.
+    const Case cases[] = {
+        {"TEXT1", "<body", " text=\"navy"},         {"BGCOLOR1", "<body", " bgcolor=\"navy"},
+        {"LINK1", "<body", " link=\"navy"},         {"ALINK1", "<body", " alink=\"navy"},
+        {"VLINK1", "<body", " vlink=\"navy"},       {"COLOR2", "<font", " color=\"navy"},
+        {"BGCOLOR2", "<table", " bgcolor=\"navy"},  {"BGCOLOR3", "<td", " bgcolor=\"navy"},
+        {"BACKGROUND1", "<body", " background=\"img/bg.gif.png"},
+        {"BACKGROUND2", "<table", " background=\"img/bg.gif.png"},
+        {"BACKGROUND3", "<td", " background=\"img/bg.gif.png"},
+    };
+    for (const Case& c : cases) {
+        const bool colour = std::string(c.Filled).find("navy") != std::string::npos;
+        for (const bool cancelled : {false, true}) {
+            SetText(std::string(c.Tag) + ">");
+            Form().Editor().MoveCaret(Col(c.Tag), 0);
+            if (colour)
+                Dialogs.ColorAnswers.push_back(cancelled ? std::nullopt : std::optional<QColor>(QColor(0, 0, 128)));
+            else
+                Script.Open(cancelled ? std::nullopt : std::optional<std::string>(picture));
+            Click(c.Item);
+            // Cancelled: the empty quotes stay with the caret between them.
+            const std::string filled = cancelled ? std::string(c.Filled).substr(0, std::string(c.Filled).find('"') + 1)
+                                                 : std::string(c.Filled);
+            EXPECT_EQ(Line(0), c.Tag + filled + "\">") << c.Item << (cancelled ? " cancelled" : "");
+            EXPECT_EQ(CaretCol(), Col(c.Tag) + static_cast<int>(filled.size())) << c.Item;
+        }
+    }
+    EXPECT_EQ(Dialogs.ColorsOffered.size(), 16u) << "the colour dialog for each colour item, and only for those";
+    EXPECT_EQ(Script.Shown().size(), 6u) << "the picture dialog for each background";
 }
 
 TEST_F(PicturesTest, TheDialogsFollowTheFolderOfThePageOpenedLast) {
@@ -282,6 +298,17 @@ TEST_F(PicturesTest, TheDialogsFollowTheFolderOfThePageOpenedLast) {
     EXPECT_EQ(Script.Shown()[2].Dialog.InitialDir, PathOf("two"));
     EXPECT_EQ(Script.Shown()[2].Dialog.FileName, "") << "a page elsewhere: the picture is looked for there";
     EXPECT_EQ(Script.Shown()[3].Dialog.InitialDir, PathOf("two"));
+
+    // Saved in a third folder, the page is looked for from there too.
+    Script.Save(Write("three/saved.html"));
+    Form().Item("SaveAsMI")->trigger();
+    ASSERT_EQ(Form().PageFileName(), PathOf("three/saved.html"));
+    Script.Open(std::nullopt).Open(std::nullopt);
+    Click("ImgBtn");
+    Click("FindFileBtn");
+    ASSERT_EQ(Script.Shown().size(), 7u);
+    EXPECT_EQ(Script.Shown()[5].Dialog.InitialDir, PathOf("three"));
+    EXPECT_EQ(Script.Shown()[6].Dialog.InitialDir, PathOf("three"));
 }
 
 TEST_F(PicturesTest, TheAddressIsTakenFromTheCurrentTabsPage) {

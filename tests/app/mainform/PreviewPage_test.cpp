@@ -1,6 +1,7 @@
 // The preview in the real web view: pages in Windows-1251 and in UTF-8 without a charset show
 // their letters, a page that declares its charset follows it, and the title reaches the pane;
-// pictures and style sheets as they are on the disk now; the history and the links.
+// pictures and style sheets as they are on the disk now; the history and the links; the pictures
+// and pages the picture and link commands point to, whatever their names.
 #include "DocumentsFixture.h"
 
 #include "WebView.h"
@@ -242,6 +243,43 @@ TEST_F(PreviewPageTest, WebLinksGoToTheSystemAndLocalOnesOpenInTheView)
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     EXPECT_EQ(system.Opened, (std::vector<QUrl>{QUrl(QStringLiteral("https://example.com/page")),
                                                 QUrl(QStringLiteral("mailto:ya@example.com"))}));
+}
+
+TEST_F(PreviewPageTest, PicturesAndPagesTheCommandsInsertAreFoundWhateverTheirNames)
+{
+    // Names with the characters an address escapes, blanks, Cyrillic, and a letter that Windows-1251
+    // lacks; each picture one pixel wider than the one before.
+    const std::vector<std::string> pictures = {"a#1.png",   "50%.png",    "кот 1.png", "a&copy.png", "что?.png",
+                                               "a\\b.png", "img/x y.png", "a%231.png", "q\"x.png",  "é.png"};
+    QDir().mkpath(QString::fromStdString(PathOf("site/img")));
+    QDir().mkpath(QString::fromStdString(PathOf("other")));
+    QStringList widths;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        WritePicture("site/" + pictures[i], static_cast<int>(i) + 3);
+        widths << QString::number(i + 3);
+    }
+    // "Другая" in Windows-1251, in a folder beside the page's.
+    const std::string other = WriteFile("other/стр #2 100%.html", Page("", "\xC4\xF0\xF3\xE3\xE0\xFF", ""));
+    ShowPage(WriteFile("site/index.html", ""));
+    FocusEditor();
+    // The link fills the top of the page.
+    Type(QStringLiteral("<div style='font-size:80px'>"));
+    Script.Open(other);
+    Form().Item("AnchorBtn")->trigger();
+    Type(QStringLiteral("дальше"));
+    Press(Qt::Key_End);
+    Type(QStringLiteral("</div>"));
+    for (const std::string& picture : pictures) {
+        Script.Open(PathOf("site/" + picture));
+        Form().Item("ImgBtn")->trigger();
+    }
+    Type(QStringLiteral("<script>onload = () => { document.title = Array.from(document.images, i => i.naturalWidth)"
+                        ".join(' '); };</script>"));
+    ASSERT_TRUE(Loads([this] { Press(Qt::Key_F9); }));
+    EXPECT_TRUE(TitleShows(widths.join(u' '))) << EditorText() << "\n" << Form().TitleLabel->text().toStdString();
+
+    QTest::mouseClick(web_->Widget()->focusProxy()->focusProxy(), Qt::LeftButton, {}, QPoint(40, 50));
+    EXPECT_TRUE(TitleShows(QStringLiteral("Другая"))) << Form().TitleLabel->text().toStdString();
 }
 
 } // namespace
