@@ -23,7 +23,13 @@ TKeyRouter::~TKeyRouter()
 bool TKeyRouter::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::KeyRelease || type == QEvent::ShortcutOverride)
+        passedOn_ = nullptr;
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+        return false;
+    // A command that ran a dialog leaves the window without a focused control until the window
+    // system gives the focus back, so the test below would take the window itself for the control.
+    if (event == passedOn_)
         return false;
     // A key travels up to the parents when the focused control ignores it, and the web view
     // hands back the keys a page did not use: only the first delivery counts. The object is
@@ -41,7 +47,9 @@ bool TKeyRouter::eventFilter(QObject* watched, QEvent* event)
         event->accept();
         return true;
     }
-    return form_.KeyPressed(key);
+    const bool consumed = form_.KeyPressed(key);
+    passedOn_ = consumed ? nullptr : event;
+    return consumed;
 }
 
 } // namespace tovu

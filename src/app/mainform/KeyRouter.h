@@ -22,6 +22,9 @@ protected:
 
 private:
     TMainForm& form_;
+    // The press the window acted on and let go on to the controls, until the next key event: its
+    // deliveries to the parents of its control are not new presses.
+    const QEvent* passedOn_ = nullptr;
 };
 
 } // namespace tovu
