@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 
 namespace tovu {
 
@@ -18,8 +19,16 @@ TMsgDlgBtn TQtDialogHost::MessageDlgEx(QWidget* parent, const QString& text, TMs
 }
 
 std::optional<QFont> TQtDialogHost::ChooseFont(QWidget* parent, const QFont& initial) {
+    // The dialog lists the families and styles under the names the fonts give them, and starts
+    // at another entry when it finds none of the names it is given: "Courier New" is a name the
+    // system maps to another family, and without a style name the dialog looks for a translated
+    // one ("Обычный") that no font carries.
+    const QFontInfo shown(initial);
+    QFont start = initial;
+    start.setFamily(shown.family());
+    start.setStyleName(shown.styleName());
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, parent, QString(),
+    const QFont font = QFontDialog::getFont(&ok, start, parent, QString(),
                                             QFontDialog::MonospacedFonts | QFontDialog::ScalableFonts);
     if (!ok) return std::nullopt;
     return font;

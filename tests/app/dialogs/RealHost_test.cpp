@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -82,6 +85,35 @@ TEST(RealHost, TheColourDialogStartsAtTheColourGivenAndHandsBackTheChoice) {
 
     TModalAnswer cancel([](QWidget& modal) { qobject_cast<QDialog*>(&modal)->reject(); });
     EXPECT_EQ(dialogs.ChooseColor(nullptr, QColor(Qt::black)), std::nullopt);
+}
+
+// The editor's "Courier New" is a name the system maps to a family of another name; the dialog
+// lists families by their own names and must not start at the first one in its first style.
+TEST(RealHost, TheFontDialogStartsAtTheFamilyAndStyleTheEditorShows) {
+    TQtDialogHost dialogs;
+    QFont editor(QStringLiteral("Courier New"));
+    editor.setPixelSize(13);
+    const QString shown = QFontInfo(editor).family();
+    ASSERT_TRUE(QFontDatabase::families().contains(shown));
+
+    for (const bool boldItalic : {false, true}) {
+        editor.setBold(boldItalic);
+        editor.setItalic(boldItalic);
+        QFont offered;
+        TModalAnswer answer([&](QWidget& modal) {
+            auto* dialog = qobject_cast<QFontDialog*>(&modal);
+            ASSERT_NE(dialog, nullptr);
+            offered = dialog->currentFont();
+            dialog->accept();
+        });
+        const std::optional<QFont> chosen = dialogs.ChooseFont(nullptr, editor);
+        EXPECT_EQ(offered.family().toStdString(), shown.toStdString());
+        EXPECT_EQ(offered.italic(), boldItalic);
+        EXPECT_EQ(offered.bold(), boldItalic);
+        ASSERT_TRUE(chosen.has_value()) << "OK hands the font back";
+        EXPECT_EQ(chosen->family().toStdString(), shown.toStdString());
+        EXPECT_EQ(chosen->italic(), boldItalic);
+    }
 }
 
 }  // namespace
