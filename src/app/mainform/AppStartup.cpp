@@ -32,16 +32,42 @@ void PrepareBrowserEngine()
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
+namespace {
+
+// Qt 6 asks for the kinds the file dialogs list ("Folder", "Drive") under a context of their own,
+// which the Russian catalogue still files under the file dialog's.
+class TFileKindTranslator final : public QTranslator {
+public:
+    TFileKindTranslator(const QTranslator& catalogue, QObject* parent) : QTranslator(parent), catalogue_(catalogue) {}
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override
+    {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
+            return {};
+        return catalogue_.translate("QFileDialog", sourceText, disambiguation, n);
+    }
+    [[nodiscard]] bool isEmpty() const override { return false; }
+
+private:
+    const QTranslator& catalogue_;
+};
+
+} // namespace
+
 void LoadRussianTranslations(QApplication& app)
 {
     // The whole interface is Russian whatever the system's language is.
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
+    if (!translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        std::fprintf(stderr, "tovu: Qt's Russian translations (qtbase_ru) were not found\n");
         delete translator;
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+    // Owned by the catalogue it reads, so it goes with it.
+    QCoreApplication::installTranslator(new TFileKindTranslator(*translator, translator));
 }
 
 std::vector<std::string> ProgramArguments(int argc, const char* const argv[])

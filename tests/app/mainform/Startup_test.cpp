@@ -2,7 +2,10 @@
 // command line.
 #include "AppStartup.h"
 
+#include <QAbstractFileIconProvider>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,9 @@ TEST(Startup, QtsOwnTextsAreRussian)
 {
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
     EXPECT_EQ(QCoreApplication::translate("QFontDialog", "Select Font"), QStringLiteral("Выбор шрифта"));
+    // The file dialogs name a folder's kind in their list as well.
+    EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(QDir::tempPath())).toStdString(), "Папка");
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Drive").toStdString(), "Диск");
 }
 
 TEST(Startup, ArgumentsAreTakenByteForByte)
