@@ -13,6 +13,7 @@
 
 #include <QLabel>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -32,12 +33,17 @@ public:
 
     bool Confirm(const std::string& message) override
     {
+        BeforeBox();
         return dialogs_.MessageDlgEx(parent_, ToQString(message), TMsgDlgType::Confirmation, mbYes | mbNo) == mbYes;
     }
     void Inform(const std::string& message) override
     {
+        BeforeBox();
         dialogs_.MessageDlgEx(parent_, ToQString(message), TMsgDlgType::Information, mbOK);
     }
+
+    // Runs before each box, while the window looks on.
+    std::function<void()> BeforeBox = [] {};
 
 private:
     TDialogHost& dialogs_;
@@ -84,17 +90,27 @@ public:
         editor_.OnMoveCursor = std::move(moveCursor_);
         editor_.OnSelectionChange = std::move(selectionChange_);
         editor_.OnUndoChange = std::move(undoChange_);
-        if (editor_.OnMoveCursor)
-            editor_.OnMoveCursor(editor_);
-        if (editor_.OnSelectionChange)
-            editor_.OnSelectionChange(editor_);
-        if (editor_.OnUndoChange)
-            editor_.OnUndoChange(editor_, editor_.CanUndo(), editor_.CanRedo());
+        Notify(editor_, editor_.OnMoveCursor, editor_.OnSelectionChange, editor_.OnUndoChange);
     }
+    // The window catches up with the editor once, the events still held: a box is about to be
+    // read over it.
+    void CatchUp() const { Notify(editor_, moveCursor_, selectionChange_, undoChange_); }
     TEditorEventsHeld(const TEditorEventsHeld&) = delete;
     TEditorEventsHeld& operator=(const TEditorEventsHeld&) = delete;
 
 private:
+    static void Notify(zt::TztCustomMemo& editor, const zt::TztCustomMemo::TNotifyEvent& moveCursor,
+                       const zt::TztCustomMemo::TNotifyEvent& selectionChange,
+                       const zt::TztCustomMemo::TUndoChangeEvent& undoChange)
+    {
+        if (moveCursor)
+            moveCursor(editor);
+        if (selectionChange)
+            selectionChange(editor);
+        if (undoChange)
+            undoChange(editor, editor.CanUndo(), editor.CanRedo());
+    }
+
     zt::TztCustomMemo& editor_;
     zt::TztCustomMemo::TNotifyEvent moveCursor_;
     zt::TztCustomMemo::TNotifyEvent selectionChange_;
@@ -179,6 +195,10 @@ void TFormSearch::ReplaceDialog1Replace()
     std::optional<TEditorEventsHeld> held;
     if (all)
         held.emplace(form_.Editor());
+    boxes.BeforeBox = [&held] {
+        if (held)
+            held->CatchUp();
+    };
     const authoring::TSearchResult result = authoring::Replace(editor, boxes, SearchOf(*replaceDialog_), replaceText, all);
     held.reset();
     // The editor took the focus with the replacement: its window comes to the front, the dialog

@@ -48,6 +48,7 @@ TMsgDlgBtn TScriptedDialogHost::MessageDlgEx(QWidget* parent, const QString& tex
                                              TMsgDlgButtons buttons) {
     Boxes.push_back({text, type, buttons, parent});
     if (type == TMsgDlgType::Error) Errors.push_back(text);
+    if (OnBox) OnBox(Boxes.back());
     if ((buttons & kAllButtons & ~mbOK) == 0) return mbOK;
     if (answers_.empty()) {
         ADD_FAILURE() << "no answer for the box " << text.toStdString();

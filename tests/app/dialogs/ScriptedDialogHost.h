@@ -46,6 +46,8 @@ public:
     std::vector<TBox> Boxes;
     // The texts of the error boxes among them.
     std::vector<QString> Errors;
+    // Looks at the window while a box is up, before it is answered.
+    std::function<void(const TBox&)> OnBox;
     [[nodiscard]] std::size_t Pending() const noexcept { return acts_.size() + answers_.size(); }
 
     // What the font dialog answers; the times it was asked and the font it was offered last.

@@ -354,6 +354,39 @@ TEST_F(SearchTest, ReplaceAllFromTheMiddleAsksOnceThenCountsEveryReplacement)
     }
 }
 
+// The user reads the question and the count over the window: its status line and commands show
+// the text as it stands then, not as it stood before replacing began.
+TEST_F(SearchTest, WhileReplaceAllAsksTheWindowShowsWhereTheCaretStands)
+{
+    SetText({"x1", "x2"});
+    Form().Editor().MoveCaret(0, 1);
+    Form().Editor().ResetSelection();
+    Form().Editor().MoveCaret(1, 1);
+    Form().Editor().ExtendSelection();
+    std::vector<QString> statuses;
+    std::vector<bool> cutEnabled;
+    std::vector<bool> undoEnabled;
+    dialogs_.OnBox = [&](const test::TScriptedDialogHost::TBox&) {
+        statuses.push_back(Status());
+        cutEnabled.push_back(Form().Item("CutMI")->isEnabled());
+        undoEnabled.push_back(Form().Item("UndoMI")->isEnabled());
+    };
+    dialogs_.Answer(mbYes);
+    TReplaceDialog& replace = OpenReplace();
+    Fill(replace, "FindEdit", QStringLiteral("x"));
+    Fill(replace, "ReplaceEdit", QStringLiteral("yy"));
+    Click(replace, "ReplaceAllBtn");
+    dialogs_.OnBox = {};
+
+    ASSERT_EQ(statuses.size(), 2u);
+    // The question: after the replacement on the second line; the count: at the start.
+    EXPECT_EQ(statuses[0].toStdString(), "Строка: 2    Позиция: 3");
+    EXPECT_EQ(statuses[1].toStdString(), "Строка: 1    Позиция: 1");
+    EXPECT_EQ(cutEnabled, (std::vector<bool>{false, false}));
+    EXPECT_EQ(undoEnabled, (std::vector<bool>{true, true}));
+    EXPECT_EQ(Status().toStdString(), "Строка: 1    Позиция: 1");
+}
+
 TEST_F(SearchTest, ReplaceAllStartedAtTheTopCountsWithoutAQuestion)
 {
     SetText({"ab ab", "ab"});
