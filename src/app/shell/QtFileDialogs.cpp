@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "FileListTexts.h"
 #include "PicturePreview.h"
 #include "ztFileFilter.h"
 
@@ -40,6 +41,7 @@ void propose(QFileDialog& dialog, const zt::TztFileDialog& d) {
 std::unique_ptr<QFileDialog> BuildFileDialog(TFileDialogKind kind, const zt::TztFileDialog& d, QWidget* parent) {
     auto dialog = std::make_unique<QFileDialog>(parent);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
+    UseFileListTexts(*dialog);
     dialog->setWindowTitle(QString::fromStdString(d.Title));
     if (kind == TFileDialogKind::Open) {
         dialog->setAcceptMode(QFileDialog::AcceptOpen);
