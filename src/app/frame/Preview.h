@@ -44,13 +44,6 @@ std::optional<std::string> Preview(const TPreviewSteps& steps);
 // ASCII reads the same either way and follows the document.
 [[nodiscard]] bool PageIsUtf8(std::string_view bytes, bool documentUtf8) noexcept;
 
-// How many bytes of a page may hold its charset declaration, by the HTML rules.
-inline constexpr std::size_t kCharsetScanBytes = 1024;
-
-// The encoding that the first <meta> tag naming one declares in the head of a page (in
-// charset="..." or in content="text/html; charset=..."), in lower case; empty when none does.
-[[nodiscard]] std::string DeclaredCharset(std::string_view page);
-
 // What the status bar says of a page whose <meta> declares UTF-8 while the document is written in
 // Windows-1251, or the other way round: the browser follows the declaration, and its letters
 // beyond ASCII come out wrong. Empty when the two agree or the page declares no encoding of these.

@@ -2,6 +2,7 @@
 #include "FormPreview.h"
 
 #include "BrowserPane.h"
+#include "CharsetDeclaration.h"
 #include "FileHistory.h"
 #include "FormDocuments.h"
 #include "MainForm.h"
@@ -64,7 +65,7 @@ public:
 
 [[nodiscard]] std::string ReadHead(const std::string& path)
 {
-    std::string head(kCharsetScanBytes, '\0');
+    std::string head(utf8::kCharsetScanBytes, '\0');
     std::ifstream in(path, std::ios::binary);
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<std::size_t>(in.gcount()));

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <utility>
 
+#include "CharsetDeclaration.h"
 #include "Utf16.h"
 #include "utf8.h"
 #include "ztAtomicFile.h"
@@ -117,7 +118,10 @@ bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* 
     // sequence, and a character the code page lacks is followed by white space (or nothing) at a
     // line's end either way, so CR LF breaks in their place would give the same answer and the
     // same conversion.
-    doc.IsUtf8 = utf8::IsUtf8Text(bytes);
+    // Plain ASCII reads the same in both encodings; a page that declares UTF-8 is written in it,
+    // so that the letters typed into it later match its declaration.
+    const utf8::Utf8Class kind = utf8::ClassifyUtf8(bytes);
+    doc.IsUtf8 = kind == utf8::kWellFormedUtf8 || (kind == utf8::kPlainAscii && utf8::DeclaresUtf8(bytes));
     if (doc.IsUtf8) bytes = utf8::Utf8ToCodePage(bytes, doc.Mode, &doc.Replaced);
     doc.Lines = SplitLines(bytes);
     out = std::move(doc);

@@ -36,9 +36,10 @@ struct TDocumentText {
 // Reads path: the bytes up to the first NUL (a binary file opens as far as its text goes); a
 // well-formed UTF-8 text is converted to the code page with the replacement that the file's
 // extension chooses, anything else is taken byte for byte, and the result is split into lines
-// once. A file that starts with a UTF-16 byte-order mark is UTF-16 text, converted the same way
-// (up to a U+0000, its binary data). Only a regular file is read (a pipe or device would never end). False when the file cannot be read, with the reason
-// in *error when given.
+// once. Plain ASCII is a code-page document unless it declares UTF-8 in a <meta> tag. A file that
+// starts with a UTF-16 byte-order mark is UTF-16 text, converted the same way (up to a U+0000, its
+// binary data). Only a regular file is read (a pipe or device would never end). False when the
+// file cannot be read, with the reason in *error when given.
 bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* error = nullptr);
 
 // The bytes a document is written as: editorText (lines each followed by CR LF) with the style's

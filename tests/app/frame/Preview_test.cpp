@@ -121,25 +121,6 @@ TEST(Preview, PageEncodingFollowsTheBytesAndPlainAsciiTheDocument)
         EXPECT_EQ(PageIsUtf8(c.Bytes, c.DocumentUtf8), c.Utf8) << c.Bytes;
 }
 
-TEST(Preview, DeclaredCharsetIsTheFirstMetaThatNamesOne)
-{
-    const std::pair<std::string, const char*> cases[] = {
-        {"<meta charset=\"UTF-8\">", "utf-8"},
-        {"<META CHARSET=utf8>", "utf8"},
-        {"<meta charset = 'windows-1251' />", "windows-1251"},
-        {"<meta charset=cp1251/>", "cp1251"},
-        {"<meta name=viewport content=x><meta http-equiv=\"Content-Type\" content=\"text/html; charset=Windows-1251\">",
-         "windows-1251"},
-        {"<meta content=\"text/html;charset=koi8-r\" http-equiv=content-type>", "koi8-r"},
-        {"<meta name=description content=\"the charset of the page\"><meta charset=utf-8>", "utf-8"},
-        {"<p>charset=utf-8</p>", ""},
-        {"", ""},
-        {std::string(1100, ' ') + "<meta charset=utf-8>", ""},
-    };
-    for (const auto& [page, charset] : cases)
-        EXPECT_EQ(DeclaredCharset(page), charset) << page;
-}
-
 TEST(Preview, CharsetMismatchIsToldOnlyWhenTheDeclarationContradictsTheDocument)
 {
     EXPECT_EQ(CharsetMismatchText("<meta charset=utf-8>", false),

@@ -85,6 +85,30 @@ TEST_F(DocumentsTest, Utf8FileWithLfBreaksIsSavedAsUtf8WithLfBreaks)
     EXPECT_EQ(bytes.substr(0, 3), kMirUtf8.substr(0, 3)) << "no byte-order mark";
 }
 
+TEST_F(DocumentsTest, PlainAsciiPageThatDeclaresUtf8TakesCyrillicInUtf8)
+{
+    // Only a page of plain ASCII follows its declaration; one without stays in the code page.
+    const std::string head = "<html><head><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">\r\n";
+    const std::string declared = WriteFile("declared.html", head + "<p></p>\r\n");
+    const std::string plain = WriteFile("plain.html", "<p></p>\r\n");
+    Start({declared});
+    EXPECT_TRUE(Form().IsUtf8());
+    EXPECT_EQ(Utf8(Form().windowTitle()), "Web-страница: " + declared + " (UTF-8)");
+    FocusEditor();
+    Press(Qt::Key_Down);
+    Type(QStringLiteral("Мир"));
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ReadFile(declared), head + kMirUtf8 + "<p></p>\r\n");
+
+    Start({plain});
+    EXPECT_FALSE(Form().IsUtf8());
+    EXPECT_EQ(Utf8(Form().windowTitle()), "Web-страница: " + plain);
+    FocusEditor();
+    Type(QStringLiteral("Мир"));
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ReadFile(plain), kMir1251 + "<p></p>\r\n");
+}
+
 TEST_F(DocumentsTest, CaptionNamesTheDocumentAndShowsBracketedStarsAsWritten)
 {
     std::filesystem::create_directory(PathOf("[*]"));

@@ -153,6 +153,15 @@ TEST_F(DocumentFile, LinesAreSplitOnceWhateverTheFileBreaksAre) {
         // Only a mark at the very start is the signature; one after a break is a character.
         {"bom.html", "\n\xEF\xBB\xBFx\n", true, {"", "&#65279;x"}, 1},
         {"ascii.html", "a\nb", false, {"a", "b"}, 0},
+        // Plain ASCII follows a declaration of UTF-8 in its first kilobyte, in any letter case; a
+        // file with other bytes follows its bytes whatever it declares.
+        {"meta.html", "<meta charset=\"UTF-8\">\n<p>a</p>", true, {"<meta charset=\"UTF-8\">", "<p>a</p>"}, 0},
+        {"equiv.htm", "<META HTTP-EQUIV=Content-Type CONTENT='text/html; charset=utf-8'>", true,
+         {"<META HTTP-EQUIV=Content-Type CONTENT='text/html; charset=utf-8'>"}, 0},
+        {"late.html", std::string(1100, ' ') + "<meta charset=utf-8>", false,
+         {std::string(1100, ' ') + "<meta charset=utf-8>"}, 0},
+        {"cp.html", "<meta charset=windows-1251>", false, {"<meta charset=windows-1251>"}, 0},
+        {"cp-text.html", "<meta charset=utf-8>\n" + kPrivetCp1251, false, {"<meta charset=utf-8>", kPrivetCp1251}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
