@@ -103,6 +103,7 @@ bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* 
         std::string text;
         if (fromUtf16(std::string_view(bytes).substr(2), order, doc, text)) {
             doc.LineBreak = LineBreakOf(text);
+            doc.FinalBreak = doc.Truncated || EndsWithLineBreak(text);
             doc.Lines = SplitLines(text);
             out = std::move(doc);
             return true;
@@ -114,6 +115,8 @@ bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* 
         }
     }
     doc.LineBreak = LineBreakOf(bytes);
+    // Text cut at a NUL did not end there: only a file's own end says whether it had a break.
+    doc.FinalBreak = doc.Truncated || EndsWithLineBreak(bytes);
     // The bytes are classified as they are: line breaks are ASCII and never part of a multi-byte
     // sequence, and a character the code page lacks is followed by white space (or nothing) at a
     // line's end either way, so CR LF breaks in their place would give the same answer and the
@@ -128,8 +131,9 @@ bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* 
     return true;
 }
 
-std::string DocumentBytes(std::string_view editorText, bool isUtf8, TLineBreak style, utf8::Utf16Order utf16) {
-    std::string text = WithLineBreaks(editorText, style);
+std::string DocumentBytes(std::string_view editorText, bool isUtf8, TLineBreak style, utf8::Utf16Order utf16,
+                          bool finalBreak) {
+    std::string text = WithLineBreaks(editorText, style, finalBreak);
     if (utf16 != utf8::Utf16Order::None)
         return std::string(utf8::Utf16Mark(utf16)) + utf8::WideToUtf16(utf8::CodePageToWide(text), utf16);
     return isUtf8 ? utf8::CodePageToUtf8(text) : text;

@@ -23,6 +23,10 @@ struct TDocumentText {
     // A UTF-16 file, in the order its byte-order mark gives.
     utf8::Utf16Order Utf16 = utf8::Utf16Order::None;
     TLineBreak LineBreak = TLineBreak::CrLf;
+    // The file's last line ended with a line break. A file without one (as Windows Notepad writes
+    // them, or an empty one) is written back without one, so that an unedited save gives its
+    // bytes again. True for text cut at a NUL, which did not end there.
+    bool FinalBreak = true;
     // The file went on past a NUL byte, which the editor cannot hold: the lines are only the text
     // before it, and writing them back would destroy the rest.
     bool Truncated = false;
@@ -43,10 +47,10 @@ struct TDocumentText {
 bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* error = nullptr);
 
 // The bytes a document is written as: editorText (lines each followed by CR LF) with the style's
-// line breaks, converted to UTF-8 when isUtf8, without a byte-order mark; or, for a UTF-16
-// document, its mark and the text in its byte order.
+// line breaks, the last line's left out when finalBreak is false, converted to UTF-8 when isUtf8,
+// without a byte-order mark; or, for a UTF-16 document, its mark and the text in its byte order.
 [[nodiscard]] std::string DocumentBytes(std::string_view editorText, bool isUtf8, TLineBreak style,
-                                        utf8::Utf16Order utf16 = utf8::Utf16Order::None);
+                                        utf8::Utf16Order utf16 = utf8::Utf16Order::None, bool finalBreak = true);
 
 // Writes DocumentBytes to path (ReplaceFileContents). False on failure, with the errno value in
 // *errorCode when given.

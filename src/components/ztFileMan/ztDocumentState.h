@@ -28,6 +28,8 @@ struct DocumentState {
     bool IsUtf8 = false;
     utf8::Utf16Order Utf16 = utf8::Utf16Order::None;
     TLineBreak LineBreak = TLineBreak::CrLf;
+    // The file's last line ended with a line break (TDocumentText::FinalBreak).
+    bool FinalBreak = true;
     // The text is only the part of its file before a NUL byte (TDocumentText::Truncated).
     bool Truncated = false;
     // The file as it was when last read or written, to tell another program's changes.

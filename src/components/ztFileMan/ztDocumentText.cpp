@@ -32,7 +32,12 @@ TLineBreak LineBreakOf(std::string_view bytes) noexcept {
                                                                                                     : TLineBreak::CrLf;
 }
 
-std::string WithLineBreaks(std::string_view crlfText, TLineBreak style) {
+bool EndsWithLineBreak(std::string_view text) noexcept {
+    return !text.empty() && (text.back() == '\r' || text.back() == '\n');
+}
+
+std::string WithLineBreaks(std::string_view crlfText, TLineBreak style, bool finalBreak) {
+    if (!finalBreak && crlfText.ends_with("\r\n")) crlfText.remove_suffix(2);
     if (style == TLineBreak::CrLf) return std::string(crlfText);
     std::string out;
     out.reserve(crlfText.size());

@@ -21,7 +21,11 @@ namespace zt {
 // every break is a lone LF, CrLf otherwise.
 [[nodiscard]] TLineBreak LineBreakOf(std::string_view bytes) noexcept;
 
-// Editor text (lines each followed by CR LF) with its breaks in the given style.
-[[nodiscard]] std::string WithLineBreaks(std::string_view crlfText, TLineBreak style);
+// Whether text ends with a line break (CR or LF); false for no text at all.
+[[nodiscard]] bool EndsWithLineBreak(std::string_view text) noexcept;
+
+// Editor text (lines each followed by CR LF) with its breaks in the given style; without the last
+// line's break when finalBreak is false.
+[[nodiscard]] std::string WithLineBreaks(std::string_view crlfText, TLineBreak style, bool finalBreak = true);
 
 }  // namespace zt

@@ -19,6 +19,7 @@ DocumentState TztEditorDocument::Pack() {
     s.IsUtf8 = IsUtf8;
     s.Utf16 = Utf16;
     s.LineBreak = LineBreak;
+    s.FinalBreak = FinalBreak;
     s.Truncated = Truncated;
     s.Stamp = Stamp;
     if (editor_.UndoList() == history_.get()) editor_.SetUndoList(nullptr);
@@ -61,6 +62,7 @@ void TztEditorDocument::Unpack(DocumentState state, bool newDocumentUtf8) {
         IsUtf8 = newDocumentUtf8;
         Utf16 = utf8::Utf16Order::None;
         LineBreak = TLineBreak::CrLf;
+        FinalBreak = true;
         Truncated = false;
         Stamp = {};
         install(freshHistory());
@@ -69,6 +71,7 @@ void TztEditorDocument::Unpack(DocumentState state, bool newDocumentUtf8) {
         IsUtf8 = state.IsUtf8;
         Utf16 = state.Utf16;
         LineBreak = state.LineBreak;
+        FinalBreak = state.FinalBreak;
         Truncated = state.Truncated;
         Stamp = state.Stamp;
         install(state.UndoList ? std::move(state.UndoList) : freshHistory());
@@ -81,6 +84,7 @@ void TztEditorDocument::takeFile(TDocumentText file, int col, int line) {
     IsUtf8 = file.IsUtf8;
     Utf16 = file.Utf16;
     LineBreak = file.LineBreak;
+    FinalBreak = file.FinalBreak;
     Truncated = file.Truncated;
     Stamp = file.Stamp;
     install(freshHistory());
@@ -95,6 +99,7 @@ DocumentState TztEditorDocument::Load(TDocumentText file) {
     s.IsUtf8 = file.IsUtf8;
     s.Utf16 = file.Utf16;
     s.LineBreak = file.LineBreak;
+    s.FinalBreak = file.FinalBreak;
     s.Truncated = file.Truncated;
     s.Stamp = file.Stamp;
     takeFile(std::move(file), 0, 0);
@@ -106,6 +111,7 @@ void TztEditorDocument::Clear(bool utf8) {
     IsUtf8 = utf8;
     Utf16 = utf8::Utf16Order::None;
     LineBreak = TLineBreak::CrLf;
+    FinalBreak = true;
     Truncated = false;
     Stamp = {};
 }
@@ -116,7 +122,9 @@ void TztEditorDocument::DropHistory() noexcept {
 }
 
 bool TztEditorDocument::Save(const std::string& path, int* errorCode) const {
-    return ReplaceFileContents(path, DocumentBytes(editor_.TextWithoutPadding(), IsUtf8, LineBreak, Utf16), errorCode,
+    return ReplaceFileContents(path,
+                               DocumentBytes(editor_.TextWithoutPadding(), IsUtf8, LineBreak, Utf16, FinalBreak),
+                               errorCode,
                                Writer ? *Writer : SystemFileWriter());
 }
 

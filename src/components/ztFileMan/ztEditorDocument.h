@@ -24,6 +24,8 @@ public:
     // A UTF-16 file's byte order: it is written back in it, with its mark.
     utf8::Utf16Order Utf16 = utf8::Utf16Order::None;
     TLineBreak LineBreak = TLineBreak::CrLf;
+    // The file's last line ended with a break; new documents end every line with one.
+    bool FinalBreak = true;
     // Only the part of the file before a NUL byte is in the editor: the file must not be
     // overwritten unasked.
     bool Truncated = false;

@@ -206,6 +206,7 @@ bool TztFileMan::RestoreTabState(DocumentState& state) {
     state.IsUtf8 = r.State.IsUtf8;
     state.Utf16 = r.State.Utf16;
     state.LineBreak = r.State.LineBreak;
+    state.FinalBreak = r.State.FinalBreak;
     state.Truncated = r.State.Truncated;
     state.Stamp = r.State.Stamp;
     state.UndoList = std::move(r.State.UndoList);

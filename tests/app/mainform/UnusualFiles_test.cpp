@@ -66,20 +66,23 @@ TEST_F(DocumentsTest, ABinaryFileWarnsIsMarkedAndCtrlSAsksForAName)
 
 TEST_F(DocumentsTest, AUtf16FileIsShownLikeAnyPageAndSavedBackInUtf16)
 {
-    // "<p>Мир</p>" with CR LF, as Windows Notepad saves "Unicode".
-    const std::string little = std::string("\xFF\xFE<\0p\0>\0\x1C\x04\x38\x04\x40\x04<\0/\0p\0>\0\r\0\n\0", 26);
-    const std::string path = WriteFile("notepad.html", little);
-    Start({path});
-    EXPECT_EQ(EditorText(), "<p>\xCC\xE8\xF0</p>\r\n");
-    EXPECT_EQ(Form().windowTitle().toStdString(), "Web-страница: " + path + " (UTF-16)");
-    // Saved without an edit: the same bytes.
-    Press(Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(ReadFile(path), little);
+    // "<p>Мир</p>" as Windows Notepad saves "Unicode": with no line break at the end, and with CR LF.
+    const std::string page = std::string("\xFF\xFE<\0p\0>\0\x1C\x04\x38\x04\x40\x04<\0/\0p\0>\0", 22);
+    for (const std::string& little : {page, page + std::string("\r\0\n\0", 4)}) {
+        SCOPED_TRACE(little.size());
+        const std::string path = WriteFile("notepad.html", little);
+        Start({path});
+        EXPECT_EQ(EditorText(), "<p>\xCC\xE8\xF0</p>\r\n");
+        EXPECT_EQ(Form().windowTitle().toStdString(), "Web-страница: " + path + " (UTF-16)");
+        // Saved without an edit: the same bytes.
+        Press(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(ReadFile(path), little);
 
-    Type(QStringLiteral("я"));
-    Press(Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(ReadFile(path), std::string("\xFF\xFE\x4F\x04", 4) + little.substr(2));
-    EXPECT_TRUE(Script.Shown().empty());
+        Type(QStringLiteral("я"));
+        Press(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(ReadFile(path), std::string("\xFF\xFE\x4F\x04", 4) + little.substr(2));
+        EXPECT_TRUE(Script.Shown().empty());
+    }
 }
 
 TEST_F(DocumentsTest, SaveAsOntoAFileAnotherTabHoldsAsksAndLeavesOneTabOnIt)

@@ -34,7 +34,7 @@ protected:
     // Reads the file and writes the editor text straight back.
     std::string RoundTrip(const std::string& name, const std::string& bytes) {
         const TDocumentText doc = Read(name, bytes);
-        EXPECT_TRUE(WriteDocumentFile(dir / name, TextOf(doc), doc.IsUtf8, doc.LineBreak));
+        WriteBytes(dir / name, DocumentBytes(TextOf(doc), doc.IsUtf8, doc.LineBreak, doc.Utf16, doc.FinalBreak));
         return ReadBytes(dir / name);
     }
     TempFolder dir;
@@ -81,8 +81,11 @@ TEST_F(DocumentFile, LineBreakStyleIsKept) {
         {"crlf", "a\r\nb\r\n", TLineBreak::CrLf, "a\r\nb\r\n"},
         {"mixed", "a\r\nb\nc\r", TLineBreak::CrLf, "a\r\nb\r\nc\r\n"},
         {"lone-cr", "a\rb\r", TLineBreak::CrLf, "a\r\nb\r\n"},
-        {"no-break", "abc", TLineBreak::CrLf, "abc\r\n"},
-        {"empty", "", TLineBreak::CrLf, "\r\n"},
+        // A last line without a break stays without one; so does an empty file.
+        {"no-break", "abc", TLineBreak::CrLf, "abc"},
+        {"no-break-lf", "a\nb", TLineBreak::Lf, "a\nb"},
+        {"no-break-utf8", kPrivetUtf8, TLineBreak::CrLf, kPrivetUtf8},
+        {"empty", "", TLineBreak::CrLf, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,25 +175,34 @@ TEST_F(DocumentFile, LinesAreSplitOnceWhateverTheFileBreaksAre) {
     }
 }
 
-// "<p>Привет</p>" and a second line, in UTF-16 of the order, with its mark.
-std::string Utf16Page(utf8::Utf16Order order, const std::u16string& breakText = u"\r\n") {
-    const std::u16string text = u"<p>\u041F\u0440\u0438\u0432\u0435\u0442</p>" + breakText + u"second" + breakText;
+// "<p>Привет</p>" and a second line, in UTF-16 of the order, with its mark; the second line's
+// break is finalBreak.
+std::string Utf16Page(utf8::Utf16Order order, const std::u16string& breakText, const std::u16string& finalBreak) {
+    const std::u16string text = u"<p>\u041F\u0440\u0438\u0432\u0435\u0442</p>" + breakText + u"second" + finalBreak;
     return std::string(utf8::Utf16Mark(order)) + utf8::WideToUtf16(text, order);
 }
 
 TEST_F(DocumentFile, Utf16TextOpensInTheCodePageAndSavesTheSameBytes) {
     for (const utf8::Utf16Order order : {utf8::Utf16Order::LittleEndian, utf8::Utf16Order::BigEndian}) {
         for (const std::u16string breakText : {u"\r\n", u"\n"}) {
-            SCOPED_TRACE(std::to_string(static_cast<int>(order)) + (breakText == u"\n" ? " LF" : " CR LF"));
-            const std::string bytes = Utf16Page(order, breakText);
-            const TDocumentText doc = Read("u16.html", bytes);
-            EXPECT_EQ(doc.Utf16, order);
-            EXPECT_FALSE(doc.IsUtf8);
-            EXPECT_FALSE(doc.Truncated);
-            EXPECT_EQ(doc.LineBreak, breakText == u"\n" ? TLineBreak::Lf : TLineBreak::CrLf);
-            EXPECT_EQ(doc.Lines, (std::vector<std::string>{"<p>" + kPrivetCp1251 + "</p>", "second"}));
-            EXPECT_EQ(DocumentBytes(TextOf(doc), doc.IsUtf8, doc.LineBreak, doc.Utf16), bytes);
+            for (const std::u16string finalBreak : {breakText, std::u16string()}) {
+                SCOPED_TRACE(std::to_string(static_cast<int>(order)) + (breakText == u"\n" ? " LF" : " CR LF") +
+                             (finalBreak.empty() ? ", none at the end" : ""));
+                const std::string bytes = Utf16Page(order, breakText, finalBreak);
+                const TDocumentText doc = Read("u16.html", bytes);
+                EXPECT_EQ(doc.Utf16, order);
+                EXPECT_FALSE(doc.IsUtf8);
+                EXPECT_FALSE(doc.Truncated);
+                EXPECT_EQ(doc.LineBreak, breakText == u"\n" ? TLineBreak::Lf : TLineBreak::CrLf);
+                EXPECT_EQ(doc.FinalBreak, !finalBreak.empty());
+                EXPECT_EQ(doc.Lines, (std::vector<std::string>{"<p>" + kPrivetCp1251 + "</p>", "second"}));
+                EXPECT_EQ(RoundTrip("u16.html", bytes), bytes);
+            }
         }
+        // A file of nothing but its mark is an empty document, and is written back as its mark.
+        const std::string empty(utf8::Utf16Mark(order));
+        EXPECT_EQ(Read("empty16.html", empty).Lines, std::vector<std::string>{""});
+        EXPECT_EQ(RoundTrip("empty16.html", empty), empty);
     }
 }
 

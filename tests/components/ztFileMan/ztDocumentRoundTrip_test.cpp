@@ -51,19 +51,23 @@ TEST(DocumentRoundTrip, AnyTextInAnyEncodingReadsAndWritesBackTheSame) {
         const std::vector<std::string> lines = RandomLines(rng);
         const std::string text = JoinLines(lines);
         const TFormat& format = formats[seed % std::size(formats)];
+        // Every other file ends without a line break, unless its last line is empty (a break
+        // there is what makes that line).
+        const bool finalBreak = seed % 4 < 2 || lines.back().empty();
         // Code-page bytes that happen to be well-formed UTF-8 are read as UTF-8, by design.
         if (!format.IsUtf8 && format.Utf16 == utf8::Utf16Order::None && utf8::IsUtf8Text(text)) continue;
         SCOPED_TRACE("seed " + std::to_string(seed));
-        const std::string bytes = DocumentBytes(text, format.IsUtf8, format.LineBreak, format.Utf16);
+        const std::string bytes = DocumentBytes(text, format.IsUtf8, format.LineBreak, format.Utf16, finalBreak);
         const std::string path = dir / ("page" + std::to_string(seed) + ".txt");
         WriteBytes(path, bytes);
         TDocumentText doc;
         ASSERT_TRUE(ReadDocumentFile(path, doc));
         EXPECT_EQ(doc.Lines, lines);
         EXPECT_EQ(doc.Utf16, format.Utf16);
+        EXPECT_EQ(doc.FinalBreak, finalBreak);
         EXPECT_FALSE(doc.Truncated);
         EXPECT_EQ(doc.Replaced, 0u);
-        EXPECT_EQ(DocumentBytes(JoinLines(doc.Lines), doc.IsUtf8, doc.LineBreak, doc.Utf16), bytes);
+        EXPECT_EQ(DocumentBytes(JoinLines(doc.Lines), doc.IsUtf8, doc.LineBreak, doc.Utf16, doc.FinalBreak), bytes);
     }
 }
 

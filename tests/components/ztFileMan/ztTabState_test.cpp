@@ -12,7 +12,8 @@ namespace {
 using TabState = DocumentWindow;
 
 TEST_F(TabState, LeavingAndEnteringBringsBackTextCaretFlagsAndHistory) {
-    const std::string file = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\nsecond line\nthird\n";
+    // LF breaks, and none after the last line.
+    const std::string file = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\nsecond line\nthird";
     ASSERT_TRUE(OpenNew("u.html", file));
     Place(6, 0);
     editor.InsertText(" one");
@@ -41,6 +42,7 @@ TEST_F(TabState, LeavingAndEnteringBringsBackTextCaretFlagsAndHistory) {
     EXPECT_TRUE(editor.SelectionEmpty());
     EXPECT_TRUE(h().IsUtf8());
     EXPECT_EQ(h().Document().LineBreak, TLineBreak::Lf);
+    EXPECT_FALSE(h().Document().FinalBreak);
     EXPECT_TRUE(fm.Modified());
     EXPECT_EQ(modifiedMark, "*");
     EXPECT_EQ(fm.FileName(), dir / "u.html");
@@ -55,6 +57,7 @@ TEST_F(TabState, LeavingAndEnteringBringsBackTextCaretFlagsAndHistory) {
     EXPECT_EQ(JoinLines(saved.Lines), "\xCF\xF0\xE8\xE2\xE5\xF2 one\r\nsecond line\r\ntwo third\r\n");
     EXPECT_TRUE(saved.IsUtf8);
     EXPECT_EQ(saved.LineBreak, TLineBreak::Lf);
+    EXPECT_FALSE(saved.FinalBreak);
 
     // The history is this document's: redo and undo walk its own edits.
     editor.Redo();
