@@ -26,8 +26,7 @@ QString FileSizeText(qint64 bytes) {
 
 QVariant TFileListTexts::data(const QModelIndex& index, int role) const {
     const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-    if (role != Qt::DisplayRole || files == nullptr || !index.isValid())
-        return QIdentityProxyModel::data(index, role);
+    if (role != Qt::DisplayRole || files == nullptr || !index.isValid()) return QIdentityProxyModel::data(index, role);
     const QModelIndex source = mapToSource(index);
     switch (index.column()) {
         case kSizeColumn:

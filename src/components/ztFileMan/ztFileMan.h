@@ -115,6 +115,8 @@ private:
     [[nodiscard]] int currentIndex() const noexcept;
     [[nodiscard]] bool isUntouchedSinglePage() const noexcept;
     [[nodiscard]] bool mayKeepName();
+    // The extension a name chosen without one gets.
+    [[nodiscard]] std::string saveExtension() const;
     // The tab other than the current one whose document is target, -1 when none.
     [[nodiscard]] int otherTabOf(const std::string& target) const;
     void releaseTab(int index);

@@ -7,12 +7,14 @@
 namespace zt {
 
 bool TztFileMan::ExecuteSave(bool useCurrentName, const std::string& proposedName) {
-    const std::string defaultExt = FileExt(DefaultExt);
+    const std::string defaultExt = saveExtension();
     saveDialog_.FileName = proposedName.empty() ? fileName_ : proposedName;
-    // The dialog adds the default extension itself, so it is offered without it.
-    if (!defaultExt.empty() && FileExt(saveDialog_.FileName) == defaultExt)
+    // The dialog adds the default extension itself, so it is offered without it; any other
+    // extension stays in sight.
+    if (const std::string pageExt = FileExt(DefaultExt); !pageExt.empty() && FileExt(saveDialog_.FileName) == pageExt)
         saveDialog_.FileName = WithoutExt(saveDialog_.FileName);
     loadDialog(saveDialog_, SaveTitle, SaveOptions);
+    saveDialog_.DefaultExt = defaultExt.empty() ? std::string() : defaultExt.substr(1);
 
     const bool keepName = useCurrentName && !fileName_.empty() && mayKeepName();
     if (!keepName && !dialogs_.ExecuteSave(saveDialog_)) return false;
@@ -46,6 +48,18 @@ bool TztFileMan::SaveFile() {
 }
 
 bool TztFileMan::mayKeepName() { return !OnCanKeepName || OnCanKeepName(*this); }
+
+// The document's own: its file's, or an untitled page's tab's ("Страница1.css"), so that a style
+// sheet or a template named without an extension stays one; else the default extension.
+std::string TztFileMan::saveExtension() const {
+    std::string name = fileName_;
+    if (name.empty()) {
+        const int i = currentIndex();
+        if (i >= 0) name = tabs_->Caption(i);
+    }
+    const std::string own = FileExt(name);
+    return own.empty() ? FileExt(DefaultExt) : own;
+}
 
 int TztFileMan::otherTabOf(const std::string& target) const {
     if (!IsMultiTab()) return -1;

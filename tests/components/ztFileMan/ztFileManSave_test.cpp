@@ -128,6 +128,54 @@ TEST_F(Saving, StyleSheetIsSavedWhenItsTabIsLeft) {
     EXPECT_EQ(Current(), 0);
 }
 
+TEST_F(Saving, ANameChosenWithoutExtensionKeepsTheDocumentsOwn) {
+    // Whichever way the dialog comes (Save, the preview's save, the question before closing),
+    // a style sheet or a template named without an extension stays one.
+    const struct {
+        TNewPageKind kind;
+        const char* ext;
+        const char* via;
+    } cases[] = {
+        {TNewPageKind::Css, "css", "save"},      {TNewPageKind::Css, "css", "question"},
+        {TNewPageKind::Htt, "htt", "preview"},   {TNewPageKind::Htt, "htt", "question"},
+        {TNewPageKind::Html, "html", "preview"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.ext) + " by " + c.via);
+        h().NewPage(c.kind);
+        Type("x");
+        const std::string name = "named" + std::to_string(++n);
+        dialogs.saveAnswers = {dir / name};
+        const std::string via = c.via;
+        if (via == "save") {
+            h().SaveBtnClick();
+        } else if (via == "preview") {
+            EXPECT_TRUE(fm.SaveFile());
+        } else {
+            boxes.answers = {TMsgAnswer::Yes};
+            EXPECT_TRUE(fm.CloseFile());
+        }
+        ASSERT_FALSE(dialogs.saveRuns.empty());
+        EXPECT_EQ(dialogs.saveRuns.back().DefaultExt, c.ext);
+        const fs::path saved = dir / (name + "." + c.ext);
+        EXPECT_EQ(ReadBytes(saved), "x\r\n");
+        if (std::string(c.ext) != "html") EXPECT_FALSE(fs::exists(dir / (name + ".html")));
+    }
+
+    // Save As of a titled sheet too; a file without an extension still gets the default one.
+    ASSERT_TRUE(OpenNew("site.css", "p{}\r\n"));
+    dialogs.saveAnswers = {dir / "copy"};
+    h().SaveAsBtnClick();
+    EXPECT_EQ(dialogs.saveRuns.back().FileName, dir / "site.css");
+    EXPECT_EQ(ReadBytes(dir / "copy.css"), "p{}\r\n");
+    ASSERT_TRUE(OpenNew("README", "r\r\n"));
+    dialogs.saveAnswers = {dir / "readme-copy"};
+    h().SaveAsBtnClick();
+    EXPECT_EQ(dialogs.saveRuns.back().DefaultExt, "html");
+    EXPECT_EQ(ReadBytes(dir / "readme-copy.html"), "r\r\n");
+}
+
 TEST_F(Saving, UnchangedStyleSheetIsNotWrittenWhenItsTabIsLeft) {
     // A read-only sheet without changes: no dialog and no write on any switch.
     ASSERT_TRUE(OpenNew("ro.css", "p{}\r\n"));
