@@ -91,7 +91,8 @@ void reopenFiles(TSettingsRegistry& reg, const TLoadSettingsEvents& events) {
 }
 
 // Reads prefix + 1, prefix + 2, ... until a value is missing, empty or unreadable. Without the
-// key the list gets its default entry, and the key is made for the next run's writing.
+// key the list gets its default entry. The key is left to the writing at exit: made empty now, a
+// run that never closes its window (killed, crashed) would leave the next start an empty list.
 void readList(TSettingsRegistry& reg, std::string_view key, std::string_view prefix, std::string_view defaultEntry,
               std::vector<std::string>& list, int& loadedCount) {
     if (openExisting(reg, key)) {
@@ -109,7 +110,6 @@ void readList(TSettingsRegistry& reg, std::string_view key, std::string_view pre
         }
     } else {
         list.emplace_back(defaultEntry);
-        guarded([&] { reg.OpenKey(KeyPath(key), true); });
     }
     loadedCount = static_cast<int>(list.size());
     guarded([&] { reg.CloseKey(); });

@@ -66,6 +66,17 @@ TEST_F(Store, AnEmptyStoreGivesTheDefaults) {
     EXPECT_EQ(reg.ReadString("File1"), "*.htt|htt|Шаблоны для препроцессора HTT");
 }
 
+TEST_F(Store, AFirstRunThatEndsWithoutClosingLeavesTheDefaultListsToTheNext) {
+    // Killed, crashed or logged out of before its window closed, the first run writes nothing;
+    // reading alone must not leave empty lists in the store for the next start to find.
+    Load();
+    for (const char* key : {"Preprocessors", "Shortcuts"}) EXPECT_FALSE(reg.KeyExists(kBase + key)) << key;
+    TAppSettings next;
+    LoadSettings(reg, next);
+    EXPECT_EQ(next.PreprocessorList, std::vector<std::string>{"*.htt|htt|Шаблоны для препроцессора HTT"});
+    EXPECT_EQ(next.ShortcutList, std::vector<std::string>{"Ctrl+Alt+C|<code>\\c\\s</code>"});
+}
+
 TEST_F(Store, WindowModeIsRestoredOnlyWhenAskedAndOnlyAsOneOrTwo) {
     const struct {
         std::optional<bool> saveWinMode;
