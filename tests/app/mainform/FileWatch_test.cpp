@@ -60,6 +60,27 @@ TEST_F(DocumentsTest, AFileChangedWhileTheWindowIsActiveIsReadAgainAtOnce)
     EXPECT_TRUE(WaitFor([&] { return EditorText() == "<p>third time</p>\r\n"; })) << EditorText();
 }
 
+TEST_F(DocumentsTest, AFileReplacedByARenameOrDeletedAndWrittenAgainIsReadAgain)
+{
+    // A second editor saves by renaming a new file over the old one; git checkout deletes the file
+    // and writes it anew. Either way the file is another one, and the watch must follow the name.
+    const std::string path = WriteFile("page.html", "old\r\n");
+    Start({path});
+    for (const char* text : {"renamed over\r\n", "renamed again\r\n"}) {
+        WriteFile("new.html", text);
+        fs::rename(PathOf("new.html"), path);
+        EXPECT_TRUE(WaitFor([&] { return EditorText() == text; })) << EditorText();
+    }
+    const auto before = fs::last_write_time(path);
+    fs::remove(path);
+    QTest::qWait(20);
+    WriteFile("page.html", "written anew\r\n");
+    fs::last_write_time(path, before + std::chrono::seconds(2));
+    EXPECT_TRUE(WaitFor([&] { return EditorText() == "written anew\r\n"; })) << EditorText();
+    EXPECT_TRUE(Script.Shown().empty()) << "a file that is back is no deleted file";
+    EXPECT_FALSE(FileMan().Modified());
+}
+
 TEST_F(DocumentsTest, AFileChangedUnderChangesAsksWhenTheWindowIsActivated)
 {
     const std::string path = WriteFile("page.html", "old\r\n");
