@@ -30,6 +30,14 @@ std::string asciiLower(std::string_view text) {
 std::string DeclaredCharset(std::string_view page) {
   const std::string head = asciiLower(page.substr(0, kCharsetScanBytes));
   for (std::size_t meta = head.find("<meta"); meta != std::string::npos; meta = head.find("<meta", meta + 1)) {
+    // A tag inside a comment declares nothing, to the browser either ("<!-- <meta ...> -->").
+    if (const std::size_t open = head.rfind("<!--", meta);
+        open != std::string::npos && head.find("-->", open + 4) >= meta) {
+      const std::size_t close = head.find("-->", open + 4);
+      if (close == std::string::npos) break;
+      meta = close;
+      continue;
+    }
     const std::string_view tag = std::string_view(head).substr(meta, head.find('>', meta) - meta);
     // The word may come first in another attribute's name or value ("charset-info").
     for (std::size_t charset = tag.find("charset"); charset != std::string_view::npos;

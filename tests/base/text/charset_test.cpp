@@ -21,6 +21,11 @@ TEST(CharsetDeclaration, TheFirstMetaThatNamesOneInTheFirstKilobyte) {
       {"<meta name=\"charset-info\" charset=\"utf-8\">", "utf-8"},
       {"<meta charset=utf-8", "utf-8"},
       {"<p>charset=utf-8</p>", ""},
+      // A tag that is commented out declares nothing; the next one after the comment does.
+      {"<!-- <meta charset=utf-8> -->", ""},
+      {"<!-- old: <meta charset=utf-8> --><meta charset=windows-1251>", "windows-1251"},
+      {"<!-- a --><meta charset=koi8-r><!-- b -->", "koi8-r"},
+      {"<!-- never closed <meta charset=utf-8>", ""},
       {"<meta name=generator>", ""},
       {"", ""},
       {std::string(1100, ' ') + "<meta charset=utf-8>", ""},
