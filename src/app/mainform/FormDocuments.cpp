@@ -15,9 +15,11 @@
 #include "ztSyntaxMemo.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSessionManager>
 #include <QTabBar>
 #include <QTimer>
 
@@ -102,6 +104,18 @@ void TFormDocuments::ConnectHooks()
     form_.SaveSettings = [this] { SaveSettings(); };
     form_.OnCloseQuery = [this] { return FormCloseQuery(); };
     form_.OnClose = [this] { FormClose(); };
+#ifndef QT_NO_SESSIONMANAGER
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+            const bool mayAsk = manager.allowsInteraction();
+            const bool end = SessionEnd(mayAsk);
+            if (mayAsk)
+                manager.release();
+            if (!end)
+                manager.cancel();
+        });
+    }
+#endif
 }
 
 void TFormDocuments::ConnectCommands()
@@ -334,6 +348,20 @@ void TFormDocuments::FormClose()
     } catch (const std::exception& error) {
         boxes_.ShowError(UserErrorText(error));
     }
+}
+
+bool TFormDocuments::SessionEnd(bool mayAsk)
+{
+    if (mayAsk)
+        return form_.close();
+    form_.Settings.LoadedFilesSnapshot = FileMan1.FilePaths();
+    try {
+        SaveSettings();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tovu: the settings could not be written at the end of the session: %s\n",
+                     error.what());
+    }
+    return true;
 }
 
 bool TFormDocuments::eventFilter(QObject* watched, QEvent* event)

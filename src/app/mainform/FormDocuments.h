@@ -78,6 +78,11 @@ public:
     [[nodiscard]] bool FormCloseQuery();
     // Writes the settings; a failure is ignored.
     void FormClose();
+    // The desktop session is ending (logout, shutdown), which would otherwise end the program
+    // without a word. Allowed to ask, the window closes as when the user closes it, with the
+    // question about every modified document: false (Cancel) asks the session to stay. Not
+    // allowed, nothing is asked and the settings are written.
+    [[nodiscard]] bool SessionEnd(bool mayAsk);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

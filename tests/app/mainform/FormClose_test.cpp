@@ -48,6 +48,41 @@ TEST_F(DocumentsTest, NoOnTheCloseQuestionDropsTheChangesAndTheSettingsAreWritte
     EXPECT_NE(SettingsText().find("NumWin=int:1"), std::string::npos) << SettingsText();
 }
 
+TEST_F(DocumentsTest, TheEndOfTheDesktopSessionAsksAsClosingDoesAndCancelKeepsTheSession)
+{
+    const std::string path = WriteFile("a.html", "a\r\n");
+    Start({"a.html"});
+    FocusEditor();
+    Type(QStringLiteral("b"));
+
+    Script.Question(TMsgAnswer::Cancel);
+    EXPECT_FALSE(Documents().SessionEnd(true));
+    EXPECT_TRUE(Form().isVisible());
+    ASSERT_EQ(Script.Shown().size(), 1u);
+    EXPECT_EQ(Script.Shown()[0].Message, "Текст Web-страницы ''a.html'' не был записан на диск. Записать?");
+    EXPECT_EQ(EditorText(), "ba\r\n");
+
+    Script.Question(TMsgAnswer::Yes);
+    EXPECT_TRUE(Documents().SessionEnd(true));
+    EXPECT_FALSE(Form().isVisible());
+    EXPECT_EQ(ReadFile(path), "ba\r\n");
+    EXPECT_NE(SettingsText().find("Shortcuts"), std::string::npos) << SettingsText();
+}
+
+TEST_F(DocumentsTest, AnEndOfSessionThatMayAskNothingWritesTheSettings)
+{
+    WriteFile("a.html", "a\r\n");
+    Start({"a.html"});
+    FocusEditor();
+    Type(QStringLiteral("b"));
+    Form().Win1BtnClick();
+    const std::size_t shown = Script.Shown().size();
+
+    EXPECT_TRUE(Documents().SessionEnd(false));
+    EXPECT_EQ(Script.Shown().size(), shown);
+    EXPECT_NE(SettingsText().find("NumWin=int:1"), std::string::npos) << SettingsText();
+}
+
 TEST_F(DocumentsTest, TheQuestionsStopAtTheFirstCancelWithTheRestStillOpen)
 {
     WriteFile("a.html", "a\r\n");
