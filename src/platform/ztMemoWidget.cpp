@@ -22,6 +22,9 @@ TztMemoWidget::TztMemoWidget(zt::TztCustomMemo& memo, QWidget* parent) : QWidget
     setMouseTracking(true);
     zt::TztCustomMemo::SetWheelLines(QApplication::wheelScrollLines());
     connect(&blinkTimer_, &QTimer::timeout, this, &TztMemoWidget::blink);
+    idleTimer_.setSingleShot(true);
+    idleTimer_.setInterval(0);
+    connect(&idleTimer_, &QTimer::timeout, this, &TztMemoWidget::idleWork);
     memo_.SetHost(this);
 }
 
@@ -51,6 +54,18 @@ void TztMemoWidget::paintEvent(QPaintEvent* event) {
     const QRect caret = CaretRect() & QRect(tr.Left, tr.Top, tr.Width(), tr.Height());
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     painter.fillRect(caret, Qt::white);
+}
+
+void TztMemoWidget::RequestIdleWork() {
+    if (!idleTimer_.isActive()) idleTimer_.start();
+}
+
+void TztMemoWidget::idleWork() {
+    // A slice short enough that a key pressed meanwhile is answered within a frame.
+    constexpr auto kIdleSlice = std::chrono::milliseconds(5);
+    bool more = false;
+    guarded([&] { more = memo_.IdleWork(kIdleSlice); });
+    if (more) idleTimer_.start();
 }
 
 void TztMemoWidget::InvalidateRect(const zt::TRect& r) { update(QRect(r.Left, r.Top, r.Width(), r.Height())); }

@@ -79,6 +79,10 @@ private:
     bool SetFocus() override;
     [[nodiscard]] std::optional<std::string> ClipboardText() const override;
     void SetClipboardText(const std::string& text) override;
+    // A timer of 0 ms fires once the window's events are handled: the control's slices of idle
+    // work run between events, each at most 5 ms long.
+    void RequestIdleWork() override;
+    void idleWork();
 
     // Each character of text as a typed one, in the code page.
     void type(const QString& text);
@@ -111,6 +115,7 @@ private:
     Qt::CursorShape cursorShape_ = Qt::ArrowCursor;
 
     QTimer blinkTimer_;
+    QTimer idleTimer_;
     bool caretExists_ = false;
     bool caretShown_ = false;
     bool caretOn_ = true;

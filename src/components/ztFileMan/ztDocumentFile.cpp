@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -44,6 +45,9 @@ bool readText(const std::string& path, std::string& bytes, bool& cut, TFileStamp
     // Taken before the bytes: a change while they are read shows as a change afterwards.
     stamp = StampOf(fd);
     bytes.clear();
+    // Room for the whole file at once: growing by halves would copy a large page several times
+    // and leave up to twice its size allocated, which the editor then keeps.
+    bytes.reserve(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)));
     cut = false;
     char head[4];
     const ssize_t headSize = ::pread(fd, head, sizeof head, 0);
@@ -104,7 +108,7 @@ bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* 
         if (fromUtf16(std::string_view(bytes).substr(2), order, doc, text)) {
             doc.LineBreak = LineBreakOf(text);
             doc.FinalBreak = doc.Truncated || EndsWithLineBreak(text);
-            doc.Lines = SplitLines(text);
+            doc.Text = std::move(text);
             out = std::move(doc);
             return true;
         }
@@ -126,7 +130,7 @@ bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* 
     const utf8::Utf8Class kind = utf8::ClassifyUtf8(bytes);
     doc.IsUtf8 = kind == utf8::kWellFormedUtf8 || (kind == utf8::kPlainAscii && utf8::DeclaresUtf8(bytes));
     if (doc.IsUtf8) bytes = utf8::Utf8ToCodePage(bytes, doc.Mode, &doc.Replaced);
-    doc.Lines = SplitLines(bytes);
+    doc.Text = std::move(bytes);
     out = std::move(doc);
     return true;
 }

@@ -17,8 +17,9 @@ namespace zt {
 
 // A file as the editor takes it.
 struct TDocumentText {
-    // The lines as the editor's store takes them (SplitLines), Windows-1251.
-    std::vector<std::string> Lines;
+    // The text in Windows-1251 with the file's own line breaks, no NUL in it; the editor cuts it
+    // into lines (SplitLines) and keeps these bytes, its lines slices of them.
+    std::string Text;
     bool IsUtf8 = false;
     // A UTF-16 file, in the order its byte-order mark gives.
     utf8::Utf16Order Utf16 = utf8::Utf16Order::None;
@@ -39,11 +40,11 @@ struct TDocumentText {
 
 // Reads path: the bytes up to the first NUL (a binary file opens as far as its text goes); a
 // well-formed UTF-8 text is converted to the code page with the replacement that the file's
-// extension chooses, anything else is taken byte for byte, and the result is split into lines
-// once. Plain ASCII is a code-page document unless it declares UTF-8 in a <meta> tag. A file that
-// starts with a UTF-16 byte-order mark is UTF-16 text, converted the same way (up to a U+0000, its
-// binary data). Only a regular file is read (a pipe or device would never end). False when the
-// file cannot be read, with the reason in *error when given.
+// extension chooses, anything else is taken byte for byte. Plain ASCII is a code-page document
+// unless it declares UTF-8 in a <meta> tag. A file that starts with a UTF-16 byte-order mark is
+// UTF-16 text, converted the same way (up to a U+0000, its binary data). Only a regular file is
+// read (a pipe or device would never end). False when the file cannot be read, with the reason in
+// *error when given.
 bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* error = nullptr);
 
 // The bytes a document is written as: editorText (lines each followed by CR LF) with the style's

@@ -39,26 +39,16 @@ void TztEditorDocument::install(std::unique_ptr<TztUndoList> history) {
     editor_.SetUndoList(history_.get());
 }
 
-// The caret rules pad the line the caret is put on and trim the line it leaves, so moving the
-// caret after the text is in would change the text. The caret is therefore placed on a scratch
-// text of empty lines first; the real lines then arrive under it, and the caret line is padded up
-// to the caret.
-void TztEditorDocument::placeText(std::vector<std::string> lines, int col, int line) {
-    line = std::clamp(line, 0, static_cast<int>(lines.size()) - 1);
-    col = std::max(col, 0);
+// The text arrives in one step with the caret already at (col, line): the caret rules, which
+// would trim the line the caret leaves, touch nothing of the new text but pad the caret line.
+void TztEditorDocument::placeText(std::string text, int col, int line) {
     editor_.SetUndoList(nullptr);
-    editor_.Lines().BeginUpdate();
-    editor_.SetLines(std::vector<std::string>(static_cast<std::size_t>(line) + 1));
-    editor_.MoveCaret(col, line);
-    editor_.SetLines(std::move(lines));
-    editor_.SetCaretCol(col);  // the caret line padded to the caret again, as the caret rules do
-    editor_.ResetSelection();
-    editor_.Lines().EndUpdate();
+    editor_.AssignText(std::move(text), {col, line});
 }
 
 void TztEditorDocument::Unpack(DocumentState state, bool newDocumentUtf8) {
     if (!state.HasContent) {
-        placeText({std::string()}, 0, 0);
+        placeText(std::string(), 0, 0);
         IsUtf8 = newDocumentUtf8;
         Utf16 = utf8::Utf16Order::None;
         LineBreak = TLineBreak::CrLf;
@@ -67,7 +57,7 @@ void TztEditorDocument::Unpack(DocumentState state, bool newDocumentUtf8) {
         Stamp = {};
         install(freshHistory());
     } else {
-        placeText(SplitLines(state.Text), state.CaretCol, state.CaretLine);
+        placeText(std::move(state.Text), state.CaretCol, state.CaretLine);
         IsUtf8 = state.IsUtf8;
         Utf16 = state.Utf16;
         LineBreak = state.LineBreak;
@@ -80,7 +70,7 @@ void TztEditorDocument::Unpack(DocumentState state, bool newDocumentUtf8) {
 }
 
 void TztEditorDocument::takeFile(TDocumentText file, int col, int line) {
-    placeText(std::move(file.Lines), col, line);
+    placeText(std::move(file.Text), col, line);
     IsUtf8 = file.IsUtf8;
     Utf16 = file.Utf16;
     LineBreak = file.LineBreak;

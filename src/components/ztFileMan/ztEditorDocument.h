@@ -68,7 +68,7 @@ public:
     bool Save(const std::string& path, int* errorCode = nullptr) const;
 
 private:
-    void placeText(std::vector<std::string> lines, int col, int line);
+    void placeText(std::string text, int col, int line);
     // A file read: its lines with the caret at (col, line), its flags, a fresh history.
     void takeFile(TDocumentText file, int col, int line);
     void install(std::unique_ptr<TztUndoList> history);

@@ -237,6 +237,21 @@ void TztCustomMemo::AssignText(std::string text) {
     afterAssign();
 }
 
+void TztCustomMemo::AssignText(std::string text, TCaretPos caret) {
+    lines_.BeginUpdate();
+    lines_.Reset(std::move(text));
+    if (lines_.Count() == 0) lines_.AppendLine({});
+    // Put without the caret rules: the line the caret stood on before is gone with the old text.
+    caret_ = {std::max(caret.Col, 0), std::clamp(caret.Line, 0, lines_.Count() - 1)};
+    padLine_ = -1;
+    sel_ = TSelection::At(caret_);
+    padLine(caret_.Line, caret_.Col);
+    lines_.EndUpdate();
+    afterAssign();
+    SetCaretCol(caret_.Col);  // in view, the status told
+    ResetSelection();
+}
+
 void TztCustomMemo::afterAssign() {
     // Keep the caret and the selection on lines that exist; columns may stay in virtual space.
     const int last = lines_.Count() - 1;

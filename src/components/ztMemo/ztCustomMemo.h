@@ -2,6 +2,7 @@
 // scroll bars, gutter, input), which reaches a window through its host.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -69,6 +70,9 @@ public:
     // The same from a text cut into lines as SetText cuts it. The lines stay slices of text's
     // bytes until they are edited: the fast way to load a document.
     void AssignText(std::string text);
+    // The same with the caret put at `caret` (its line kept inside the text) and an empty
+    // selection there; only the caret's line changes, padded up to the caret as the caret rules do.
+    void AssignText(std::string text, TCaretPos caret);
     // The text as a file should hold it: every line followed by CR LF, without the blanks that
     // stand at the end of the caret's line only because the caret rules padded it to the caret.
     [[nodiscard]] std::string TextWithoutPadding() const;
@@ -309,6 +313,11 @@ public:
     // OnGetLineAttrs. Returns the lines rebuilt.
     int UpdateLineAttrs() { return UpdateLineAttrs(INT_MAX); }
     virtual int UpdateLineAttrs(int last);
+    // Whether lines are left whose attributes a pass would rebuild. A paint colours the lines
+    // down to the last one shown; the rest is done in slices when the window is idle.
+    [[nodiscard]] bool AttrsPending() const noexcept;
+    // One slice of that work, ending once about `budget` is used; true while more is left.
+    bool IdleWork(std::chrono::steady_clock::duration budget);
     void PaintLine(TztCanvas& canvas, int line);
     // One run of equally styled characters into LineBitmap at the paint position, which it advances.
     void DrawRun(std::string_view text, int attr, bool selected);

@@ -50,6 +50,10 @@ public:
     // Asks for the input focus; false when the platform refuses it now.
     virtual bool SetFocus() = 0;
 
+    // Asks for a call of the control's IdleWork once the window has no events waiting. A host
+    // without one never calls back: what is left is then done by the paints that need it.
+    virtual void RequestIdleWork() {}
+
     // Clipboard text in the editor's code page with CR LF breaks; nullopt when it holds no text.
     [[nodiscard]] virtual std::optional<std::string> ClipboardText() const = 0;
     virtual void SetClipboardText(const std::string& text) = 0;

@@ -37,7 +37,10 @@ void TztCustomMemo::Paint(TztCanvas& canvas) {
     const TRect clip = canvas.ClipBox();
     const int first = PointToPos(clip.Left, clip.Top).Line;
     const int last = PointToPos(clip.Left, clip.Bottom).Line;
-    UpdateLineAttrs();
+    // Only the lines on screen are coloured now, so a first paint costs the same on any page;
+    // the lines below follow when the window is idle.
+    UpdateLineAttrs(LastVisibleLine() + 1);
+    if (host_ && AttrsPending()) host_->RequestIdleWork();
     if (clip.IsEmpty()) return;
     for (int i = first; i <= last; ++i) PaintLine(canvas, i);
 }
@@ -59,6 +62,21 @@ int TztCustomMemo::UpdateLineAttrs(int last) {
     }
     lines_.SweptTo(last + 1);
     return rebuilt;
+}
+
+bool TztCustomMemo::AttrsPending() const noexcept {
+    return OnGetLineAttrs && (lines_.OwnStaleCount() > 0 || lines_.StaleRangeStart() < lines_.Count());
+}
+
+bool TztCustomMemo::IdleWork(std::chrono::steady_clock::duration budget) {
+    const auto until = std::chrono::steady_clock::now() + budget;
+    // A few hundred lines at a time, so that the clock is read often enough to stop in time.
+    constexpr int kSlice = 256;
+    while (AttrsPending()) {
+        UpdateLineAttrs(std::min(lines_.OwnStaleFrom(), lines_.StaleRangeStart()) + kSlice - 1);
+        if (std::chrono::steady_clock::now() >= until) break;
+    }
+    return AttrsPending();
 }
 
 void TztCustomMemo::PaintLine(TztCanvas& canvas, int lineIndex) {

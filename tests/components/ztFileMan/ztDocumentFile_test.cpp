@@ -20,7 +20,7 @@ const std::string kPrivetCp1251 = "\xCF\xF0\xE8\xE2\xE5\xF2";
 const std::string kPrivetUtf8 = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82";
 
 // The editor text the lines read make: every line followed by CR LF.
-std::string TextOf(const TDocumentText& doc) { return JoinLines(doc.Lines); }
+std::string TextOf(const TDocumentText& doc) { return JoinLines(SplitLines(doc.Text)); }
 
 class DocumentFile : public ::testing::Test {
 protected:
@@ -170,7 +170,7 @@ TEST_F(DocumentFile, LinesAreSplitOnceWhateverTheFileBreaksAre) {
         SCOPED_TRACE(c.name);
         const TDocumentText doc = Read(c.name, c.bytes);
         EXPECT_EQ(doc.IsUtf8, c.utf8);
-        EXPECT_EQ(doc.Lines, c.lines);
+        EXPECT_EQ(SplitLines(doc.Text), c.lines);
         EXPECT_EQ(doc.Replaced, c.replaced);
     }
 }
@@ -195,13 +195,13 @@ TEST_F(DocumentFile, Utf16TextOpensInTheCodePageAndSavesTheSameBytes) {
                 EXPECT_FALSE(doc.Truncated);
                 EXPECT_EQ(doc.LineBreak, breakText == u"\n" ? TLineBreak::Lf : TLineBreak::CrLf);
                 EXPECT_EQ(doc.FinalBreak, !finalBreak.empty());
-                EXPECT_EQ(doc.Lines, (std::vector<std::string>{"<p>" + kPrivetCp1251 + "</p>", "second"}));
+                EXPECT_EQ(SplitLines(doc.Text), (std::vector<std::string>{"<p>" + kPrivetCp1251 + "</p>", "second"}));
                 EXPECT_EQ(RoundTrip("u16.html", bytes), bytes);
             }
         }
         // A file of nothing but its mark is an empty document, and is written back as its mark.
         const std::string empty(utf8::Utf16Mark(order));
-        EXPECT_EQ(Read("empty16.html", empty).Lines, std::vector<std::string>{""});
+        EXPECT_EQ(SplitLines(Read("empty16.html", empty).Text), std::vector<std::string>{""});
         EXPECT_EQ(RoundTrip("empty16.html", empty), empty);
     }
 }
@@ -209,15 +209,15 @@ TEST_F(DocumentFile, Utf16TextOpensInTheCodePageAndSavesTheSameBytes) {
 TEST_F(DocumentFile, Utf16CharactersTheCodePageLacksAndNulsAreHandledLikeOtherFiles) {
     const std::string grin = utf8::WideToUtf16(u"x\xD83D\xDE00y\r\n", utf8::Utf16Order::LittleEndian);
     const TDocumentText page = Read("g.html", "\xFF\xFE" + grin);
-    EXPECT_EQ(page.Lines, std::vector<std::string>{"x&#128512;y"});
+    EXPECT_EQ(SplitLines(page.Text), std::vector<std::string>{"x&#128512;y"});
     EXPECT_EQ(page.Replaced, 1u);
     const TDocumentText notes = Read("g.txt", "\xFF\xFE" + grin);
-    EXPECT_EQ(notes.Lines, std::vector<std::string>{"x?y"});
+    EXPECT_EQ(SplitLines(notes.Text), std::vector<std::string>{"x?y"});
 
     // U+0000 is binary data: the text ends there and the file is not to be overwritten.
     const TDocumentText binary =
         Read("b.bin", "\xFE\xFF" + utf8::WideToUtf16(std::u16string(u"ab\0cd", 5), utf8::Utf16Order::BigEndian));
-    EXPECT_EQ(binary.Lines, std::vector<std::string>{"ab"});
+    EXPECT_EQ(SplitLines(binary.Text), std::vector<std::string>{"ab"});
     EXPECT_TRUE(binary.Truncated);
     EXPECT_EQ(binary.Utf16, utf8::Utf16Order::BigEndian);
 
@@ -225,7 +225,7 @@ TEST_F(DocumentFile, Utf16CharactersTheCodePageLacksAndNulsAreHandledLikeOtherFi
     const TDocumentText odd = Read("odd.bin", std::string("\xFF\xFE" "a\0b", 5));
     EXPECT_EQ(odd.Utf16, utf8::Utf16Order::None);
     EXPECT_TRUE(odd.Truncated);
-    EXPECT_EQ(odd.Lines, std::vector<std::string>{"\xFF\xFE" "a"});
+    EXPECT_EQ(SplitLines(odd.Text), std::vector<std::string>{"\xFF\xFE" "a"});
 }
 
 TEST_F(DocumentFile, UnreadableFilesFailWithoutWaiting) {
@@ -234,11 +234,11 @@ TEST_F(DocumentFile, UnreadableFilesFailWithoutWaiting) {
     for (const std::string& name : {std::string("missing.html"), std::string("folder"), std::string("pipe")}) {
         SCOPED_TRACE(name);
         TDocumentText doc;
-        doc.Lines = {"untouched"};
+        doc.Text = "untouched";
         std::string error;
         EXPECT_FALSE(ReadDocumentFile(dir / name, doc, &error));
         EXPECT_FALSE(error.empty());
-        EXPECT_EQ(doc.Lines, std::vector<std::string>{"untouched"});
+        EXPECT_EQ(SplitLines(doc.Text), std::vector<std::string>{"untouched"});
     }
     EXPECT_EQ(OpenErrorMessage("/site/a b.html"), "Не удалось открыть файл '/site/a b.html'");
 }

@@ -62,12 +62,12 @@ TEST(DocumentRoundTrip, AnyTextInAnyEncodingReadsAndWritesBackTheSame) {
         WriteBytes(path, bytes);
         TDocumentText doc;
         ASSERT_TRUE(ReadDocumentFile(path, doc));
-        EXPECT_EQ(doc.Lines, lines);
+        EXPECT_EQ(SplitLines(doc.Text), lines);
         EXPECT_EQ(doc.Utf16, format.Utf16);
         EXPECT_EQ(doc.FinalBreak, finalBreak);
         EXPECT_FALSE(doc.Truncated);
         EXPECT_EQ(doc.Replaced, 0u);
-        EXPECT_EQ(DocumentBytes(JoinLines(doc.Lines), doc.IsUtf8, doc.LineBreak, doc.Utf16, doc.FinalBreak), bytes);
+        EXPECT_EQ(DocumentBytes(JoinLines(SplitLines(doc.Text)), doc.IsUtf8, doc.LineBreak, doc.Utf16, doc.FinalBreak), bytes);
     }
 }
 

@@ -54,7 +54,7 @@ TEST_F(TabState, LeavingAndEnteringBringsBackTextCaretFlagsAndHistory) {
     h().SaveBtnClick();
     TDocumentText saved;
     ASSERT_TRUE(ReadDocumentFile(dir / "u.html", saved));
-    EXPECT_EQ(JoinLines(saved.Lines), "\xCF\xF0\xE8\xE2\xE5\xF2 one\r\nsecond line\r\ntwo third\r\n");
+    EXPECT_EQ(JoinLines(SplitLines(saved.Text)), "\xCF\xF0\xE8\xE2\xE5\xF2 one\r\nsecond line\r\ntwo third\r\n");
     EXPECT_TRUE(saved.IsUtf8);
     EXPECT_EQ(saved.LineBreak, TLineBreak::Lf);
     EXPECT_FALSE(saved.FinalBreak);
@@ -145,11 +145,11 @@ TEST_F(TabState, AFailedOpenGivesTheCurrentDocumentBack) {
     EXPECT_EQ(modifiedMark, "*");
 }
 
-TEST(EditorDocument, LoadMovesTheLinesInAndKeepsNoText) {
+TEST(EditorDocument, LoadMovesTheTextInAndKeepsNoCopy) {
     TztCustomMemo editor;
     TztEditorDocument doc(editor);
     TDocumentText file;
-    file.Lines = {"a", "\xCF", ""};
+    file.Text = "a\n\xCF\n\n";
     file.IsUtf8 = true;
     file.LineBreak = TLineBreak::Lf;
     const DocumentState s = doc.Load(std::move(file));

@@ -20,6 +20,7 @@ public:
     std::vector<TRect> invalidated;
     int invalidatedAll = 0;
     int focusRequests = 0;
+    int idleRequests = 0;
     bool caretShown = false;
     TPoint caretPos;
 
@@ -46,6 +47,7 @@ public:
             if (i.Top <= r.Top && i.Bottom >= r.Bottom && i.Left <= r.Left && i.Right >= r.Right) return true;
         return false;
     }
+    void RequestIdleWork() override { ++idleRequests; }
     [[nodiscard]] std::optional<std::string> ClipboardText() const override { return clipboard; }
     void SetClipboardText(const std::string& text) override { clipboard = text; }
 };

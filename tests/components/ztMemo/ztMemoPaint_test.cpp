@@ -148,8 +148,14 @@ TEST(PaintAttrs, StaleLinesAreBuiltOnceInIncreasingOrder) {
         a.assign(m.Lines()[line].size(), '\0');
     };
     p.h.Load(zt::test::NumberedLines(8));
+    p.h.host.idleRequests = 0;
     p.Paint();
-    EXPECT_EQ(built, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));  // also the lines out of view
+    // The two rows on screen and the one below; the rest when the window is idle.
+    EXPECT_EQ(built, (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(p.h.memo.AttrsPending());
+    EXPECT_EQ(p.h.host.idleRequests, 1);
+    EXPECT_FALSE(p.h.memo.IdleWork(std::chrono::seconds(1)));
+    EXPECT_EQ(built, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
     for (int i = 0; i < 8; ++i) EXPECT_TRUE(p.h.memo.GetAttrsValid(i)) << i;
     built.clear();
     p.Paint();
@@ -157,7 +163,9 @@ TEST(PaintAttrs, StaleLinesAreBuiltOnceInIncreasingOrder) {
     p.h.memo.LinesChanged(5, 6);
     p.h.memo.LinesChanged(2, 2);
     p.Paint();
+    p.h.memo.IdleWork(std::chrono::seconds(1));
     EXPECT_EQ(built, (std::vector<int>{2, 5, 6}));
+    EXPECT_FALSE(p.h.memo.AttrsPending());
 }
 
 TEST(PaintClip, OnlyRowsMeetingTheRepaintedAreaAreDrawn) {

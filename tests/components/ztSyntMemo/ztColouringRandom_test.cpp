@@ -37,7 +37,8 @@ std::string Dump(const TztSyntaxMemo& m) {
 
 class TwinEditor {
 public:
-    TwinEditor(unsigned seed, bool keywords) : rng_(seed), keywords_(keywords) {
+    // With slices, passes may stop at a line, as the first paint and the idle slices do.
+    TwinEditor(unsigned seed, bool keywords, bool slices = false) : rng_(seed), keywords_(keywords), slices_(slices) {
         for (TztSyntaxMemo* m : both()) Configure(*m, keywords);
         plain_.OnGetLineAttrs = [this](TztCustomMemo& s, int l, std::string& a) { plain_.BuildLineAttrs(s, l, a); };
         // With a host and a cell size the top rows count as visible, so storing their attributes
@@ -130,12 +131,28 @@ public:
                 apply([](TztSyntaxMemo& m) { m.SetCaseSensitive(!m.CaseSensitive()); });
                 break;
             }
-            default: say("pass"); Pass(); break;
+            default:
+                if (slices_) {
+                    const int last = pick(fast_.Lines().Count() + 1) - 1;
+                    say("pass to " + std::to_string(last));
+                    for (TztSyntaxMemo* m : both()) m->UpdateLineAttrs(last);
+                    break;
+                }
+                say("pass");
+                Pass();
+                break;
         }
     }
 
     void Pass() {
         for (TztSyntaxMemo* m : both()) m->UpdateLineAttrs();
+    }
+
+    // Empty when the two controls agree with each other.
+    std::string CheckTwins() const {
+        const std::string fast = Dump(fast_), plain = Dump(plain_);
+        if (fast != plain) return "fast pass:\n" + fast + "plain pass:\n" + plain;
+        return {};
     }
 
     // Empty when the two controls agree with each other and with a colouring from scratch.
@@ -173,6 +190,7 @@ private:
 
     std::mt19937 rng_;
     bool keywords_;
+    bool slices_;
     test::TestHost fastHost_;
     test::TestHost plainHost_;
     TztSyntaxMemo fast_;
@@ -189,6 +207,25 @@ TEST(RandomColouring, ChangedLinesPassEqualsPlainPassAndFromScratch) {
             for (int step = 0; step < 800; ++step) {
                 ed.Step();
                 if (step % 7 != 6) continue;
+                ed.Pass();
+                const std::string bad = ed.Check();
+                ASSERT_TRUE(bad.empty()) << "keywords " << keywords << " seed " << seed << " step " << step << "\n"
+                                         << bad << "ops: " << ed.Log();
+            }
+        }
+    }
+}
+
+TEST(RandomColouring, PassesThatStopAtALineAgreeWithEachOtherAndEndAsAWholePass) {
+    for (const bool keywords : {true, false}) {
+        for (unsigned seed = 1; seed <= 8; ++seed) {
+            TwinEditor ed(seed, keywords, true);
+            for (int step = 0; step < 800; ++step) {
+                ed.Step();
+                const std::string twins = ed.CheckTwins();
+                ASSERT_TRUE(twins.empty()) << "keywords " << keywords << " seed " << seed << " step " << step << "\n"
+                                           << twins << "ops: " << ed.Log();
+                if (step % 11 != 10) continue;
                 ed.Pass();
                 const std::string bad = ed.Check();
                 ASSERT_TRUE(bad.empty()) << "keywords " << keywords << " seed " << seed << " step " << step << "\n"
