@@ -2,6 +2,7 @@
 // standard library.
 #include "HtmlPage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <random>
@@ -357,5 +358,36 @@ private:
 }  // namespace
 
 std::string MakeHtmlPage(int lines) { return PageWriter(lines).Make(); }
+
+std::string MakeHtmlPageOfSize(int lines, std::size_t bytes) {
+    // The base page averages about 52 bytes a line; a fifth more lines than needed to be sure.
+    const std::string base = MakeHtmlPage(static_cast<int>(bytes / 52 * 6 / 5) + lines);
+    std::string out;
+    out.reserve(bytes + bytes / 8);
+    std::size_t pos = 0;
+    auto next = [&]() -> std::string_view {
+        if (pos >= base.size()) return "<p></p>";
+        const std::size_t end = base.find("\r\n", pos);
+        std::string_view l(base.data() + pos, end - pos);
+        pos = end + 2;
+        return l;
+    };
+    for (int k = 0; k < lines; ++k) {
+        const std::size_t target = bytes * static_cast<std::size_t>(k + 1) / static_cast<std::size_t>(lines);
+        out += next();
+        while (pos < base.size()) {
+            std::string_view more = next();
+            more.remove_prefix(std::min(more.find_first_not_of(' '), more.size()));
+            if (out.size() + 1 + more.size() + 2 > target) {
+                pos -= more.size() + 2;  // left for the next line, without its indentation
+                break;
+            }
+            out += ' ';
+            out += more;
+        }
+        out += "\r\n";
+    }
+    return out;
+}
 
 }  // namespace memo_bench

@@ -11,4 +11,8 @@ namespace memo_bench {
 // No line ends in blanks. About 52 bytes a line on average.
 [[nodiscard]] std::string MakeHtmlPage(int lines);
 
+// Exactly `lines` lines of about `bytes` bytes in all: the lines of MakeHtmlPage joined by a blank,
+// one after another, as long as a line stays within its share of the bytes.
+[[nodiscard]] std::string MakeHtmlPageOfSize(int lines, std::size_t bytes);
+
 }  // namespace memo_bench

@@ -5,6 +5,7 @@
 
 #include "Cp1251Case.h"
 #include "MemoFixture.h"
+#include "ztNeedle.h"
 
 using namespace zt;
 using zt::test::Load;
@@ -110,5 +111,36 @@ TEST(FindCase, AgreesWithSearchingLowerCasedCopies) {
         if (found) {
             ASSERT_EQ(m.Caret(), expected) << round;
         }
+    }
+}
+
+TEST(Needle, FindsTheFirstAndTheLastMatchInEitherCase) {
+    struct Case {
+        const char* text;
+        bool matchCase;
+        std::string line;
+        std::size_t from;
+        std::size_t first;  // from `from` on
+        std::size_t last;   // wholly inside the line
+    };
+    constexpr std::size_t none = TNeedle::npos;
+    const Case cases[] = {
+        {"ab", true, "xxabyyab", 0, 2, 6},
+        {"ab", true, "xxabyyab", 3, 6, 6},
+        {"ab", true, "xxaByyAB", 0, none, none},
+        {"ab", false, "xxaByyAB", 0, 2, 6},
+        {"AB", false, "xxaByyab", 3, 6, 6},
+        {"aab", true, "aaab", 0, 1, 1},  // a first byte that does not lead to a match
+        {"abc", true, "ab", 0, none, none},  // longer than the line
+        {"b", true, "ab", 1, 1, 1},          // at the very end
+        {"b", true, "ab", 2, none, 1},
+        {"\xb8\xeb\xea\xe0", false, "\xa8\xcb\xca\xc0 \xb8\xeb\xea\xe0", 0, 0, 5},  // ЁЛКА and ёлка
+        {"\xc5\xd0", false, "\xe5\xf0\xe5", 1, none, 0},
+        {"", false, "abc", 0, none, none},
+    };
+    for (const Case& c : cases) {
+        const TNeedle needle(c.text, c.matchCase);
+        EXPECT_EQ(needle.Find(c.line, c.from), c.first) << c.text << " in " << c.line;
+        EXPECT_EQ(needle.FindLast(c.line), c.last) << c.text << " in " << c.line;
     }
 }
