@@ -13,28 +13,18 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDialog>
-#include <QEvent>
-#include <QTest>
-#include <QTimer>
-
-#include <malloc.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
-#include "DialogHost.h"
 #include "EditorSetup.h"
 #include "FormDocuments.h"
 #include "HtmlPage.h"
 #include "MainForm.h"
-#include "MemoryRegistry.h"
+#include "OpenWindow.h"
 #include "utf8.h"
 #include "ztDocumentFile.h"
 #include "ztDocumentText.h"
@@ -44,14 +34,13 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using open_bench::Clock;
+using open_bench::HeapInUse;
+using open_bench::Seconds;
+using open_bench::TPageFile;
+using open_bench::TWindow;
 
 constexpr int kLines = 200'000;
-
-double Seconds(Clock::time_point a, Clock::time_point b)
-{
-    return std::chrono::duration<double>(b - a).count();
-}
 
 // The page in Windows-1251 with CR LF, and the same page in UTF-8 with LF.
 const std::string& Page1251()
@@ -72,28 +61,6 @@ const std::string& PageUtf8()
     return page;
 }
 
-// A page on disk for the run, removed when the run ends.
-class TPageFile {
-public:
-    TPageFile(const char* name, const std::string& bytes)
-        : path_(std::filesystem::temp_directory_path() / ("tovu-bench-open-" + std::to_string(::getpid()) + name))
-    {
-        std::ofstream(path_, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        size_ = bytes.size();
-    }
-    ~TPageFile()
-    {
-        std::error_code error;
-        std::filesystem::remove(path_, error);
-    }
-    [[nodiscard]] std::string Path() const { return path_.string(); }
-    [[nodiscard]] std::size_t Size() const noexcept { return size_; }
-
-private:
-    std::filesystem::path path_;
-    std::size_t size_ = 0;
-};
-
 const TPageFile& File1251()
 {
     static const TPageFile file(".html", Page1251());
@@ -105,97 +72,6 @@ const TPageFile& FileUtf8()
     static const TPageFile file("-utf8.html", PageUtf8());
     return file;
 }
-
-// Heap in use: the arena's blocks and the ones malloc maps by themselves.
-std::size_t HeapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
-
-// Nothing is asked during the benchmark; a dialog or box would be a mistake in it.
-class TNoDialogs final : public zt::TztFileDialogs, public zt::TztMessageBoxes, public tovu::TDialogHost {
-public:
-    bool ExecuteOpen(zt::TztFileDialog&) override { return unexpected("open dialog"); }
-    bool ExecuteSave(zt::TztFileDialog&) override { return unexpected("save dialog"); }
-    zt::TMsgAnswer AskYesNoCancel(const std::string& m) override
-    {
-        unexpected(m.c_str());
-        return zt::TMsgAnswer::No;
-    }
-    zt::TMsgAnswer AskYesNo(const std::string& m) override { return AskYesNoCancel(m); }
-    void ShowError(const std::string& m) override { unexpected(m.c_str()); }
-    void ShowWarning(const std::string& m) override { unexpected(m.c_str()); }
-    std::optional<QFont> ChooseFont(QWidget*, const QFont&) override { return std::nullopt; }
-    std::optional<QColor> ChooseColor(QWidget*, const QColor&) override { return std::nullopt; }
-    int Execute(QDialog&) override
-    {
-        unexpected("dialog");
-        return QDialog::Rejected;
-    }
-    tovu::TMsgDlgBtn MessageDlgEx(QWidget*, const QString& m, tovu::TMsgDlgType, tovu::TMsgDlgButtons) override
-    {
-        unexpected(m.toUtf8().constData());
-        return tovu::mbCancel;
-    }
-
-private:
-    static bool unexpected(const char* what)
-    {
-        std::fprintf(stderr, "unexpected: %s\n", what);
-        return false;
-    }
-};
-
-// Notes the moment the editor's next paint is over.
-class TPaintWatch final : public QObject {
-public:
-    explicit TPaintWatch(QWidget& view) : view_(view) { view.installEventFilter(this); }
-    void Arm() { painted_.reset(); }
-    [[nodiscard]] const std::optional<Clock::time_point>& Painted() const { return painted_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == &view_ && event->type() == QEvent::Paint && !painted_ && !waiting_) {
-            waiting_ = true;
-            // Queued: it runs once the paint that starts here has been handled.
-            QTimer::singleShot(0, this, [this] {
-                painted_ = Clock::now();
-                waiting_ = false;
-            });
-        }
-        return false;
-    }
-
-private:
-    QWidget& view_;
-    std::optional<Clock::time_point> painted_;
-    bool waiting_ = false;
-};
-
-// The program's window with its documents, made once.
-struct TWindow {
-    TNoDialogs dialogs;
-    tovu::TMainForm form{dialogs};
-    tovu::TFormDocuments documents{form, dialogs, dialogs,
-                                   [] { return std::make_unique<settings::TMemoryRegistry>(); }};
-    TPaintWatch watch{*form.EditorView()};
-
-    TWindow()
-    {
-        documents.FormCreate({}, "/");
-        form.showMaximized();
-        if (!QTest::qWaitForWindowExposed(&form))
-            std::fprintf(stderr, "the window was not shown\n");
-        Settle();
-    }
-    static void Settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-    }
-};
 
 // Made on first use, gone before the application object.
 std::unique_ptr<TWindow> gWindow;
@@ -220,8 +96,7 @@ void OpenUntilPainted(benchmark::State& state, const TPageFile& file)
             state.SkipWithError("the file did not open");
             return;
         }
-        while (!w.watch.Painted())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        w.watch.WaitForPaint();
         state.SetIterationTime(Seconds(start, *w.watch.Painted()));
         held = static_cast<double>(HeapInUse() - before) / static_cast<double>(file.Size());
         w.documents.CloseBtnClick();
@@ -252,8 +127,7 @@ void BM_NewPageAfterLongPage(benchmark::State& state)
         w.watch.Arm();
         const Clock::time_point start = Clock::now();
         w.documents.NewPage(zt::TNewPageKind::Html);
-        while (!w.watch.Painted())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        w.watch.WaitForPaint();
         state.SetIterationTime(Seconds(start, *w.watch.Painted()));
         w.documents.CloseBtnClick();
         w.documents.CloseBtnClick();

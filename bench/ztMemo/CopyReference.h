@@ -4,24 +4,29 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <memory>
 #include <string_view>
 
 namespace memo_bench {
 
-// The best of three copies, each into a block allocated for it (its pages touched for the first
-// time by the copy, as a load touches fresh memory).
+// The best of three copies, each into memory the system maps for it, so that every copy touches
+// its pages for the first time, as a load does (a block from malloc may be one freed before and
+// still mapped, which would make the copy look faster on some sizes than on others).
 inline double CopySeconds(std::string_view bytes) {
     double best = 1e9;
+    const std::size_t size = std::max<std::size_t>(bytes.size(), 1);
     for (int k = 0; k < 3; ++k) {
         const auto t0 = std::chrono::steady_clock::now();
-        std::unique_ptr<char[]> fresh(new char[bytes.size()]);
-        std::memcpy(fresh.get(), bytes.data(), bytes.size());
-        benchmark::DoNotOptimize(fresh.get());
+        void* fresh = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (fresh == MAP_FAILED) return 0;
+        std::memcpy(fresh, bytes.data(), bytes.size());
+        benchmark::DoNotOptimize(fresh);
         const auto t1 = std::chrono::steady_clock::now();
+        ::munmap(fresh, size);
         best = std::min(best, std::chrono::duration<double>(t1 - t0).count());
     }
     return best;

@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 
+#include "CopyReference.h"
 #include "HeapCounter.h"
 #include "HtmlPage.h"
 #include "ztCustomMemo.h"
@@ -301,9 +302,27 @@ void SelectBlock(zt::TztCustomMemo& memo) {
     memo.ExtendSelection();
 }
 
+// The editing page, or (MB:16) a page of as many lines and 16 MB, whose lines are longer.
+const std::string& PageOf(const benchmark::State& state) {
+    static const std::string long16 = memo_bench::MakeHtmlPageOfSize(kLines, 16'000'000);
+    return state.range(0) == 16 ? long16 : Page();
+}
+
+zt::TztCustomMemo& LoadedMemoOf(const benchmark::State& state) {
+    if (state.range(0) != 16) return LoadedMemo();
+    static const std::unique_ptr<zt::TztCustomMemo> memo = [&] {
+        auto m = NewMemo(false);
+        m->Lines().SetText(PageOf(state));
+        m->ClearUndo();
+        return m;
+    }();
+    return *memo;
+}
+
 void BM_DeleteSelection(benchmark::State& state) {
-    zt::TztCustomMemo& memo = LoadedMemo();
+    zt::TztCustomMemo& memo = LoadedMemoOf(state);
     HeapWatch last;
+    double total = 0;
     for (auto _ : state) {
         SelectBlock(memo);
         HeapWatch watch;
@@ -313,17 +332,21 @@ void BM_DeleteSelection(benchmark::State& state) {
         watch.Stop();
         last = watch;
         state.SetIterationTime(Seconds(t0, t1));
+        total += Seconds(t0, t1);
         if (memo.Lines().Count() != kLines - kSelLines) state.SkipWithError("wrong number of lines left");
         memo.Undo();
     }
-    CheckIntact(state, memo, Page());
-    ReportHeap(state, last, Page().size());
+    CheckIntact(state, memo, PageOf(state));
+    ReportHeap(state, last, PageOf(state).size());
+    memo_bench::ReportAgainstCopy(state, total / static_cast<double>(state.iterations()),
+                                  memo_bench::CopySeconds(PageOf(state)));
 }
-BENCHMARK(BM_DeleteSelection)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteSelection)->ArgName("MB")->Arg(10)->Arg(16)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_UndoDeleteSelection(benchmark::State& state) {
-    zt::TztCustomMemo& memo = LoadedMemo();
+    zt::TztCustomMemo& memo = LoadedMemoOf(state);
     HeapWatch last;
+    double total = 0;
     for (auto _ : state) {
         SelectBlock(memo);
         memo.DeleteSelection(true);
@@ -334,12 +357,15 @@ void BM_UndoDeleteSelection(benchmark::State& state) {
         watch.Stop();
         last = watch;
         state.SetIterationTime(Seconds(t0, t1));
+        total += Seconds(t0, t1);
         if (memo.Lines().Count() != kLines) state.SkipWithError("wrong number of lines after undo");
     }
-    CheckIntact(state, memo, Page());
-    ReportHeap(state, last, Page().size());
+    CheckIntact(state, memo, PageOf(state));
+    ReportHeap(state, last, PageOf(state).size());
+    memo_bench::ReportAgainstCopy(state, total / static_cast<double>(state.iterations()),
+                                  memo_bench::CopySeconds(PageOf(state)));
 }
-BENCHMARK(BM_UndoDeleteSelection)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoDeleteSelection)->ArgName("MB")->Arg(10)->Arg(16)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- longest line
 
