@@ -1,7 +1,12 @@
 // The line store.
 #include "ztMemoStrings.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -13,23 +18,23 @@ namespace zt {
 
 namespace {
 
-// The first CR or LF in [p, end), or end. Eight bytes at a time: a word with no byte below 14
-// (CR is 13, LF 10) holds no break, and text is mostly such words.
-const char* findBreak(const char* p, const char* end) noexcept {
-    constexpr std::uint64_t ones = 0x0101010101010101ULL;
-    constexpr std::uint64_t highs = 0x8080808080808080ULL;
-    while (end - p >= 8) {
-        std::uint64_t x;
-        std::memcpy(&x, p, 8);
-        if (((x - ones * 14) & ~x & highs) != 0) {
-            for (int k = 0; k < 8; ++k)
-                if (p[k] == '\r' || p[k] == '\n') return p + k;
-        }
-        p += 8;
-    }
-    while (p < end && *p != '\r' && *p != '\n') ++p;
-    return p;
+// The line breaks of [p, end) as a bit mask per block of kBlock bytes, bit k for p[k]: CR and LF
+// found sixteen bytes at a time, so that cutting a page into lines runs at the speed of memory.
+#if defined(__SSE2__)
+constexpr std::ptrdiff_t kBlock = 16;
+unsigned breakMask(const char* p) noexcept {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n')));
+    return static_cast<unsigned>(_mm_movemask_epi8(breaks));
 }
+#else
+constexpr std::ptrdiff_t kBlock = 8;
+unsigned breakMask(const char* p) noexcept {
+    unsigned m = 0;
+    for (int k = 0; k < kBlock; ++k) m |= static_cast<unsigned>(p[k] == '\r' || p[k] == '\n') << k;
+    return m;
+}
+#endif
 
 // Calls piece(view) for each line of text (already cut at its first NUL): breaks are CR LF, a
 // lone CR and a lone LF, and a break at the very end opens no further line.
@@ -37,12 +42,17 @@ template <typename F>
 void forEachLine(std::string_view text, F&& piece) {
     const char* p = text.data();
     const char* const end = p + text.size();
-    while (p < end) {
-        const char* brk = findBreak(p, end);
-        piece(std::string_view(p, static_cast<std::size_t>(brk - p)));
-        if (brk == end) break;
-        p = brk + (brk + 1 < end && brk[0] == '\r' && brk[1] == '\n' ? 2 : 1);
-    }
+    const char* start = p;  // of the line being cut
+    auto atBreak = [&](const char* brk) {
+        if (brk < start) return;  // the LF of a CR LF pair
+        piece(std::string_view(start, static_cast<std::size_t>(brk - start)));
+        start = brk + (brk[0] == '\r' && brk + 1 < end && brk[1] == '\n' ? 2 : 1);
+    };
+    for (; end - p >= kBlock; p += kBlock)
+        for (unsigned m = breakMask(p); m != 0; m &= m - 1) atBreak(p + std::countr_zero(m));
+    for (; p < end; ++p)
+        if (*p == '\r' || *p == '\n') atBreak(p);
+    if (start < end) piece(std::string_view(start, static_cast<std::size_t>(end - start)));
 }
 
 std::size_t countLines(std::string_view text) noexcept {

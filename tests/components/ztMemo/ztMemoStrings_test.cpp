@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "MemoFixture.h"
@@ -233,6 +234,45 @@ TEST(LineStoreText, CutIntoLinesAgreesWithSetText) {
         TztCustomMemo fast;
         fast.SetLines(TztMemoStrings::CutIntoLines(text));
         EXPECT_EQ(LinesOf(fast), LinesOf(m));
+    }
+}
+
+TEST(LineStoreText, CutsLongTextsAsAPlainByteByByteCut) {
+    // Texts long enough to cross the blocks the breaks are looked for in, with CR LF pairs split
+    // across them, runs of breaks and lone CRs and LFs, against a cut made one byte at a time.
+    auto plainCut = [](const std::string& text) {
+        std::vector<std::string> lines;
+        std::string current;
+        bool open = false;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c == '\r' || c == '\n') {
+                lines.push_back(current);
+                current.clear();
+                open = false;
+                if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            } else {
+                current += c;
+                open = true;
+            }
+        }
+        if (open) lines.push_back(current);
+        if (lines.empty()) lines.emplace_back();  // an empty text is one empty line
+        return lines;
+    };
+    std::mt19937 rng(11);
+    const std::string alphabet = "ab \xe0\r\n\r";
+    for (int round = 0; round < 400; ++round) {
+        std::string text;
+        for (int k = std::uniform_int_distribution<int>(0, 90)(rng); k > 0; --k)
+            text += alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(rng)];
+        const std::vector<std::string> expected = plainCut(text);
+        TztCustomMemo viaSetText;
+        viaSetText.Lines().SetText(text);
+        ASSERT_EQ(LinesOf(viaSetText), expected) << round;
+        TztCustomMemo viaBlock;
+        viaBlock.AssignText(text);
+        ASSERT_EQ(LinesOf(viaBlock), expected) << round;
     }
 }
 
