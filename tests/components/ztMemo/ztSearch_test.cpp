@@ -144,3 +144,31 @@ TEST(Needle, FindsTheFirstAndTheLastMatchInEitherCase) {
         EXPECT_EQ(needle.FindLast(c.line), c.last) << c.text << " in " << c.line;
     }
 }
+
+TEST(Needle, AgreesWithAPlainSearchOfLowerCasedCopiesBothWays) {
+    // Lines with both cases of Latin and Cyrillic letters, where a first byte often leads to no
+    // match, against std::string's own find and rfind (of lower-cased copies when case is ignored).
+    std::mt19937 rng(23);
+    const std::string alphabet = "aAb\xe0\xc0\xb8\xa8 ";
+    auto lower = [](std::string s) {
+        utf8::Cp1251ToLowerInPlace(s);
+        return s;
+    };
+    auto pick = [&](int most) {
+        std::string s;
+        for (int k = std::uniform_int_distribution<int>(1, most)(rng); k > 0; --k)
+            s += alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(rng)];
+        return s;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        const std::string line = pick(40);
+        const std::string text = pick(3);
+        const bool matchCase = round % 2 == 0;
+        const std::size_t from = std::uniform_int_distribution<std::size_t>(0, line.size())(rng);
+        const std::string hay = matchCase ? line : lower(line);
+        const std::string sought = matchCase ? text : lower(text);
+        const TNeedle needle(text, matchCase);
+        ASSERT_EQ(needle.Find(line, from), hay.find(sought, from)) << round;
+        ASSERT_EQ(needle.FindLast(line), hay.rfind(sought)) << round;
+    }
+}
