@@ -8,11 +8,14 @@
 // text is in at most 10 ms on either page; open to the first painted screen at most 250 ms, from
 // the open command, the Open dialog and the command line; the heap held at most 2 times the file
 // after that paint and 2.5 times once the background colouring is over (held_x, coloured_x); a
-// key pressed while that colouring runs handled within 16 ms (key_worst_ms).
+// key pressed while that colouring runs handled within 16 ms (key_worst_ms). Ctrl+End at once
+// after the open and a switch of tabs to and from the page are timed beside them.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTabBar>
+#include <QTest>
 
 #include <algorithm>
 #include <atomic>
@@ -257,6 +260,69 @@ void BM_CommandLineUntilPainted(benchmark::State& state)
     state.counters["start_ms"] = bare / n * 1e3;
 }
 BENCHMARK(BM_CommandLineUntilPainted)->ArgName("large")->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// Ctrl+End at once after the first paint, before the background colouring has got far: the
+// lines down to the end are coloured in one go, and the view there painted.
+void BM_CtrlEndRightAfterOpen(benchmark::State& state)
+{
+    TWindow& w = Window();
+    const TPageFile& file = LargeFile();
+    double total = 0;
+    for (auto _ : state) {
+        TWindow::Settle();
+        w.watch.Arm();
+        w.documents.OpenFile(file.Path());
+        w.watch.WaitForPaint();
+        w.watch.Arm();
+        const auto t0 = Clock::now();
+        QTest::keyClick(w.form.EditorView(), Qt::Key_End, Qt::ControlModifier);
+        w.watch.WaitForPaint();
+        state.SetIterationTime(Seconds(t0, *w.watch.Painted()));
+        total += Seconds(t0, *w.watch.Painted());
+        if (w.form.Editor().CaretLine() != w.form.Editor().Lines().Count() - 1)
+            state.SkipWithError("the caret is not on the last line");
+        w.documents.CloseBtnClick();
+    }
+    ReportFile(state, file, total / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_CtrlEndRightAfterOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A click on another tab while the large page is current (away:1), or on the large page's tab
+// from another one (away:0), to the end of the editor's paint.
+void BM_TabSwitch(benchmark::State& state)
+{
+    TWindow& w = Window();
+    const bool away = state.range(0) != 0;
+    const TPageFile& file = LargeFile();
+    w.documents.OpenFile(file.Path());
+    w.documents.NewPage(zt::TNewPageKind::Html);  // tab 1; the large page is tab 0
+    QTabBar* bar = w.form.Tabs;
+    auto click = [&](int index) {
+        w.watch.Arm();
+        const auto t0 = Clock::now();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+        w.watch.WaitForPaint();
+        return Seconds(t0, *w.watch.Painted());
+    };
+    double total = 0;
+    for (auto _ : state) {
+        TWindow::Settle();
+        const double toLarge = click(0);
+        while (w.form.Editor().AttrsPending())
+            QCoreApplication::processEvents();
+        const double fromLarge = click(1);
+        const double s = away ? fromLarge : toLarge;
+        state.SetIterationTime(s);
+        total += s;
+    }
+    if (bar->count() != 2)
+        state.SkipWithError("two tabs were expected");
+    w.documents.CloseBtnClick();
+    w.documents.CloseBtnClick();
+    ReportFile(state, file, total / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_TabSwitch)->ArgName("away")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
 // Marks the end of a key's handling: posted right after the key, it is delivered once the key is.
