@@ -33,7 +33,11 @@ void TFontSettings::SetSize(int points) noexcept {
     height_ = static_cast<int>(std::clamp<long long>(heightFor(points, PixelsPerInch), INT_MIN, INT_MAX));
 }
 
-bool TFontSettings::IsSaneHeight(long long height) noexcept { return height >= -MaxPixels && height <= MaxPixels; }
+bool TFontSettings::IsSaneHeight(long long height) noexcept {
+    // Nought asks the platform for its default height, which has no size here: the font would be
+    // one pixel high and the text gone.
+    return height != 0 && height >= -MaxPixels && height <= MaxPixels;
+}
 
 bool TFontSettings::IsSaneSize(int points) const noexcept { return IsSaneHeight(heightFor(points, PixelsPerInch)); }
 

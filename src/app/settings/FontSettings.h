@@ -27,7 +27,8 @@ public:
     [[nodiscard]] int Size() const noexcept;
     void SetHeight(int height) noexcept { height_ = height; }
     void SetSize(int points) noexcept;
-    // Whether a stored height, or a size at this resolution, gives a height within MaxPixels.
+    // Whether a stored height, or a size at this resolution, gives a height within MaxPixels and
+    // not 0.
     [[nodiscard]] static bool IsSaneHeight(long long height) noexcept;
     [[nodiscard]] bool IsSaneSize(int points) const noexcept;
 

@@ -2,6 +2,8 @@
 // the reopened documents, and a round trip through the store.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "MemoryRegistry.h"
 #include "SettingsFakes.h"
 #include "SettingsStore.h"
@@ -156,21 +158,24 @@ TEST_F(Store, FontHeightsBeyondAnyFontKeepTheCurrentFont) {
     struct Case {
         const char* name;
         std::int32_t height;
-        std::int32_t size;
+        std::optional<std::int32_t> size;
     } cases[] = {
         {"size at the limit", -13, 1610612736},
         {"negative size at the limit", -13, INT32_MIN},
-        {"height at the limit", INT32_MIN, 0},
-        {"height at the top", INT32_MAX, 0},
+        {"height at the limit", INT32_MIN, std::nullopt},
+        {"height at the top", INT32_MAX, std::nullopt},
         {"both", INT32_MIN, INT32_MAX},
         {"just too high", -1001, 751},
+        // Nought would be a font one pixel high.
+        {"no height", 0, std::nullopt},
+        {"no size", -13, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TMemoryRegistry damaged;
         damaged.OpenKey(kBase + "Font", true);
         damaged.WriteInteger("Height", c.height);
-        if (c.size != 0) damaged.WriteInteger("Size", c.size);
+        if (c.size) damaged.WriteInteger("Size", *c.size);
         TAppSettings s;
         LoadSettings(damaged, s);
         EXPECT_EQ(s.Font.Height(), TFontSettings{}.Height());
