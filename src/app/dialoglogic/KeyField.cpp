@@ -2,6 +2,7 @@
 #include "KeyField.h"
 
 #include "FieldChecks.h"
+#include "LayoutKeys.h"
 #include "SplitEntries.h"
 
 namespace tovu {
@@ -25,6 +26,16 @@ constexpr std::string_view kNoKey = "???";
 std::string TypedKeyText(std::string_view typed) {
     if (typed.size() == 1 && typed[0] >= 'a' && typed[0] <= 'z')
         return std::string(1, static_cast<char>(typed[0] - 'a' + 'A'));
+    // A Cyrillic letter (two bytes, U+0400..U+047F) stands for the letter key it shares, which
+    // is what a macro is matched by whichever layout is active: Й typed makes Ctrl+Q, not a
+    // Ctrl+Й no key press ever gives.
+    if (typed.size() == 2 && (static_cast<unsigned char>(typed[0]) & 0xFE) == 0xD0) {
+        const char32_t c =
+            ((static_cast<unsigned char>(typed[0]) & 0x1Fu) << 6) | (static_cast<unsigned char>(typed[1]) & 0x3Fu);
+        const auto key = static_cast<int>(CyrillicLetterKey(c));
+        if (key != static_cast<int>(authoring::TKey::None))
+            return std::string(1, static_cast<char>('A' + key - static_cast<int>(authoring::TKey::A)));
+    }
     return std::string(typed);
 }
 

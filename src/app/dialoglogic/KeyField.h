@@ -9,8 +9,9 @@ namespace tovu {
 
 inline constexpr std::string_view kKeyFieldExitMsg = "Надо ввести один символ, соответствующий клавише.";
 
-// A typed character (UTF-8) as it enters the field: a Latin small letter becomes the capital,
-// anything else stays. Pasted text does not come through here.
+// A typed character (UTF-8) as it enters the field: a Latin small letter becomes the capital, a
+// Cyrillic letter the capital Latin letter of its key in the Russian layout (й, Й: Q), anything
+// else stays. Pasted text does not come through here.
 [[nodiscard]] std::string TypedKeyText(std::string_view typed);
 
 // The field once the focus has left it: trimmed of spaces and control characters, then only its

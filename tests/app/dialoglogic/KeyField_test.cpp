@@ -6,7 +6,7 @@
 namespace tovu {
 namespace {
 
-TEST(TypedKeyText, LatinSmallLettersBecomeCapitals) {
+TEST(TypedKeyText, LettersBecomeTheCapitalOfTheirLatinKey) {
     const struct {
         const char* Typed;
         const char* Entered;
@@ -17,9 +17,15 @@ TEST(TypedKeyText, LatinSmallLettersBecomeCapitals) {
         {"Q", "Q"},
         {"1", "1"},
         {"-", "-"},
-        // Only Latin letters: a Cyrillic one stays as typed.
-        {"й", "й"},
-        {"Й", "Й"},
+        // A Cyrillic letter is the Latin letter of its key, which the macro is matched by; one
+        // whose key is no letter key stays as typed.
+        {"й", "Q"},
+        {"Й", "Q"},
+        {"и", "B"},
+        {"я", "Z"},
+        {"ж", "ж"},
+        {"Ё", "Ё"},
+        {"ї", "ї"},
         {"`", "`"},
         {"{", "{"},
     };

@@ -51,10 +51,18 @@ TEST_F(KeysFormTest, TypedSmallLetterEntersAsTheCapitalAndTheLabelFollowsTheBoxe
     EXPECT_EQ(Label(), QStringLiteral("Ctrl+Shift+Alt+Q"));
 }
 
-TEST_F(KeysFormTest, OnlyLatinLettersAreUpperCased) {
+TEST_F(KeysFormTest, OnlyLettersBecomeTheirLatinKeysCapital) {
     Type(form_, QStringLiteral("ж1-"));
     EXPECT_EQ(form_.KeyEdit->text(), QStringLiteral("ж1-"));
     EXPECT_EQ(Label(), QStringLiteral("Ctrl+ж"));
+}
+
+TEST_F(KeysFormTest, ALetterTypedInTheRussianLayoutEntersAsItsLatinKey) {
+    // With the Russian layout active the C key types "с": the macro made is Ctrl+C's, which the
+    // window matches whatever the layout.
+    Type(form_, QStringLiteral("с"));
+    EXPECT_EQ(form_.KeyEdit->text(), QStringLiteral("C"));
+    EXPECT_EQ(Label(), QStringLiteral("Ctrl+C"));
 }
 
 TEST_F(KeysFormTest, PastedTextIsNotUpperCasedAndLeavingKeepsItsFirstCharacter) {
