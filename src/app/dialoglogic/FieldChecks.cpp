@@ -22,6 +22,14 @@ std::string TrimField(std::string_view text) {
 
 std::optional<TFieldError<TRuleField>> CheckRuleFields(TRuleFields& fields) {
     fields.Mask = TrimField(fields.Mask);
+    // The list shows a rule as "*.htt": a mask typed that way would become "*.*.htt", which no
+    // file has, so the rule would never run.
+    std::string_view mask = fields.Mask;
+    if (mask.starts_with("*."))
+        mask.remove_prefix(2);
+    else if (mask.starts_with('.'))
+        mask.remove_prefix(1);
+    fields.Mask = TrimField(mask);
     fields.Command = TrimField(fields.Command);
     fields.Description = TrimField(fields.Description);
     if (fields.Mask.empty()) return TFieldError<TRuleField>{TRuleField::Mask, kEmptyMaskMsg};

@@ -39,8 +39,9 @@ struct TRuleFields {
 };
 enum class TRuleField { Mask, Command };
 
-// Trims the three fields in place, then finds the first that fails: an empty or barred mask,
-// else an empty or barred command. The description may be empty.
+// Trims the three fields in place, and the mask of a leading "*." or "." (the extension is what
+// it holds), then finds the first that fails: an empty or barred mask, else an empty or barred
+// command. The description may be empty.
 [[nodiscard]] std::optional<TFieldError<TRuleField>> CheckRuleFields(TRuleFields& fields);
 
 // The key editor's fields.

@@ -56,6 +56,26 @@ TEST(CheckRuleFields, TheFieldsStayTrimmed) {
     EXPECT_EQ(failing.Description, "d");
 }
 
+TEST(CheckRuleFields, AMaskWrittenAsTheListShowsItKeepsTheExtensionOnly) {
+    const struct {
+        const char* Typed;
+        const char* Kept;
+        bool Empty;
+    } cases[] = {
+        {"*.txt", "txt", false},     {".txt", "txt", false}, {" *.HTT ", "HTT", false}, {"txt", "txt", false},
+        {"tar.gz", "tar.gz", false}, {"*.", "", true},       {"*", "*", false},
+    };
+    for (const auto& c : cases) {
+        TRuleFields fields{c.Typed, "htt", ""};
+        const auto error = CheckRuleFields(fields);
+        EXPECT_EQ(fields.Mask, c.Kept) << c.Typed;
+        EXPECT_EQ(error.has_value(), c.Empty) << c.Typed;
+        if (error) {
+            EXPECT_EQ(error->Message, kEmptyMaskMsg) << c.Typed;
+        }
+    }
+}
+
 TEST(CheckMacroFields, TheFirstFieldThatFailsWithItsMessage) {
     const struct {
         const char* What;

@@ -138,6 +138,15 @@ TEST_F(ToolsFormTest, AnAddedRuleKeepsItsCaseUntilTheListIsLoadedAgain) {
     EXPECT_EQ(Rows(*form_.PreprocLV).last(), QStringLiteral("*.htt | htt | "));
 }
 
+TEST_F(ToolsFormTest, AMaskTypedAsTheListShowsItMakesARuleThatRuns) {
+    Open();
+    ShowPage(form_.PrepPage);
+    host_.Then(FillRule(QStringLiteral("*.txt"), QStringLiteral("pp"), QStringLiteral("Текст")));
+    Press(form_, Qt::Key_Insert);
+    EXPECT_EQ(Rows(*form_.PreprocLV).last(), QStringLiteral("*.txt | pp | Текст"));
+    EXPECT_EQ(form_.Settings().PreprocessorList.back(), "*.txt|pp|Текст");
+}
+
 TEST_F(ToolsFormTest, EditingARuleShowsItsMaskWithoutThePrefixAndRefusesItEmpty) {
     Open();
     ShowPage(form_.PrepPage);
