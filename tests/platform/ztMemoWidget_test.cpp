@@ -39,6 +39,10 @@ public:
 class Widget : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The caret stays on: what a picture of the widget shows must not depend on whether a
+        // blink came while a slow machine got to it.
+        flashTime_ = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
         window_ = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(window_.get());
         layout->setContentsMargins(0, 0, 0, 0);
@@ -61,6 +65,7 @@ protected:
     void TearDown() override {
         window_.reset();
         TztCustomMemo::ClearWheelRemainder();
+        QApplication::setCursorFlashTime(flashTime_);
     }
 
     void Load(const Lines& lines, int col = 0, int line = 0) {
@@ -97,6 +102,7 @@ protected:
     }
 
     TztCustomMemo memo_;
+    int flashTime_ = 0;
     std::unique_ptr<QWidget> window_;
     TztMemoWidget* view_ = nullptr;
     QLineEdit* other_ = nullptr;

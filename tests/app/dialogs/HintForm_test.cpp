@@ -6,6 +6,7 @@
 #include "ScriptedDialogHost.h"
 
 #include <QImage>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -79,10 +80,12 @@ TEST_F(HintFormTest, TheTimerLooksEveryHalfSecond) {
     ShowActive(hint_);
     EXPECT_EQ(hint_.Timer1.interval(), 500);
     EXPECT_TRUE(hint_.Timer1.isActive());
-    QTest::qWait(600);
+    // A look with the pointer where it was leaves the note up; the next after it moved closes it.
+    QSignalSpy looks(&hint_.Timer1, &QTimer::timeout);
+    ASSERT_TRUE(looks.wait(30000));
     EXPECT_TRUE(hint_.isVisible());
     pointer_ += QPoint(3, 0);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !hint_.isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !hint_.isVisible(); }, 30000));
 }
 
 TEST_F(HintFormTest, AClickOrAKeyClosesIt) {

@@ -448,7 +448,10 @@ TEST_F(PreviewTest, SlowPreprocessorIsNotWaitedForLongerNorStopped)
 
 TEST_F(PreviewTest, WindowKeepsWorkingUnderTheBusyCursorWhileItWaits)
 {
-    const std::string script = WriteScript("pp.sh", "sleep 0.5\n");
+    // The run lasts until the tick below has looked, however slow the machine is at starting it.
+    const std::string looked = PathOf("looked");
+    const std::string script =
+        WriteScript("pp.sh", "for i in $(seq 600); do [ -e '" + looked + "' ] && exit 0; sleep 0.05; done\n");
     const std::string path = WriteFile("a.htt", "x\r\n");
     Start({path});
     UseRule("*.htt", script);
@@ -457,6 +460,7 @@ TEST_F(PreviewTest, WindowKeepsWorkingUnderTheBusyCursorWhileItWaits)
     QTimer::singleShot(100, [&] {
         ticked = true;
         busy = QApplication::overrideCursor() != nullptr && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        WriteFile("looked", "");
     });
     Press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(ticked) << "the event loop ran during the wait";

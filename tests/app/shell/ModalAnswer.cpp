@@ -12,8 +12,10 @@ namespace tovu::test {
 namespace {
 
 constexpr int kPollMs = 10;
-// How long a modal may stay open after it was answered.
-constexpr int kCloseWaitMs = 2000;
+// How long a modal may take to become the active window, and to close once answered: generous,
+// as a loaded machine may be slow at either; neither is waited for when it comes in time.
+constexpr int kActivateWaitMs = 20000;
+constexpr int kCloseWaitMs = 20000;
 
 }  // namespace
 
@@ -32,8 +34,19 @@ void TModalAnswer::poll() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!answered_) {
         if (!modal) return;
+        // The platform activates a new window after it is shown; until the application has heard
+        // of it, the focus and so the keys are still in the window behind.
+        if (modal != shownModal_) {
+            shownModal_ = modal;
+            since_.start();
+        }
+        if (QApplication::activeWindow() != modal) {
+            if (since_.elapsed() < kActivateWaitMs) return;
+            ADD_FAILURE() << "the modal dialog " << modal->objectName().toStdString() << " never became active";
+        }
         answered_ = true;
         answeredModal_ = modal;
+        since_.start();
         act_(*modal);
         return;
     }
@@ -41,8 +54,7 @@ void TModalAnswer::poll() {
         timer_.stop();
         return;
     }
-    waited_ += kPollMs;
-    if (waited_ < kCloseWaitMs) return;
+    if (since_.elapsed() < kCloseWaitMs) return;
     ADD_FAILURE() << "the answered dialog stayed open";
     if (auto* dialog = qobject_cast<QDialog*>(answeredModal_.data())) dialog->reject();
     timer_.stop();

@@ -1,6 +1,7 @@
 // Answers the next modal dialog a real exec() shows, so tests of the Qt dialogs do not block.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -10,7 +11,7 @@
 namespace tovu::test {
 
 // While it lives, the event loop is watched for a modal widget; the first one found is given to
-// act. A modal that act leaves open is rejected after a while and reported, and one that never
+// act once it is the active window, so keys sent to the focus reach it. A modal that act leaves open is rejected after a while and reported, and one that never
 // came is reported when this goes, so a test can neither hang nor pass without being answered.
 class TModalAnswer {
 public:
@@ -26,8 +27,10 @@ private:
 
     std::function<void(QWidget&)> act_;
     QTimer timer_;
+    QPointer<QWidget> shownModal_;
     QPointer<QWidget> answeredModal_;
-    int waited_ = 0;
+    // Since the modal was first seen, then since it was answered.
+    QElapsedTimer since_;
     bool answered_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include "ModalAnswer.h"
@@ -122,7 +123,11 @@ TEST_F(FileDialogs, AnOpenedFileComesBackWithItsFullPathAndFilter) {
         ASSERT_TRUE(dialog);
         title = dialog->windowTitle();
         dialog->selectNameFilter(kNameFilters[2]);
-        dialog->selectFile(QString::fromStdString(css));
+        // Typed into the name field: the dialog's selectFile leaves a field that has the focus
+        // alone, and the focus is there once the dialog is active.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(name);
+        name->setText(QString::fromStdString(css));
         static_cast<QDialog*>(dialog)->accept();
     });
     ASSERT_TRUE(dialogs.ExecuteOpen(d));
