@@ -15,6 +15,7 @@
 #include "MemoFixture.h"
 #include "ztCustomMemo.h"
 #include "ztMemoWidget.h"
+#include "QtWait.h"
 
 using namespace zt;
 using Lines = std::vector<std::string>;
@@ -56,7 +57,7 @@ protected:
         memo_.SetFont(font);
         window_->show();
         window_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get(), tovu::test::kWindowWaitMs));
         view_->setFocus();
         QApplication::processEvents();
         ASSERT_TRUE(view_->hasFocus());

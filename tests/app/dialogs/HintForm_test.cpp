@@ -4,6 +4,7 @@
 
 #include "HelpTexts.h"
 #include "ScriptedDialogHost.h"
+#include "QtWait.h"
 
 #include <QImage>
 #include <QSignalSpy>
@@ -82,10 +83,10 @@ TEST_F(HintFormTest, TheTimerLooksEveryHalfSecond) {
     EXPECT_TRUE(hint_.Timer1.isActive());
     // A look with the pointer where it was leaves the note up; the next after it moved closes it.
     QSignalSpy looks(&hint_.Timer1, &QTimer::timeout);
-    ASSERT_TRUE(looks.wait(30000));
+    ASSERT_TRUE(looks.wait(kWindowWaitMs));
     EXPECT_TRUE(hint_.isVisible());
     pointer_ += QPoint(3, 0);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !hint_.isVisible(); }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !hint_.isVisible(); }, kWindowWaitMs));
 }
 
 TEST_F(HintFormTest, AClickOrAKeyClosesIt) {

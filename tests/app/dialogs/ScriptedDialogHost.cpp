@@ -1,6 +1,8 @@
 // A test double of the dialogs' host.
 #include "ScriptedDialogHost.h"
 
+#include "QtWait.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -77,9 +79,9 @@ std::optional<QColor> TScriptedDialogHost::ChooseColor(QWidget*, const QColor& i
 
 void ShowActive(QWidget& window) {
     window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, kWindowWaitMs));
     window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window)) << window.objectName().toStdString();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window, kWindowWaitMs)) << window.objectName().toStdString();
 }
 
 void Press(QWidget& fallback, int key, Qt::KeyboardModifiers modifiers, const QString& text) {

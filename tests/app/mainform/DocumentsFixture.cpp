@@ -5,6 +5,7 @@
 #include "ShellVerb.h"
 #include "ztMemoWidget.h"
 #include "ztSyntaxMemo.h"
+#include "QtWait.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,9 +54,9 @@ void DocumentsTest::Start(const std::vector<std::string>& arguments)
         });
     companions_->Documents.FormCreate(arguments, WorkingDir);
     form_->showMaximized();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get(), test::kWindowWaitMs));
     form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get(), test::kWindowWaitMs));
     // The warnings kept for the shown window come with the first turn of the event loop.
     QCoreApplication::processEvents();
 }

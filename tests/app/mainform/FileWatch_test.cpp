@@ -2,6 +2,7 @@
 // when it becomes active, when the file changes while it is active, and when the tab is entered.
 #include "DocumentsFixture.h"
 
+#include "QtWait.h"
 #include "ztDocumentMessages.h"
 #include "ztSyntaxMemo.h"
 
@@ -29,11 +30,9 @@ void WriteBehind(const std::string& path, const std::string& bytes)
     fs::last_write_time(path, before + std::chrono::seconds(2));
 }
 
-bool WaitFor(const std::function<bool()>& done, int ms = 5000)
+bool WaitFor(const std::function<bool()>& done)
 {
-    for (int waited = 0; !done() && waited < ms; waited += 20)
-        QTest::qWait(20);
-    return done();
+    return QTest::qWaitFor(done, test::kWindowWaitMs);
 }
 
 void Activate(QWidget& window)

@@ -1,6 +1,8 @@
 // A shown main window with scripted dialogs, and key and mouse input sent as the toolkit sends it.
 #include "MainFormFixture.h"
 
+#include "QtWait.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QTabBar>
@@ -50,9 +52,9 @@ void MainFormTest::MakeForm()
     authoring_ = std::make_unique<TFormAuthoring>(*form_);
     search_ = std::make_unique<TFormSearch>(*form_);
     form_->showMaximized();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get(), test::kWindowWaitMs));
     form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get(), test::kWindowWaitMs));
 }
 
 void MainFormTest::Record(std::initializer_list<const char*> handlers)

@@ -4,6 +4,7 @@
 
 #include "FindDialogs.h"
 #include "ztSyntaxMemo.h"
+#include "QtWait.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -50,7 +51,7 @@ protected:
     // The window the platform activates takes the keys once the application has heard of it.
     static bool BecomesActive(QWidget* window)
     {
-        return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+        return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, test::kWindowWaitMs);
     }
     TFindDialog& OpenFind() { return Open(Qt::Key_F, &TFormSearch::FindDialog1); }
     TReplaceDialog& OpenReplace() { return Open(Qt::Key_H, &TFormSearch::ReplaceDialog1); }
@@ -195,7 +196,7 @@ TEST_F(SearchTest, EachDialogWorksWithTheKeyboardAlone)
     Part<QLineEdit>(find, "FindEdit").setFocus();
     // Alt with the underlined letter: Д finds. The button shows itself pressed for a moment first.
     QTest::sendKeyEvent(QTest::Click, &find, static_cast<Qt::Key>(0x0414), QStringLiteral("д"), Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return Caret() == zt::TCaretPos{7, 0}; }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Caret() == zt::TCaretPos{7, 0}; }, test::kWindowWaitMs));
     SendKey(&find, Qt::Key_Escape);
     EXPECT_FALSE(find.isVisible());
 
@@ -219,7 +220,7 @@ TEST_F(SearchTest, EachDialogWorksWithTheKeyboardAlone)
     EXPECT_EQ(Line(1), "two");
     // Alt+З replaces.
     QTest::sendKeyEvent(QTest::Click, &replace, static_cast<Qt::Key>(0x0417), QStringLiteral("з"), Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return Line(1) == "2"; }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Line(1) == "2"; }, test::kWindowWaitMs));
 }
 
 TEST_F(SearchTest, EnterFindsTheNextOccurrenceAndTheFocusStaysInTheDialog)

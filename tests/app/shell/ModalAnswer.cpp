@@ -1,6 +1,8 @@
 // Answers the next modal dialog a real exec() shows.
 #include "ModalAnswer.h"
 
+#include "QtWait.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -12,10 +14,6 @@ namespace tovu::test {
 namespace {
 
 constexpr int kPollMs = 10;
-// How long a modal may take to become the active window, and to close once answered: generous,
-// as a loaded machine may be slow at either; neither is waited for when it comes in time.
-constexpr int kActivateWaitMs = 20000;
-constexpr int kCloseWaitMs = 20000;
 
 }  // namespace
 
@@ -41,7 +39,7 @@ void TModalAnswer::poll() {
             since_.start();
         }
         if (QApplication::activeWindow() != modal) {
-            if (since_.elapsed() < kActivateWaitMs) return;
+            if (since_.elapsed() < kWindowWaitMs) return;
             ADD_FAILURE() << "the modal dialog " << modal->objectName().toStdString() << " never became active";
         }
         answered_ = true;
@@ -54,7 +52,7 @@ void TModalAnswer::poll() {
         timer_.stop();
         return;
     }
-    if (since_.elapsed() < kCloseWaitMs) return;
+    if (since_.elapsed() < kWindowWaitMs) return;
     ADD_FAILURE() << "the answered dialog stayed open";
     if (auto* dialog = qobject_cast<QDialog*>(answeredModal_.data())) dialog->reject();
     timer_.stop();

@@ -11,8 +11,9 @@
 namespace tovu::test {
 
 // While it lives, the event loop is watched for a modal widget; the first one found is given to
-// act once it is the active window, so keys sent to the focus reach it. A modal that act leaves open is rejected after a while and reported, and one that never
-// came is reported when this goes, so a test can neither hang nor pass without being answered.
+// act once it is the active window, so keys sent to the focus reach it. A modal that act leaves
+// open is rejected after a while and reported, and one that never came is reported when this
+// goes, so a test can neither hang nor pass without being answered.
 class TModalAnswer {
 public:
     explicit TModalAnswer(std::function<void(QWidget& modal)> act);

@@ -10,6 +10,7 @@
 
 #include "ModalAnswer.h"
 #include "QtMessageBoxes.h"
+#include "QtWait.h"
 
 namespace tovu::test {
 namespace {
@@ -181,9 +182,9 @@ TEST(MessageBoxes, TheDefaultBitsChooseTheDefaultAndTheTabOrder) {
     for (const auto& s : sets) {
         const auto box = BuildMessageBox(TMsgDlgType::Warning, QStringLiteral("?"), s.buttons);
         box->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get(), kWindowWaitMs));
         box->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(box.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box.get(), kWindowWaitMs));
         ASSERT_TRUE(box->defaultButton());
         EXPECT_EQ(box->defaultButton()->text(), s.tabOrder.front());
         QStringList visited;

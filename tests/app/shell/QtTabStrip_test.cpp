@@ -13,6 +13,7 @@
 #include "QtTabStrip.h"
 #include "ztFileMan.h"
 #include "DialogScript.h"
+#include "QtWait.h"
 
 namespace tovu::test {
 namespace {
@@ -35,7 +36,7 @@ protected:
     void Show() {
         bar->resize(600, 40);
         bar->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(bar.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(bar.get(), kWindowWaitMs));
     }
 
     std::unique_ptr<QTabBar> bar = std::make_unique<QTabBar>();
