@@ -1,5 +1,18 @@
 # Small helpers shared by the folders' CMakeLists.
 
+# tovu_share_precompiled(target group header): target parses header once with the other targets
+# of group, whose compile flags and definitions must be the same as its own: the first target of
+# the group precompiles it, the others use that copy.
+function(tovu_share_precompiled target group header)
+  get_property(host GLOBAL PROPERTY TOVU_PRECOMPILED_${group})
+  if(host)
+    target_precompile_headers(${target} REUSE_FROM ${host})
+  else()
+    target_precompile_headers(${target} PRIVATE "${header}")
+    set_property(GLOBAL PROPERTY TOVU_PRECOMPILED_${group} ${target})
+  endif()
+endfunction()
+
 # tovu_add_test(NAME name SOURCES ... LIBS ... [ENV ...] [LABEL label] [QT] [PCH_FROM test])
 # One GoogleTest executable, its cases registered with CTest one by one (with the label, when
 # given, so that ctest -L / -LE picks them).
@@ -11,17 +24,17 @@ function(tovu_add_test)
   cmake_parse_arguments(T "QT" "NAME;LABEL;PCH_FROM" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
-  set(pch_from "${T_PCH_FROM}")
-  if(NOT T_QT AND NOT pch_from)
-    get_property(pch_from GLOBAL PROPERTY TOVU_PLAIN_TEST_PCH)
-    if(NOT pch_from)
-      set_property(GLOBAL PROPERTY TOVU_PLAIN_TEST_PCH ${T_NAME})
-    endif()
+  # In an optimised build GCC spends more time on tracking where each variable lives than on the
+  # rest of a test file; without it the debug information still has the lines and variables.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${T_NAME} PRIVATE -fno-var-tracking)
   endif()
-  if(pch_from)
-    target_precompile_headers(${T_NAME} REUSE_FROM ${pch_from})
-  else()
+  if(T_PCH_FROM)
+    target_precompile_headers(${T_NAME} REUSE_FROM ${T_PCH_FROM})
+  elseif(T_QT)
     target_precompile_headers(${T_NAME} PRIVATE "${PROJECT_SOURCE_DIR}/tests/Precompiled.h")
+  else()
+    tovu_share_precompiled(${T_NAME} plain_tests "${PROJECT_SOURCE_DIR}/tests/Precompiled.h")
   endif()
   set(props "")
   if(T_ENV)
