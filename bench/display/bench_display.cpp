@@ -34,7 +34,9 @@ public:
     }
     void InvalidateAll() override { invalidatedArea += static_cast<long long>(kWidth) * kHeight; }
     void Update() override {}
-    void ScrollRect(const zt::TRect& r, int, int) override { movedArea += static_cast<long long>(r.Width()) * r.Height(); }
+    void ScrollRect(const zt::TRect& r, int, int) override {
+        movedArea += static_cast<long long>(r.Width()) * r.Height();
+    }
     std::optional<zt::TSize> TextExtent(const zt::TFont& font, std::string_view text) const override {
         return zt::qt::Face(font, font.Style).Extent(text);
     }
@@ -53,8 +55,17 @@ public:
 // HTML as a learner writes it, every line at least 120 columns, tags coloured.
 std::vector<std::string> Page(int lines) {
     std::mt19937 rng(7);
-    const char* words[] = {"\xf2\xe5\xea\xf1\xf2", "page", "<b>bold</b>", "12px", "\xec\xe8\xf0", "<a href=\"x.html\">",
-                           "</a>", "3.14", "learner", "<td>", "</td>"};
+    const char* words[] = {"\xf2\xe5\xea\xf1\xf2",
+                           "page",
+                           "<b>bold</b>",
+                           "12px",
+                           "\xec\xe8\xf0",
+                           "<a href=\"x.html\">",
+                           "</a>",
+                           "3.14",
+                           "learner",
+                           "<td>",
+                           "</td>"};
     std::vector<std::string> page;
     page.reserve(static_cast<std::size_t>(lines));
     for (int i = 0; i < lines; ++i) {

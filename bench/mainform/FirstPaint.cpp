@@ -19,8 +19,7 @@ public:
     explicit TFirstPaintWatch(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
+    bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
             // Queued: the children are painted in the same pass, after the frame.
@@ -39,11 +38,8 @@ private:
     bool seen_ = false;
 };
 
-} // namespace
+}  // namespace
 
-void ReportFirstPaint(QWidget& window)
-{
-    new TFirstPaintWatch(window);
-}
+void ReportFirstPaint(QWidget& window) { new TFirstPaintWatch(window); }
 
-} // namespace tovubench
+}  // namespace tovubench

@@ -9,4 +9,4 @@ namespace tovubench {
 // monotonic clock's reading and quits the application's event loop.
 void ReportFirstPaint(QWidget& window);
 
-} // namespace tovubench
+}  // namespace tovubench

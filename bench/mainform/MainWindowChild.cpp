@@ -7,11 +7,10 @@
 
 namespace tovubench {
 
-int RunMainWindowChild(int, char* argv[])
-{
+int RunMainWindowChild(int, char* argv[]) {
     // The driver's flag is no file to open: the program starts as it does without arguments.
     int argc = 1;
     return tovu::RunProgram(argc, argv, [](tovu::TMainForm& form) { ReportFirstPaint(form); });
 }
 
-} // namespace tovubench
+}  // namespace tovubench

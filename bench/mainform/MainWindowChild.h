@@ -6,4 +6,4 @@ namespace tovubench {
 // Runs in a process of its own; prints the paint time (see FirstPaint.h) and returns.
 int RunMainWindowChild(int argc, char* argv[]);
 
-} // namespace tovubench
+}  // namespace tovubench

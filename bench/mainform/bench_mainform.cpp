@@ -22,8 +22,7 @@ namespace {
 constexpr const char* kChildFlag = "--main-window";
 constexpr const char* kBareWindow = "mainform_bare_window";
 
-[[nodiscard]] long long NowNs()
-{
+[[nodiscard]] long long NowNs() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
@@ -31,18 +30,15 @@ constexpr const char* kBareWindow = "mainform_bare_window";
 
 // Starts the program and answers the milliseconds from its start to its first paint; negative
 // when it reported none.
-[[nodiscard]] double TimeToFirstPaint(const std::vector<std::string>& command)
-{
+[[nodiscard]] double TimeToFirstPaint(const std::vector<std::string>& command) {
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        return -1;
+    if (pipe(pipeEnds) != 0) return -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     std::vector<char*> argv;
-    for (const std::string& part : command)
-        argv.push_back(const_cast<char*>(part.c_str()));
+    for (const std::string& part : command) argv.push_back(const_cast<char*>(part.c_str()));
     argv.push_back(nullptr);
 
     const long long start = NowNs();
@@ -63,29 +59,25 @@ constexpr const char* kBareWindow = "mainform_bare_window";
     waitpid(pid, &status, 0);
 
     const std::size_t at = output.find("painted ");
-    if (at == std::string::npos)
-        return -1;
+    if (at == std::string::npos) return -1;
     const long long painted = std::atoll(output.c_str() + at + 8);
     return static_cast<double>(painted - start) / 1e6;
 }
 
 // Lets the display server and the window manager finish with the window that just closed, so that
 // each start begins on a quiet display as a user's does.
-void SettleDisplay()
-{
+void SettleDisplay() {
     const timespec pause{0, 150'000'000};
     nanosleep(&pause, nullptr);
 }
 
-[[nodiscard]] double Median(std::vector<double> values)
-{
+[[nodiscard]] double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-[[nodiscard]] int RunsFromArguments(int argc, char* argv[])
-{
+[[nodiscard]] int RunsFromArguments(int argc, char* argv[]) {
     // --runs=N starts each window N times; the benchmarks' --benchmark_repetitions=R asks for
     // 3R here, as one start is a far smaller sample than a benchmark's repetition.
     int runs = 30;
@@ -99,17 +91,16 @@ void SettleDisplay()
     return runs;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char* argv[])
-{
-    if (argc > 1 && std::strcmp(argv[1], kChildFlag) == 0)
-        return tovubench::RunMainWindowChild(argc, argv);
+int main(int argc, char* argv[]) {
+    if (argc > 1 && std::strcmp(argv[1], kChildFlag) == 0) return tovubench::RunMainWindowChild(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
-        std::printf("usage: %s [--runs=N]\n"
-                    "Starts the main window and a bare Qt window N times each (30 by default), one after\n"
-                    "the other, and prints the medians of their times from start to first paint.\n",
-                    argv[0]);
+        std::printf(
+            "usage: %s [--runs=N]\n"
+            "Starts the main window and a bare Qt window N times each (30 by default), one after\n"
+            "the other, and prints the medians of their times from start to first paint.\n",
+            argv[0]);
         return 0;
     }
 
@@ -130,8 +121,7 @@ int main(int argc, char* argv[])
     setenv("XDG_DATA_HOME", (std::string(folder) + "/data").c_str(), 1);
     struct TRemove {
         std::string Path;
-        ~TRemove()
-        {
+        ~TRemove() {
             std::error_code error;
             std::filesystem::remove_all(Path, error);
         }
@@ -157,7 +147,8 @@ int main(int argc, char* argv[])
     }
     const double bareMedian = Median(bare);
     const double mainMedian = Median(main);
-    std::printf("platform: %s, %d runs each\n", std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "default", runs);
+    std::printf("platform: %s, %d runs each\n",
+                std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "default", runs);
     std::printf("bare window, start to first paint:  median %8.1f ms  (min %.1f, max %.1f)\n", bareMedian,
                 *std::min_element(bare.begin(), bare.end()), *std::max_element(bare.begin(), bare.end()));
     std::printf("main window, start to first paint:  median %8.1f ms  (min %.1f, max %.1f)\n", mainMedian,

@@ -18,65 +18,53 @@
 
 namespace open_bench {
 
-std::size_t HeapInUse()
-{
+std::size_t HeapInUse() {
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
 }
 
 TPageFile::TPageFile(const char* name, const std::string& bytes)
-    : path_(std::filesystem::temp_directory_path() / ("tovu-bench-open-" + std::to_string(::getpid()) + name))
-{
+    : path_(std::filesystem::temp_directory_path() / ("tovu-bench-open-" + std::to_string(::getpid()) + name)) {
     std::ofstream(path_, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     size_ = bytes.size();
 }
 
-TPageFile::~TPageFile()
-{
+TPageFile::~TPageFile() {
     std::error_code error;
     std::filesystem::remove(path_, error);
 }
 
-bool TNoDialogs::ExecuteOpen(zt::TztFileDialog& dialog)
-{
-    if (!OpenAnswer)
-        return unexpected("open dialog");
+bool TNoDialogs::ExecuteOpen(zt::TztFileDialog& dialog) {
+    if (!OpenAnswer) return unexpected("open dialog");
     dialog.FileName = *OpenAnswer;
     return true;
 }
 
-zt::TMsgAnswer TNoDialogs::AskYesNoCancel(const std::string& m)
-{
+zt::TMsgAnswer TNoDialogs::AskYesNoCancel(const std::string& m) {
     unexpected(m.c_str());
     return zt::TMsgAnswer::No;
 }
 
-int TNoDialogs::Execute(QDialog&)
-{
+int TNoDialogs::Execute(QDialog&) {
     unexpected("dialog");
     return QDialog::Rejected;
 }
 
-tovu::TMsgDlgBtn TNoDialogs::MessageDlgEx(QWidget*, const QString& m, tovu::TMsgDlgType, tovu::TMsgDlgButtons)
-{
+tovu::TMsgDlgBtn TNoDialogs::MessageDlgEx(QWidget*, const QString& m, tovu::TMsgDlgType, tovu::TMsgDlgButtons) {
     unexpected(m.toUtf8().constData());
     return tovu::mbCancel;
 }
 
-bool TNoDialogs::unexpected(const char* what)
-{
+bool TNoDialogs::unexpected(const char* what) {
     std::fprintf(stderr, "unexpected: %s\n", what);
     return false;
 }
 
-void TPaintWatch::WaitForPaint()
-{
-    while (!painted_)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+void TPaintWatch::WaitForPaint() {
+    while (!painted_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-bool TPaintWatch::eventFilter(QObject* watched, QEvent* event)
-{
+bool TPaintWatch::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &view_ && event->type() == QEvent::Paint && !painted_ && !waiting_) {
         waiting_ = true;
         // Queued: it runs once the paint that starts here has been handled.
@@ -89,19 +77,15 @@ bool TPaintWatch::eventFilter(QObject* watched, QEvent* event)
 }
 
 TWindow::TWindow(const std::vector<std::string>& arguments)
-    : documents{form, dialogs, dialogs, [] { return std::make_unique<settings::TMemoryRegistry>(); }}
-{
+    : documents{form, dialogs, dialogs, [] { return std::make_unique<settings::TMemoryRegistry>(); }} {
     documents.FormCreate(arguments, "/");
     form.showMaximized();
-    if (!QTest::qWaitForWindowExposed(&form))
-        std::fprintf(stderr, "the window was not shown\n");
+    if (!QTest::qWaitForWindowExposed(&form)) std::fprintf(stderr, "the window was not shown\n");
     Settle();
 }
 
-void TWindow::Settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
+void TWindow::Settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
 }
 
-} // namespace open_bench
+}  // namespace open_bench

@@ -23,8 +23,7 @@ namespace open_bench {
 
 using Clock = std::chrono::steady_clock;
 
-[[nodiscard]] inline double Seconds(Clock::time_point a, Clock::time_point b)
-{
+[[nodiscard]] inline double Seconds(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double>(b - a).count();
 }
 
@@ -97,4 +96,4 @@ struct TWindow {
     static void Settle();
 };
 
-} // namespace open_bench
+}  // namespace open_bench

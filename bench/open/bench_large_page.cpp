@@ -47,26 +47,20 @@ using open_bench::TWindow;
 constexpr int kLargeLines = 1'250'000;
 constexpr std::size_t kLargeBytes = 100'000'000;
 
-const TPageFile& LargeFile()
-{
+const TPageFile& LargeFile() {
     static const TPageFile file("-large.html", memo_bench::MakeHtmlPageOfSize(kLargeLines, kLargeBytes));
     return file;
 }
 
-const TPageFile& SmallFile()
-{
+const TPageFile& SmallFile() {
     static const TPageFile file("-small.html", memo_bench::MakeHtmlPageOfSize(20, 1000));
     return file;
 }
 
-const TPageFile& FileOf(const benchmark::State& state)
-{
-    return state.range(0) ? LargeFile() : SmallFile();
-}
+const TPageFile& FileOf(const benchmark::State& state) { return state.range(0) ? LargeFile() : SmallFile(); }
 
 // The file's bytes, for the copy of the same run.
-std::string Bytes(const TPageFile& file)
-{
+std::string Bytes(const TPageFile& file) {
     zt::TDocumentText text;
     zt::ReadDocumentFile(file.Path(), text);
     return std::move(text.Text);
@@ -74,29 +68,24 @@ std::string Bytes(const TPageFile& file)
 
 std::unique_ptr<TWindow> gWindow;
 
-TWindow& Window()
-{
-    if (!gWindow)
-        gWindow = std::make_unique<TWindow>();
+TWindow& Window() {
+    if (!gWindow) gWindow = std::make_unique<TWindow>();
     return *gWindow;
 }
 
-void ReportFile(benchmark::State& state, const TPageFile& file, double seconds)
-{
+void ReportFile(benchmark::State& state, const TPageFile& file, double seconds) {
     memo_bench::ReportAgainstCopy(state, seconds, memo_bench::CopySeconds(Bytes(file)));
     state.counters["file_MB"] = static_cast<double>(file.Size()) / 1e6;
 }
 
-double HeldX(std::size_t before, const TPageFile& file)
-{
+double HeldX(std::size_t before, const TPageFile& file) {
     return (static_cast<double>(HeapInUse()) - static_cast<double>(before)) / static_cast<double>(file.Size());
 }
 
 // ---------------------------------------------------------------- headless
 
 // The file read and put into an editor as the window's documents do it.
-void BM_TextIn(benchmark::State& state)
-{
+void BM_TextIn(benchmark::State& state) {
     const TPageFile& file = FileOf(state);
     double total = 0;
     for (auto _ : state) {
@@ -104,8 +93,7 @@ void BM_TextIn(benchmark::State& state)
         auto document = std::make_unique<zt::TztEditorDocument>(*editor);
         const auto t0 = Clock::now();
         zt::TDocumentText text;
-        if (!zt::ReadDocumentFile(file.Path(), text))
-            state.SkipWithError("the file was not read");
+        if (!zt::ReadDocumentFile(file.Path(), text)) state.SkipWithError("the file was not read");
         document->Load(std::move(text));
         const auto t1 = Clock::now();
         state.SetIterationTime(Seconds(t0, t1));
@@ -119,8 +107,7 @@ BENCHMARK(BM_TextIn)->ArgName("large")->Arg(0)->Arg(1)->UseManualTime()->Unit(be
 
 // The page read, put into an editor and saved under another name: the bytes written must be the
 // file's own.
-void BM_SaveBack(benchmark::State& state)
-{
+void BM_SaveBack(benchmark::State& state) {
     const TPageFile& file = LargeFile();
     const std::string saved = file.Path() + ".saved.html";
     zt::TztSyntaxMemo editor;
@@ -131,8 +118,7 @@ void BM_SaveBack(benchmark::State& state)
     double total = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        if (!document.Save(saved))
-            state.SkipWithError("the page was not saved");
+        if (!document.Save(saved)) state.SkipWithError("the page was not saved");
         const auto t1 = Clock::now();
         state.SetIterationTime(Seconds(t0, t1));
         total += Seconds(t0, t1);
@@ -152,8 +138,7 @@ BENCHMARK(BM_SaveBack)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteratio
 // ---------------------------------------------------------------- in the window
 
 // The editor painted at once after the text is in: what a first screen costs.
-void BM_FirstPaintAfterTextIn(benchmark::State& state)
-{
+void BM_FirstPaintAfterTextIn(benchmark::State& state) {
     TWindow& w = Window();
     const TPageFile& file = FileOf(state);
     double total = 0;
@@ -172,15 +157,19 @@ void BM_FirstPaintAfterTextIn(benchmark::State& state)
     }
     ReportFile(state, file, total / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_FirstPaintAfterTextIn)->ArgName("large")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_FirstPaintAfterTextIn)
+    ->ArgName("large")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
 enum class TRoute { OpenCommand, OpenDialog };
 
 // From the open to the end of the editor's first paint of the page; the heap then, and once the
 // background colouring is over.
-void OpenUntilPainted(benchmark::State& state, TRoute route)
-{
+void OpenUntilPainted(benchmark::State& state, TRoute route) {
     TWindow& w = Window();
     const TPageFile& file = FileOf(state);
     double total = 0;
@@ -205,38 +194,38 @@ void OpenUntilPainted(benchmark::State& state, TRoute route)
         total += Seconds(t0, *w.watch.Painted());
         held = HeldX(before, file);
         const auto c0 = Clock::now();
-        while (w.form.Editor().AttrsPending())
-            QCoreApplication::processEvents();
+        while (w.form.Editor().AttrsPending()) QCoreApplication::processEvents();
         colouring = Seconds(c0, Clock::now());
         coloured = HeldX(before, file);
         w.documents.CloseBtnClick();
     }
-    if (w.form.Editor().Lines().Count() > 1)
-        state.SkipWithError("the page was not closed");
+    if (w.form.Editor().Lines().Count() > 1) state.SkipWithError("the page was not closed");
     ReportFile(state, file, total / static_cast<double>(state.iterations()));
     state.counters["held_x"] = held;
     state.counters["coloured_x"] = coloured;
     state.counters["colouring_ms"] = colouring * 1e3;
 }
 
-void BM_OpenUntilPainted(benchmark::State& state)
-{
-    OpenUntilPainted(state, TRoute::OpenCommand);
-}
-BENCHMARK(BM_OpenUntilPainted)->ArgName("large")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)
+void BM_OpenUntilPainted(benchmark::State& state) { OpenUntilPainted(state, TRoute::OpenCommand); }
+BENCHMARK(BM_OpenUntilPainted)
+    ->ArgName("large")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
-void BM_OpenDialogUntilPainted(benchmark::State& state)
-{
-    OpenUntilPainted(state, TRoute::OpenDialog);
-}
-BENCHMARK(BM_OpenDialogUntilPainted)->ArgName("large")->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)
+void BM_OpenDialogUntilPainted(benchmark::State& state) { OpenUntilPainted(state, TRoute::OpenDialog); }
+BENCHMARK(BM_OpenDialogUntilPainted)
+    ->ArgName("large")
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
 // A window started with the page on its command line, from FormCreate to the editor's first paint
 // of it; the same start without a file beside it (start_ms) shows what the page adds.
-void BM_CommandLineUntilPainted(benchmark::State& state)
-{
+void BM_CommandLineUntilPainted(benchmark::State& state) {
     const TPageFile& file = FileOf(state);
     double total = 0;
     double bare = 0;
@@ -252,20 +241,22 @@ void BM_CommandLineUntilPainted(benchmark::State& state)
         w.watch.WaitForPaint();
         state.SetIterationTime(Seconds(t0, *w.watch.Painted()));
         total += Seconds(t0, *w.watch.Painted());
-        if (w.form.Editor().Lines().Count() < 10)
-            state.SkipWithError("the page was not opened");
+        if (w.form.Editor().Lines().Count() < 10) state.SkipWithError("the page was not opened");
     }
     const auto n = static_cast<double>(state.iterations());
     ReportFile(state, file, total / n);
     state.counters["start_ms"] = bare / n * 1e3;
 }
-BENCHMARK(BM_CommandLineUntilPainted)->ArgName("large")->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_CommandLineUntilPainted)
+    ->ArgName("large")
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
 // Ctrl+End at once after the first paint, before the background colouring has got far: the
 // lines down to the end are coloured in one go, and the view there painted.
-void BM_CtrlEndRightAfterOpen(benchmark::State& state)
-{
+void BM_CtrlEndRightAfterOpen(benchmark::State& state) {
     TWindow& w = Window();
     const TPageFile& file = LargeFile();
     double total = 0;
@@ -290,8 +281,7 @@ BENCHMARK(BM_CtrlEndRightAfterOpen)->UseManualTime()->Unit(benchmark::kMilliseco
 
 // A click on another tab while the large page is current (away:1), or on the large page's tab
 // from another one (away:0), to the end of the editor's paint.
-void BM_TabSwitch(benchmark::State& state)
-{
+void BM_TabSwitch(benchmark::State& state) {
     TWindow& w = Window();
     const bool away = state.range(0) != 0;
     const TPageFile& file = LargeFile();
@@ -309,21 +299,18 @@ void BM_TabSwitch(benchmark::State& state)
     for (auto _ : state) {
         TWindow::Settle();
         const double toLarge = click(0);
-        while (w.form.Editor().AttrsPending())
-            QCoreApplication::processEvents();
+        while (w.form.Editor().AttrsPending()) QCoreApplication::processEvents();
         const double fromLarge = click(1);
         const double s = away ? fromLarge : toLarge;
         state.SetIterationTime(s);
         total += s;
     }
-    if (bar->count() != 2)
-        state.SkipWithError("two tabs were expected");
+    if (bar->count() != 2) state.SkipWithError("two tabs were expected");
     w.documents.CloseBtnClick();
     w.documents.CloseBtnClick();
     ReportFile(state, file, total / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_TabSwitch)->ArgName("away")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK(BM_TabSwitch)->ArgName("away")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Marks the end of a key's handling: posted right after the key, it is delivered once the key is.
 class TKeyMark final : public QObject {
@@ -335,10 +322,8 @@ public:
     zt::TztCustomMemo* Memo = nullptr;
 
 protected:
-    bool event(QEvent* e) override
-    {
-        if (e->type() != QEvent::User)
-            return QObject::event(e);
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User) return QObject::event(e);
         const long long now = Clock::now().time_since_epoch().count();
         Latencies.push_back(static_cast<double>(now - PostedNs.load()) / 1e6);
         DuringColouring += Memo->AttrsPending() ? 1 : 0;
@@ -349,8 +334,7 @@ protected:
 
 // Keys pressed from another thread at random moments while the page is coloured in the
 // background, each timed from its arrival in the queue to the end of its handling.
-void BM_KeyWhileColouring(benchmark::State& state)
-{
+void BM_KeyWhileColouring(benchmark::State& state) {
     TWindow& w = Window();
     const TPageFile& file = LargeFile();
     constexpr int kKeys = 40;
@@ -380,13 +364,11 @@ void BM_KeyWhileColouring(benchmark::State& state)
                 QCoreApplication::postEvent(view, events[static_cast<std::size_t>(3 * k)]);
                 QCoreApplication::postEvent(view, events[static_cast<std::size_t>(3 * k + 1)]);
                 QCoreApplication::postEvent(&mark, events[static_cast<std::size_t>(3 * k + 2)]);
-                while (!mark.Seen)
-                    std::this_thread::sleep_for(std::chrono::microseconds(100));
+                while (!mark.Seen) std::this_thread::sleep_for(std::chrono::microseconds(100));
             }
             done = true;
         });
-        while (!done)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         keys.join();
         state.SetIterationTime(*std::max_element(mark.Latencies.end() - kKeys, mark.Latencies.end()) / 1e3);
         w.documents.CloseBtnClick();
@@ -400,17 +382,15 @@ void BM_KeyWhileColouring(benchmark::State& state)
 }
 BENCHMARK(BM_KeyWhileColouring)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
         std::getenv("WAYLAND_DISPLAY") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     gWindow.reset();

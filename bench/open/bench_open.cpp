@@ -43,32 +43,27 @@ using open_bench::TWindow;
 constexpr int kLines = 200'000;
 
 // The page in Windows-1251 with CR LF, and the same page in UTF-8 with LF.
-const std::string& Page1251()
-{
+const std::string& Page1251() {
     static const std::string page = memo_bench::MakeHtmlPage(kLines);
     return page;
 }
 
-const std::string& PageUtf8()
-{
+const std::string& PageUtf8() {
     static const std::string page = [] {
         std::string lf;
         for (const char c : Page1251())
-            if (c != '\r')
-                lf += c;
+            if (c != '\r') lf += c;
         return utf8::CodePageToUtf8(lf);
     }();
     return page;
 }
 
-const TPageFile& File1251()
-{
+const TPageFile& File1251() {
     static const TPageFile file(".html", Page1251());
     return file;
 }
 
-const TPageFile& FileUtf8()
-{
+const TPageFile& FileUtf8() {
     static const TPageFile file("-utf8.html", PageUtf8());
     return file;
 }
@@ -76,15 +71,12 @@ const TPageFile& FileUtf8()
 // Made on first use, gone before the application object.
 std::unique_ptr<TWindow> gWindow;
 
-TWindow& Window()
-{
-    if (!gWindow)
-        gWindow = std::make_unique<TWindow>();
+TWindow& Window() {
+    if (!gWindow) gWindow = std::make_unique<TWindow>();
     return *gWindow;
 }
 
-void OpenUntilPainted(benchmark::State& state, const TPageFile& file)
-{
+void OpenUntilPainted(benchmark::State& state, const TPageFile& file) {
     TWindow& w = Window();
     double held = 0;
     for (auto _ : state) {
@@ -105,21 +97,14 @@ void OpenUntilPainted(benchmark::State& state, const TPageFile& file)
     state.counters["file_MB"] = static_cast<double>(file.Size()) / 1e6;
 }
 
-void BM_OpenUntilPainted_1251(benchmark::State& state)
-{
-    OpenUntilPainted(state, File1251());
-}
+void BM_OpenUntilPainted_1251(benchmark::State& state) { OpenUntilPainted(state, File1251()); }
 BENCHMARK(BM_OpenUntilPainted_1251)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_OpenUntilPainted_Utf8Lf(benchmark::State& state)
-{
-    OpenUntilPainted(state, FileUtf8());
-}
+void BM_OpenUntilPainted_Utf8Lf(benchmark::State& state) { OpenUntilPainted(state, FileUtf8()); }
 BENCHMARK(BM_OpenUntilPainted_Utf8Lf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A new page (Ctrl+N) while the long page is current, to the end of the editor's next paint.
-void BM_NewPageAfterLongPage(benchmark::State& state)
-{
+void BM_NewPageAfterLongPage(benchmark::State& state) {
     TWindow& w = Window();
     for (auto _ : state) {
         w.documents.OpenFile(File1251().Path());
@@ -137,8 +122,7 @@ BENCHMARK(BM_NewPageAfterLongPage)->UseManualTime()->Unit(benchmark::kMillisecon
 
 // --- the stages, headless
 
-void BM_Stage_ReadDocumentFile(benchmark::State& state)
-{
+void BM_Stage_ReadDocumentFile(benchmark::State& state) {
     const TPageFile& file = state.range(0) ? FileUtf8() : File1251();
     for (auto _ : state) {
         zt::TDocumentText text;
@@ -147,31 +131,24 @@ void BM_Stage_ReadDocumentFile(benchmark::State& state)
 }
 BENCHMARK(BM_Stage_ReadDocumentFile)->Arg(0)->Arg(1)->ArgName("utf8")->Unit(benchmark::kMillisecond);
 
-void BM_Stage_SplitLines(benchmark::State& state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(zt::SplitLines(Page1251()));
+void BM_Stage_SplitLines(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(zt::SplitLines(Page1251()));
 }
 BENCHMARK(BM_Stage_SplitLines)->Unit(benchmark::kMillisecond);
 
-void BM_Stage_JoinLines(benchmark::State& state)
-{
+void BM_Stage_JoinLines(benchmark::State& state) {
     const std::vector<std::string> lines = zt::SplitLines(Page1251());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(zt::JoinLines(lines));
+    for (auto _ : state) benchmark::DoNotOptimize(zt::JoinLines(lines));
 }
 BENCHMARK(BM_Stage_JoinLines)->Unit(benchmark::kMillisecond);
 
 // On the UTF-8 page, which is walked to its end (a Windows-1251 page stops at its first letter).
-void BM_Stage_IsUtf8Text(benchmark::State& state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(utf8::IsUtf8Text(PageUtf8()));
+void BM_Stage_IsUtf8Text(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(utf8::IsUtf8Text(PageUtf8()));
 }
 BENCHMARK(BM_Stage_IsUtf8Text)->Unit(benchmark::kMillisecond);
 
-void BM_Stage_Utf8ToCodePage(benchmark::State& state)
-{
+void BM_Stage_Utf8ToCodePage(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(utf8::Utf8ToCodePage(PageUtf8(), utf8::Replacement::CharacterReference));
 }
@@ -179,8 +156,7 @@ BENCHMARK(BM_Stage_Utf8ToCodePage)->Unit(benchmark::kMillisecond);
 
 // The document put into a headless editor: lines split again, placed, a history made; the state
 // handed back holds a copy of the text (state_x).
-void BM_Stage_EditorDocumentLoad(benchmark::State& state)
-{
+void BM_Stage_EditorDocumentLoad(benchmark::State& state) {
     zt::TDocumentText text;
     zt::ReadDocumentFile(File1251().Path(), text);
     double held = 0;
@@ -206,8 +182,7 @@ void BM_Stage_EditorDocumentLoad(benchmark::State& state)
 BENCHMARK(BM_Stage_EditorDocumentLoad)->Unit(benchmark::kMillisecond);
 
 // The fast bulk load, for comparison: cut into lines once, moved into the store.
-void BM_Stage_SetLinesFromCutIntoLines(benchmark::State& state)
-{
+void BM_Stage_SetLinesFromCutIntoLines(benchmark::State& state) {
     double held = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -226,8 +201,7 @@ BENCHMARK(BM_Stage_SetLinesFromCutIntoLines)->Unit(benchmark::kMillisecond);
 
 // The colouring pass the first paint runs: every stale line scanned, its attribute string kept
 // (attrs_x: what those strings and their line properties hold).
-void BM_Stage_ColouringPass(benchmark::State& state)
-{
+void BM_Stage_ColouringPass(benchmark::State& state) {
     double held = 0;
     int scanned = 0;
     for (auto _ : state) {
@@ -249,8 +223,7 @@ void BM_Stage_ColouringPass(benchmark::State& state)
 BENCHMARK(BM_Stage_ColouringPass)->Unit(benchmark::kMillisecond);
 
 // Emptying the editor for a new page after the long one, as ClearAll does it.
-void BM_Stage_ClearAllAfterLongPage(benchmark::State& state)
-{
+void BM_Stage_ClearAllAfterLongPage(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto editor = std::make_unique<zt::TztSyntaxMemo>();
@@ -264,17 +237,15 @@ void BM_Stage_ClearAllAfterLongPage(benchmark::State& state)
 }
 BENCHMARK(BM_Stage_ClearAllAfterLongPage)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
         std::getenv("WAYLAND_DISPLAY") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     gWindow.reset();

@@ -44,8 +44,7 @@ public:
 
     bool ExecuteOpen(zt::TztFileDialog&) override { return unexpected("open dialog"); }
     bool ExecuteSave(zt::TztFileDialog&) override { return unexpected("save dialog"); }
-    zt::TMsgAnswer AskYesNoCancel(const std::string& m) override
-    {
+    zt::TMsgAnswer AskYesNoCancel(const std::string& m) override {
         unexpected(m.c_str());
         return zt::TMsgAnswer::No;
     }
@@ -54,24 +53,19 @@ public:
     void ShowWarning(const std::string& m) override { unexpected(m.c_str()); }
     std::optional<QFont> ChooseFont(QWidget*, const QFont&) override { return std::nullopt; }
     std::optional<QColor> ChooseColor(QWidget*, const QColor&) override { return std::nullopt; }
-    int Execute(QDialog&) override
-    {
+    int Execute(QDialog&) override {
         unexpected("dialog");
         return QDialog::Rejected;
     }
-    tovu::TMsgDlgBtn MessageDlgEx(QWidget*, const QString& m, tovu::TMsgDlgType type, tovu::TMsgDlgButtons) override
-    {
-        if (type == tovu::TMsgDlgType::Confirmation)
-            return tovu::mbYes;
-        if (type != tovu::TMsgDlgType::Information)
-            unexpected(m.toUtf8().constData());
+    tovu::TMsgDlgBtn MessageDlgEx(QWidget*, const QString& m, tovu::TMsgDlgType type, tovu::TMsgDlgButtons) override {
+        if (type == tovu::TMsgDlgType::Confirmation) return tovu::mbYes;
+        if (type != tovu::TMsgDlgType::Information) unexpected(m.toUtf8().constData());
         Count = m;
         return tovu::mbOK;
     }
 
 private:
-    static bool unexpected(const char* what)
-    {
+    static bool unexpected(const char* what) {
         std::fprintf(stderr, "unexpected: %s\n", what);
         return false;
     }
@@ -85,8 +79,7 @@ public:
     [[nodiscard]] const std::optional<Clock::time_point>& Painted() const { return painted_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &view_ && event->type() == QEvent::Paint && !painted_ && !waiting_) {
             waiting_ = true;
             // Queued: it runs once the paint that starts here has been handled.
@@ -112,27 +105,24 @@ struct TWindow {
     tovu::TFormSearch search{form};
     TPaintWatch watch{*form.EditorView()};
 
-    TWindow()
-    {
+    TWindow() {
         documents.FormCreate({}, "/");
         form.showMaximized();
-        if (!QTest::qWaitForWindowExposed(&form))
-            std::fprintf(stderr, "the window was not shown\n");
+        if (!QTest::qWaitForWindowExposed(&form)) std::fprintf(stderr, "the window was not shown\n");
         search.ReplaceMIClick();
         search.ReplaceDialog1()->findChild<QLineEdit*>(QStringLiteral("FindEdit"))->setText(QString::fromLatin1(kFind));
-        search.ReplaceDialog1()->findChild<QLineEdit*>(QStringLiteral("ReplaceEdit"))->setText(QString::fromLatin1(kReplace));
+        search.ReplaceDialog1()
+            ->findChild<QLineEdit*>(QStringLiteral("ReplaceEdit"))
+            ->setText(QString::fromLatin1(kReplace));
         Settle();
     }
-    static void Settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+    static void Settle() {
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     }
     void Press(const char* button) { search.ReplaceDialog1()->findChild<QPushButton*>(QLatin1String(button))->click(); }
 };
 
-void BM_ReplaceAllUntilPainted(benchmark::State& state)
-{
+void BM_ReplaceAllUntilPainted(benchmark::State& state) {
     TWindow w;
     const std::vector<std::string> lines = PageLines();
     for (auto _ : state) {
@@ -144,8 +134,7 @@ void BM_ReplaceAllUntilPainted(benchmark::State& state)
         w.watch.Arm();
         const Clock::time_point start = Clock::now();
         w.Press("ReplaceAllBtn");
-        while (!w.watch.Painted())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        while (!w.watch.Painted()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         state.SetIterationTime(std::chrono::duration<double>(*w.watch.Painted() - start).count());
         w.form.Editor().ClearUndo();
     }
@@ -156,17 +145,15 @@ void BM_ReplaceAllUntilPainted(benchmark::State& state)
 }
 BENCHMARK(BM_ReplaceAllUntilPainted)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
         std::getenv("WAYLAND_DISPLAY") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

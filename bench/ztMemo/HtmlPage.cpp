@@ -61,16 +61,18 @@ class PageWriter {
 public:
     explicit PageWriter(int lines) : target_(lines) {
         russian_ = Cp1251Words(
-            {"страница", "урок", "задание", "ученик", "учитель", "школа", "текст", "абзац", "заголовок",
-             "ссылка", "картинка", "таблица", "список", "пример", "цвет", "шрифт", "фон", "рамка", "отступ",
-             "блок", "элемент", "атрибут", "тег", "браузер", "файл", "сайт", "меню", "кнопка", "форма",
-             "поле", "Москва", "Россия", "история", "природа", "лес", "река", "ёлка", "подъезд",
-             "объявление", "электричество", "красивый", "новый", "большой", "первый", "важный", "и", "в",
-             "на", "с", "по", "для", "не", "что", "это", "как", "мы", "они", "очень", "можно", "нужно",
-             "здесь", "был", "будет", "«цитата»", "—", "№ 5", "2024", "году", "часто", "всегда", "Пётр",
-             "Наталья", "весной", "осенью", "город", "дом", "улица", "окно", "солнце", "вода"});
-        heading_ = Cp1251Words({"Введение", "Глава", "Наш класс", "Домашнее задание", "Новости", "Контакты",
-                                "О нас", "Фотографии", "Расписание", "Итоги"});
+            {"страница",  "урок",    "задание",  "ученик",  "учитель", "школа",   "текст",      "абзац",
+             "заголовок", "ссылка",  "картинка", "таблица", "список",  "пример",  "цвет",       "шрифт",
+             "фон",       "рамка",   "отступ",   "блок",    "элемент", "атрибут", "тег",        "браузер",
+             "файл",      "сайт",    "меню",     "кнопка",  "форма",   "поле",    "Москва",     "Россия",
+             "история",   "природа", "лес",      "река",    "ёлка",    "подъезд", "объявление", "электричество",
+             "красивый",  "новый",   "большой",  "первый",  "важный",  "и",       "в",          "на",
+             "с",         "по",      "для",      "не",      "что",     "это",     "как",        "мы",
+             "они",       "очень",   "можно",    "нужно",   "здесь",   "был",     "будет",      "«цитата»",
+             "—",         "№ 5",     "2024",     "году",    "часто",   "всегда",  "Пётр",       "Наталья",
+             "весной",    "осенью",  "город",    "дом",     "улица",   "окно",    "солнце",     "вода"});
+        heading_ = Cp1251Words({"Введение", "Глава", "Наш класс", "Домашнее задание", "Новости", "Контакты", "О нас",
+                                "Фотографии", "Расписание", "Итоги"});
         placeholder_ = Cp1251Words({"Ваше имя", "Электронная почта", "Телефон", "Сообщение", "Город"});
     }
 
@@ -125,8 +127,8 @@ private:
 
     std::string cls() {
         static constexpr std::array<std::string_view, 20> names = {
-            "header", "nav", "menu", "content", "main", "footer", "item", "card", "title", "text",
-            "lead",   "note", "box",  "row",    "col",  "left",   "right", "active", "photo", "news"};
+            "header", "nav",  "menu", "content", "main", "footer", "item",  "card",   "title", "text",
+            "lead",   "note", "box",  "row",     "col",  "left",   "right", "active", "photo", "news"};
         std::string s(names[pick(names.size())]);
         if (chance(3)) s += " " + std::string(names[pick(names.size())]);
         return s;
@@ -188,10 +190,14 @@ private:
         line(1, "<title>" + ToCp1251("Учебная страница: большой проект класса") + "</title>");
         line(1, "<link rel=\"stylesheet\" href=\"css/style.css\">");
         line(1, "<style>");
-        static constexpr std::array<std::string_view, 8> props = {
-            "margin: 0 auto;", "padding: 4px 8px;", "color: #333333;", "background-color: #f0f0f0;",
-            "font-family: Arial, sans-serif;", "border: 1px solid #cccccc;", "text-align: center;",
-            "font-size: 14px;"};
+        static constexpr std::array<std::string_view, 8> props = {"margin: 0 auto;",
+                                                                  "padding: 4px 8px;",
+                                                                  "color: #333333;",
+                                                                  "background-color: #f0f0f0;",
+                                                                  "font-family: Arial, sans-serif;",
+                                                                  "border: 1px solid #cccccc;",
+                                                                  "text-align: center;",
+                                                                  "font-size: 14px;"};
         for (int r = 0; r < 40; ++r) {
             const std::string name = cls();
             std::string rule(1, '.');
@@ -231,8 +237,8 @@ private:
 
     void section(int d) {
         add(d, "<section class=\"" + cls() + "\" id=\"sec-" + std::to_string(++sectionNo_) + "\">");
-        add(d + 1, "<h2>" + heading_[pick(static_cast<unsigned>(heading_.size()))] + " " +
-                       std::to_string(sectionNo_) + "</h2>");
+        add(d + 1, "<h2>" + heading_[pick(static_cast<unsigned>(heading_.size()))] + " " + std::to_string(sectionNo_) +
+                       "</h2>");
         for (unsigned k = 1 + pick(4); k > 0; --k) paragraph(d + 1);
         if (chance(3)) figure(d + 1);
         if (chance(4)) nested(d + 1, 1 + static_cast<int>(pick(3)));
@@ -256,8 +262,7 @@ private:
         if (chance(3)) {
             std::string path = "<svg width=\"400\" height=\"300\"><path d=\"M" + std::to_string(pick(400));
             const std::size_t n = 1500 + pick(3500);
-            while (path.size() < n)
-                path += " L" + std::to_string(pick(400)) + " " + std::to_string(pick(300));
+            while (path.size() < n) path += " L" + std::to_string(pick(400)) + " " + std::to_string(pick(300));
             add(d, path + " Z\" fill=\"none\" stroke=\"#336699\"/></svg>");
             return;
         }
@@ -270,9 +275,8 @@ private:
 
     void figure(int d) {
         add(d, "<figure class=\"" + cls() + "\">");
-        add(d + 1, "<img src=\"images/photo" + std::to_string(pick(300)) + ".jpg\" alt=\"" + words(2) +
-                       "\" width=\"" + std::to_string(100 + pick(500)) + "\" height=\"" +
-                       std::to_string(100 + pick(400)) + "\">");
+        add(d + 1, "<img src=\"images/photo" + std::to_string(pick(300)) + ".jpg\" alt=\"" + words(2) + "\" width=\"" +
+                       std::to_string(100 + pick(500)) + "\" height=\"" + std::to_string(100 + pick(400)) + "\">");
         add(d + 1, "<figcaption>" + words(3 + static_cast<int>(pick(5))) + "</figcaption>");
         add(d, "</figure>");
     }

@@ -37,9 +37,7 @@ zt::TztCustomMemo& LoadedMemo() {
     return memo;
 }
 
-int Options(bool matchCase) {
-    return zt::TztCustomMemo::SearchDown | (matchCase ? zt::TztCustomMemo::MatchCase : 0);
-}
+int Options(bool matchCase) { return zt::TztCustomMemo::SearchDown | (matchCase ? zt::TztCustomMemo::MatchCase : 0); }
 
 void Report(benchmark::State& state, double seconds, int iterations) {
     const double perRun = seconds / iterations;

@@ -38,7 +38,6 @@ constexpr int kEditCol = 10;
 constexpr int kSelFirst = 50'000;
 constexpr int kSelLines = 100'000;
 
-
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
 const std::string& Page() {
@@ -50,8 +49,7 @@ const std::string& Page() {
 class PageFile {
 public:
     PageFile()
-        : path_(std::filesystem::temp_directory_path() /
-                ("tovu-bench-memo-" + std::to_string(::getpid()) + ".html")) {
+        : path_(std::filesystem::temp_directory_path() / ("tovu-bench-memo-" + std::to_string(::getpid()) + ".html")) {
         std::ofstream out(path_, std::ios::binary);
         out.write(Page().data(), static_cast<std::streamsize>(Page().size()));
     }
@@ -413,7 +411,11 @@ void BM_MaxLineLengthAfterEdit(benchmark::State& state) {
     state.counters["max_after"] = after;
     CheckIntact(state, memo, sized.text);
 }
-BENCHMARK(BM_MaxLineLengthAfterEdit)->ArgName("lines")->Arg(1'000)->Arg(kLines)->UseManualTime()
+BENCHMARK(BM_MaxLineLengthAfterEdit)
+    ->ArgName("lines")
+    ->Arg(1'000)
+    ->Arg(kLines)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 // The same edit without asking for the longest line, for comparison.
@@ -435,7 +437,11 @@ void BM_DeleteCharOnLongestLine(benchmark::State& state) {
     state.counters["line_len"] = static_cast<double>(memo.Lines()[longest].size());
     CheckIntact(state, memo, sized.text);
 }
-BENCHMARK(BM_DeleteCharOnLongestLine)->ArgName("lines")->Arg(1'000)->Arg(kLines)->UseManualTime()
+BENCHMARK(BM_DeleteCharOnLongestLine)
+    ->ArgName("lines")
+    ->Arg(1'000)
+    ->Arg(kLines)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 // ---------------------------------------------------------------- writing the text back

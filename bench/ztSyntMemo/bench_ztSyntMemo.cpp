@@ -16,10 +16,26 @@ constexpr int kLines = 200000;
 
 // Deterministic; each kind of line comes with the rules the main window colours by.
 std::vector<std::string> MakePage() {
-    const std::vector<std::string> words = {
-        "\xf1\xf2\xf0\xe0\xed\xe8\xf6\xe0", "\xf2\xe5\xea\xf1\xf2", "\xec\xe8\xf0", "\xe0\xe1\xe7\xe0\xf6",
-        "page", "text", "and", "the", "learner", "\xf3\xf0\xee\xea", "\xf8\xea\xee\xeb\xe0", "3.14", "100%",
-        "2024", "1.2.3", "12px", "x", "h1", "\xe8", "\xe2"};
+    const std::vector<std::string> words = {"\xf1\xf2\xf0\xe0\xed\xe8\xf6\xe0",
+                                            "\xf2\xe5\xea\xf1\xf2",
+                                            "\xec\xe8\xf0",
+                                            "\xe0\xe1\xe7\xe0\xf6",
+                                            "page",
+                                            "text",
+                                            "and",
+                                            "the",
+                                            "learner",
+                                            "\xf3\xf0\xee\xea",
+                                            "\xf8\xea\xee\xeb\xe0",
+                                            "3.14",
+                                            "100%",
+                                            "2024",
+                                            "1.2.3",
+                                            "12px",
+                                            "x",
+                                            "h1",
+                                            "\xe8",
+                                            "\xe2"};
     std::mt19937 rng(20240301);
     auto sentence = [&](int n) {
         std::string s;
@@ -38,20 +54,16 @@ std::vector<std::string> MakePage() {
                 page.push_back("   title=\"" + sentence(4) + "\">" + sentence(2) + "</a>");
                 break;
             case 1:
-                page.push_back("<img src=\"pic" + std::to_string(rng() % 50) + ".png\" width=" +
-                               std::to_string(rng() % 640));
+                page.push_back("<img src=\"pic" + std::to_string(rng() % 50) +
+                               ".png\" width=" + std::to_string(rng() % 640));
                 page.push_back("     height=" + std::to_string(rng() % 480) + " alt=\"" + sentence(2) + "\">");
                 break;
             case 2:
                 page.push_back("  <td>" + std::to_string(rng() % 1000) + "." + std::to_string(rng() % 10) +
                                "</td><td>" + sentence(3) + "</td>");
                 break;
-            case 3:
-                page.push_back("<h2 class=\"title\">" + sentence(6) + "</h2>");
-                break;
-            default:
-                page.push_back(sentence(14));
-                break;
+            case 3: page.push_back("<h2 class=\"title\">" + sentence(6) + "</h2>"); break;
+            default: page.push_back(sentence(14)); break;
         }
     }
     page.push_back("</body>");

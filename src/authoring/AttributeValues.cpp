@@ -31,12 +31,9 @@ struct TValueRow {
     std::array<std::string_view, 2> Tags;
     std::span<const std::string_view> Values;
 
-    [[nodiscard]] bool Matches(std::string_view attribute, std::string_view tag) const noexcept
-    {
-        if (attribute != Attribute)
-            return false;
-        if (Tags[0].empty())
-            return true;
+    [[nodiscard]] bool Matches(std::string_view attribute, std::string_view tag) const noexcept {
+        if (attribute != Attribute) return false;
+        if (Tags[0].empty()) return true;
         return !tag.empty() && std::find(Tags.begin(), Tags.end(), tag) != Tags.end();
     }
 };
@@ -55,49 +52,36 @@ constexpr std::array kRows = {
     TValueRow{"scrolling", {}, kScrolling},
 };
 
-} // namespace
+}  // namespace
 
-std::span<const std::string_view> AttributeValues(std::string_view attribute, std::string_view tag)
-{
+std::span<const std::string_view> AttributeValues(std::string_view attribute, std::string_view tag) {
     const std::string a = LowerAscii(attribute);
     const std::string t = LowerAscii(tag);
     for (const TValueRow& row : kRows) {
-        if (row.Matches(a, t))
-            return row.Values;
+        if (row.Matches(a, t)) return row.Values;
     }
     return {};
 }
 
-std::string AttributeAtCaret(std::string_view line, int col)
-{
+std::string AttributeAtCaret(std::string_view line, int col) {
     // p is 1-based and names the character just before the caret, as the walk below reads it.
-    if (col <= 0 || col >= static_cast<int>(line.size()))
-        return {};
+    if (col <= 0 || col >= static_cast<int>(line.size())) return {};
     const auto at = [line](int p) { return line[static_cast<std::size_t>(p - 1)]; };
     int p = col;
-    while (p > 0 && at(p) == ' ')
-        --p;
-    if (p == 0)
-        return {};
-    if (at(p) == '"')
-        --p;
-    if (p == 0 || at(p) != '=')
-        return {};
+    while (p > 0 && at(p) == ' ') --p;
+    if (p == 0) return {};
+    if (at(p) == '"') --p;
+    if (p == 0 || at(p) != '=') return {};
     --p;
-    while (p > 0 && at(p) == ' ')
-        --p;
-    if (p == 0)
-        return {};
+    while (p > 0 && at(p) == ' ') --p;
+    if (p == 0) return {};
     int start = p;
-    while (start > 1 && at(start - 1) != ' ')
-        --start;
+    while (start > 1 && at(start - 1) != ' ') --start;
     return std::string(line.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(p - start + 1)));
 }
 
-std::string TagAtCaret(const TLineSource& lines, int caretLine, int caretCol)
-{
-    if (lines.Count <= 0 || caretLine < 0)
-        return {};
+std::string TagAtCaret(const TLineSource& lines, int caretLine, int caretCol) {
+    if (lines.Count <= 0 || caretLine < 0) return {};
     // The "<": at the caret or before it, then back through the earlier lines.
     int lineIndex = std::min(caretLine, lines.Count);
     std::size_t col = 0;
@@ -113,18 +97,16 @@ std::string TagAtCaret(const TLineSource& lines, int caretLine, int caretCol)
         col = lines.Line(lineIndex).rfind('<');
         found = col != std::string_view::npos;
     }
-    if (!found)
-        return {};
+    if (!found) return {};
     // The name: from the first character after the "<" that is no blank, across line ends.
     ++col;
     for (; lineIndex < lines.Count; ++lineIndex, col = 0) {
         const std::string_view text = lines.Line(lineIndex);
         const std::size_t start = col < text.size() ? text.find_first_not_of(' ', col) : std::string_view::npos;
-        if (start == std::string_view::npos)
-            continue;
+        if (start == std::string_view::npos) continue;
         return std::string(text.substr(start, text.find(' ', start) - start));
     }
     return {};
 }
 
-} // namespace authoring
+}  // namespace authoring

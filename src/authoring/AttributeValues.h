@@ -33,4 +33,4 @@ struct TLineSource {
 // small; empty when there is no "<" or nothing after it.
 [[nodiscard]] std::string TagAtCaret(const TLineSource& lines, int caretLine, int caretCol);
 
-} // namespace authoring
+}  // namespace authoring

@@ -44,4 +44,4 @@ namespace authoring {
 // A value of the context menu: "1 - арабские цифры" gives "1" (up to the first blank).
 [[nodiscard]] std::string ValueItemValue(std::string_view itemCaption);
 
-} // namespace authoring
+}  // namespace authoring

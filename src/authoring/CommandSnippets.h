@@ -27,4 +27,4 @@ struct TItemCaptions {
 // The handlers ComposeSnippet serves, in the order of the menus they first appear in.
 [[nodiscard]] std::span<const std::string_view> SnippetHandlers() noexcept;
 
-} // namespace authoring
+}  // namespace authoring

@@ -61,4 +61,4 @@ TSearchResult FindNext(TSearchEditor& editor, const TSearch& search);
 TSearchResult Replace(TSearchEditor& editor, TReplaceBoxes& boxes, const TSearch& search,
                       const std::string& replaceText, bool all);
 
-} // namespace authoring
+}  // namespace authoring

@@ -16,14 +16,11 @@ public:
     explicit TMacroPieces(std::string text) { pieces_.push_back({std::move(text), true}); }
 
     // Replaces the first marker found in the macro text's pieces; false when there is none.
-    bool ReplaceFirst(std::string_view marker, std::string_view by)
-    {
+    bool ReplaceFirst(std::string_view marker, std::string_view by) {
         for (std::size_t i = 0; i < pieces_.size(); ++i) {
-            if (!pieces_[i].Searched)
-                continue;
+            if (!pieces_[i].Searched) continue;
             const std::size_t at = pieces_[i].Text.find(marker);
-            if (at == std::string::npos)
-                continue;
+            if (at == std::string::npos) continue;
             std::string after = pieces_[i].Text.substr(at + marker.size());
             pieces_[i].Text.resize(at);
             pieces_.insert(pieces_.begin() + static_cast<std::ptrdiff_t>(i) + 1,
@@ -33,11 +30,9 @@ public:
         return false;
     }
 
-    [[nodiscard]] std::string Joined() const
-    {
+    [[nodiscard]] std::string Joined() const {
         std::string out;
-        for (const TPiece& piece : pieces_)
-            out += piece.Text;
+        for (const TPiece& piece : pieces_) out += piece.Text;
         return out;
     }
 
@@ -49,8 +44,7 @@ private:
     std::vector<TPiece> pieces_;
 };
 
-[[nodiscard]] std::string WithLineBreaks(std::string_view text)
-{
+[[nodiscard]] std::string WithLineBreaks(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -64,10 +58,9 @@ private:
     return out;
 }
 
-} // namespace
+}  // namespace
 
-std::string ExpandMacro(std::string_view text, std::string_view sel)
-{
+std::string ExpandMacro(std::string_view text, std::string_view sel) {
     TMacroPieces pieces(WithLineBreaks(text));
     bool caretAtEnd = false;
     for (const std::string_view pair : {std::string_view("\\c\\s"), std::string_view("\\s\\c")}) {
@@ -80,9 +73,8 @@ std::string ExpandMacro(std::string_view text, std::string_view sel)
     pieces.ReplaceFirst("\\s", sel);
     pieces.ReplaceFirst("\\c", std::string_view(&kCaretMark, 1));
     std::string snippet = pieces.Joined();
-    if (caretAtEnd)
-        snippet += kCaretMark;
+    if (caretAtEnd) snippet += kCaretMark;
     return snippet;
 }
 
-} // namespace authoring
+}  // namespace authoring

@@ -13,4 +13,4 @@ namespace authoring {
 // in the macro text only, never in the selection that replaced one; further markers stay as typed.
 [[nodiscard]] std::string ExpandMacro(std::string_view text, std::string_view sel);
 
-} // namespace authoring
+}  // namespace authoring

@@ -24,4 +24,4 @@ private:
     zt::TztCustomMemo& memo_;
 };
 
-} // namespace authoring
+}  // namespace authoring

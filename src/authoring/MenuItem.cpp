@@ -3,16 +3,14 @@
 
 namespace authoring {
 
-std::string MenuText(const TMenuItem& item)
-{
+std::string MenuText(const TMenuItem& item) {
     std::string text;
     text.reserve(item.Caption.size() + 2);
     for (const char c : item.Caption) {
         text += c;
-        if (c == '&' && item.AmpersandIsText)
-            text += '&';
+        if (c == '&' && item.AmpersandIsText) text += '&';
     }
     return text;
 }
 
-} // namespace authoring
+}  // namespace authoring

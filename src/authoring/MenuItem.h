@@ -39,4 +39,4 @@ struct TMenuItem {
 // ampersand: the caption itself, with each "&" doubled when it is ordinary text.
 [[nodiscard]] std::string MenuText(const TMenuItem& item);
 
-} // namespace authoring
+}  // namespace authoring

@@ -47,4 +47,4 @@ private:
     std::vector<TState> states_;
 };
 
-} // namespace authoring
+}  // namespace authoring

@@ -14,15 +14,13 @@ enum TItemFlags : std::uint8_t {
     kAmpersandIsText = 4,
 };
 
-[[nodiscard]] constexpr TItemFlags operator|(TItemFlags a, TItemFlags b) noexcept
-{
+[[nodiscard]] constexpr TItemFlags operator|(TItemFlags a, TItemFlags b) noexcept {
     return static_cast<TItemFlags>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
 }
 
-[[nodiscard]] constexpr TMenuItem Item(std::string_view name, std::string_view caption,
-                                       TShortcut shortcut, std::string_view handler,
-                                       std::string_view parent, TMenuItemKind kind, TItemFlags flags)
-{
+[[nodiscard]] constexpr TMenuItem Item(std::string_view name, std::string_view caption, TShortcut shortcut,
+                                       std::string_view handler, std::string_view parent, TMenuItemKind kind,
+                                       TItemFlags flags) {
     return TMenuItem{name,
                      caption,
                      shortcut,
@@ -34,23 +32,20 @@ enum TItemFlags : std::uint8_t {
                      (flags & kAmpersandIsText) != 0};
 }
 
-[[nodiscard]] constexpr TMenuItem Command(std::string_view name, std::string_view caption,
-                                          std::string_view handler, std::string_view parent,
-                                          TShortcut shortcut = {}, TItemFlags flags = kNoFlags)
-{
+[[nodiscard]] constexpr TMenuItem Command(std::string_view name, std::string_view caption, std::string_view handler,
+                                          std::string_view parent, TShortcut shortcut = {},
+                                          TItemFlags flags = kNoFlags) {
     return Item(name, caption, shortcut, handler, parent, TMenuItemKind::Command, flags);
 }
 
 // A submenu runs nothing itself; its items carry the handler.
-[[nodiscard]] constexpr TMenuItem Submenu(std::string_view name, std::string_view caption,
-                                          std::string_view parent, TItemFlags flags = kNoFlags)
-{
+[[nodiscard]] constexpr TMenuItem Submenu(std::string_view name, std::string_view caption, std::string_view parent,
+                                          TItemFlags flags = kNoFlags) {
     return Item(name, caption, {}, {}, parent, TMenuItemKind::Submenu, flags);
 }
 
 [[nodiscard]] constexpr TMenuItem Separator(std::string_view name, std::string_view parent,
-                                            TItemFlags flags = kNoFlags)
-{
+                                            TItemFlags flags = kNoFlags) {
     return Item(name, "-", {}, {}, parent, TMenuItemKind::Separator, flags);
 }
 
@@ -273,9 +268,11 @@ constexpr TMenuItem kItems[] = {
     Command("ArialHelveticasansserif1", "Arial, Helvetica, sans-serif;", "InsertPureClick", "FontFamMI"),
     Command("TimesNewRoman1", "Times New Roman, Times, serif;", "InsertPureClick", "FontFamMI"),
     Command("CourierNewCouriermonospace1", "Courier New, Courier, monospace;", "InsertPureClick", "FontFamMI"),
-    Command("VerdanaArialHelveticasansserif1", "Verdana, Arial, Helvetica, sans-serif;", "InsertPureClick", "FontFamMI"),
+    Command("VerdanaArialHelveticasansserif1", "Verdana, Arial, Helvetica, sans-serif;", "InsertPureClick",
+            "FontFamMI"),
     Command("GenevaArialHelveticasansserif1", "Geneva, Arial, Helvetica, sans-serif;", "InsertPureClick", "FontFamMI"),
-    Command("GeorgiaTimesNewRomanTimesserif1", "Georgia, Times New Roman, Times, serif;", "InsertPureClick", "FontFamMI"),
+    Command("GeorgiaTimesNewRomanTimesserif1", "Georgia, Times New Roman, Times, serif;", "InsertPureClick",
+            "FontFamMI"),
     Command("fontsize1", "font-size: размер шрифта", "InsertCSSPropertyClick", "CSSTextMenu"),
     Submenu("fontstyle1", "font-style: стиль шрифта", "CSSTextMenu"),
     Command("normal1", "normal;", "InsertPureClick", "fontstyle1"),
@@ -346,11 +343,8 @@ constexpr TMenuItem kItems[] = {
     Command("TabCloseMI", "Закрыть", "CloseBtnClick", kTabMenu, Ctrl(K::W)),
 };
 
-} // namespace
+}  // namespace
 
-std::span<const TMenuItem> MenuItems() noexcept
-{
-    return kItems;
-}
+std::span<const TMenuItem> MenuItems() noexcept { return kItems; }
 
-} // namespace authoring
+}  // namespace authoring

@@ -12,4 +12,4 @@ namespace authoring {
 // first, then `PopupMenu1`, then `TabPopupMenu`; names are unique even without regard to case.
 [[nodiscard]] std::span<const TMenuItem> MenuItems() noexcept;
 
-} // namespace authoring
+}  // namespace authoring

@@ -22,4 +22,4 @@ namespace authoring {
 [[nodiscard]] std::string_view RootMenuOf(const TMenuItem& item,
                                           std::span<const TMenuItem> items = MenuItems()) noexcept;
 
-} // namespace authoring
+}  // namespace authoring

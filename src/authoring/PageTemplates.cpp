@@ -10,14 +10,19 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr std::array kNormalPage = {
-    "<html>"sv, "<head>"sv, "<title>Без названия</title>"sv, "</head>"sv,
-    "<body>"sv, ""sv,       "</body>"sv,                     "</html>"sv,
+    "<html>"sv, "<head>"sv, "<title>Без названия</title>"sv, "</head>"sv, "<body>"sv, ""sv, "</body>"sv, "</html>"sv,
 };
 
 constexpr std::array kFramePage = {
-    "<html>"sv,           "<head>"sv,           "<title>Без названия</title>"sv,
-    "</head>"sv,          "<frameset cols=\"*,*\">"sv, "  <frame src=\"\">"sv,
-    "  <frame src=\"\">"sv, "</frameset>"sv,       "</html>"sv,
+    "<html>"sv,
+    "<head>"sv,
+    "<title>Без названия</title>"sv,
+    "</head>"sv,
+    "<frameset cols=\"*,*\">"sv,
+    "  <frame src=\"\">"sv,
+    "  <frame src=\"\">"sv,
+    "</frameset>"sv,
+    "</html>"sv,
 };
 
 constexpr std::array kStyleSheet = {"... {"sv, ""sv, "}"sv};
@@ -30,11 +35,8 @@ const TPageTemplate kTemplates[] = {
     {true, kStyleSheet, 1, 1},
 };
 
-} // namespace
+}  // namespace
 
-const TPageTemplate& PageTemplate(TPageTemplateKind kind) noexcept
-{
-    return kTemplates[static_cast<int>(kind)];
-}
+const TPageTemplate& PageTemplate(TPageTemplateKind kind) noexcept { return kTemplates[static_cast<int>(kind)]; }
 
-} // namespace authoring
+}  // namespace authoring

@@ -20,4 +20,4 @@ struct TPageTemplate {
 
 [[nodiscard]] const TPageTemplate& PageTemplate(TPageTemplateKind kind) noexcept;
 
-} // namespace authoring
+}  // namespace authoring

@@ -11,35 +11,87 @@ namespace authoring {
 // key of the main keyboard only, the keypad one is another key.
 enum class TKey : std::uint8_t {
     None,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    Minus, Space, Enter, Tab, Escape, Backspace, Insert, Delete,
-    Home, End, PageUp, PageDown, Left, Up, Right, Down,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    Minus,
+    Space,
+    Enter,
+    Tab,
+    Escape,
+    Backspace,
+    Insert,
+    Delete,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    Left,
+    Up,
+    Right,
+    Down,
 };
 
 // Letters, digits and function keys are contiguous, so a toolkit's key code maps by offset.
-[[nodiscard]] constexpr TKey LetterKey(char c) noexcept
-{
-    if (c >= 'a' && c <= 'z')
-        c = static_cast<char>(c - 'a' + 'A');
-    if (c < 'A' || c > 'Z')
-        return TKey::None;
+[[nodiscard]] constexpr TKey LetterKey(char c) noexcept {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c < 'A' || c > 'Z') return TKey::None;
     return static_cast<TKey>(static_cast<int>(TKey::A) + (c - 'A'));
 }
 
-[[nodiscard]] constexpr TKey DigitKey(int digit) noexcept
-{
-    if (digit < 0 || digit > 9)
-        return TKey::None;
+[[nodiscard]] constexpr TKey DigitKey(int digit) noexcept {
+    if (digit < 0 || digit > 9) return TKey::None;
     return static_cast<TKey>(static_cast<int>(TKey::Digit0) + digit);
 }
 
 // number: 1 for F1 ... 12 for F12.
-[[nodiscard]] constexpr TKey FunctionKey(int number) noexcept
-{
-    if (number < 1 || number > 12)
-        return TKey::None;
+[[nodiscard]] constexpr TKey FunctionKey(int number) noexcept {
+    if (number < 1 || number > 12) return TKey::None;
     return static_cast<TKey>(static_cast<int>(TKey::F1) + number - 1);
 }
 
@@ -59,4 +111,4 @@ struct TShortcut {
     friend constexpr bool operator==(const TShortcut&, const TShortcut&) noexcept = default;
 };
 
-} // namespace authoring
+}  // namespace authoring

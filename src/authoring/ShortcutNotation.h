@@ -24,4 +24,4 @@ namespace authoring {
 // anything unreadable (an unknown name, a repeated modifier, a modifier alone) gives nullopt.
 [[nodiscard]] std::optional<TShortcut> ParseShortcut(std::string_view text);
 
-} // namespace authoring
+}  // namespace authoring

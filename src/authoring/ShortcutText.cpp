@@ -5,51 +5,43 @@
 
 namespace authoring {
 
-zt::TVKey VirtualKey(TKey key) noexcept
-{
+zt::TVKey VirtualKey(TKey key) noexcept {
     using zt::TVKey;
     const auto offset = [key](TKey first, TVKey code) {
         return static_cast<TVKey>(static_cast<int>(code) + static_cast<int>(key) - static_cast<int>(first));
     };
-    if (key >= TKey::A && key <= TKey::Z)
-        return offset(TKey::A, TVKey::A);
-    if (key >= TKey::Digit0 && key <= TKey::Digit9)
-        return offset(TKey::Digit0, TVKey::Digit0);
-    if (key >= TKey::F1 && key <= TKey::F12)
-        return offset(TKey::F1, TVKey::F1);
+    if (key >= TKey::A && key <= TKey::Z) return offset(TKey::A, TVKey::A);
+    if (key >= TKey::Digit0 && key <= TKey::Digit9) return offset(TKey::Digit0, TVKey::Digit0);
+    if (key >= TKey::F1 && key <= TKey::F12) return offset(TKey::F1, TVKey::F1);
     switch (key) {
-    case TKey::Minus: return TVKey::Minus;
-    case TKey::Space: return TVKey::Space;
-    case TKey::Enter: return TVKey::Enter;
-    case TKey::Tab: return TVKey::Tab;
-    case TKey::Escape: return TVKey::Escape;
-    case TKey::Backspace: return TVKey::Backspace;
-    case TKey::Insert: return TVKey::Insert;
-    case TKey::Delete: return TVKey::Delete;
-    case TKey::Home: return TVKey::Home;
-    case TKey::End: return TVKey::End;
-    case TKey::PageUp: return TVKey::PageUp;
-    case TKey::PageDown: return TVKey::PageDown;
-    case TKey::Left: return TVKey::Left;
-    case TKey::Up: return TVKey::Up;
-    case TKey::Right: return TVKey::Right;
-    case TKey::Down: return TVKey::Down;
-    default: return TVKey::None;
+        case TKey::Minus: return TVKey::Minus;
+        case TKey::Space: return TVKey::Space;
+        case TKey::Enter: return TVKey::Enter;
+        case TKey::Tab: return TVKey::Tab;
+        case TKey::Escape: return TVKey::Escape;
+        case TKey::Backspace: return TVKey::Backspace;
+        case TKey::Insert: return TVKey::Insert;
+        case TKey::Delete: return TVKey::Delete;
+        case TKey::Home: return TVKey::Home;
+        case TKey::End: return TVKey::End;
+        case TKey::PageUp: return TVKey::PageUp;
+        case TKey::PageDown: return TVKey::PageDown;
+        case TKey::Left: return TVKey::Left;
+        case TKey::Up: return TVKey::Up;
+        case TKey::Right: return TVKey::Right;
+        case TKey::Down: return TVKey::Down;
+        default: return TVKey::None;
     }
 }
 
-std::string ShortcutText(TShortcut key)
-{
-    if (key.IsEmpty())
-        return {};
+std::string ShortcutText(TShortcut key) {
+    if (key.IsEmpty()) return {};
     std::string text = "Ctrl+";
-    if (key.Shift())
-        text += "Shift+";
-    if (key.Alt())
-        text += "Alt+";
+    if (key.Shift()) text += "Shift+";
+    if (key.Alt()) text += "Alt+";
     const char code = static_cast<char>(VirtualKey(key.Key));
     text += utf8::CodePageToUtf8(std::string_view(&code, 1));
     return text;
 }
 
-} // namespace authoring
+}  // namespace authoring

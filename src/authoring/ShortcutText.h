@@ -17,4 +17,4 @@ namespace authoring {
 // the minus key "Ѕ". Ctrl is written whether held or not; an empty key gives an empty text.
 [[nodiscard]] std::string ShortcutText(TShortcut key);
 
-} // namespace authoring
+}  // namespace authoring

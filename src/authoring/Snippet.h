@@ -25,4 +25,4 @@ struct TSnippet {
     friend bool operator==(const TSnippet&, const TSnippet&) = default;
 };
 
-} // namespace authoring
+}  // namespace authoring

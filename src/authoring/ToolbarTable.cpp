@@ -30,20 +30,15 @@ constexpr TToolButton kButtons[] = {
     {.Name = "CloseBtn", .Hint = "", .Handler = "CloseBtnClick"},
 };
 
-} // namespace
+}  // namespace
 
-std::span<const TToolButton> ToolButtons() noexcept
-{
-    return kButtons;
-}
+std::span<const TToolButton> ToolButtons() noexcept { return kButtons; }
 
-const TToolButton* FindToolButton(std::string_view name) noexcept
-{
+const TToolButton* FindToolButton(std::string_view name) noexcept {
     for (const TToolButton& button : kButtons) {
-        if (button.Name == name)
-            return &button;
+        if (button.Name == name) return &button;
     }
     return nullptr;
 }
 
-} // namespace authoring
+}  // namespace authoring

@@ -25,4 +25,4 @@ struct TToolButton {
 // nullptr when no button has that name.
 [[nodiscard]] const TToolButton* FindToolButton(std::string_view name) noexcept;
 
-} // namespace authoring
+}  // namespace authoring

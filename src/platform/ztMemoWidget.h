@@ -37,9 +37,7 @@ public:
 
     // Receives the text of an error that escaped the control while it handled an event; the
     // silent abort never arrives. Without a handler the text goes to the Qt log.
-    void SetErrorHandler(std::function<void(const std::string& message)> handler) {
-        onError_ = std::move(handler);
-    }
+    void SetErrorHandler(std::function<void(const std::string& message)> handler) { onError_ = std::move(handler); }
 
     // The caret's rectangle in widget pixels (empty while no caret is shown).
     [[nodiscard]] QRect CaretRect() const;

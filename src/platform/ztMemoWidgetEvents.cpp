@@ -18,7 +18,15 @@ namespace {
 bool isEditorKey(zt::TVKey vk) noexcept {
     using enum zt::TVKey;
     switch (vk) {
-        case PageUp: case PageDown: case End: case Home: case Left: case Up: case Right: case Down: case Insert:
+        case PageUp:
+        case PageDown:
+        case End:
+        case Home:
+        case Left:
+        case Up:
+        case Right:
+        case Down:
+        case Insert:
         case Delete: return true;
         default: return false;
     }
@@ -70,7 +78,8 @@ void TztMemoWidget::inputMethodEvent(QInputMethodEvent* event) {
 
 QVariant TztMemoWidget::inputMethodQuery(Qt::InputMethodQuery query) const {
     const int col = memo_.CaretCol();
-    const std::string line = memo_.Lines().Count() > memo_.CaretLine() ? memo_.Lines()[memo_.CaretLine()] : std::string();
+    const std::string line =
+        memo_.Lines().Count() > memo_.CaretLine() ? memo_.Lines()[memo_.CaretLine()] : std::string();
     switch (query) {
         case Qt::ImEnabled: return true;
         case Qt::ImCursorRectangle: {

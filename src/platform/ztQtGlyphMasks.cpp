@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <array>
 #include <climits>
-#include <tuple>
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include "ztQtFont.h"
 
@@ -103,9 +103,7 @@ bool inside(const TRect& inner, const TRect& outer) noexcept {
 
 }  // namespace
 
-const TztGlyphMask& GlyphMask(const TztQtFace& face, unsigned char byte) {
-    return maskIn(masksOf(face), face, byte);
-}
+const TztGlyphMask& GlyphMask(const TztQtFace& face, unsigned char byte) { return maskIn(masksOf(face), face, byte); }
 
 void BlendText(QImage& image, const TRect& clip, int x, int y, std::string_view text, const TztQtFace& face,
                TColor color, const TztUniformArea* under) {

@@ -12,14 +12,12 @@ namespace {
 
 using Values = std::vector<std::string_view>;
 
-[[nodiscard]] Values ValuesOf(std::string_view attribute, std::string_view tag)
-{
+[[nodiscard]] Values ValuesOf(std::string_view attribute, std::string_view tag) {
     const std::span<const std::string_view> values = AttributeValues(attribute, tag);
     return {values.begin(), values.end()};
 }
 
-TEST(AttributeValues, TheWholeTableByAttributeAndTag)
-{
+TEST(AttributeValues, TheWholeTableByAttributeAndTag) {
     const Values alignImage = {"left", "right", "top", "bottom", "middle"};
     const Values align = {"left", "center", "right"};
     const Values bullets = {"disc", "square", "circle"};
@@ -35,19 +33,24 @@ TEST(AttributeValues, TheWholeTableByAttributeAndTag)
         {"align", "table", align},
         {"align", "", align},
         {"valign", "td", {"top", "middle", "bottom"}},
-        {"type", "ol", {"1 - арабские цифры", "A - заглавные буквы", "a - строчные буквы", "I - заглавные римские",
-                        "i - строчные римские"}},
+        {"type",
+         "ol",
+         {"1 - арабские цифры", "A - заглавные буквы", "a - строчные буквы", "I - заглавные римские",
+          "i - строчные римские"}},
         {"type", "ul", bullets},
         {"type", "", bullets},
         {"target", "a", {"_blank", "_parent", "_top"}},
         {"direction", "marquee", {"left", "right", "up", "down"}},
-        {"face", "font", {"sans-serif - без засечек", "serif - с засечками", "monospace - моноширинный",
-                          "cursive - рукописный"}},
+        {"face",
+         "font",
+         {"sans-serif - без засечек", "serif - с засечками", "monospace - моноширинный", "cursive - рукописный"}},
         {"scrolling", "frame", {"auto", "yes", "no"}},
         // Names match whatever their case.
         {"ALIGN", "P", {"left", "center", "right", "justify"}},
-        {"Type", "OL", {"1 - арабские цифры", "A - заглавные буквы", "a - строчные буквы", "I - заглавные римские",
-                        "i - строчные римские"}},
+        {"Type",
+         "OL",
+         {"1 - арабские цифры", "A - заглавные буквы", "a - строчные буквы", "I - заглавные римские",
+          "i - строчные римские"}},
         // A tag read up to a blank only may carry what follows it.
         {"align", "p>text", align},
         {"border", "table", {}},
@@ -58,16 +61,14 @@ TEST(AttributeValues, TheWholeTableByAttributeAndTag)
         EXPECT_EQ(ValuesOf(row.Attribute, row.Tag), row.Expected) << row.Attribute << " in " << row.Tag;
 }
 
-TEST(AttributeValues, NoListIsLongerThanTheMenusTenSlots)
-{
+TEST(AttributeValues, NoListIsLongerThanTheMenusTenSlots) {
     for (const std::string_view attribute : {"align", "valign", "type", "target", "direction", "face", "scrolling"}) {
         for (const std::string_view tag : {"img", "p", "ol", ""})
             EXPECT_LE(AttributeValues(attribute, tag).size(), 10U) << attribute;
     }
 }
 
-TEST(AttributeAtCaret, RightAfterTheEqualsSignOrItsQuote)
-{
+TEST(AttributeAtCaret, RightAfterTheEqualsSignOrItsQuote) {
     struct TCase {
         std::string_view Line;
         int Col;
@@ -96,12 +97,10 @@ TEST(AttributeAtCaret, RightAfterTheEqualsSignOrItsQuote)
         {R"(  ="">)", 4, ""},
         {"", 0, ""},
     };
-    for (const TCase& c : cases)
-        EXPECT_EQ(AttributeAtCaret(c.Line, c.Col), c.Expected) << c.Line << " at " << c.Col;
+    for (const TCase& c : cases) EXPECT_EQ(AttributeAtCaret(c.Line, c.Col), c.Expected) << c.Line << " at " << c.Col;
 }
 
-TEST(TagAtCaret, TheNearestOpeningBracketAtOrBeforeTheCaret)
-{
+TEST(TagAtCaret, TheNearestOpeningBracketAtOrBeforeTheCaret) {
     struct TCase {
         const char* What;
         std::vector<std::string> Lines;
@@ -131,5 +130,5 @@ TEST(TagAtCaret, TheNearestOpeningBracketAtOrBeforeTheCaret)
     }
 }
 
-} // namespace
-} // namespace authoring
+}  // namespace
+}  // namespace authoring

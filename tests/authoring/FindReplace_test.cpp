@@ -19,8 +19,7 @@ public:
     std::vector<std::string> Questions;
     std::vector<std::string> Messages;
 
-    bool Confirm(const std::string& message) override
-    {
+    bool Confirm(const std::string& message) override {
         Questions.push_back(message);
         if (Answers.empty()) {
             ADD_FAILURE() << "unexpected question: " << message;
@@ -35,32 +34,27 @@ public:
 
 class FindReplaceTest : public ::testing::Test {
 protected:
-    void SetText(const std::string& text)
-    {
+    void SetText(const std::string& text) {
         memo_.Lines().SetText(text);
         memo_.MoveCaret(0, 0);
         memo_.ResetSelection();
     }
     // Selects from (col, line) to (col2, line2), the caret at the second end.
-    void Select(int col, int line, int col2, int line2)
-    {
+    void Select(int col, int line, int col2, int line2) {
         memo_.MoveCaret(col, line);
         memo_.ResetSelection();
         memo_.MoveCaret(col2, line2);
         memo_.ExtendSelection();
     }
-    TSearchResult ReplaceOnce(const std::string& find, const std::string& by, bool matchCase = false)
-    {
+    TSearchResult ReplaceOnce(const std::string& find, const std::string& by, bool matchCase = false) {
         return Replace(editor_, boxes_, {find, matchCase, true}, by, false);
     }
-    TSearchResult ReplaceAll(const std::string& find, const std::string& by, bool matchCase = false)
-    {
+    TSearchResult ReplaceAll(const std::string& find, const std::string& by, bool matchCase = false) {
         return Replace(editor_, boxes_, {find, matchCase, true}, by, true);
     }
     // The lines joined by CR LF. The caret line may hold blanks after its text until the caret
     // leaves it; they are not part of what is compared.
-    [[nodiscard]] std::string Text() const
-    {
+    [[nodiscard]] std::string Text() const {
         std::string text;
         for (int i = 0; i < memo_.Lines().Count(); ++i) {
             const std::string& line = memo_.Lines()[i];
@@ -76,8 +70,7 @@ protected:
     TScriptedBoxes boxes_;
 };
 
-TEST_F(FindReplaceTest, FindNextSelectsOneOccurrenceAfterAnotherAndReportsAMiss)
-{
+TEST_F(FindReplaceTest, FindNextSelectsOneOccurrenceAfterAnotherAndReportsAMiss) {
     SetText("one two\r\ntwo three");
     const TSearch down{"two", false, true};
     EXPECT_EQ(FindNext(editor_, down), TSearchResult::Found);
@@ -93,8 +86,7 @@ TEST_F(FindReplaceTest, FindNextSelectsOneOccurrenceAfterAnotherAndReportsAMiss)
     EXPECT_EQ(FindNext(editor_, {"", false, true}), TSearchResult::NotFound);
 }
 
-TEST_F(FindReplaceTest, CyrillicCaseIsFoldedUnlessItMustMatch)
-{
+TEST_F(FindReplaceTest, CyrillicCaseIsFoldedUnlessItMustMatch) {
     // «Привет мир» and «ПРИВЕТ» in Windows-1251.
     const std::string lower = "\xef\xf0\xe8\xe2\xe5\xf2";
     const std::string upper = "\xcf\xd0\xc8\xc2\xc5\xd2";
@@ -111,8 +103,7 @@ TEST_F(FindReplaceTest, CyrillicCaseIsFoldedUnlessItMustMatch)
     EXPECT_EQ(Text(), "X \xec\xe8\xf0\r\n" + upper);
 }
 
-TEST_F(FindReplaceTest, ReplaceWithNothingSelectedOnlySelectsThenReplacesAndSelectsTheNext)
-{
+TEST_F(FindReplaceTest, ReplaceWithNothingSelectedOnlySelectsThenReplacesAndSelectsTheNext) {
     SetText("a cat, a cat, a cat");
     EXPECT_EQ(ReplaceOnce("cat", "dog"), TSearchResult::Found);
     EXPECT_EQ(Text(), "a cat, a cat, a cat");
@@ -132,8 +123,7 @@ TEST_F(FindReplaceTest, ReplaceWithNothingSelectedOnlySelectsThenReplacesAndSele
     EXPECT_TRUE(boxes_.Messages.empty());
 }
 
-TEST_F(FindReplaceTest, ReplaceAllFromTheMiddleAsksOnceAndYesGoesThroughTheTextFromTheTop)
-{
+TEST_F(FindReplaceTest, ReplaceAllFromTheMiddleAsksOnceAndYesGoesThroughTheTextFromTheTop) {
     SetText("x1\r\nx2\r\nx3\r\nx4");
     Select(0, 2, 1, 2);
     boxes_.Answers = {true};
@@ -146,8 +136,7 @@ TEST_F(FindReplaceTest, ReplaceAllFromTheMiddleAsksOnceAndYesGoesThroughTheTextF
     EXPECT_TRUE(memo_.SelectionEmpty());
 }
 
-TEST_F(FindReplaceTest, ReplaceAllAnsweredNoCountsTheFirstPassAlone)
-{
+TEST_F(FindReplaceTest, ReplaceAllAnsweredNoCountsTheFirstPassAlone) {
     SetText("x1\r\nx2\r\nx3\r\nx4");
     Select(0, 2, 1, 2);
     boxes_.Answers = {false};
@@ -158,8 +147,7 @@ TEST_F(FindReplaceTest, ReplaceAllAnsweredNoCountsTheFirstPassAlone)
     EXPECT_EQ(Caret(), (zt::TCaretPos{1, 3}));
 }
 
-TEST_F(FindReplaceTest, ReplaceAllStartedAtTheTopAsksNothing)
-{
+TEST_F(FindReplaceTest, ReplaceAllStartedAtTheTopAsksNothing) {
     // The occurrence at the very start, selected backwards so that the caret stands at 0, 0.
     SetText("ab ab\r\nab");
     Select(2, 0, 0, 0);
@@ -169,8 +157,7 @@ TEST_F(FindReplaceTest, ReplaceAllStartedAtTheTopAsksNothing)
     EXPECT_EQ(boxes_.Messages, (std::vector<std::string>{Count(3)}));
 }
 
-TEST_F(FindReplaceTest, AReplaceTextHoldingTheFindTextIsFoundAgainOnlyInTheSecondPass)
-{
+TEST_F(FindReplaceTest, AReplaceTextHoldingTheFindTextIsFoundAgainOnlyInTheSecondPass) {
     SetText("cat\r\ncat\r\ncat");
     Select(0, 1, 3, 1);
     boxes_.Answers = {true};
@@ -181,8 +168,7 @@ TEST_F(FindReplaceTest, AReplaceTextHoldingTheFindTextIsFoundAgainOnlyInTheSecon
     EXPECT_EQ(boxes_.Questions.size(), 1u);
 }
 
-TEST_F(FindReplaceTest, ReplaceAllWithNoOccurrenceSelectedOnlySearches)
-{
+TEST_F(FindReplaceTest, ReplaceAllWithNoOccurrenceSelectedOnlySearches) {
     SetText("a b a");
     EXPECT_EQ(ReplaceAll("a", "c"), TSearchResult::Found);
     EXPECT_EQ(Text(), "a b a");
@@ -194,8 +180,7 @@ TEST_F(FindReplaceTest, ReplaceAllWithNoOccurrenceSelectedOnlySearches)
     EXPECT_TRUE(boxes_.Questions.empty());
 }
 
-TEST_F(FindReplaceTest, AnEmptyFindTextInsertsNothing)
-{
+TEST_F(FindReplaceTest, AnEmptyFindTextInsertsNothing) {
     SetText("abc");
     memo_.MoveCaret(1, 0);
     memo_.ResetSelection();
@@ -205,8 +190,7 @@ TEST_F(FindReplaceTest, AnEmptyFindTextInsertsNothing)
     EXPECT_TRUE(boxes_.Messages.empty());
 }
 
-TEST_F(FindReplaceTest, EachReplacementIsUndoneOnItsOwn)
-{
+TEST_F(FindReplaceTest, EachReplacementIsUndoneOnItsOwn) {
     SetText("a a a");
     Select(1, 0, 0, 0);
     EXPECT_EQ(ReplaceAll("a", "bb"), TSearchResult::Counted);
@@ -219,5 +203,5 @@ TEST_F(FindReplaceTest, EachReplacementIsUndoneOnItsOwn)
     EXPECT_FALSE(memo_.CanUndo());
 }
 
-} // namespace
-} // namespace authoring
+}  // namespace
+}  // namespace authoring

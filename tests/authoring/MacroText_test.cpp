@@ -8,8 +8,7 @@
 namespace authoring {
 namespace {
 
-TEST(MacroText, ExpandsLineBreaksSelectionAndCaretAsTyped)
-{
+TEST(MacroText, ExpandsLineBreaksSelectionAndCaretAsTyped) {
     struct TCase {
         std::string_view Text;
         std::string_view Sel;
@@ -44,9 +43,8 @@ TEST(MacroText, ExpandsLineBreaksSelectionAndCaretAsTyped)
         {"", "sel", ""},
         {"\\", "", "\\"},
     };
-    for (const TCase& c : cases)
-        EXPECT_EQ(ExpandMacro(c.Text, c.Sel), c.Snippet) << c.Text << " with " << c.Sel;
+    for (const TCase& c : cases) EXPECT_EQ(ExpandMacro(c.Text, c.Sel), c.Snippet) << c.Text << " with " << c.Sel;
 }
 
-} // namespace
-} // namespace authoring
+}  // namespace
+}  // namespace authoring

@@ -10,8 +10,7 @@
 namespace authoring {
 namespace {
 
-TEST(MenuStateTable, StartsAsTheTableCreatesItems)
-{
+TEST(MenuStateTable, StartsAsTheTableCreatesItems) {
     const TMenuStateTable states;
     for (const TMenuItem& item : MenuItems()) {
         EXPECT_EQ(states.IsEnabled(item), !item.DisabledAtStart) << item.Name;
@@ -19,8 +18,7 @@ TEST(MenuStateTable, StartsAsTheTableCreatesItems)
     }
 }
 
-TEST(MenuStateTable, ChangesOneItemByNameAndRefusesUnknownNames)
-{
+TEST(MenuStateTable, ChangesOneItemByNameAndRefusesUnknownNames) {
     TMenuStateTable states;
     const TMenuItem& undo = *FindMenuItem("UndoMI");
     const TMenuItem& undoContext = *FindMenuItem("UndoPMI");
@@ -42,8 +40,7 @@ TEST(MenuStateTable, ChangesOneItemByNameAndRefusesUnknownNames)
     EXPECT_FALSE(states.IsEnabled(undo));
 }
 
-TEST(MenuStateTable, AnItemFromElsewhereIsMatchedByNameOrAnswersItsStartState)
-{
+TEST(MenuStateTable, AnItemFromElsewhereIsMatchedByNameOrAnswersItsStartState) {
     TMenuStateTable states;
     ASSERT_TRUE(states.SetEnabled("CopyMI", true));
     ASSERT_TRUE(states.SetVisible("CopyMI", false));
@@ -59,5 +56,5 @@ TEST(MenuStateTable, AnItemFromElsewhereIsMatchedByNameOrAnswersItsStartState)
     EXPECT_TRUE(states.IsVisible(plain));
 }
 
-} // namespace
-} // namespace authoring
+}  // namespace
+}  // namespace authoring

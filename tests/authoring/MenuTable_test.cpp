@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 #include <iterator>
+#include <map>
 #include <set>
 #include <span>
 #include <stdexcept>
@@ -28,46 +28,50 @@ struct TChildrenRow {
 
 // Every menu and submenu with its items in screen order.
 const std::vector<TChildrenRow> kExpectedChildren = {
-    {kMainMenu, {"FileMenu", "EditMenu", "DocMenu", "TextMenu", "SymbolMenu", "ParamMenu",
-        "ListMenu", "InsertMenu", "TableMenu", "FrameMenu", "CSSTextMenu", "CSSBlockMenu", "HelpMI"}},
-    {"FileMenu", {"NewMI", "OpenMI", "SaveMI", "SaveAsMI", "CloseMI", "N11", "FontMI", "ToolsMI",
-        "FileSep", "FileName1", "FileNam2", "FileName3", "FileName4", "FileName5", "N1", "ExitMI"}},
+    {kMainMenu,
+     {"FileMenu", "EditMenu", "DocMenu", "TextMenu", "SymbolMenu", "ParamMenu", "ListMenu", "InsertMenu", "TableMenu",
+      "FrameMenu", "CSSTextMenu", "CSSBlockMenu", "HelpMI"}},
+    {"FileMenu",
+     {"NewMI", "OpenMI", "SaveMI", "SaveAsMI", "CloseMI", "N11", "FontMI", "ToolsMI", "FileSep", "FileName1",
+      "FileNam2", "FileName3", "FileName4", "FileName5", "N1", "ExitMI"}},
     {"NewMI", {"N7", "NewNormalMI", "NewHTTMI", "NewCSSFileMI", "NewFrameMI"}},
-    {"EditMenu", {"UndoMI", "RedoMI", "N8", "CutMI", "CopyMI", "PasteMI", "N23", "FindMI",
-        "ReplaceMI"}},
-    {"DocMenu", {"HTML1", "HEAD1", "TITLE1", "LINKCSS1", "STYLE1", "SCRIPT1", "SCRIPTJavascript1",
-        "BODY1", "TEXT1", "BGCOLOR1", "BACKGROUND1", "LINK1", "ALINK1", "VLINK1"}},
-    {"TextMenu", {"FONT1", "N13", "SIZE2", "COLOR2", "EM1", "STRONG1", "CODE1", "PRE1", "B1", "I1",
-        "U1", "tt1", "SUB1", "SUP1"}},
+    {"EditMenu", {"UndoMI", "RedoMI", "N8", "CutMI", "CopyMI", "PasteMI", "N23", "FindMI", "ReplaceMI"}},
+    {"DocMenu",
+     {"HTML1", "HEAD1", "TITLE1", "LINKCSS1", "STYLE1", "SCRIPT1", "SCRIPTJavascript1", "BODY1", "TEXT1", "BGCOLOR1",
+      "BACKGROUND1", "LINK1", "ALINK1", "VLINK1"}},
+    {"TextMenu",
+     {"FONT1", "N13", "SIZE2", "COLOR2", "EM1", "STRONG1", "CODE1", "PRE1", "B1", "I1", "U1", "tt1", "SUB1", "SUP1"}},
     {"N13", {"FACE1", "SIZE1", "COLOR1", "cursive1"}},
     {"SIZE2", {"N110", "SIZE21", "SIZE13", "SIZE24", "SIZE12", "SIZE23", "SIZE11"}},
-    {"SymbolMenu", {"nbsp1", "copy1", "reg1", "sect1", "laquo1", "raquo1", "deg1", "plusmn1",
-        "ndash1", "N1571", "N2151", "N2471"}},
+    {"SymbolMenu",
+     {"nbsp1", "copy1", "reg1", "sect1", "laquo1", "raquo1", "deg1", "plusmn1", "ndash1", "N1571", "N2151", "N2471"}},
     {"ParamMenu", {"H11", "H21", "H31", "N12", "P1", "N19", "DIV1", "ID1", "CLASS1", "CENTER1"}},
     {"N12", {"ALIGN2", "center2", "right1"}},
     {"N19", {"N25", "center3", "right2", "justify1"}},
     {"ListMenu", {"UL1", "TYPE1", "OL1", "N14", "START1", "LI1", "DL1", "DT1", "DD1"}},
     {"TYPE1", {"disk1", "square1", "circle1"}},
     {"N14", {"N111", "A2", "a3", "I2", "i3"}},
-    {"InsertMenu", {"BR_MI", "Span_MI", "A_MI", "A1", "N10", "NAME1", "IMG1", "WIDTH1", "HEIGHT1",
-        "ALIGN1", "HSPACE1", "VSPACE1", "ALT1", "TITLE2"}},
+    {"InsertMenu",
+     {"BR_MI", "Span_MI", "A_MI", "A1", "N10", "NAME1", "IMG1", "WIDTH1", "HEIGHT1", "ALIGN1", "HSPACE1", "VSPACE1",
+      "ALT1", "TITLE2"}},
     {"N10", {"TARGET1", "blank1", "parent1", "top1"}},
     {"ALIGN1", {"left3", "right5", "top3", "middle1", "bottom2"}},
-    {"TableMenu", {"TD1", "WIDTH2", "HEIGHT2", "ALIGN3", "BORDER1", "CELLSPACING1", "CELLPADDING1",
-        "BGCOLOR2", "BACKGROUND2", "TR1", "TD2", "TH1", "WIDTH3", "HEIGHT3", "ALIGN4", "VALIGN1",
-        "BGCOLOR3", "BACKGROUND3", "COLSPAN1", "ROWSPAN1"}},
+    {"TableMenu", {"TD1",      "WIDTH2",      "HEIGHT2",  "ALIGN3",      "BORDER1",  "CELLSPACING1", "CELLPADDING1",
+                   "BGCOLOR2", "BACKGROUND2", "TR1",      "TD2",         "TH1",      "WIDTH3",       "HEIGHT3",
+                   "ALIGN4",   "VALIGN1",     "BGCOLOR3", "BACKGROUND3", "COLSPAN1", "ROWSPAN1"}},
     {"ALIGN3", {"left4", "center4", "right6"}},
     {"ALIGN4", {"left5", "center5", "right7"}},
     {"VALIGN1", {"top4", "middle2", "bottom3"}},
-    {"FrameMenu", {"FRAMESET1", "COLS1", "ROWS1", "FRAMESPACING1", "FRAME1", "NAME2", "NORESIZE1",
-        "SCROLLING1", "MARGINWIDTH1", "MARGINHEIGHT1"}},
+    {"FrameMenu",
+     {"FRAMESET1", "COLS1", "ROWS1", "FRAMESPACING1", "FRAME1", "NAME2", "NORESIZE1", "SCROLLING1", "MARGINWIDTH1",
+      "MARGINHEIGHT1"}},
     {"SCROLLING1", {"auto1", "yes1", "no1"}},
-    {"CSSTextMenu", {"color3", "background4", "N3", "FontFamMI", "fontsize1", "fontstyle1",
-        "fontweight1", "N2", "textalign1", "textindent1", "textdecoration1", "N5", "ahover1",
-        "avisited1", "aactive1"}},
-    {"FontFamMI", {"ArialHelveticasansserif1", "TimesNewRoman1", "CourierNewCouriermonospace1",
-        "VerdanaArialHelveticasansserif1", "GenevaArialHelveticasansserif1",
-        "GeorgiaTimesNewRomanTimesserif1"}},
+    {"CSSTextMenu",
+     {"color3", "background4", "N3", "FontFamMI", "fontsize1", "fontstyle1", "fontweight1", "N2", "textalign1",
+      "textindent1", "textdecoration1", "N5", "ahover1", "avisited1", "aactive1"}},
+    {"FontFamMI",
+     {"ArialHelveticasansserif1", "TimesNewRoman1", "CourierNewCouriermonospace1", "VerdanaArialHelveticasansserif1",
+      "GenevaArialHelveticasansserif1", "GeorgiaTimesNewRomanTimesserif1"}},
     {"fontstyle1", {"normal1", "italic1"}},
     {"fontweight1", {"normal2", "bold1"}},
     {"textalign1", {"left1", "center6", "right3", "justify2"}},
@@ -76,9 +80,9 @@ const std::vector<TChildrenRow> kExpectedChildren = {
     {"border2", {"border3", "bordertop1", "borderright1", "borderbottom1", "borderleft1"}},
     {"margin1", {"margin2", "margintop1", "marginright1", "marginbottom1", "marginleft1"}},
     {"padding1", {"padding2", "paddingtop1", "paddingright1", "paddingbottom1", "paddingleft1"}},
-    {kEditorMenu, {"List1MI", "List2MI", "List3MI", "List4MI", "List5MI", "List6MI", "List7MI",
-        "List8MI", "List9MI", "List10MI", "ListBreak", "UndoPMI", "N22", "CutPMI", "CopyPMI",
-        "PastePMI"}},
+    {kEditorMenu,
+     {"List1MI", "List2MI", "List3MI", "List4MI", "List5MI", "List6MI", "List7MI", "List8MI", "List9MI", "List10MI",
+      "ListBreak", "UndoPMI", "N22", "CutPMI", "CopyPMI", "PastePMI"}},
     {kTabMenu, {"TabSave", "TabCloseMI"}},
 };
 
@@ -109,110 +113,82 @@ const std::vector<THandlerRow> kExpectedHandlers = {
     {"PasteBtnClick", {"PasteMI", "PastePMI"}},
     {"FindMIClick", {"FindMI"}},
     {"ReplaceMIClick", {"ReplaceMI"}},
-    {"PairedTagClick", {"HTML1", "HEAD1", "STYLE1", "SCRIPTJavascript1", "BODY1", "PRE1", "P1",
-        "UL1", "OL1", "DL1", "TD1", "TR1", "FRAMESET1"}},
-    {"PairedTagInLineClick", {"TITLE1", "FONT1", "EM1", "STRONG1", "CODE1", "B1", "I1", "U1",
-        "tt1", "SUB1", "SUP1", "H11", "H21", "H31", "DIV1", "CENTER1", "Span_MI", "A1", "TD2", "TH1"}},
+    {"PairedTagClick",
+     {"HTML1", "HEAD1", "STYLE1", "SCRIPTJavascript1", "BODY1", "PRE1", "P1", "UL1", "OL1", "DL1", "TD1", "TR1",
+      "FRAMESET1"}},
+    {"PairedTagInLineClick", {"TITLE1", "FONT1", "EM1", "STRONG1", "CODE1", "B1",      "I1",      "U1", "tt1", "SUB1",
+                              "SUP1",   "H11",   "H21", "H31",     "DIV1",  "CENTER1", "Span_MI", "A1", "TD2", "TH1"}},
     {"SingleTagClick", {"LINKCSS1", "SCRIPT1", "LI1", "DT1", "DD1", "BR_MI", "FRAME1"}},
-    {"AttributeClick", {"TEXT1", "BGCOLOR1", "BACKGROUND1", "LINK1", "ALINK1", "VLINK1", "COLOR2",
-        "START1", "NAME1", "WIDTH1", "HEIGHT1", "HSPACE1", "VSPACE1", "ALT1", "TITLE2", "WIDTH2",
-        "HEIGHT2", "BORDER1", "CELLSPACING1", "CELLPADDING1", "BGCOLOR2", "BACKGROUND2", "WIDTH3",
-        "HEIGHT3", "BGCOLOR3", "BACKGROUND3", "COLSPAN1", "ROWSPAN1", "COLS1", "ROWS1",
-        "FRAMESPACING1", "NAME2", "NORESIZE1", "MARGINWIDTH1", "MARGINHEIGHT1"}},
-    {"right1Click", {"FACE1", "SIZE1", "COLOR1", "cursive1", "N110", "SIZE21", "SIZE13", "SIZE24",
-        "SIZE12", "SIZE23", "SIZE11", "ALIGN2", "center2", "right1", "N25", "center3", "right2",
-        "justify1", "disk1", "square1", "circle1", "N111", "A2", "a3", "I2", "i3", "TARGET1",
-        "blank1", "parent1", "top1", "left3", "right5", "top3", "middle1", "bottom2", "left4",
-        "center4", "right6", "left5", "center5", "right7", "top4", "middle2", "bottom3", "auto1",
-        "yes1", "no1"}},
-    {"nbsp1Click", {"nbsp1", "copy1", "reg1", "sect1", "laquo1", "raquo1", "deg1", "plusmn1",
-        "ndash1", "N1571", "N2151", "N2471"}},
+    {"AttributeClick",
+     {"TEXT1",       "BGCOLOR1", "BACKGROUND1",   "LINK1",    "ALINK1",       "VLINK1",       "COLOR2",
+      "START1",      "NAME1",    "WIDTH1",        "HEIGHT1",  "HSPACE1",      "VSPACE1",      "ALT1",
+      "TITLE2",      "WIDTH2",   "HEIGHT2",       "BORDER1",  "CELLSPACING1", "CELLPADDING1", "BGCOLOR2",
+      "BACKGROUND2", "WIDTH3",   "HEIGHT3",       "BGCOLOR3", "BACKGROUND3",  "COLSPAN1",     "ROWSPAN1",
+      "COLS1",       "ROWS1",    "FRAMESPACING1", "NAME2",    "NORESIZE1",    "MARGINWIDTH1", "MARGINHEIGHT1"}},
+    {"right1Click",
+     {"FACE1",   "SIZE1",  "COLOR1",  "cursive1", "N110",    "SIZE21",  "SIZE13",  "SIZE24",   "SIZE12",  "SIZE23",
+      "SIZE11",  "ALIGN2", "center2", "right1",   "N25",     "center3", "right2",  "justify1", "disk1",   "square1",
+      "circle1", "N111",   "A2",      "a3",       "I2",      "i3",      "TARGET1", "blank1",   "parent1", "top1",
+      "left3",   "right5", "top3",    "middle1",  "bottom2", "left4",   "center4", "right6",   "left5",   "center5",
+      "right7",  "top4",   "middle2", "bottom3",  "auto1",   "yes1",    "no1"}},
+    {"nbsp1Click",
+     {"nbsp1", "copy1", "reg1", "sect1", "laquo1", "raquo1", "deg1", "plusmn1", "ndash1", "N1571", "N2151", "N2471"}},
     {"IDClassClick", {"ID1", "CLASS1"}},
     {"AnchorBtnClick", {"A_MI"}},
     {"ImgBtnClick", {"IMG1"}},
-    {"InsertCSSPropertyClick", {"color3", "background4", "fontsize1", "textindent1", "width4",
-        "height4", "border3", "bordertop1", "borderright1", "borderbottom1", "borderleft1",
-        "margin2", "margintop1", "marginright1", "marginbottom1", "marginleft1", "padding2",
-        "paddingtop1", "paddingright1", "paddingbottom1", "paddingleft1"}},
-    {"InsertPureClick", {"ArialHelveticasansserif1", "TimesNewRoman1",
-        "CourierNewCouriermonospace1", "VerdanaArialHelveticasansserif1",
-        "GenevaArialHelveticasansserif1", "GeorgiaTimesNewRomanTimesserif1", "normal1", "italic1",
-        "normal2", "bold1", "left1", "center6", "right3", "justify2", "none1", "underline1",
-        "overline1", "linethrough1"}},
+    {"InsertCSSPropertyClick",
+     {"color3",        "background4",    "fontsize1",     "textindent1",   "width4",      "height4",
+      "border3",       "bordertop1",     "borderright1",  "borderbottom1", "borderleft1", "margin2",
+      "margintop1",    "marginright1",   "marginbottom1", "marginleft1",   "padding2",    "paddingtop1",
+      "paddingright1", "paddingbottom1", "paddingleft1"}},
+    {"InsertPureClick",
+     {"ArialHelveticasansserif1", "TimesNewRoman1", "CourierNewCouriermonospace1", "VerdanaArialHelveticasansserif1",
+      "GenevaArialHelveticasansserif1", "GeorgiaTimesNewRomanTimesserif1", "normal1", "italic1", "normal2", "bold1",
+      "left1", "center6", "right3", "justify2", "none1", "underline1", "overline1", "linethrough1"}},
     {"aactive1Click", {"ahover1", "avisited1", "aactive1"}},
     {"HelpMIClick", {"HelpMI"}},
-    {"List10MIClick", {"List1MI", "List2MI", "List3MI", "List4MI", "List5MI", "List6MI", "List7MI",
-        "List8MI", "List9MI", "List10MI"}},
+    {"List10MIClick",
+     {"List1MI", "List2MI", "List3MI", "List4MI", "List5MI", "List6MI", "List7MI", "List8MI", "List9MI", "List10MI"}},
 };
 
 // Every shortcut, in the menu-table notation; items not listed have none.
 const std::map<std::string_view, std::string_view> kExpectedShortcuts = {
-    {"N7", "Ctrl+N"},
-    {"OpenMI", "Ctrl+O"},
-    {"SaveMI", "Ctrl+S"},
-    {"SaveAsMI", "Shift+Ctrl+S"},
-    {"CloseMI", "Ctrl+W"},
-    {"FontMI", "Shift+Ctrl+F"},
-    {"ExitMI", "Alt+X"},
-    {"UndoMI", "Ctrl+Z"},
-    {"RedoMI", "Shift+Ctrl+Z"},
-    {"CutMI", "Ctrl+X"},
-    {"CopyMI", "Ctrl+C"},
-    {"PasteMI", "Ctrl+V"},
-    {"FindMI", "Ctrl+F"},
-    {"ReplaceMI", "Ctrl+H"},
-    {"LINKCSS1", "Alt+L"},
-    {"STYLE1", "Ctrl+Alt+S"},
-    {"SCRIPT1", "Alt+J"},
-    {"SCRIPTJavascript1", "Ctrl+Alt+J"},
-    {"EM1", "Ctrl+Alt+E"},
-    {"STRONG1", "Ctrl+Alt+S"},
-    {"PRE1", "Alt+P"},
-    {"B1", "Ctrl+B"},
-    {"I1", "Ctrl+I"},
-    {"U1", "Ctrl+U"},
-    {"tt1", "Shift+Ctrl+T"},
-    {"SUB1", "Shift+Ctrl+L"},
-    {"SUP1", "Shift+Ctrl+H"},
-    {"nbsp1", "Ctrl+Space"},
-    {"laquo1", "Ctrl+F11"},
-    {"raquo1", "Ctrl+F12"},
-    {"ndash1", "Alt+Minus"},
-    {"N1571", "Ctrl+Minus"},
-    {"H11", "Ctrl+1"},
-    {"H21", "Ctrl+2"},
-    {"H31", "Ctrl+3"},
-    {"P1", "Ctrl+P"},
-    {"DIV1", "Alt+D"},
-    {"ID1", "Alt+I"},
-    {"CLASS1", "Alt+C"},
-    {"CENTER1", "Shift+Ctrl+C"},
-    {"UL1", "Shift+Ctrl+U"},
-    {"OL1", "Shift+Ctrl+O"},
-    {"LI1", "Ctrl+L"},
-    {"BR_MI", "Ctrl+Enter"},
-    {"Span_MI", "Alt+S"},
-    {"A_MI", "Shift+Ctrl+A"},
-    {"A1", "Ctrl+A"},
-    {"IMG1", "Shift+Ctrl+I"},
-    {"TD1", "Ctrl+T"},
-    {"TR1", "Ctrl+R"},
-    {"TD2", "Ctrl+D"},
-    {"TH1", "Alt+H"},
-    {"HelpMI", "F1"},
-    {"UndoPMI", "Ctrl+Z"},
-    {"CutPMI", "Ctrl+X"},
-    {"CopyPMI", "Ctrl+C"},
-    {"PastePMI", "Ctrl+V"},
-    {"TabSave", "Ctrl+S"},
+    {"N7", "Ctrl+N"},           {"OpenMI", "Ctrl+O"},
+    {"SaveMI", "Ctrl+S"},       {"SaveAsMI", "Shift+Ctrl+S"},
+    {"CloseMI", "Ctrl+W"},      {"FontMI", "Shift+Ctrl+F"},
+    {"ExitMI", "Alt+X"},        {"UndoMI", "Ctrl+Z"},
+    {"RedoMI", "Shift+Ctrl+Z"}, {"CutMI", "Ctrl+X"},
+    {"CopyMI", "Ctrl+C"},       {"PasteMI", "Ctrl+V"},
+    {"FindMI", "Ctrl+F"},       {"ReplaceMI", "Ctrl+H"},
+    {"LINKCSS1", "Alt+L"},      {"STYLE1", "Ctrl+Alt+S"},
+    {"SCRIPT1", "Alt+J"},       {"SCRIPTJavascript1", "Ctrl+Alt+J"},
+    {"EM1", "Ctrl+Alt+E"},      {"STRONG1", "Ctrl+Alt+S"},
+    {"PRE1", "Alt+P"},          {"B1", "Ctrl+B"},
+    {"I1", "Ctrl+I"},           {"U1", "Ctrl+U"},
+    {"tt1", "Shift+Ctrl+T"},    {"SUB1", "Shift+Ctrl+L"},
+    {"SUP1", "Shift+Ctrl+H"},   {"nbsp1", "Ctrl+Space"},
+    {"laquo1", "Ctrl+F11"},     {"raquo1", "Ctrl+F12"},
+    {"ndash1", "Alt+Minus"},    {"N1571", "Ctrl+Minus"},
+    {"H11", "Ctrl+1"},          {"H21", "Ctrl+2"},
+    {"H31", "Ctrl+3"},          {"P1", "Ctrl+P"},
+    {"DIV1", "Alt+D"},          {"ID1", "Alt+I"},
+    {"CLASS1", "Alt+C"},        {"CENTER1", "Shift+Ctrl+C"},
+    {"UL1", "Shift+Ctrl+U"},    {"OL1", "Shift+Ctrl+O"},
+    {"LI1", "Ctrl+L"},          {"BR_MI", "Ctrl+Enter"},
+    {"Span_MI", "Alt+S"},       {"A_MI", "Shift+Ctrl+A"},
+    {"A1", "Ctrl+A"},           {"IMG1", "Shift+Ctrl+I"},
+    {"TD1", "Ctrl+T"},          {"TR1", "Ctrl+R"},
+    {"TD2", "Ctrl+D"},          {"TH1", "Alt+H"},
+    {"HelpMI", "F1"},           {"UndoPMI", "Ctrl+Z"},
+    {"CutPMI", "Ctrl+X"},       {"CopyPMI", "Ctrl+C"},
+    {"PastePMI", "Ctrl+V"},     {"TabSave", "Ctrl+S"},
     {"TabCloseMI", "Ctrl+W"},
 };
 
 const std::set<std::string_view> kExpectedHidden = {
-    "FileSep", "FileName1", "FileNam2", "FileName3", "FileName4", "FileName5",
-    "FONT1", "N13", "SIZE2", "COLOR2", "N12", "CENTER1", "FrameMenu",
-    "List1MI", "List2MI", "List3MI", "List4MI", "List5MI", "List6MI", "List7MI", "List8MI",
-    "List9MI", "List10MI", "ListBreak",
+    "FileSep", "FileName1", "FileNam2", "FileName3", "FileName4", "FileName5", "FONT1",    "N13",
+    "SIZE2",   "COLOR2",    "N12",      "CENTER1",   "FrameMenu", "List1MI",   "List2MI",  "List3MI",
+    "List4MI", "List5MI",   "List6MI",  "List7MI",   "List8MI",   "List9MI",   "List10MI", "ListBreak",
 };
 
 const std::set<std::string_view> kExpectedDisabledAtStart = {
@@ -223,37 +199,28 @@ const std::set<std::string_view> kExpectedSeparators = {
     "N11", "FileSep", "N1", "N8", "N23", "N3", "N2", "N5", "N4", "ListBreak", "N22",
 };
 
-Names NamesOf(const std::vector<const TMenuItem*>& items)
-{
+Names NamesOf(const std::vector<const TMenuItem*>& items) {
     Names names;
-    for (const TMenuItem* item : items)
-        names.push_back(item->Name);
+    for (const TMenuItem* item : items) names.push_back(item->Name);
     return names;
 }
 
-const TMenuItem& ItemNamed(std::string_view name)
-{
+const TMenuItem& ItemNamed(std::string_view name) {
     const TMenuItem* item = FindMenuItem(name);
-    if (item == nullptr)
-        throw std::runtime_error("no menu item " + std::string(name));
+    if (item == nullptr) throw std::runtime_error("no menu item " + std::string(name));
     return *item;
 }
 
-bool IsRoot(std::string_view name)
-{
-    return name == kMainMenu || name == kEditorMenu || name == kTabMenu;
-}
+bool IsRoot(std::string_view name) { return name == kMainMenu || name == kEditorMenu || name == kTabMenu; }
 
-void AppendDepthFirst(std::string_view parent, Names& out)
-{
+void AppendDepthFirst(std::string_view parent, Names& out) {
     for (const TMenuItem* child : MenuChildren(parent)) {
         out.push_back(child->Name);
         AppendDepthFirst(child->Name, out);
     }
 }
 
-TEST(MenuTableStructure, EveryMenuHoldsItsItemsInScreenOrder)
-{
+TEST(MenuTableStructure, EveryMenuHoldsItsItemsInScreenOrder) {
     std::size_t listed = 0;
     for (const TChildrenRow& row : kExpectedChildren) {
         EXPECT_EQ(NamesOf(MenuChildren(row.Parent)), row.Children) << "under " << row.Parent;
@@ -263,23 +230,18 @@ TEST(MenuTableStructure, EveryMenuHoldsItsItemsInScreenOrder)
     EXPECT_EQ(MenuItems().size(), 265u);
 }
 
-TEST(MenuTableStructure, FlatOrderIsDepthFirstFromMainMenuThenContextMenus)
-{
+TEST(MenuTableStructure, FlatOrderIsDepthFirstFromMainMenuThenContextMenus) {
     Names expected;
-    for (std::string_view root : {kMainMenu, kEditorMenu, kTabMenu})
-        AppendDepthFirst(root, expected);
+    for (std::string_view root : {kMainMenu, kEditorMenu, kTabMenu}) AppendDepthFirst(root, expected);
     Names flat;
-    for (const TMenuItem& item : MenuItems())
-        flat.push_back(item.Name);
+    for (const TMenuItem& item : MenuItems()) flat.push_back(item.Name);
     EXPECT_EQ(flat, expected);
 }
 
-TEST(MenuTableStructure, KindsFollowFromChildrenAndSeparators)
-{
+TEST(MenuTableStructure, KindsFollowFromChildrenAndSeparators) {
     std::set<std::string_view> parents;
     for (const TChildrenRow& row : kExpectedChildren) {
-        if (!IsRoot(row.Parent))
-            parents.insert(row.Parent);
+        if (!IsRoot(row.Parent)) parents.insert(row.Parent);
     }
     for (const TMenuItem& item : MenuItems()) {
         SCOPED_TRACE(std::string(item.Name));
@@ -295,8 +257,7 @@ TEST(MenuTableStructure, KindsFollowFromChildrenAndSeparators)
     }
 }
 
-TEST(MenuTableStructure, NamesAreUniqueWithoutRegardToCase)
-{
+TEST(MenuTableStructure, NamesAreUniqueWithoutRegardToCase) {
     std::set<std::string> seen;
     for (const TMenuItem& item : MenuItems()) {
         std::string folded(item.Name);
@@ -306,8 +267,7 @@ TEST(MenuTableStructure, NamesAreUniqueWithoutRegardToCase)
     }
 }
 
-TEST(MenuTableItems, CommandsRunTheirHandlersAndNothingElseHasOne)
-{
+TEST(MenuTableItems, CommandsRunTheirHandlersAndNothingElseHasOne) {
     std::map<std::string_view, std::string_view> expected;
     for (const THandlerRow& row : kExpectedHandlers) {
         for (std::string_view name : row.Items)
@@ -327,8 +287,7 @@ TEST(MenuTableItems, CommandsRunTheirHandlersAndNothingElseHasOne)
     EXPECT_EQ(commands, expected.size());
 }
 
-TEST(MenuTableItems, EveryShortcutIsCarriedAsListed)
-{
+TEST(MenuTableItems, EveryShortcutIsCarriedAsListed) {
     for (const auto& [name, text] : kExpectedShortcuts) {
         const std::optional<TShortcut> parsed = ParseShortcut(text);
         ASSERT_TRUE(parsed.has_value()) << text;
@@ -336,14 +295,12 @@ TEST(MenuTableItems, EveryShortcutIsCarriedAsListed)
     }
     for (const TMenuItem& item : MenuItems()) {
         if (kExpectedShortcuts.count(item.Name) == 0) {
-            EXPECT_TRUE(item.Shortcut.IsEmpty())
-                << item.Name << " carries " << PortableText(item.Shortcut);
+            EXPECT_TRUE(item.Shortcut.IsEmpty()) << item.Name << " carries " << PortableText(item.Shortcut);
         }
     }
 }
 
-TEST(MenuTableItems, HiddenAndDisabledAtStartAreExactlyTheListedItems)
-{
+TEST(MenuTableItems, HiddenAndDisabledAtStartAreExactlyTheListedItems) {
     for (const TMenuItem& item : MenuItems()) {
         EXPECT_EQ(item.Hidden, kExpectedHidden.count(item.Name) == 1) << item.Name;
         EXPECT_EQ(item.DisabledAtStart, kExpectedDisabledAtStart.count(item.Name) == 1) << item.Name;
@@ -626,8 +583,7 @@ const TCaptionRow kExpectedCaptions[] = {
     {"TabCloseMI", "Закрыть"},
 };
 
-TEST(MenuTableItems, EveryCaptionIsKeptExactlyInScreenOrder)
-{
+TEST(MenuTableItems, EveryCaptionIsKeptExactlyInScreenOrder) {
     const std::span<const TMenuItem> items = MenuItems();
     ASSERT_EQ(items.size(), std::size(kExpectedCaptions));
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -636,12 +592,10 @@ TEST(MenuTableItems, EveryCaptionIsKeptExactlyInScreenOrder)
     }
 }
 
-TEST(MenuTableItems, IndentedCaptionsUseNineBlanksInDocumentMenuAndSixElsewhere)
-{
+TEST(MenuTableItems, IndentedCaptionsUseNineBlanksInDocumentMenuAndSixElsewhere) {
     int indented = 0;
     for (const TMenuItem& item : MenuItems()) {
-        if (item.Caption.empty() || item.Caption.front() != ' ')
-            continue;
+        if (item.Caption.empty() || item.Caption.front() != ' ') continue;
         ++indented;
         const std::size_t blanks = item.Caption.find_first_not_of(' ');
         EXPECT_EQ(blanks, item.Parent == "DocMenu" ? 9u : 6u) << item.Name;
@@ -650,10 +604,8 @@ TEST(MenuTableItems, IndentedCaptionsUseNineBlanksInDocumentMenuAndSixElsewhere)
     EXPECT_EQ(indented, 47);
 }
 
-TEST(MenuTableItems, AmpersandIsTextExactlyInSymbolMenu)
-{
-    for (const TMenuItem& item : MenuItems())
-        EXPECT_EQ(item.AmpersandIsText, item.Parent == "SymbolMenu") << item.Name;
+TEST(MenuTableItems, AmpersandIsTextExactlyInSymbolMenu) {
+    for (const TMenuItem& item : MenuItems()) EXPECT_EQ(item.AmpersandIsText, item.Parent == "SymbolMenu") << item.Name;
 
     const TCaptionRow rows[] = {
         {"nbsp1", "&&nbsp; - неразрывный пробел"},
@@ -661,12 +613,10 @@ TEST(MenuTableItems, AmpersandIsTextExactlyInSymbolMenu)
         {"FileMenu", "&Файл"},
         {"ID1", "ID=\"\" - идентификатор"},
     };
-    for (const TCaptionRow& row : rows)
-        EXPECT_EQ(MenuText(ItemNamed(row.Name)), row.Caption) << row.Name;
+    for (const TCaptionRow& row : rows) EXPECT_EQ(MenuText(ItemNamed(row.Name)), row.Caption) << row.Name;
 }
 
-TEST(MenuTree, FindsItemsChildrenAndRoots)
-{
+TEST(MenuTree, FindsItemsChildrenAndRoots) {
     EXPECT_EQ(FindMenuItem("STYLE1")->Parent, "DocMenu");
     EXPECT_EQ(FindMenuItem("style1"), nullptr);
     EXPECT_EQ(FindMenuItem("NoSuchItem"), nullptr);
@@ -678,15 +628,13 @@ TEST(MenuTree, FindsItemsChildrenAndRoots)
         std::string_view Root;
     };
     const TRootRow rows[] = {
-        {"FileMenu", kMainMenu}, {"N7", kMainMenu},          {"HelpMI", kMainMenu},
+        {"FileMenu", kMainMenu}, {"N7", kMainMenu},        {"HelpMI", kMainMenu},
         {"auto1", kMainMenu},    {"CopyPMI", kEditorMenu}, {"TabSave", kTabMenu},
     };
-    for (const TRootRow& row : rows)
-        EXPECT_EQ(RootMenuOf(ItemNamed(row.Name)), row.Root) << row.Name;
+    for (const TRootRow& row : rows) EXPECT_EQ(RootMenuOf(ItemNamed(row.Name)), row.Root) << row.Name;
 }
 
-TEST(MenuTree, ParentLoopHasNoRoot)
-{
+TEST(MenuTree, ParentLoopHasNoRoot) {
     const TMenuItem loop[] = {
         {.Name = "A", .Caption = "a", .Parent = "B"},
         {.Name = "B", .Caption = "b", .Parent = "A"},
@@ -694,5 +642,5 @@ TEST(MenuTree, ParentLoopHasNoRoot)
     EXPECT_EQ(RootMenuOf(loop[0], loop), "");
 }
 
-} // namespace
-} // namespace authoring
+}  // namespace
+}  // namespace authoring

@@ -15,17 +15,13 @@
 namespace authoring {
 namespace {
 
-TShortcut Key(std::string_view text)
-{
+TShortcut Key(std::string_view text) {
     const std::optional<TShortcut> shortcut = ParseShortcut(text);
     EXPECT_TRUE(shortcut.has_value()) << text;
     return shortcut.value_or(TShortcut{});
 }
 
-std::string_view NameOf(const TMenuItem* item)
-{
-    return item != nullptr ? item->Name : std::string_view{};
-}
+std::string_view NameOf(const TMenuItem* item) { return item != nullptr ? item->Name : std::string_view{}; }
 
 struct TDispatchCase {
     std::string_view Label;
@@ -38,26 +34,25 @@ struct TDispatchCase {
     bool Fires;
 };
 
-TEST(ShortcutDispatch, KeysReachTheFirstCarrierInSearchOrder)
-{
+TEST(ShortcutDispatch, KeysReachTheFirstCarrierInSearchOrder) {
     const std::vector<TDispatchCase> cases = {
         {"Ctrl+Alt+S is STYLE1's, never STRONG1's", "Ctrl+Alt+S", true, {}, "STYLE1", true},
         {"Ctrl+Alt+S without focus too", "Ctrl+Alt+S", false, {}, "STYLE1", true},
         {"hidden CENTER1 answers", "Shift+Ctrl+C", true, {}, "CENTER1", true},
-        {"context menu first; its copy item is disabled at start and swallows", "Ctrl+C", true, {},
-         "CopyPMI", false},
-        {"context copy item enabled", "Ctrl+C", true, {{"CopyPMI", true}, {"CopyMI", true}},
-         "CopyPMI", true},
-        {"an enabled main item behind a disabled context item is not tried", "Ctrl+C", true,
-         {{"CopyMI", true}}, "CopyPMI", false},
-        {"without focus the context menu is skipped", "Ctrl+C", false, {{"CopyPMI", true}},
-         "CopyMI", false},
+        {"context menu first; its copy item is disabled at start and swallows", "Ctrl+C", true, {}, "CopyPMI", false},
+        {"context copy item enabled", "Ctrl+C", true, {{"CopyPMI", true}, {"CopyMI", true}}, "CopyPMI", true},
+        {"an enabled main item behind a disabled context item is not tried",
+         "Ctrl+C",
+         true,
+         {{"CopyMI", true}},
+         "CopyPMI",
+         false},
+        {"without focus the context menu is skipped", "Ctrl+C", false, {{"CopyPMI", true}}, "CopyMI", false},
         {"without focus the main item runs", "Ctrl+C", false, {{"CopyMI", true}}, "CopyMI", true},
         {"context paste starts enabled", "Ctrl+V", true, {}, "PastePMI", true},
         {"main paste starts disabled", "Ctrl+V", false, {}, "PasteMI", false},
         {"nothing to undo: consumed, nothing runs", "Ctrl+Z", true, {}, "UndoPMI", false},
-        {"redo lives in the main menu only", "Shift+Ctrl+Z", true, {{"RedoMI", true}}, "RedoMI",
-         true},
+        {"redo lives in the main menu only", "Shift+Ctrl+Z", true, {{"RedoMI", true}}, "RedoMI", true},
         {"tab menu is never searched", "Ctrl+S", true, {{"TabSave", false}}, "SaveMI", true},
         {"tab menu is never searched, close", "Ctrl+W", false, {}, "CloseMI", true},
         {"Ctrl+A is the empty link", "Ctrl+A", true, {}, "A1", true},
@@ -82,8 +77,7 @@ TEST(ShortcutDispatch, KeysReachTheFirstCarrierInSearchOrder)
     for (const TDispatchCase& c : cases) {
         SCOPED_TRACE(std::string(c.Label));
         TMenuStateTable states;
-        for (const auto& [name, enabled] : c.Enabled)
-            ASSERT_TRUE(states.SetEnabled(name, enabled)) << name;
+        for (const auto& [name, enabled] : c.Enabled) ASSERT_TRUE(states.SetEnabled(name, enabled)) << name;
         const TShortcutMatch match = DispatchShortcut(Key(c.Key), c.EditorHasFocus, states);
         EXPECT_EQ(NameOf(match.Carrier), c.Carrier);
         EXPECT_EQ(NameOf(match.Fired), c.Fires ? c.Carrier : std::string_view{});
@@ -91,8 +85,7 @@ TEST(ShortcutDispatch, KeysReachTheFirstCarrierInSearchOrder)
     }
 }
 
-TEST(ShortcutDispatch, VisibilityIsNotLookedAt)
-{
+TEST(ShortcutDispatch, VisibilityIsNotLookedAt) {
     TMenuStateTable states;
     ASSERT_TRUE(states.SetVisible("FileMenu", false));
     ASSERT_TRUE(states.SetVisible("ExitMI", false));
@@ -108,12 +101,10 @@ public:
     [[nodiscard]] bool IsVisible(const TMenuItem&) const override { return true; }
 };
 
-TEST(ShortcutDispatch, EveryShortcutOfTheTableReachesItsOwnItemButStrongAndTheTabMenu)
-{
+TEST(ShortcutDispatch, EveryShortcutOfTheTableReachesItsOwnItemButStrongAndTheTabMenu) {
     const TAllEnabled states;
     for (const TMenuItem& item : MenuItems()) {
-        if (item.Shortcut.IsEmpty())
-            continue;
+        if (item.Shortcut.IsEmpty()) continue;
         SCOPED_TRACE(std::string(item.Name) + " " + PortableText(item.Shortcut));
         const std::string_view root = RootMenuOf(item);
         const TShortcutMatch unfocused = DispatchShortcut(item.Shortcut, false, states);
@@ -146,12 +137,33 @@ TEST(ShortcutDispatch, EveryShortcutOfTheTableReachesItsOwnItemButStrongAndTheTa
 constexpr TMenuItem kSample[] = {
     {.Name = "M1", .Caption = "m1", .Parent = kMainMenu, .Kind = TMenuItemKind::Submenu},
     {.Name = "Sub", .Caption = "sub", .Parent = "M1", .Kind = TMenuItemKind::Submenu},
-    {.Name = "Deep", .Caption = "deep", .Shortcut = {TKey::Q, TShiftState::Ctrl}, .Handler = "DeepClick", .Parent = "Sub"},
-    {.Name = "Later", .Caption = "later", .Shortcut = {TKey::Q, TShiftState::Ctrl}, .Handler = "LaterClick", .Parent = "M1"},
+    {.Name = "Deep",
+     .Caption = "deep",
+     .Shortcut = {TKey::Q, TShiftState::Ctrl},
+     .Handler = "DeepClick",
+     .Parent = "Sub"},
+    {.Name = "Later",
+     .Caption = "later",
+     .Shortcut = {TKey::Q, TShiftState::Ctrl},
+     .Handler = "LaterClick",
+     .Parent = "M1"},
     {.Name = "M2", .Caption = "m2", .Parent = kMainMenu, .Kind = TMenuItemKind::Submenu},
-    {.Name = "Other", .Caption = "other", .Shortcut = {TKey::Q, TShiftState::Ctrl}, .Handler = "OtherClick", .Parent = "M2"},
-    {.Name = "Pop", .Caption = "pop", .Shortcut = {TKey::Q, TShiftState::Ctrl}, .Handler = "PopClick", .Parent = kEditorMenu, .Hidden = true},
-    {.Name = "Tab", .Caption = "tab", .Shortcut = {TKey::E, TShiftState::Ctrl}, .Handler = "TabClick", .Parent = kTabMenu},
+    {.Name = "Other",
+     .Caption = "other",
+     .Shortcut = {TKey::Q, TShiftState::Ctrl},
+     .Handler = "OtherClick",
+     .Parent = "M2"},
+    {.Name = "Pop",
+     .Caption = "pop",
+     .Shortcut = {TKey::Q, TShiftState::Ctrl},
+     .Handler = "PopClick",
+     .Parent = kEditorMenu,
+     .Hidden = true},
+    {.Name = "Tab",
+     .Caption = "tab",
+     .Shortcut = {TKey::E, TShiftState::Ctrl},
+     .Handler = "TabClick",
+     .Parent = kTabMenu},
 };
 
 struct TSampleCase {
@@ -163,30 +175,26 @@ struct TSampleCase {
     std::string_view Fired;
 };
 
-TEST(ShortcutDispatch, DuplicateKeysResolveDepthFirstInTableOrder)
-{
+TEST(ShortcutDispatch, DuplicateKeysResolveDepthFirstInTableOrder) {
     const TShortcut ctrlQ{TKey::Q, TShiftState::Ctrl};
     const std::vector<TSampleCase> cases = {
         {"submenu items come before later siblings", ctrlQ, false, {}, "Deep", "Deep"},
-        {"a disabled first carrier swallows; later carriers are not tried", ctrlQ, false, {"Deep"},
-         "Deep", ""},
+        {"a disabled first carrier swallows; later carriers are not tried", ctrlQ, false, {"Deep"}, "Deep", ""},
         {"a disabled submenu swallows for its items", ctrlQ, false, {"Sub"}, "Deep", ""},
         {"a disabled later sibling changes nothing", ctrlQ, false, {"Later", "M2"}, "Deep", "Deep"},
-        {"the context menu comes first although it is later in the table", ctrlQ, true, {}, "Pop",
-         "Pop"},
+        {"the context menu comes first although it is later in the table", ctrlQ, true, {}, "Pop", "Pop"},
         {"a disabled context item swallows before the main menu", ctrlQ, true, {"Pop"}, "Pop", ""},
         {"a key only the tab menu carries goes on", {TKey::E, TShiftState::Ctrl}, true, {}, "", ""},
     };
     for (const TSampleCase& c : cases) {
         SCOPED_TRACE(std::string(c.Label));
         TMenuStateTable states(kSample);
-        for (std::string_view name : c.Disabled)
-            ASSERT_TRUE(states.SetEnabled(name, false)) << name;
+        for (std::string_view name : c.Disabled) ASSERT_TRUE(states.SetEnabled(name, false)) << name;
         const TShortcutMatch match = DispatchShortcut(c.Key, c.EditorHasFocus, states, kSample);
         EXPECT_EQ(NameOf(match.Carrier), c.Carrier);
         EXPECT_EQ(NameOf(match.Fired), c.Fired);
     }
 }
 
-} // namespace
-} // namespace authoring
+}  // namespace
+}  // namespace authoring

@@ -20,8 +20,7 @@ struct TTextRow {
     std::string_view Text;
 };
 
-TEST(ShortcutNotation, PortableTextPutsCtrlAltShiftFirstAndUsesPortableKeyNames)
-{
+TEST(ShortcutNotation, PortableTextPutsCtrlAltShiftFirstAndUsesPortableKeyNames) {
     const TTextRow rows[] = {
         {{TKey::S, kCtrl | kAlt}, "Ctrl+Alt+S"},
         {{TKey::Z, kShift | kCtrl}, "Ctrl+Shift+Z"},
@@ -40,12 +39,10 @@ TEST(ShortcutNotation, PortableTextPutsCtrlAltShiftFirstAndUsesPortableKeyNames)
         {{}, ""},
         {{TKey::None, kCtrl}, ""},
     };
-    for (const TTextRow& row : rows)
-        EXPECT_EQ(PortableText(row.Shortcut), row.Text);
+    for (const TTextRow& row : rows) EXPECT_EQ(PortableText(row.Shortcut), row.Text);
 }
 
-TEST(ShortcutNotation, EveryKeyWithEveryModifierSetReadsBackAsWritten)
-{
+TEST(ShortcutNotation, EveryKeyWithEveryModifierSetReadsBackAsWritten) {
     std::set<std::string_view> names;
     for (int k = static_cast<int>(TKey::A); k <= static_cast<int>(TKey::Down); ++k) {
         const auto key = static_cast<TKey>(k);
@@ -60,8 +57,7 @@ TEST(ShortcutNotation, EveryKeyWithEveryModifierSetReadsBackAsWritten)
     EXPECT_EQ(KeyName(TKey::None), "");
 }
 
-TEST(ShortcutNotation, ReadsTheMenuTableNotation)
-{
+TEST(ShortcutNotation, ReadsTheMenuTableNotation) {
     const TTextRow rows[] = {
         {{TKey::Z, kShift | kCtrl}, "Shift+Ctrl+Z"},
         {{TKey::S, kCtrl | kAlt}, "Alt+Ctrl+S"},
@@ -76,22 +72,20 @@ TEST(ShortcutNotation, ReadsTheMenuTableNotation)
         {{TKey::Minus, kNone}, "-"},
         {{}, ""},
     };
-    for (const TTextRow& row : rows)
-        EXPECT_EQ(ParseShortcut(row.Text), row.Shortcut) << row.Text;
+    for (const TTextRow& row : rows) EXPECT_EQ(ParseShortcut(row.Text), row.Shortcut) << row.Text;
 }
 
-TEST(ShortcutNotation, RefusesWhatNamesNoSingleKey)
-{
+TEST(ShortcutNotation, RefusesWhatNamesNoSingleKey) {
     const std::string_view texts[] = {
-        "Ctrl+", "+", "Ctrl++", "Ctrl+Ctrl+A", "Shift+Ctrl+Shift+A", "Hyper+A", "Ctrl+Foo",
-        "Ctrl", "Shift+", "A+B", " Ctrl+A", "Ctrl+A ", "Ctrl++A", "F13", "F0", "AB",
+        "Ctrl+",   "+",        "Ctrl++",  "Ctrl+Ctrl+A", "Shift+Ctrl+Shift+A",
+        "Hyper+A", "Ctrl+Foo", "Ctrl",    "Shift+",      "A+B",
+        " Ctrl+A", "Ctrl+A ",  "Ctrl++A", "F13",         "F0",
+        "AB",
     };
-    for (std::string_view text : texts)
-        EXPECT_EQ(ParseShortcut(text), std::nullopt) << '"' << text << '"';
+    for (std::string_view text : texts) EXPECT_EQ(ParseShortcut(text), std::nullopt) << '"' << text << '"';
 }
 
-TEST(ShortcutKeys, LettersDigitsAndFunctionKeysMapByOffset)
-{
+TEST(ShortcutKeys, LettersDigitsAndFunctionKeysMapByOffset) {
     EXPECT_EQ(LetterKey('A'), TKey::A);
     EXPECT_EQ(LetterKey('z'), TKey::Z);
     EXPECT_EQ(LetterKey('M'), TKey::M);
@@ -106,16 +100,12 @@ TEST(ShortcutKeys, LettersDigitsAndFunctionKeysMapByOffset)
     EXPECT_EQ(FunctionKey(12), TKey::F12);
     EXPECT_EQ(FunctionKey(0), TKey::None);
     EXPECT_EQ(FunctionKey(13), TKey::None);
-    for (char c = 'A'; c <= 'Z'; ++c)
-        EXPECT_EQ(KeyName(LetterKey(c)), std::string(1, c));
-    for (int d = 0; d <= 9; ++d)
-        EXPECT_EQ(KeyName(DigitKey(d)), std::to_string(d));
-    for (int f = 1; f <= 12; ++f)
-        EXPECT_EQ(KeyName(FunctionKey(f)), "F" + std::to_string(f));
+    for (char c = 'A'; c <= 'Z'; ++c) EXPECT_EQ(KeyName(LetterKey(c)), std::string(1, c));
+    for (int d = 0; d <= 9; ++d) EXPECT_EQ(KeyName(DigitKey(d)), std::to_string(d));
+    for (int f = 1; f <= 12; ++f) EXPECT_EQ(KeyName(FunctionKey(f)), "F" + std::to_string(f));
 }
 
-TEST(ShortcutKeys, ModifierQueriesReadTheirOwnBitOnly)
-{
+TEST(ShortcutKeys, ModifierQueriesReadTheirOwnBitOnly) {
     const TShortcut shiftCtrl{TKey::Z, kShift | kCtrl};
     EXPECT_TRUE(shiftCtrl.Shift());
     EXPECT_TRUE(shiftCtrl.Ctrl());
@@ -126,5 +116,5 @@ TEST(ShortcutKeys, ModifierQueriesReadTheirOwnBitOnly)
     EXPECT_FALSE((TShortcut{TKey::F1}).IsEmpty());
 }
 
-} // namespace
-} // namespace authoring
+}  // namespace
+}  // namespace authoring

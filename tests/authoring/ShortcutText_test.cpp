@@ -12,8 +12,7 @@ constexpr TShiftState kShift = TShiftState::Shift;
 constexpr TShiftState kCtrl = TShiftState::Ctrl;
 constexpr TShiftState kAlt = TShiftState::Alt;
 
-TEST(ShortcutText, CtrlShiftAltThenTheCharacterOfTheVirtualKeyCode)
-{
+TEST(ShortcutText, CtrlShiftAltThenTheCharacterOfTheVirtualKeyCode) {
     struct TCase {
         TShortcut Key;
         std::string_view Text;
@@ -41,12 +40,10 @@ TEST(ShortcutText, CtrlShiftAltThenTheCharacterOfTheVirtualKeyCode)
         {{TKey::C, kAlt}, "Ctrl+Alt+C"},
         {{TKey::None, kCtrl}, ""},
     };
-    for (const TCase& c : cases)
-        EXPECT_EQ(ShortcutText(c.Key), c.Text) << static_cast<int>(c.Key.Key);
+    for (const TCase& c : cases) EXPECT_EQ(ShortcutText(c.Key), c.Text) << static_cast<int>(c.Key.Key);
 }
 
-TEST(ShortcutText, VirtualKeyCodesOfTheNamedKeys)
-{
+TEST(ShortcutText, VirtualKeyCodesOfTheNamedKeys) {
     EXPECT_EQ(static_cast<int>(VirtualKey(TKey::A)), 'A');
     EXPECT_EQ(static_cast<int>(VirtualKey(TKey::Z)), 'Z');
     EXPECT_EQ(static_cast<int>(VirtualKey(TKey::Digit5)), '5');
@@ -58,5 +55,5 @@ TEST(ShortcutText, VirtualKeyCodesOfTheNamedKeys)
     EXPECT_EQ(VirtualKey(TKey::None), zt::TVKey::None);
 }
 
-} // namespace
-} // namespace authoring
+}  // namespace
+}  // namespace authoring

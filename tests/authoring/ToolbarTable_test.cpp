@@ -9,8 +9,7 @@
 namespace authoring {
 namespace {
 
-TEST(ToolbarTable, ButtonsLeftToRightWithTheirTipsHandlersAndFlags)
-{
+TEST(ToolbarTable, ButtonsLeftToRightWithTheirTipsHandlersAndFlags) {
     // Name, hint, handler, group, down at start, all may be up, hidden, disabled at start.
     const std::vector<TToolButton> expected = {
         {"NewBtn", "Новый файл", "NewBtnClick", 0, false, false, false, false},
@@ -50,8 +49,7 @@ TEST(ToolbarTable, ButtonsLeftToRightWithTheirTipsHandlersAndFlags)
     }
 }
 
-TEST(ToolbarTable, FindsButtonsByName)
-{
+TEST(ToolbarTable, FindsButtonsByName) {
     ASSERT_NE(FindToolButton("GoBtn"), nullptr);
     EXPECT_EQ(FindToolButton("GoBtn")->Handler, "GoBtnClick");
     EXPECT_EQ(FindToolButton("FindFileBtn")->Handler, FindToolButton("AnchorBtn")->Handler);
@@ -59,5 +57,5 @@ TEST(ToolbarTable, FindsButtonsByName)
     EXPECT_EQ(FindToolButton("GoMI"), nullptr);
 }
 
-} // namespace
-} // namespace authoring
+}  // namespace
+}  // namespace authoring

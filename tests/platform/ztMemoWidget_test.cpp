@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 
 #include "MemoFixture.h"
+#include "QtWait.h"
 #include "ztCustomMemo.h"
 #include "ztMemoWidget.h"
-#include "QtWait.h"
 
 using namespace zt;
 using Lines = std::vector<std::string>;
@@ -318,8 +318,8 @@ TEST_F(Widget, TheClipboardCarriesUnicodeTextBothWays) {
     memo_.MoveCaret(3, 1);
     memo_.ResetSelection();
     memo_.PasteFromClipboard();
-    EXPECT_EQ(zt::test::LinesOf(memo_), (Lines{"\xCF\xF0\xE8\xE2\xE5\xF2", "\xEC\xE8\xF0\xD2\xE5\xF1\xF2 &#10003;",
-                                               "\xE4\xE2\xE0"}));
+    EXPECT_EQ(zt::test::LinesOf(memo_),
+              (Lines{"\xCF\xF0\xE8\xE2\xE5\xF2", "\xEC\xE8\xF0\xD2\xE5\xF1\xF2 &#10003;", "\xE4\xE2\xE0"}));
     QGuiApplication::clipboard()->clear();
     const std::size_t lines = memo_.Lines().Count();
     memo_.PasteFromClipboard();

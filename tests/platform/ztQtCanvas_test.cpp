@@ -107,7 +107,7 @@ TEST(QtPaint, TheMarginIsWhiteAndRowsBelowTheTextTakeBkColor) {
     }
     EXPECT_EQ(p.Ink({tr.Left, tr.Top + 16, tr.Right, tr.Bottom}, kYellow), 0);
     EXPECT_EQ(p.At(tr.Left + 5 * 8, 10), kYellow);  // past the line's end
-    EXPECT_EQ(p.At(0, 0), clGray);                   // the frame
+    EXPECT_EQ(p.At(0, 0), clGray);                  // the frame
     EXPECT_EQ(p.At(1, 1), clBlack);
 }
 

@@ -15,11 +15,10 @@ TEST(QtFont, HeightsBecomePixelSizesAndThoseBeyondAnyFontAreBounded) {
         int minPixels;
         int maxPixels;
     } cases[] = {
-        {-13, 13, 13},          // the character height
-        {-4096, 4096, 4096},    // the highest taken as it is
-        {-4097, 4096, 4096},
-        {INT_MIN, 4096, 4096},  // its negation would overflow
-        {16, 1, 16},            // a cell height: the characters fit in it
+        {-13, 13, 13},                               // the character height
+        {-4096, 4096, 4096},                         // the highest taken as it is
+        {-4097, 4096, 4096}, {INT_MIN, 4096, 4096},  // its negation would overflow
+        {16, 1, 16},                                 // a cell height: the characters fit in it
         {INT_MAX, 1, 4096},
     };
     for (const auto& c : cases) {

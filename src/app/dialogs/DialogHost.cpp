@@ -28,8 +28,8 @@ std::optional<QFont> TQtDialogHost::ChooseFont(QWidget* parent, const QFont& ini
     start.setFamily(shown.family());
     start.setStyleName(shown.styleName());
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, start, parent, QString(),
-                                            QFontDialog::MonospacedFonts | QFontDialog::ScalableFonts);
+    const QFont font =
+        QFontDialog::getFont(&ok, start, parent, QString(), QFontDialog::MonospacedFonts | QFontDialog::ScalableFonts);
     if (!ok) return std::nullopt;
     return font;
 }

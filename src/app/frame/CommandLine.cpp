@@ -5,41 +5,32 @@
 
 namespace tovu {
 
-std::string WithoutDotParts(std::string_view path)
-{
+std::string WithoutDotParts(std::string_view path) {
     std::string out;
-    if (!path.empty() && path.front() == '/')
-        out = "/";
+    if (!path.empty() && path.front() == '/') out = "/";
     std::size_t start = 0;
     while (start <= path.size()) {
         std::size_t end = path.find('/', start);
-        if (end == std::string_view::npos)
-            end = path.size();
+        if (end == std::string_view::npos) end = path.size();
         const std::string_view part = path.substr(start, end - start);
         if (!part.empty() && part != ".") {
-            if (!out.empty() && out.back() != '/')
-                out += '/';
+            if (!out.empty() && out.back() != '/') out += '/';
             out += part;
         }
         start = end + 1;
     }
     // A path of nothing but "." parts is the folder itself.
-    if (out.empty() && !path.empty())
-        out = ".";
+    if (out.empty() && !path.empty()) out = ".";
     return out;
 }
 
-std::optional<std::string> CommandLineFile(const std::vector<std::string>& arguments, std::string_view workingDir)
-{
-    if (arguments.empty() || arguments.front().empty())
-        return std::nullopt;
+std::optional<std::string> CommandLineFile(const std::vector<std::string>& arguments, std::string_view workingDir) {
+    if (arguments.empty() || arguments.front().empty()) return std::nullopt;
     std::string path = arguments.front();
-    if (path.front() != '/')
-        path = std::string(workingDir) + "/" + path;
+    if (path.front() != '/') path = std::string(workingDir) + "/" + path;
     path = WithoutDotParts(path);
-    if (zt::FileExt(path).empty())
-        path += ".html";
+    if (zt::FileExt(path).empty()) path += ".html";
     return path;
 }
 
-} // namespace tovu
+}  // namespace tovu

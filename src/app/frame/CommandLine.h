@@ -19,4 +19,4 @@ namespace tovu {
 // path without "." parts and doubled slashes ("/a/./b//c" is "/a/b/c").
 [[nodiscard]] std::string WithoutDotParts(std::string_view path);
 
-} // namespace tovu
+}  // namespace tovu

@@ -3,8 +3,7 @@
 
 namespace tovu {
 
-settings::TFontSettings FontSettingsOf(const zt::TFont& font)
-{
+settings::TFontSettings FontSettingsOf(const zt::TFont& font) {
     settings::TFontSettings stored;
     stored.Name = font.Name;
     stored.SetHeight(font.Height);
@@ -15,8 +14,7 @@ settings::TFontSettings FontSettingsOf(const zt::TFont& font)
     return stored;
 }
 
-zt::TFont EditorFontOf(const settings::TFontSettings& font)
-{
+zt::TFont EditorFontOf(const settings::TFontSettings& font) {
     zt::TFont editorFont;
     editorFont.Name = font.Name;
     editorFont.Height = font.Height();
@@ -27,4 +25,4 @@ zt::TFont EditorFontOf(const settings::TFontSettings& font)
     return editorFont;
 }
 
-} // namespace tovu
+}  // namespace tovu

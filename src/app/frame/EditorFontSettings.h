@@ -10,4 +10,4 @@ namespace tovu {
 [[nodiscard]] settings::TFontSettings FontSettingsOf(const zt::TFont& font);
 [[nodiscard]] zt::TFont EditorFontOf(const settings::TFontSettings& font);
 
-} // namespace tovu
+}  // namespace tovu

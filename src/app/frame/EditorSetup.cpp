@@ -5,8 +5,7 @@
 
 namespace tovu {
 
-int ConfigureEditor(zt::TztSyntaxMemo& editor)
-{
+int ConfigureEditor(zt::TztSyntaxMemo& editor) {
     // Fields written directly: this is the first set-up, measured at the first paint or resize.
     zt::TFont font;
     font.Name = "Courier New";
@@ -33,4 +32,4 @@ int ConfigureEditor(zt::TztSyntaxMemo& editor)
     return tagStyle;
 }
 
-} // namespace tovu
+}  // namespace tovu

@@ -12,4 +12,4 @@ namespace tovu {
 // Answers the tag style's index.
 int ConfigureEditor(zt::TztSyntaxMemo& editor);
 
-} // namespace tovu
+}  // namespace tovu

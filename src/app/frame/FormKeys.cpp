@@ -7,38 +7,32 @@ using authoring::TKey;
 using authoring::TShortcut;
 using zt::TShiftState;
 
-std::string_view FunctionKeyHandler(TShortcut key) noexcept
-{
+std::string_view FunctionKeyHandler(TShortcut key) noexcept {
     switch (key.Key) {
-    case TKey::F9: return "GoBtnClick";
-    case TKey::F2: return "SaveBtnClick";
-    case TKey::F3: return key.Alt() ? "CloseBtnClick" : "OpenBtnClick";
-    case TKey::F4: return "Win2BtnClick";
-    case TKey::F5: return "Win1BtnClick";
-    default: return {};
+        case TKey::F9: return "GoBtnClick";
+        case TKey::F2: return "SaveBtnClick";
+        case TKey::F3: return key.Alt() ? "CloseBtnClick" : "OpenBtnClick";
+        case TKey::F4: return "Win2BtnClick";
+        case TKey::F5: return "Win1BtnClick";
+        default: return {};
     }
 }
 
-bool IsPageKey(TShortcut key) noexcept
-{
-    if (key.Modifiers == TShiftState::Ctrl)
-        return key.Key == TKey::C || key.Key == TKey::A;
-    if (key.Ctrl() || key.Alt())
-        return false;
+bool IsPageKey(TShortcut key) noexcept {
+    if (key.Modifiers == TShiftState::Ctrl) return key.Key == TKey::C || key.Key == TKey::A;
+    if (key.Ctrl() || key.Alt()) return false;
     // Shift goes with them: Shift+Tab steps back, Shift+arrows select.
     switch (key.Key) {
-    case TKey::Backspace:
-    case TKey::Tab:
-    case TKey::Enter:
-    case TKey::Delete:
-    case TKey::Left:
-    case TKey::Right:
-    case TKey::Up:
-    case TKey::Down:
-        return true;
-    default:
-        return false;
+        case TKey::Backspace:
+        case TKey::Tab:
+        case TKey::Enter:
+        case TKey::Delete:
+        case TKey::Left:
+        case TKey::Right:
+        case TKey::Up:
+        case TKey::Down: return true;
+        default: return false;
     }
 }
 
-} // namespace tovu
+}  // namespace tovu

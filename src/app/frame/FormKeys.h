@@ -15,4 +15,4 @@ namespace tovu {
 // browser has the focus they go to the page, not to the menus or the window's key handler.
 [[nodiscard]] bool IsPageKey(authoring::TShortcut key) noexcept;
 
-} // namespace tovu
+}  // namespace tovu

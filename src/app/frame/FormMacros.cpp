@@ -10,16 +10,13 @@
 namespace tovu {
 
 int RunMacros(const std::vector<std::string>& list, authoring::TShortcut key, zt::TztCustomMemo& editor,
-              utf8::Replacement mode)
-{
-    if (!key.Ctrl() || key.IsEmpty())
-        return 0;
+              utf8::Replacement mode) {
+    if (!key.Ctrl() || key.IsEmpty()) return 0;
     const std::string shortcut = authoring::ShortcutText(key);
     int inserted = 0;
     for (const std::string& entry : list) {
         const settings::TShortcutEntry macro = settings::SplitShortcut(entry);
-        if (macro.Shortcut != shortcut)
-            continue;
+        if (macro.Shortcut != shortcut) continue;
         // The markers are ASCII, so the text converts before it is expanded with the selection,
         // which is code-page text already.
         editor.InsertSnippet(authoring::ExpandMacro(utf8::Utf8ToCodePage(macro.Text, mode), editor.GetSelText()));
@@ -28,4 +25,4 @@ int RunMacros(const std::vector<std::string>& list, authoring::TShortcut key, zt
     return inserted;
 }
 
-} // namespace tovu
+}  // namespace tovu

@@ -20,4 +20,4 @@ namespace tovu {
 int RunMacros(const std::vector<std::string>& list, authoring::TShortcut key, zt::TztCustomMemo& editor,
               utf8::Replacement mode);
 
-} // namespace tovu
+}  // namespace tovu

@@ -4,8 +4,7 @@
 
 namespace tovu {
 
-std::string CaptionText(std::string_view pageFileName, bool isUtf8, bool isUtf16)
-{
+std::string CaptionText(std::string_view pageFileName, bool isUtf8, bool isUtf16) {
     std::string caption;
     if (pageFileName.empty()) {
         caption = kProgramCaption;
@@ -13,22 +12,18 @@ std::string CaptionText(std::string_view pageFileName, bool isUtf8, bool isUtf16
         caption = "Web-страница: ";
         caption += pageFileName;
     }
-    if (isUtf8)
-        caption += " (UTF-8)";
-    if (isUtf16)
-        caption += " (UTF-16)";
+    if (isUtf8) caption += " (UTF-8)";
+    if (isUtf16) caption += " (UTF-16)";
     return caption;
 }
 
-std::string CaretPositionText(int caretLine, int caretCol)
-{
+std::string CaretPositionText(int caretLine, int caretCol) {
     // Widened first: a caret on the last representable line still gets its right number.
-    return "Строка: " + std::to_string(static_cast<long long>(caretLine) + 1) + "    Позиция: " +
-           std::to_string(static_cast<long long>(caretCol) + 1);
+    return "Строка: " + std::to_string(static_cast<long long>(caretLine) + 1) +
+           "    Позиция: " + std::to_string(static_cast<long long>(caretCol) + 1);
 }
 
-std::string HistoryItemText(std::string_view caption)
-{
+std::string HistoryItemText(std::string_view caption) {
     std::string text;
     text.reserve(caption.size() + 4);
     // The access key's "&" and its digit.
@@ -36,14 +31,12 @@ std::string HistoryItemText(std::string_view caption)
     text.append(caption.substr(0, keep));
     for (const char c : caption.substr(keep)) {
         text += c;
-        if (c == '&')
-            text += '&';
+        if (c == '&') text += '&';
     }
     return text;
 }
 
-std::string ReplacedCharactersMessage(std::string_view path, std::size_t count)
-{
+std::string ReplacedCharactersMessage(std::string_view path, std::size_t count) {
     const std::size_t lastTwo = count % 100;
     const std::size_t last = count % 10;
     std::string_view words = "символов заменены";
@@ -59,4 +52,4 @@ std::string ReplacedCharactersMessage(std::string_view path, std::size_t count)
     return message;
 }
 
-} // namespace tovu
+}  // namespace tovu

@@ -27,4 +27,4 @@ inline constexpr std::string_view kModifiedMark = "*";
 // into "?": which file, how many (the noun agreeing with the number), and that saving keeps "?".
 [[nodiscard]] std::string ReplacedCharactersMessage(std::string_view path, std::size_t count);
 
-} // namespace tovu
+}  // namespace tovu

@@ -10,4 +10,4 @@ namespace tovu {
 // no letter key (Х, Ъ, Ж, Э, Б, Ю, Ё).
 [[nodiscard]] authoring::TKey CyrillicLetterKey(char32_t c) noexcept;
 
-} // namespace tovu
+}  // namespace tovu

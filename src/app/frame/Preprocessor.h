@@ -68,4 +68,4 @@ struct TPreprocessed {
 // in Russian that the program could not be started, ended with an error or is still at work.
 [[nodiscard]] std::string PreprocessorStatusText(const TRunResult& result, std::string_view command);
 
-} // namespace tovu
+}  // namespace tovu

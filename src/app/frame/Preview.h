@@ -49,4 +49,4 @@ std::optional<std::string> Preview(const TPreviewSteps& steps);
 // beyond ASCII come out wrong. Empty when the two agree or the page declares no encoding of these.
 [[nodiscard]] std::string CharsetMismatchText(std::string_view page, bool documentUtf8);
 
-} // namespace tovu
+}  // namespace tovu

@@ -7,18 +7,14 @@
 
 namespace tovu {
 
-bool SelectionHasText(const zt::TztCustomMemo& memo)
-{
-    if (memo.SelectionEmpty())
-        return false;
+bool SelectionHasText(const zt::TztCustomMemo& memo) {
+    if (memo.SelectionEmpty()) return false;
     const zt::TTextRange r = memo.SelRange();
-    if (!r.OneLine())
-        return true;
+    if (!r.OneLine()) return true;
     const auto& lines = memo.Lines();
-    if (r.Start.Line < 0 || r.Start.Line >= lines.Count())
-        return false;
+    if (r.Start.Line < 0 || r.Start.Line >= lines.Count()) return false;
     const int length = static_cast<int>(lines.Get(r.Start.Line).size());
     return std::min(r.End.Col, length) > std::max(r.Start.Col, 0);
 }
 
-} // namespace tovu
+}  // namespace tovu

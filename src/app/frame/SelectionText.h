@@ -13,4 +13,4 @@ namespace tovu {
 // show.
 [[nodiscard]] bool SelectionHasText(const zt::TztCustomMemo& memo);
 
-} // namespace tovu
+}  // namespace tovu

@@ -12,4 +12,4 @@ namespace tovu {
 // goes to standard error.
 [[nodiscard]] std::string UserErrorText(const std::exception& error);
 
-} // namespace tovu
+}  // namespace tovu

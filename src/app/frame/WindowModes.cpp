@@ -6,18 +6,11 @@
 namespace tovu {
 
 TWindowModes::TWindowModes(int clientWidth) noexcept
-    : clientWidth_(std::max(clientWidth, 0)), editorWidth_(clientWidth_ / 2),
-      savedEditorWidth_(editorWidth_)
-{
-}
+    : clientWidth_(std::max(clientWidth, 0)), editorWidth_(clientWidth_ / 2), savedEditorWidth_(editorWidth_) {}
 
-int TWindowModes::FullWidth() const noexcept
-{
-    return std::max(clientWidth_ - SplitterWidth, 0);
-}
+int TWindowModes::FullWidth() const noexcept { return std::max(clientWidth_ - SplitterWidth, 0); }
 
-void TWindowModes::Win1() noexcept
-{
+void TWindowModes::Win1() noexcept {
     if (windowMode_ == 2) {
         savedEditorWidth_ = editorWidth_;
         editorWidth_ = FullWidth();
@@ -32,8 +25,7 @@ void TWindowModes::Win1() noexcept
     goDown_ = false;
 }
 
-void TWindowModes::Win2() noexcept
-{
+void TWindowModes::Win2() noexcept {
     if (windowMode_ == 1) {
         editorWidth_ = std::clamp(savedEditorWidth_, 0, FullWidth());
         splitterVisible_ = true;
@@ -43,22 +35,19 @@ void TWindowModes::Win2() noexcept
     goDown_ = false;
 }
 
-bool TWindowModes::TogglePane() noexcept
-{
+bool TWindowModes::TogglePane() noexcept {
     if (windowMode_ != 1) {
         goDown_ = false;
         return false;
     }
-    if (editorWidth_ > 0 && editorWidth_ < FullWidth())
-        savedEditorWidth_ = editorWidth_;
+    if (editorWidth_ > 0 && editorWidth_ < FullWidth()) savedEditorWidth_ = editorWidth_;
     editorWidth_ = viewState_ == 1 ? 0 : FullWidth();
     viewState_ = 3 - viewState_;
     goDown_ = viewState_ == 2;
     return !goDown_;
 }
 
-bool TWindowModes::PanelDblClick() noexcept
-{
+bool TWindowModes::PanelDblClick() noexcept {
     if (windowMode_ == 2) {
         Win1();
         return true;
@@ -67,21 +56,18 @@ bool TWindowModes::PanelDblClick() noexcept
     return false;
 }
 
-void TWindowModes::RestoreWindowMode(int storedMode) noexcept
-{
+void TWindowModes::RestoreWindowMode(int storedMode) noexcept {
     if (storedMode == 1) {
         windowMode_ = 2;
         Win1();
     }
 }
 
-void TWindowModes::SetClientWidth(int clientWidth) noexcept
-{
+void TWindowModes::SetClientWidth(int clientWidth) noexcept {
     clientWidth_ = std::max(clientWidth, 0);
     if (halfSplit_) {
         savedEditorWidth_ = clientWidth_ / 2;
-        if (viewState_ == 3)
-            editorWidth_ = savedEditorWidth_;
+        if (viewState_ == 3) editorWidth_ = savedEditorWidth_;
     }
     if (viewState_ == 1)
         editorWidth_ = FullWidth();
@@ -91,12 +77,11 @@ void TWindowModes::SetClientWidth(int clientWidth) noexcept
         editorWidth_ = std::min(editorWidth_, FullWidth());
 }
 
-void TWindowModes::SetEditorWidth(int editorWidth) noexcept
-{
+void TWindowModes::SetEditorWidth(int editorWidth) noexcept {
     if (windowMode_ == 2) {
         editorWidth_ = std::clamp(editorWidth, 0, FullWidth());
         halfSplit_ = false;
     }
 }
 
-} // namespace tovu
+}  // namespace tovu

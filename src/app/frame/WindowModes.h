@@ -58,4 +58,4 @@ private:
     bool halfSplit_ = true;
 };
 
-} // namespace tovu
+}  // namespace tovu

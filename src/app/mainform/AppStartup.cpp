@@ -26,10 +26,8 @@
 
 namespace tovu {
 
-void PrepareBrowserEngine()
-{
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+void PrepareBrowserEngine() {
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
 namespace {
@@ -40,10 +38,8 @@ class TFileKindTranslator final : public QTranslator {
 public:
     TFileKindTranslator(const QTranslator& catalogue, QObject* parent) : QTranslator(parent), catalogue_(catalogue) {}
 
-    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override
-    {
-        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
-            return {};
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0) return {};
         return catalogue_.translate("QFileDialog", sourceText, disambiguation, n);
     }
     [[nodiscard]] bool isEmpty() const override { return false; }
@@ -52,10 +48,9 @@ private:
     const QTranslator& catalogue_;
 };
 
-} // namespace
+}  // namespace
 
-void LoadRussianTranslations(QApplication& app)
-{
+void LoadRussianTranslations(QApplication& app) {
     // The whole interface is Russian whatever the system's language is.
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     auto* translator = new QTranslator(&app);
@@ -70,17 +65,14 @@ void LoadRussianTranslations(QApplication& app)
     QCoreApplication::installTranslator(new TFileKindTranslator(*translator, translator));
 }
 
-std::vector<std::string> ProgramArguments(int argc, const char* const argv[])
-{
+std::vector<std::string> ProgramArguments(int argc, const char* const argv[]) {
     // QCoreApplication::arguments() decodes them as UTF-8, which turns other bytes into U+FFFD.
     std::vector<std::string> arguments;
-    for (int i = 1; i < argc && argv[i] != nullptr; ++i)
-        arguments.emplace_back(argv[i]);
+    for (int i = 1; i < argc && argv[i] != nullptr; ++i) arguments.emplace_back(argv[i]);
     return arguments;
 }
 
-std::string WorkingFolder()
-{
+std::string WorkingFolder() {
     std::vector<char> buffer(4096);
     while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
         if (errno != ERANGE) {
@@ -92,8 +84,7 @@ std::string WorkingFolder()
     return buffer.data();
 }
 
-int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& beforeShow)
-{
+int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& beforeShow) {
     // The version needs no window, nor a display.
     if (AsksForVersion(std::vector<std::string>(argv + std::min(argc, 1), argv + argc))) {
         std::puts(VersionText().c_str());
@@ -116,10 +107,9 @@ int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& be
         form, fileDialogs, boxes, [] { return std::make_unique<TQtSettingsRegistry>(); }, [] { RegisterShellVerb(); });
     // QApplication took its own options out of argc and argv.
     companions.Documents.FormCreate(ProgramArguments(argc, argv), WorkingFolder());
-    if (beforeShow)
-        beforeShow(form);
+    if (beforeShow) beforeShow(form);
     form.showMaximized();
     return QApplication::exec();
 }
 
-} // namespace tovu
+}  // namespace tovu

@@ -31,4 +31,4 @@ void LoadRussianTranslations(QApplication& app);
 // beforeShow, if given, sees the window made and set up, before it is shown.
 int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& beforeShow = {});
 
-} // namespace tovu
+}  // namespace tovu

@@ -20,28 +20,22 @@ public:
     using TMake = std::function<QIcon()>;
     explicit TDeferredIconEngine(TMake make) : make_(std::move(make)) {}
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return Icon().actualSize(size, mode, state);
     }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return Icon().pixmap(size, mode, state);
     }
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
-    {
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
         return Icon().pixmap(size, scale, mode, state);
     }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         return Icon().availableSizes(mode, state);
     }
-    QIconEngine* clone() const override
-    {
+    QIconEngine* clone() const override {
         auto* copy = new TDeferredIconEngine(make_);
         copy->icon_ = icon_;
         copy->made_ = made_;
@@ -52,8 +46,7 @@ public:
     bool isNull() override { return made_ && icon_.isNull(); }
 
 private:
-    const QIcon& Icon()
-    {
+    const QIcon& Icon() {
         if (!made_) {
             made_ = true;
             icon_ = make_();
@@ -66,24 +59,22 @@ private:
     bool made_ = false;
 };
 
-} // namespace
+}  // namespace
 
-QIcon TAppStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
-{
+QIcon TAppStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
     if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
         return QProxyStyle::standardIcon(icon, option, widget);
     // The option and the widget may be gone by then: only the direction, which picks the arrow,
     // is kept.
     QStyleOption kept;
-    kept.direction = option != nullptr ? option->direction
+    kept.direction = option != nullptr   ? option->direction
                      : widget != nullptr ? widget->layoutDirection()
                                          : QGuiApplication::layoutDirection();
     const QPointer<QStyle> self(const_cast<TAppStyle*>(this));
     return QIcon(new TDeferredIconEngine([self, kept, icon]() -> QIcon {
-        if (self.isNull())
-            return {};
+        if (self.isNull()) return {};
         return static_cast<TAppStyle*>(self.data())->QProxyStyle::standardIcon(icon, &kept, nullptr);
     }));
 }
 
-} // namespace tovu
+}  // namespace tovu

@@ -18,4 +18,4 @@ public:
                                      const QWidget* widget = nullptr) const override;
 };
 
-} // namespace tovu
+}  // namespace tovu

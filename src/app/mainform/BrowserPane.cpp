@@ -13,8 +13,7 @@
 
 namespace tovu {
 
-TTitleBar::TTitleBar(QWidget* parent) : QWidget(parent), label_(new QLabel(this))
-{
+TTitleBar::TTitleBar(QWidget* parent) : QWidget(parent), label_(new QLabel(this)) {
     setObjectName(QStringLiteral("Panel"));
     setFixedHeight(Height);
     setAutoFillBackground(true);
@@ -38,14 +37,12 @@ TTitleBar::TTitleBar(QWidget* parent) : QWidget(parent), label_(new QLabel(this)
     layout->addWidget(label_);
 }
 
-void TTitleBar::mouseDoubleClickEvent(QMouseEvent* event)
-{
+void TTitleBar::mouseDoubleClickEvent(QMouseEvent* event) {
     QWidget::mouseDoubleClickEvent(event);
     emit DoubleClicked();
 }
 
-bool TTitleBar::eventFilter(QObject* watched, QEvent* event)
-{
+bool TTitleBar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == label_ && event->type() == QEvent::MouseButtonDblClick) {
         emit DoubleClicked();
         return true;
@@ -54,9 +51,7 @@ bool TTitleBar::eventFilter(QObject* watched, QEvent* event)
 }
 
 TBrowserPane::TBrowserPane(QWidget* parent)
-    : QWidget(parent), titleBar_(new TTitleBar(this)), webHost_(new QWidget(this)),
-      statusBar_(new QStatusBar(this))
-{
+    : QWidget(parent), titleBar_(new TTitleBar(this)), webHost_(new QWidget(this)), statusBar_(new QStatusBar(this)) {
     setObjectName(QStringLiteral("IEPanel"));
     webHost_->setObjectName(QStringLiteral("IEHost"));
     webHost_->setAutoFillBackground(true);
@@ -77,8 +72,7 @@ TBrowserPane::TBrowserPane(QWidget* parent)
     layout->addWidget(statusBar_);
 }
 
-TWebView* TBrowserPane::WebView()
-{
+TWebView* TBrowserPane::WebView() {
     if (webView_ == nullptr) {
         webView_ = factory_ ? factory_(webHost_) : CreateWebView(webHost_);
         if (webView_ != nullptr) {
@@ -91,4 +85,4 @@ TWebView* TBrowserPane::WebView()
     return webView_;
 }
 
-} // namespace tovu
+}  // namespace tovu

@@ -59,4 +59,4 @@ private:
     QStatusBar* statusBar_;
 };
 
-} // namespace tovu
+}  // namespace tovu

@@ -26,4 +26,4 @@ private:
     std::map<std::string, THandler, std::less<>> handlers_;
 };
 
-} // namespace tovu
+}  // namespace tovu

@@ -40,4 +40,4 @@ private:
     QTimer timer_;
 };
 
-} // namespace tovu
+}  // namespace tovu

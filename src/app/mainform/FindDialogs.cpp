@@ -13,8 +13,7 @@
 
 namespace tovu {
 
-TSearchDialog::TSearchDialog(const QString& title, QWidget* parent) : QDialog(parent)
-{
+TSearchDialog::TSearchDialog(const QString& title, QWidget* parent) : QDialog(parent) {
     setWindowTitle(title);
     setModal(false);
     auto* columns = new QHBoxLayout(this);
@@ -33,8 +32,7 @@ TSearchDialog::TSearchDialog(const QString& title, QWidget* parent) : QDialog(pa
     findNext->setDefault(true);
     NeedsFindText(findNext);
     connect(findNext, &QPushButton::clicked, this, [this] {
-        if (OnFind)
-            OnFind();
+        if (OnFind) OnFind();
     });
     wholeWord_ = new QCheckBox(QStringLiteral("Только слово &целиком"), this);
     wholeWord_->setObjectName(QStringLiteral("WholeWordBox"));
@@ -44,8 +42,7 @@ TSearchDialog::TSearchDialog(const QString& title, QWidget* parent) : QDialog(pa
     matchCase_->setObjectName(QStringLiteral("MatchCaseBox"));
 }
 
-QLineEdit* TSearchDialog::AddField(const QString& label, const char* name)
-{
+QLineEdit* TSearchDialog::AddField(const QString& label, const char* name) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QLatin1String(name));
     edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 32);
@@ -58,8 +55,7 @@ QLineEdit* TSearchDialog::AddField(const QString& label, const char* name)
     return edit;
 }
 
-QPushButton* TSearchDialog::AddButton(const QString& caption, const char* name)
-{
+QPushButton* TSearchDialog::AddButton(const QString& caption, const char* name) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QLatin1String(name));
     buttons_->addWidget(button);
@@ -67,15 +63,13 @@ QPushButton* TSearchDialog::AddButton(const QString& caption, const char* name)
     return button;
 }
 
-void TSearchDialog::NeedsFindText(QPushButton* button)
-{
+void TSearchDialog::NeedsFindText(QPushButton* button) {
     button->setEnabled(!findEdit_->text().isEmpty());
     connect(findEdit_, &QLineEdit::textChanged, button,
             [button](const QString& text) { button->setEnabled(!text.isEmpty()); });
 }
 
-void TSearchDialog::Finish(QWidget* beside)
-{
+void TSearchDialog::Finish(QWidget* beside) {
     QPushButton* cancel = AddButton(QStringLiteral("Отмена"), "CancelBtn");
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buttons_->addStretch(1);
@@ -86,8 +80,7 @@ void TSearchDialog::Finish(QWidget* beside)
     boxes->addWidget(matchCase_);
     boxes->addStretch(1);
     row->addLayout(boxes);
-    if (beside != nullptr)
-        row->addWidget(beside);
+    if (beside != nullptr) row->addWidget(beside);
     options_->addLayout(row);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -97,26 +90,17 @@ void TSearchDialog::Finish(QWidget* beside)
     order.push_back(wholeWord_);
     order.push_back(matchCase_);
     if (beside != nullptr) {
-        for (QRadioButton* radio : beside->findChildren<QRadioButton*>())
-            order.push_back(radio);
+        for (QRadioButton* radio : beside->findChildren<QRadioButton*>()) order.push_back(radio);
     }
     order.insert(order.end(), buttonsAdded_.begin(), buttonsAdded_.end());
-    for (std::size_t i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-QString TSearchDialog::FindText() const
-{
-    return findEdit_->text();
-}
+QString TSearchDialog::FindText() const { return findEdit_->text(); }
 
-bool TSearchDialog::MatchCase() const
-{
-    return matchCase_->isChecked();
-}
+bool TSearchDialog::MatchCase() const { return matchCase_->isChecked(); }
 
-void TSearchDialog::Execute()
-{
+void TSearchDialog::Execute() {
     show();
     raise();
     activateWindow();
@@ -124,8 +108,7 @@ void TSearchDialog::Execute()
     findEdit_->selectAll();
 }
 
-TFindDialog::TFindDialog(QWidget* parent) : TSearchDialog(QStringLiteral("Найти"), parent)
-{
+TFindDialog::TFindDialog(QWidget* parent) : TSearchDialog(QStringLiteral("Найти"), parent) {
     setObjectName(QStringLiteral("FindDialog1"));
     auto* direction = new QGroupBox(QStringLiteral("Направление"), this);
     up_ = new QRadioButton(QStringLiteral("&Вверх"), direction);
@@ -146,13 +129,9 @@ TFindDialog::TFindDialog(QWidget* parent) : TSearchDialog(QStringLiteral("Най
     Finish(direction);
 }
 
-bool TFindDialog::SearchDown() const
-{
-    return down_->isChecked();
-}
+bool TFindDialog::SearchDown() const { return down_->isChecked(); }
 
-TReplaceDialog::TReplaceDialog(QWidget* parent) : TSearchDialog(QStringLiteral("Заменить"), parent)
-{
+TReplaceDialog::TReplaceDialog(QWidget* parent) : TSearchDialog(QStringLiteral("Заменить"), parent) {
     setObjectName(QStringLiteral("ReplaceDialog1"));
     replaceEdit_ = AddField(QStringLiteral("Ч&ем:"), "ReplaceEdit");
     for (const bool all : {false, true}) {
@@ -161,16 +140,12 @@ TReplaceDialog::TReplaceDialog(QWidget* parent) : TSearchDialog(QStringLiteral("
         NeedsFindText(button);
         connect(button, &QPushButton::clicked, this, [this, all] {
             replaceAll_ = all;
-            if (OnReplace)
-                OnReplace();
+            if (OnReplace) OnReplace();
         });
     }
     Finish();
 }
 
-QString TReplaceDialog::ReplaceText() const
-{
-    return replaceEdit_->text();
-}
+QString TReplaceDialog::ReplaceText() const { return replaceEdit_->text(); }
 
-} // namespace tovu
+}  // namespace tovu

@@ -81,4 +81,4 @@ private:
     bool replaceAll_ = false;
 };
 
-} // namespace tovu
+}  // namespace tovu

@@ -2,9 +2,8 @@
 
 namespace tovu {
 
-void TFlatToolBar::paintEvent(QPaintEvent*)
-{
+void TFlatToolBar::paintEvent(QPaintEvent*) {
     // The bar is not movable, so there is no handle to draw either.
 }
 
-} // namespace tovu
+}  // namespace tovu

@@ -18,50 +18,41 @@ namespace {
 constexpr std::string_view kPopupHandler = "PopupMenu1Popup";
 
 // The handlers of the follow-up dialogs, which the colour and picture work connects.
-[[nodiscard]] std::string_view FollowUpHandler(authoring::TFollowUp followUp) noexcept
-{
+[[nodiscard]] std::string_view FollowUpHandler(authoring::TFollowUp followUp) noexcept {
     switch (followUp) {
-    case authoring::TFollowUp::Colour: return "ColorBtnClick";
-    case authoring::TFollowUp::PicturePath: return "InsertPicturePath";
-    case authoring::TFollowUp::None: break;
+        case authoring::TFollowUp::Colour: return "ColorBtnClick";
+        case authoring::TFollowUp::PicturePath: return "InsertPicturePath";
+        case authoring::TFollowUp::None: break;
     }
     return {};
 }
 
-} // namespace
+}  // namespace
 
-TFormAuthoring::TFormAuthoring(TMainForm& form) : form_(form), window_(&form)
-{
+TFormAuthoring::TFormAuthoring(TMainForm& form) : form_(form), window_(&form) {
     for (const std::string_view handler : authoring::SnippetHandlers())
         form_.ConnectHandler(handler, [this, handler](QObject* sender) { InsertItem(handler, sender); });
     form_.ConnectHandler(kPopupHandler, [this](QObject*) { PopupMenu1Popup(); });
     form_.EditorView()->installEventFilter(this);
 }
 
-TFormAuthoring::~TFormAuthoring()
-{
+TFormAuthoring::~TFormAuthoring() {
     // A window that went first took its handlers with it.
-    if (window_.isNull())
-        return;
-    for (const std::string_view handler : authoring::SnippetHandlers())
-        form_.ConnectHandler(handler, {});
+    if (window_.isNull()) return;
+    for (const std::string_view handler : authoring::SnippetHandlers()) form_.ConnectHandler(handler, {});
     form_.ConnectHandler(kPopupHandler, {});
 }
 
-std::string_view TFormAuthoring::CaptionOf(const authoring::TMenuItem& item) const
-{
+std::string_view TFormAuthoring::CaptionOf(const authoring::TMenuItem& item) const {
     for (std::size_t slot = 0; slot < values_.size(); ++slot) {
-        if (item.Name == ValueSlotName(static_cast<int>(slot)))
-            return values_[slot];
+        if (item.Name == ValueSlotName(static_cast<int>(slot))) return values_[slot];
     }
     return item.Caption;
 }
 
-void TFormAuthoring::InsertItem(std::string_view handler, QObject* sender)
-{
+void TFormAuthoring::InsertItem(std::string_view handler, QObject* sender) {
     const authoring::TMenuItem* item = form_.MenuItemOf(sender);
-    if (item == nullptr)
-        return;
+    if (item == nullptr) return;
     const authoring::TMenuItem* parent = authoring::FindMenuItem(item->Parent);
     zt::TztSyntaxMemo& editor = form_.Editor();
     // Captions are UTF-8 and the editor's text is in the code page: the snippet is made in UTF-8
@@ -70,11 +61,10 @@ void TFormAuthoring::InsertItem(std::string_view handler, QObject* sender)
     const std::string selection = utf8::CodePageToUtf8(editor.GetSelText());
     const std::optional<authoring::TSnippet> snippet = authoring::ComposeSnippet(
         handler, {CaptionOf(*item), parent != nullptr ? parent->Caption : std::string_view()}, selection);
-    if (!snippet)
-        return;
+    if (!snippet) return;
     editor.InsertSnippet(utf8::Utf8ToCodePage(snippet->Text, form_.EditorView()->Replacement()));
     if (const std::string_view followUp = FollowUpHandler(snippet->FollowUp); !followUp.empty())
         form_.RunHandler(followUp, sender);
 }
 
-} // namespace tovu
+}  // namespace tovu

@@ -51,4 +51,4 @@ private:
     std::vector<std::string> values_;
 };
 
-} // namespace tovu
+}  // namespace tovu

@@ -6,10 +6,11 @@ namespace tovu {
 TFormCompanions::TFormCompanions(TMainForm& form, zt::TztFileDialogs& fileDialogs, zt::TztMessageBoxes& boxes,
                                  TFormDocuments::TSettingsOpener openSettings, std::function<void()> registerShellVerb)
     : Documents(form, fileDialogs, boxes, std::move(openSettings), std::move(registerShellVerb)),
-      Preview(form, Documents), Authoring(form), Templates(form, Documents), Search(form),
+      Preview(form, Documents),
+      Authoring(form),
+      Templates(form, Documents),
+      Search(form),
       Tools(form, [this] { Documents.BuildOpenFilter(); }),
-      Pictures(form, form.Dialogs(), fileDialogs, Documents)
-{
-}
+      Pictures(form, form.Dialogs(), fileDialogs, Documents) {}
 
-} // namespace tovu
+}  // namespace tovu

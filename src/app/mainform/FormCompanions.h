@@ -29,4 +29,4 @@ struct TFormCompanions {
     TFormPictures Pictures;
 };
 
-} // namespace tovu
+}  // namespace tovu

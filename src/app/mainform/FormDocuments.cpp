@@ -39,21 +39,24 @@ constexpr std::string_view kHistorySeparator = "FileSep";
 constexpr const char* kCheckMsg = "Текст Web-страницы ''%s'' не был записан на диск. Записать?";
 
 // The tab strip is attached before the handlers take over its events.
-zt::TztFileMan& WithTabs(zt::TztFileMan& fileMan, zt::TztTabStrip& tabs)
-{
+zt::TztFileMan& WithTabs(zt::TztFileMan& fileMan, zt::TztTabStrip& tabs) {
     fileMan.SetTabControl(&tabs);
     return fileMan;
 }
 
-} // namespace
+}  // namespace
 
 TFormDocuments::TFormDocuments(TMainForm& form, zt::TztFileDialogs& fileDialogs, zt::TztMessageBoxes& boxes,
                                TSettingsOpener openSettings, std::function<void()> registerShellVerb)
-    : FileMan1(fileDialogs, boxes), form_(form), boxes_(boxes), openSettings_(std::move(openSettings)),
-      registerShellVerb_(std::move(registerShellVerb)), tabStrip_(*form.Tabs),
+    : FileMan1(fileDialogs, boxes),
+      form_(form),
+      boxes_(boxes),
+      openSettings_(std::move(openSettings)),
+      registerShellVerb_(std::move(registerShellVerb)),
+      tabStrip_(*form.Tabs),
       handlers_(WithTabs(FileMan1, tabStrip_), form.Editor(), boxes),
-      fileWatch_(form, [this] { return FileMan1.FilePaths(); }, [this] { CheckFiles(); })
-{
+      fileWatch_(
+          form, [this] { return FileMan1.FilePaths(); }, [this] { CheckFiles(); }) {
     FileMan1.CheckMsg = kCheckMsg;
     FileMan1.DefaultExt = "*.html";
     FileMan1.HelpContext = 0;
@@ -71,15 +74,13 @@ TFormDocuments::TFormDocuments(TMainForm& form, zt::TztFileDialogs& fileDialogs,
     form_.installEventFilter(this);
 }
 
-TFormDocuments::~TFormDocuments()
-{
+TFormDocuments::~TFormDocuments() {
     DisconnectFromForm();
     // The history installed in the editor goes with the handlers; the editor's own takes over.
     form_.Editor().SetUndoList(form_.Editor().OwnUndoList());
 }
 
-void TFormDocuments::ConnectHooks()
-{
+void TFormDocuments::ConnectHooks() {
     handlers_.OnAddToHistory = [this](const std::string& path) {
         form_.Settings.History.AddToHistory(path);
         ShowHistory();
@@ -109,17 +110,14 @@ void TFormDocuments::ConnectHooks()
         connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
             const bool mayAsk = manager.allowsInteraction();
             const bool end = SessionEnd(mayAsk);
-            if (mayAsk)
-                manager.release();
-            if (!end)
-                manager.cancel();
+            if (mayAsk) manager.release();
+            if (!end) manager.cancel();
         });
     }
 #endif
 }
 
-void TFormDocuments::ConnectCommands()
-{
+void TFormDocuments::ConnectCommands() {
     form_.ConnectHandler("NewBtnClick", [this](QObject*) { NewPage(zt::TNewPageKind::Html); });
     form_.ConnectHandler("NewHTTMIClick", [this](QObject*) { NewPage(zt::TNewPageKind::Htt); });
     form_.ConnectHandler("OpenBtnClick", [this](QObject*) { OpenBtnClick(); });
@@ -129,14 +127,12 @@ void TFormDocuments::ConnectCommands()
     form_.ConnectHandler("FileName5Click", [this](QObject* sender) {
         const authoring::TMenuItem* item = form_.MenuItemOf(sender);
         for (std::size_t slot = 0; item != nullptr && slot < kHistoryItems.size(); ++slot) {
-            if (item->Name == kHistoryItems[slot])
-                FileName5Click(static_cast<int>(slot) + 1);
+            if (item->Name == kHistoryItems[slot]) FileName5Click(static_cast<int>(slot) + 1);
         }
     });
 }
 
-void TFormDocuments::DisconnectFromForm()
-{
+void TFormDocuments::DisconnectFromForm() {
     for (const char* name : {"NewBtnClick", "NewHTTMIClick", "OpenBtnClick", "SaveBtnClick", "SaveAsBtnClick",
                              "CloseBtnClick", "FileName5Click"})
         form_.ConnectHandler(name, {});
@@ -148,61 +144,50 @@ void TFormDocuments::DisconnectFromForm()
     form_.OnClose = {};
 }
 
-void TFormDocuments::Run(const std::function<void()>& command)
-{
+void TFormDocuments::Run(const std::function<void()>& command) {
     command();
     fileWatch_.Sync();
-    if (shown_)
-        ShowWarnings();
+    if (shown_) ShowWarnings();
 }
 
-void TFormDocuments::CheckFiles()
-{
+void TFormDocuments::CheckFiles() {
     Run([this] { handlers_.CheckFileOnDisk(); });
 }
 
-void TFormDocuments::FollowDocumentKind()
-{
+void TFormDocuments::FollowDocumentKind() {
     const int tab = tabStrip_.TabIndex();
     const std::string name = FileMan1.FileName().empty() && tab >= 0 ? tabStrip_.Caption(tab) : FileMan1.FileName();
     form_.EditorView()->SetReplacement(utf8::ReplacementForFile(name));
 }
 
-void TFormDocuments::NewPage(zt::TNewPageKind kind)
-{
+void TFormDocuments::NewPage(zt::TNewPageKind kind) {
     Run([&] { handlers_.NewPage(kind); });
 }
 
-void TFormDocuments::OpenBtnClick()
-{
+void TFormDocuments::OpenBtnClick() {
     Run([this] { handlers_.OpenBtnClick(); });
 }
 
-void TFormDocuments::SaveBtnClick()
-{
+void TFormDocuments::SaveBtnClick() {
     Run([this] { handlers_.SaveBtnClick(); });
 }
 
-void TFormDocuments::SaveAsBtnClick()
-{
+void TFormDocuments::SaveAsBtnClick() {
     Run([this] { handlers_.SaveAsBtnClick(); });
 }
 
-void TFormDocuments::SaveFile()
-{
+void TFormDocuments::SaveFile() {
     Run([this] {
         FileMan1.SaveFile();
         handlers_.UpdateCaption();
     });
 }
 
-void TFormDocuments::CloseBtnClick()
-{
+void TFormDocuments::CloseBtnClick() {
     Run([this] { handlers_.CloseBtnClick(); });
 }
 
-bool TFormDocuments::OpenFile(const std::string& path)
-{
+bool TFormDocuments::OpenFile(const std::string& path) {
     bool opened = false;
     Run([&] {
         opened = FileMan1.OpenFile(path);
@@ -211,8 +196,7 @@ bool TFormDocuments::OpenFile(const std::string& path)
     return opened;
 }
 
-void TFormDocuments::FileName5Click(int slot)
-{
+void TFormDocuments::FileName5Click(int slot) {
     Run([&] {
         settings::FileName5Click(
             form_.Settings.History, slot, settings::FileExists,
@@ -225,19 +209,13 @@ void TFormDocuments::FileName5Click(int slot)
     });
 }
 
-void TFormDocuments::TabControlMouseUp(Qt::MouseButton button, const QPoint& globalPos)
-{
-    if (button == Qt::RightButton)
-        form_.TabPopupMenu->popup(globalPos);
+void TFormDocuments::TabControlMouseUp(Qt::MouseButton button, const QPoint& globalPos) {
+    if (button == Qt::RightButton) form_.TabPopupMenu->popup(globalPos);
 }
 
-void TFormDocuments::BuildOpenFilter()
-{
-    FileMan1.Filter = settings::BuildOpenFilter(form_.Settings.PreprocessorList);
-}
+void TFormDocuments::BuildOpenFilter() { FileMan1.Filter = settings::BuildOpenFilter(form_.Settings.PreprocessorList); }
 
-void TFormDocuments::ShowHistory()
-{
+void TFormDocuments::ShowHistory() {
     for (std::size_t i = 0; i < kHistoryItems.size(); ++i) {
         const settings::TFileHistory::TSlot& slot = form_.Settings.History.Slot(static_cast<int>(i) + 1);
         form_.SetCaption(kHistoryItems[i], ToQString(HistoryItemText(slot.Caption)));
@@ -246,17 +224,14 @@ void TFormDocuments::ShowHistory()
     form_.SetVisible(kHistorySeparator, form_.Settings.History.SeparatorVisible());
 }
 
-void TFormDocuments::ShowWarnings()
-{
+void TFormDocuments::ShowWarnings() {
     // A box may run a command of its own; what it adds waits for the next round.
     std::vector<std::string> warnings;
     warnings.swap(warnings_);
-    for (const std::string& warning : warnings)
-        boxes_.ShowWarning(warning);
+    for (const std::string& warning : warnings) boxes_.ShowWarning(warning);
 }
 
-void TFormDocuments::ApplyFont(const settings::TFontSettings& font)
-{
+void TFormDocuments::ApplyFont(const settings::TFontSettings& font) {
     // The editor measures its cells anew; a face that is not monospaced, or that the editor
     // cannot take, leaves the font it has.
     try {
@@ -269,8 +244,7 @@ void TFormDocuments::ApplyFont(const settings::TFontSettings& font)
     form_.EditorView()->update();
 }
 
-void TFormDocuments::LoadSettings()
-{
+void TFormDocuments::LoadSettings() {
     settings::TAppSettings& stored = form_.Settings;
     stored.WindowMode = 2;
     stored.Font = FontSettingsOf(form_.Editor().Font());
@@ -286,8 +260,7 @@ void TFormDocuments::LoadSettings()
     // its default.
     try {
         std::unique_ptr<settings::TSettingsRegistry> reg = openSettings_();
-        if (reg)
-            settings::LoadSettings(*reg, stored, events);
+        if (reg) settings::LoadSettings(*reg, stored, events);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tovu: the settings were read in part: %s\n", error.what());
     }
@@ -296,19 +269,16 @@ void TFormDocuments::LoadSettings()
     ShowHistory();
 }
 
-void TFormDocuments::SaveSettings()
-{
+void TFormDocuments::SaveSettings() {
     settings::TAppSettings& stored = form_.Settings;
     stored.WindowMode = form_.WindowMode();
     stored.Font = FontSettingsOf(form_.Editor().Font());
     std::unique_ptr<settings::TSettingsRegistry> reg = openSettings_();
-    if (!reg)
-        throw settings::ESettingsError("Хранилище настроек недоступно");
+    if (!reg) throw settings::ESettingsError("Хранилище настроек недоступно");
     settings::SaveSettings(*reg, stored);
 }
 
-void TFormDocuments::FormCreate(const std::vector<std::string>& arguments, const std::string& workingDir)
-{
+void TFormDocuments::FormCreate(const std::vector<std::string>& arguments, const std::string& workingDir) {
     LoadSettings();
     form_.RestoreWindowMode(form_.Settings.WindowMode);
     if (const std::optional<std::string> file = CommandLineFile(arguments, workingDir)) {
@@ -319,8 +289,7 @@ void TFormDocuments::FormCreate(const std::vector<std::string>& arguments, const
             form_.ShowError(UserErrorText(error));
         }
     }
-    if (tabStrip_.Count() == 0)
-        NewPage(zt::TNewPageKind::Html);
+    if (tabStrip_.Count() == 0) NewPage(zt::TNewPageKind::Html);
     handlers_.UpdateCaption();
     handlers_.SilentOpen = false;
     FileMan1.OpenOptions |= zt::ofEnableSizing;
@@ -332,16 +301,14 @@ void TFormDocuments::FormCreate(const std::vector<std::string>& arguments, const
     }
 }
 
-bool TFormDocuments::FormCloseQuery()
-{
+bool TFormDocuments::FormCloseQuery() {
     form_.Settings.LoadedFilesSnapshot = FileMan1.FilePaths();
     bool closing = false;
     Run([&] { closing = FileMan1.CloseAll(); });
     return closing;
 }
 
-void TFormDocuments::FormClose()
-{
+void TFormDocuments::FormClose() {
     // Told while the window is still there: the settings of this run are lost otherwise.
     try {
         SaveSettings();
@@ -350,22 +317,18 @@ void TFormDocuments::FormClose()
     }
 }
 
-bool TFormDocuments::SessionEnd(bool mayAsk)
-{
-    if (mayAsk)
-        return form_.close();
+bool TFormDocuments::SessionEnd(bool mayAsk) {
+    if (mayAsk) return form_.close();
     form_.Settings.LoadedFilesSnapshot = FileMan1.FilePaths();
     try {
         SaveSettings();
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "tovu: the settings could not be written at the end of the session: %s\n",
-                     error.what());
+        std::fprintf(stderr, "tovu: the settings could not be written at the end of the session: %s\n", error.what());
     }
     return true;
 }
 
-bool TFormDocuments::eventFilter(QObject* watched, QEvent* event)
-{
+bool TFormDocuments::eventFilter(QObject* watched, QEvent* event) {
     if (watched == form_.Tabs && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         TabControlMouseUp(mouse->button(), mouse->globalPosition().toPoint());
@@ -377,4 +340,4 @@ bool TFormDocuments::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-} // namespace tovu
+}  // namespace tovu

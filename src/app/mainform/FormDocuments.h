@@ -112,4 +112,4 @@ private:
     bool shown_ = false;
 };
 
-} // namespace tovu
+}  // namespace tovu

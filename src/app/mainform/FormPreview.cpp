@@ -41,10 +41,8 @@ constexpr char kTempCopyName[] = "tovutemp.html";
 class TPreprocessorProcess final : public QProcess {
 public:
     using QProcess::QProcess;
-    ~TPreprocessorProcess() override
-    {
-        if (state() != NotRunning)
-            setProcessState(NotRunning);
+    ~TPreprocessorProcess() override {
+        if (state() != NotRunning) setProcessState(NotRunning);
     }
 };
 
@@ -57,14 +55,12 @@ public:
     TBusyCursor& operator=(const TBusyCursor&) = delete;
 };
 
-[[nodiscard]] std::string ReadBytes(const std::string& path)
-{
+[[nodiscard]] std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-[[nodiscard]] std::string ReadHead(const std::string& path)
-{
+[[nodiscard]] std::string ReadHead(const std::string& path) {
     std::string head(utf8::kCharsetScanBytes, '\0');
     std::ifstream in(path, std::ios::binary);
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
@@ -72,20 +68,17 @@ public:
     return head;
 }
 
-} // namespace
+}  // namespace
 
-TFormPreview::TFormPreview(TMainForm& form, TFormDocuments& documents) : form_(form), documents_(documents)
-{
+TFormPreview::TFormPreview(TMainForm& form, TFormDocuments& documents) : form_(form), documents_(documents) {
     form_.ConnectHandler("GoBtnClick", [this](QObject*) { GoBtnClick(); });
     form_.ConnectHandler("BackBtnClick", [this](QObject*) { BackBtnClick(); });
     form_.ConnectHandler("ForwardBtnClick", [this](QObject*) { ForwardBtnClick(); });
     documents_.Handlers().OnRunPreprocessor = [this](const std::string& path) { (void)RunPreprocessor(path); };
 }
 
-TFormPreview::~TFormPreview()
-{
-    for (const char* name : {"GoBtnClick", "BackBtnClick", "ForwardBtnClick"})
-        form_.ConnectHandler(name, {});
+TFormPreview::~TFormPreview() {
+    for (const char* name : {"GoBtnClick", "BackBtnClick", "ForwardBtnClick"}) form_.ConnectHandler(name, {});
     documents_.Handlers().OnRunPreprocessor = {};
     if (connected_ != nullptr) {
         connected_->OnTitleChange = {};
@@ -94,8 +87,7 @@ TFormPreview::~TFormPreview()
     }
 }
 
-void TFormPreview::GoBtnClick()
-{
+void TFormPreview::GoBtnClick() {
     // What the status bar says is about the page shown before.
     ShowStatus({});
     TPreviewSteps steps;
@@ -112,20 +104,15 @@ void TFormPreview::GoBtnClick()
     Preview(steps);
 }
 
-void TFormPreview::BackBtnClick()
-{
-    if (TWebView* web = form_.HasWebView() ? WebView() : nullptr)
-        web->GoBack();
+void TFormPreview::BackBtnClick() {
+    if (TWebView* web = form_.HasWebView() ? WebView() : nullptr) web->GoBack();
 }
 
-void TFormPreview::ForwardBtnClick()
-{
-    if (TWebView* web = form_.HasWebView() ? WebView() : nullptr)
-        web->GoForward();
+void TFormPreview::ForwardBtnClick() {
+    if (TWebView* web = form_.HasWebView() ? WebView() : nullptr) web->GoForward();
 }
 
-std::string TFormPreview::TempCopyPath()
-{
+std::string TFormPreview::TempCopyPath() {
     if (!tempFolder_) {
         // Made afresh for each run, readable by its user alone: nobody else can put a file or a
         // link in its place, and two editors running at once do not share a copy.
@@ -139,8 +126,7 @@ std::string TFormPreview::TempCopyPath()
     return tempFolder_->filePath(QString::fromLatin1(kTempCopyName)).toStdString();
 }
 
-std::string TFormPreview::WriteTempCopy()
-{
+std::string TFormPreview::WriteTempCopy() {
     const std::string path = TempCopyPath();
     // In the document's own encoding, as saving would write it, so that a page declaring its
     // charset shows right; the web view is told the same encoding.
@@ -153,8 +139,7 @@ std::string TFormPreview::WriteTempCopy()
     return path;
 }
 
-void TFormPreview::Navigate(const std::string& file)
-{
+void TFormPreview::Navigate(const std::string& file) {
     form_.PreviewFileName = file;
     TWebView* web = WebView();
     if (web == nullptr) {
@@ -169,35 +154,29 @@ void TFormPreview::Navigate(const std::string& file)
                   page.empty() ? UntitledPageAddress() : QUrl());
     // The engine follows a page's own declaration; one that contradicts how the editor writes the
     // document garbles its letters, and the user learns why. A preprocessor's word comes first.
-    if (document && form_.StatusBar1->currentMessage().isEmpty())
-        ShowStatus(CharsetMismatchText(ReadHead(file), utf8));
+    if (document && form_.StatusBar1->currentMessage().isEmpty()) ShowStatus(CharsetMismatchText(ReadHead(file), utf8));
 }
 
-QUrl TFormPreview::UntitledPageAddress() const
-{
+QUrl TFormPreview::UntitledPageAddress() const {
     // The page will be saved where the save dialog starts, and its pictures and links, chosen in
     // dialogs that start there too, are written as names in that folder: the copy is shown as if
     // it were there already.
     QString folder = ToQString(documents_.FileMan1.InitialDir);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::currentPath();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::currentPath();
     return QUrl::fromLocalFile(QDir(folder).filePath(QString::fromLatin1(kTempCopyName)));
 }
 
-void TFormPreview::FocusAfterPreview()
-{
+void TFormPreview::FocusAfterPreview() {
     // With one pane the editor is out of view, and keys typed into it would change text the user
     // cannot see: the page takes them.
     if (form_.ViewState() == 2) {
-        if (TWebView* web = form_.HasWebView() ? WebView() : nullptr)
-            web->Widget()->setFocus();
+        if (TWebView* web = form_.HasWebView() ? WebView() : nullptr) web->Widget()->setFocus();
         return;
     }
     form_.EditorView()->setFocus();
 }
 
-TWebView* TFormPreview::WebView()
-{
+TWebView* TFormPreview::WebView() {
     TWebView* web = form_.IE();
     if (web != nullptr && web != connected_) {
         connected_ = web;
@@ -212,39 +191,30 @@ TWebView* TFormPreview::WebView()
     return web;
 }
 
-void TFormPreview::IETitleChange(const QString& text)
-{
-    form_.TitleLabel->setText(text);
-}
+void TFormPreview::IETitleChange(const QString& text) { form_.TitleLabel->setText(text); }
 
-void TFormPreview::IEStatusTextChange(const QString& text)
-{
+void TFormPreview::IEStatusTextChange(const QString& text) {
     form_.StatusBar1->showMessage(ToQString(BrowserStatusText(text.toStdString())));
 }
 
-void TFormPreview::ShowStatus(const std::string& text)
-{
+void TFormPreview::ShowStatus(const std::string& text) {
     if (text.empty())
         form_.StatusBar1->clearMessage();
     else
         form_.StatusBar1->showMessage(ToQString(BrowserStatusText(text)));
 }
 
-std::optional<std::string> TFormPreview::RunPreprocessor(const std::string& path)
-{
+std::optional<std::string> TFormPreview::RunPreprocessor(const std::string& path) {
     const TPreprocessed result = tovu::RunPreprocessor(
         path, form_.Settings.PreprocessorList, [this](const TPreprocessorRun& run) { return RunAndWait(run); },
         settings::FileExists);
-    if (result.Run)
-        ShowStatus(PreprocessorStatusText(*result.Run, result.Command));
+    if (result.Run) ShowStatus(PreprocessorStatusText(*result.Run, result.Command));
     return result.Output;
 }
 
-TRunResult TFormPreview::RunAndWait(const TPreprocessorRun& run)
-{
+TRunResult TFormPreview::RunAndWait(const TPreprocessorRun& run) {
     QStringList arguments = QProcess::splitCommand(ToQString(run.Command));
-    if (arguments.isEmpty())
-        return {TRunOutcome::NotStarted, 0, "в правиле нет команды"};
+    if (arguments.isEmpty()) return {TRunOutcome::NotStarted, 0, "в правиле нет команды"};
     auto process = std::make_unique<TPreprocessorProcess>(this);
     process->setProgram(arguments.takeFirst());
     arguments.append(ToQString(run.Document));
@@ -271,8 +241,7 @@ TRunResult TFormPreview::RunAndWait(const TPreprocessorRun& run)
         process->start();
         deadline.start(PreprocessorTimeout);
         // The window paints while it waits; the user's clicks and keys wait with it.
-        if (!notStarted && process->state() != QProcess::NotRunning)
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        if (!notStarted && process->state() != QProcess::NotRunning) loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     if (notStarted || process->error() == QProcess::FailedToStart)
         return {TRunOutcome::NotStarted, 0, process->errorString().toStdString()};
@@ -284,9 +253,8 @@ TRunResult TFormPreview::RunAndWait(const TPreprocessorRun& run)
     }
     if (process->exitStatus() == QProcess::CrashExit)
         return {TRunOutcome::Crashed, 0, process->errorString().toStdString()};
-    if (process->exitCode() != 0)
-        return {TRunOutcome::Failed, process->exitCode(), {}};
+    if (process->exitCode() != 0) return {TRunOutcome::Failed, process->exitCode(), {}};
     return {};
 }
 
-} // namespace tovu
+}  // namespace tovu

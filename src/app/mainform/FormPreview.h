@@ -71,4 +71,4 @@ private:
     std::unique_ptr<QTemporaryDir> tempFolder_;
 };
 
-} // namespace tovu
+}  // namespace tovu

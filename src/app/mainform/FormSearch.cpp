@@ -31,13 +31,11 @@ class TFormReplaceBoxes final : public authoring::TReplaceBoxes {
 public:
     TFormReplaceBoxes(TDialogHost& dialogs, QWidget* parent) : dialogs_(dialogs), parent_(parent) {}
 
-    bool Confirm(const std::string& message) override
-    {
+    bool Confirm(const std::string& message) override {
         BeforeBox();
         return dialogs_.MessageDlgEx(parent_, ToQString(message), TMsgDlgType::Confirmation, mbYes | mbNo) == mbYes;
     }
-    void Inform(const std::string& message) override
-    {
+    void Inform(const std::string& message) override {
         BeforeBox();
         dialogs_.MessageDlgEx(parent_, ToQString(message), TMsgDlgType::Information, mbOK);
     }
@@ -55,13 +53,11 @@ class TReplacingEditor final : public authoring::TSearchEditor {
 public:
     explicit TReplacingEditor(zt::TztCustomMemo& memo) : memo_(memo) {}
 
-    bool FindText(const std::string& text, bool down, bool matchCase) override
-    {
+    bool FindText(const std::string& text, bool down, bool matchCase) override {
         return memo_.FindText(text, down, matchCase);
     }
     [[nodiscard]] std::string SelectedText() const override { return memo_.SelectedText(); }
-    void ReplaceSelection(const std::string& text) override
-    {
+    void ReplaceSelection(const std::string& text) override {
         memo_.ReplaceSelection(text);
         Replaced = true;
     }
@@ -80,13 +76,11 @@ private:
 class TEditorEventsHeld {
 public:
     explicit TEditorEventsHeld(zt::TztCustomMemo& editor)
-        : editor_(editor), moveCursor_(std::exchange(editor.OnMoveCursor, {})),
+        : editor_(editor),
+          moveCursor_(std::exchange(editor.OnMoveCursor, {})),
           selectionChange_(std::exchange(editor.OnSelectionChange, {})),
-          undoChange_(std::exchange(editor.OnUndoChange, {}))
-    {
-    }
-    ~TEditorEventsHeld()
-    {
+          undoChange_(std::exchange(editor.OnUndoChange, {})) {}
+    ~TEditorEventsHeld() {
         editor_.OnMoveCursor = std::move(moveCursor_);
         editor_.OnSelectionChange = std::move(selectionChange_);
         editor_.OnUndoChange = std::move(undoChange_);
@@ -101,14 +95,10 @@ public:
 private:
     static void Notify(zt::TztCustomMemo& editor, const zt::TztCustomMemo::TNotifyEvent& moveCursor,
                        const zt::TztCustomMemo::TNotifyEvent& selectionChange,
-                       const zt::TztCustomMemo::TUndoChangeEvent& undoChange)
-    {
-        if (moveCursor)
-            moveCursor(editor);
-        if (selectionChange)
-            selectionChange(editor);
-        if (undoChange)
-            undoChange(editor, editor.CanUndo(), editor.CanRedo());
+                       const zt::TztCustomMemo::TUndoChangeEvent& undoChange) {
+        if (moveCursor) moveCursor(editor);
+        if (selectionChange) selectionChange(editor);
+        if (undoChange) undoChange(editor, editor.CanUndo(), editor.CanRedo());
     }
 
     zt::TztCustomMemo& editor_;
@@ -117,10 +107,9 @@ private:
     zt::TztCustomMemo::TUndoChangeEvent undoChange_;
 };
 
-} // namespace
+}  // namespace
 
-TFormSearch::TFormSearch(TMainForm& form) : form_(form), formAlive_(&form)
-{
+TFormSearch::TFormSearch(TMainForm& form) : form_(form), formAlive_(&form) {
     form_.ConnectHandler("FindMIClick", [this](QObject*) { FindMIClick(); });
     form_.ConnectHandler("ReplaceMIClick", [this](QObject*) { ReplaceMIClick(); });
     form_.ConnectHandler("FindDialog1Find", [this](QObject*) { FindDialog1Find(); });
@@ -128,18 +117,14 @@ TFormSearch::TFormSearch(TMainForm& form) : form_(form), formAlive_(&form)
     form_.ConnectHandler("ReplaceDialog1Replace", [this](QObject*) { ReplaceDialog1Replace(); });
 }
 
-TFormSearch::~TFormSearch()
-{
-    if (formAlive_ == nullptr)
-        return;
-    for (const char* name : kHandlers)
-        form_.ConnectHandler(name, {});
+TFormSearch::~TFormSearch() {
+    if (formAlive_ == nullptr) return;
+    for (const char* name : kHandlers) form_.ConnectHandler(name, {});
     delete findDialog_;
     delete replaceDialog_;
 }
 
-void TFormSearch::FindMIClick()
-{
+void TFormSearch::FindMIClick() {
     if (findDialog_ == nullptr) {
         findDialog_ = new TFindDialog(&form_);
         findDialog_->OnFind = [this] { form_.RunHandler("FindDialog1Find", findDialog_); };
@@ -147,8 +132,7 @@ void TFormSearch::FindMIClick()
     findDialog_->Execute();
 }
 
-void TFormSearch::ReplaceMIClick()
-{
+void TFormSearch::ReplaceMIClick() {
     if (replaceDialog_ == nullptr) {
         replaceDialog_ = new TReplaceDialog(&form_);
         replaceDialog_->OnFind = [this] { form_.RunHandler("ReplaceDialog1Find", replaceDialog_); };
@@ -157,49 +141,41 @@ void TFormSearch::ReplaceMIClick()
     replaceDialog_->Execute();
 }
 
-authoring::TSearch TFormSearch::SearchOf(const TFindDialog& dialog) const
-{
+authoring::TSearch TFormSearch::SearchOf(const TFindDialog& dialog) const {
     return {zt::qt::ToCodePage(dialog.FindText(), form_.EditorView()->Replacement()), dialog.MatchCase(),
             dialog.SearchDown()};
 }
 
-authoring::TSearch TFormSearch::SearchOf(const TReplaceDialog& dialog) const
-{
+authoring::TSearch TFormSearch::SearchOf(const TReplaceDialog& dialog) const {
     return {zt::qt::ToCodePage(dialog.FindText(), form_.EditorView()->Replacement()), dialog.MatchCase(), true};
 }
 
-void TFormSearch::FindDialog1Find()
-{
-    if (findDialog_ == nullptr)
-        return;
+void TFormSearch::FindDialog1Find() {
+    if (findDialog_ == nullptr) return;
     authoring::TMemoSearchEditor editor(form_.Editor());
     ShowResult(authoring::FindNext(editor, SearchOf(*findDialog_)));
 }
 
-void TFormSearch::ReplaceDialog1Find()
-{
-    if (replaceDialog_ == nullptr)
-        return;
+void TFormSearch::ReplaceDialog1Find() {
+    if (replaceDialog_ == nullptr) return;
     authoring::TMemoSearchEditor editor(form_.Editor());
     ShowResult(authoring::FindNext(editor, SearchOf(*replaceDialog_)));
 }
 
-void TFormSearch::ReplaceDialog1Replace()
-{
-    if (replaceDialog_ == nullptr)
-        return;
+void TFormSearch::ReplaceDialog1Replace() {
+    if (replaceDialog_ == nullptr) return;
     TReplacingEditor editor(form_.Editor());
     TFormReplaceBoxes boxes(form_.Dialogs(), &form_);
-    const std::string replaceText = zt::qt::ToCodePage(replaceDialog_->ReplaceText(), form_.EditorView()->Replacement());
+    const std::string replaceText =
+        zt::qt::ToCodePage(replaceDialog_->ReplaceText(), form_.EditorView()->Replacement());
     const bool all = replaceDialog_->ReplaceAll();
     std::optional<TEditorEventsHeld> held;
-    if (all)
-        held.emplace(form_.Editor());
+    if (all) held.emplace(form_.Editor());
     boxes.BeforeBox = [&held] {
-        if (held)
-            held->CatchUp();
+        if (held) held->CatchUp();
     };
-    const authoring::TSearchResult result = authoring::Replace(editor, boxes, SearchOf(*replaceDialog_), replaceText, all);
+    const authoring::TSearchResult result =
+        authoring::Replace(editor, boxes, SearchOf(*replaceDialog_), replaceText, all);
     held.reset();
     // The editor took the focus with the replacement: its window comes to the front, the dialog
     // stays open.
@@ -210,13 +186,11 @@ void TFormSearch::ReplaceDialog1Replace()
     ShowResult(result);
 }
 
-void TFormSearch::ShowResult(authoring::TSearchResult result)
-{
-    if (result != authoring::TSearchResult::NotFound)
-        return;
+void TFormSearch::ShowResult(authoring::TSearchResult result) {
+    if (result != authoring::TSearchResult::NotFound) return;
     const zt::TztSyntaxMemo& editor = form_.Editor();
     form_.strPosLbl->setText(
         ToQString(CaretPositionText(editor.CaretLine(), editor.CaretCol()) + "    " + std::string(kTextNotFound)));
 }
 
-} // namespace tovu
+}  // namespace tovu

@@ -11,7 +11,6 @@
 
 namespace tovu {
 
-
 class TFormSearch final {
 public:
     // Connects FindMIClick, ReplaceMIClick, FindDialog1Find, ReplaceDialog1Find and
@@ -45,4 +44,4 @@ private:
     QPointer<TReplaceDialog> replaceDialog_;
 };
 
-} // namespace tovu
+}  // namespace tovu

@@ -21,22 +21,18 @@ constexpr std::array<std::pair<std::string_view, authoring::TPageTemplateKind>, 
     {"NewCSSFileMIClick", authoring::TPageTemplateKind::StyleSheet},
 }};
 
-} // namespace
+}  // namespace
 
-TFormTemplates::TFormTemplates(TMainForm& form, TFormDocuments& documents) : form_(form), documents_(documents)
-{
+TFormTemplates::TFormTemplates(TMainForm& form, TFormDocuments& documents) : form_(form), documents_(documents) {
     for (const auto& [handler, kind] : kCommands)
         form_.ConnectHandler(handler, [this, kind = kind](QObject*) { NewFromTemplate(kind); });
 }
 
-TFormTemplates::~TFormTemplates()
-{
-    for (const auto& command : kCommands)
-        form_.ConnectHandler(command.first, {});
+TFormTemplates::~TFormTemplates() {
+    for (const auto& command : kCommands) form_.ConnectHandler(command.first, {});
 }
 
-void TFormTemplates::NewFromTemplate(authoring::TPageTemplateKind kind)
-{
+void TFormTemplates::NewFromTemplate(authoring::TPageTemplateKind kind) {
     const authoring::TPageTemplate& page = authoring::PageTemplate(kind);
     documents_.NewPage(page.StyleSheet ? zt::TNewPageKind::Css : zt::TNewPageKind::Html);
     std::vector<std::string> lines;
@@ -49,4 +45,4 @@ void TFormTemplates::NewFromTemplate(authoring::TPageTemplateKind kind)
     editor.ResetSelection();
 }
 
-} // namespace tovu
+}  // namespace tovu

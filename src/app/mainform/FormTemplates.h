@@ -25,4 +25,4 @@ private:
     TFormDocuments& documents_;
 };
 
-} // namespace tovu
+}  // namespace tovu

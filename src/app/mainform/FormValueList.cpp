@@ -21,29 +21,23 @@ namespace {
 constexpr std::string_view kValueSeparator = "ListBreak";
 
 // A caption in access-key notation that shows text as it is.
-[[nodiscard]] QString ShownAsIs(std::string_view text)
-{
+[[nodiscard]] QString ShownAsIs(std::string_view text) {
     QString caption = ToQString(text);
     caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return caption;
 }
 
-[[nodiscard]] bool OpensContextMenu(const QKeyEvent& key) noexcept
-{
+[[nodiscard]] bool OpensContextMenu(const QKeyEvent& key) noexcept {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     return (key.key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
            (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
 }
 
-} // namespace
+}  // namespace
 
-std::string TFormAuthoring::ValueSlotName(int slot)
-{
-    return "List" + std::to_string(slot + 1) + "MI";
-}
+std::string TFormAuthoring::ValueSlotName(int slot) { return "List" + std::to_string(slot + 1) + "MI"; }
 
-void TFormAuthoring::PopupMenu1Popup()
-{
+void TFormAuthoring::PopupMenu1Popup() {
     form_.UpdatePasteCommands();
     const zt::TztSyntaxMemo& editor = form_.Editor();
     const zt::TztMemoStrings& lines = editor.Lines();
@@ -61,40 +55,33 @@ void TFormAuthoring::PopupMenu1Popup()
     for (int slot = 0; slot < TMainForm::ListItemCount; ++slot) {
         const std::string name = ValueSlotName(slot);
         const bool shown = static_cast<std::size_t>(slot) < values_.size();
-        if (shown)
-            form_.SetCaption(name, ShownAsIs(values_[static_cast<std::size_t>(slot)]));
+        if (shown) form_.SetCaption(name, ShownAsIs(values_[static_cast<std::size_t>(slot)]));
         form_.SetVisible(name, shown);
     }
 }
 
-void TFormAuthoring::PopupAtCaret()
-{
+void TFormAuthoring::PopupAtCaret() {
     TztMemoWidget* view = form_.EditorView();
     const QRect caret = view->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     const QPoint at = view->rect().contains(caret.bottomLeft()) ? caret.bottomLeft() : view->rect().center();
     form_.PopupMenu1->popup(view->mapToGlobal(at));
 }
 
-bool TFormAuthoring::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != form_.EditorView())
-        return false;
+bool TFormAuthoring::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != form_.EditorView()) return false;
     switch (event->type()) {
-    case QEvent::KeyPress:
-        if (!OpensContextMenu(*static_cast<QKeyEvent*>(event)))
-            return false;
-        PopupAtCaret();
-        return true;
-    case QEvent::ContextMenu:
-        // The keyboard's request (the platform sends one for the menu key) opens at the caret;
-        // the mouse's goes on to the window, which opens the menu at the pointer.
-        if (static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Keyboard)
-            return false;
-        PopupAtCaret();
-        return true;
-    default:
-        return false;
+        case QEvent::KeyPress:
+            if (!OpensContextMenu(*static_cast<QKeyEvent*>(event))) return false;
+            PopupAtCaret();
+            return true;
+        case QEvent::ContextMenu:
+            // The keyboard's request (the platform sends one for the menu key) opens at the caret;
+            // the mouse's goes on to the window, which opens the menu at the pointer.
+            if (static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Keyboard) return false;
+            PopupAtCaret();
+            return true;
+        default: return false;
     }
 }
 
-} // namespace tovu
+}  // namespace tovu

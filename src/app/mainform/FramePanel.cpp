@@ -10,24 +10,19 @@
 
 namespace tovu {
 
-TSplitterBar::TSplitterBar(QWidget* parent) : QWidget(parent)
-{
+TSplitterBar::TSplitterBar(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::SplitHCursor);
     setFixedWidth(TWindowModes::SplitterWidth);
 }
 
-void TSplitterBar::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
+void TSplitterBar::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
     dragging_ = true;
     lastX_ = static_cast<int>(event->globalPosition().x());
 }
 
-void TSplitterBar::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!dragging_)
-        return;
+void TSplitterBar::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragging_) return;
     const int x = static_cast<int>(event->globalPosition().x());
     if (x != lastX_) {
         const int dx = x - lastX_;
@@ -36,18 +31,13 @@ void TSplitterBar::mouseMoveEvent(QMouseEvent* event)
     }
 }
 
-void TSplitterBar::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        dragging_ = false;
+void TSplitterBar::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) dragging_ = false;
 }
 
-TFramePanel::TFramePanel(TWindowModes& modes, QWidget* parent) : QWidget(parent), modes_(modes)
-{
-}
+TFramePanel::TFramePanel(TWindowModes& modes, QWidget* parent) : QWidget(parent), modes_(modes) {}
 
-void TFramePanel::SetPanes(QWidget* editorPane, TSplitterBar* splitter, QWidget* browserPane)
-{
+void TFramePanel::SetPanes(QWidget* editorPane, TSplitterBar* splitter, QWidget* browserPane) {
     editorPane_ = editorPane;
     splitter_ = splitter;
     browserPane_ = browserPane;
@@ -55,10 +45,8 @@ void TFramePanel::SetPanes(QWidget* editorPane, TSplitterBar* splitter, QWidget*
     LayOutPanes();
 }
 
-void TFramePanel::LayOutPanes()
-{
-    if (editorPane_ == nullptr)
-        return;
+void TFramePanel::LayOutPanes() {
+    if (editorPane_ == nullptr) return;
     const int h = height();
     const int editorWidth = modes_.EditorWidth();
     editorPane_->setGeometry(0, 0, editorWidth, h);
@@ -74,15 +62,13 @@ void TFramePanel::LayOutPanes()
     browserPane_->setVisible(rest > 0);
 }
 
-void TFramePanel::resizeEvent(QResizeEvent* event)
-{
+void TFramePanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     modes_.SetClientWidth(width());
     LayOutPanes();
 }
 
-void TFramePanel::SplitterDragged(int dx)
-{
+void TFramePanel::SplitterDragged(int dx) {
     const int full = width() - TWindowModes::SplitterWidth;
     const int low = std::min(MinPaneWidth, full / 2);
     const int high = std::max(full - MinPaneWidth, low);
@@ -90,4 +76,4 @@ void TFramePanel::SplitterDragged(int dx)
     LayOutPanes();
 }
 
-} // namespace tovu
+}  // namespace tovu

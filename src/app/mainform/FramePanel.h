@@ -54,4 +54,4 @@ private:
     QWidget* browserPane_ = nullptr;
 };
 
-} // namespace tovu
+}  // namespace tovu

@@ -9,41 +9,30 @@
 
 namespace tovu {
 
-TKeyRouter::TKeyRouter(TMainForm& form) : form_(form)
-{
-    QCoreApplication::instance()->installEventFilter(this);
+TKeyRouter::TKeyRouter(TMainForm& form) : form_(form) { QCoreApplication::instance()->installEventFilter(this); }
+
+TKeyRouter::~TKeyRouter() {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
 }
 
-TKeyRouter::~TKeyRouter()
-{
-    if (QCoreApplication* app = QCoreApplication::instance())
-        app->removeEventFilter(this);
-}
-
-bool TKeyRouter::eventFilter(QObject* watched, QEvent* event)
-{
+bool TKeyRouter::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type == QEvent::KeyRelease || type == QEvent::ShortcutOverride)
-        passedOn_ = nullptr;
-    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
-        return false;
+    if (type == QEvent::KeyRelease || type == QEvent::ShortcutOverride) passedOn_ = nullptr;
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
     // A command that ran a dialog leaves the window without a focused control until the window
     // system gives the focus back, so the test below would take the window itself for the control.
-    if (event == passedOn_)
-        return false;
+    if (event == passedOn_) return false;
     // A key travels up to the parents when the focused control ignores it, and the web view
     // hands back the keys a page did not use: only the first delivery counts. The object is
     // compared, never asked: the web engine's own objects carry no type information.
     const QWidget* focus = QApplication::focusWidget();
     const QWidget* widget = focus != nullptr ? focus : &form_;
-    if (watched != widget || widget->window() != &form_)
-        return false;
+    if (watched != widget || widget->window() != &form_) return false;
 
     const authoring::TShortcut key = ShortcutOfKeyEvent(*static_cast<QKeyEvent*>(event));
     if (type == QEvent::ShortcutOverride) {
         // Accepted, the override makes the toolkit deliver the key press, which comes back here.
-        if (!form_.CarriesKey(key))
-            return false;
+        if (!form_.CarriesKey(key)) return false;
         event->accept();
         return true;
     }
@@ -52,4 +41,4 @@ bool TKeyRouter::eventFilter(QObject* watched, QEvent* event)
     return consumed;
 }
 
-} // namespace tovu
+}  // namespace tovu

@@ -27,4 +27,4 @@ private:
     const QEvent* passedOn_ = nullptr;
 };
 
-} // namespace tovu
+}  // namespace tovu

@@ -13,45 +13,37 @@ using zt::TShiftState;
 
 namespace {
 
-[[nodiscard]] TKey NamedKey(int qtKey) noexcept
-{
+[[nodiscard]] TKey NamedKey(int qtKey) noexcept {
     switch (qtKey) {
-    case Qt::Key_Minus: return TKey::Minus;
-    case Qt::Key_Space: return TKey::Space;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return TKey::Enter;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return TKey::Tab;
-    case Qt::Key_Escape: return TKey::Escape;
-    case Qt::Key_Backspace: return TKey::Backspace;
-    case Qt::Key_Insert: return TKey::Insert;
-    case Qt::Key_Delete: return TKey::Delete;
-    case Qt::Key_Home: return TKey::Home;
-    case Qt::Key_End: return TKey::End;
-    case Qt::Key_PageUp: return TKey::PageUp;
-    case Qt::Key_PageDown: return TKey::PageDown;
-    case Qt::Key_Left: return TKey::Left;
-    case Qt::Key_Up: return TKey::Up;
-    case Qt::Key_Right: return TKey::Right;
-    case Qt::Key_Down: return TKey::Down;
-    default: return TKey::None;
+        case Qt::Key_Minus: return TKey::Minus;
+        case Qt::Key_Space: return TKey::Space;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return TKey::Enter;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return TKey::Tab;
+        case Qt::Key_Escape: return TKey::Escape;
+        case Qt::Key_Backspace: return TKey::Backspace;
+        case Qt::Key_Insert: return TKey::Insert;
+        case Qt::Key_Delete: return TKey::Delete;
+        case Qt::Key_Home: return TKey::Home;
+        case Qt::Key_End: return TKey::End;
+        case Qt::Key_PageUp: return TKey::PageUp;
+        case Qt::Key_PageDown: return TKey::PageDown;
+        case Qt::Key_Left: return TKey::Left;
+        case Qt::Key_Up: return TKey::Up;
+        case Qt::Key_Right: return TKey::Right;
+        case Qt::Key_Down: return TKey::Down;
+        default: return TKey::None;
     }
 }
 
-[[nodiscard]] TKey KeyOf(int qtKey, bool keypad, unsigned nativeVirtualKey, unsigned nativeScanCode) noexcept
-{
-    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
-        return authoring::LetterKey(static_cast<char>(qtKey));
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
-        return keypad ? TKey::None : authoring::DigitKey(qtKey - Qt::Key_0);
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
-        return authoring::FunctionKey(qtKey - Qt::Key_F1 + 1);
-    if (qtKey == Qt::Key_Minus && keypad)
-        return TKey::None;
-    if (const TKey named = NamedKey(qtKey); named != TKey::None)
-        return named;
-    if (const TKey cyrillic = CyrillicLetterKey(static_cast<char32_t>(qtKey)); cyrillic != TKey::None)
-        return cyrillic;
+[[nodiscard]] TKey KeyOf(int qtKey, bool keypad, unsigned nativeVirtualKey, unsigned nativeScanCode) noexcept {
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return authoring::LetterKey(static_cast<char>(qtKey));
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return keypad ? TKey::None : authoring::DigitKey(qtKey - Qt::Key_0);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return authoring::FunctionKey(qtKey - Qt::Key_F1 + 1);
+    if (qtKey == Qt::Key_Minus && keypad) return TKey::None;
+    if (const TKey named = NamedKey(qtKey); named != TKey::None) return named;
+    if (const TKey cyrillic = CyrillicLetterKey(static_cast<char32_t>(qtKey)); cyrillic != TKey::None) return cyrillic;
     // Platforms whose native code is the layout-independent key code (a Windows virtual key).
     if (nativeVirtualKey >= 'A' && nativeVirtualKey <= 'Z')
         return authoring::LetterKey(static_cast<char>(nativeVirtualKey));
@@ -62,33 +54,26 @@ namespace {
         return authoring::DigitKey(static_cast<int>(nativeScanCode - 9) % 10);
     // The minus key beside the row, 20, likewise: with Shift it reports "_", where Windows names
     // the key by the same code as without.
-    if (nativeScanCode == 20)
-        return TKey::Minus;
+    if (nativeScanCode == 20) return TKey::Minus;
     return TKey::None;
 }
 
-} // namespace
+}  // namespace
 
-TShortcut ShortcutOfKey(int qtKey, unsigned qtModifiers, unsigned nativeVirtualKey, unsigned nativeScanCode) noexcept
-{
+TShortcut ShortcutOfKey(int qtKey, unsigned qtModifiers, unsigned nativeVirtualKey, unsigned nativeScanCode) noexcept {
     const TKey key = KeyOf(qtKey, (qtModifiers & Qt::KeypadModifier) != 0, nativeVirtualKey, nativeScanCode);
-    if (key == TKey::None)
-        return {};
+    if (key == TKey::None) return {};
     TShiftState modifiers = TShiftState::None;
     // Shift+Tab arrives as Backtab; the Shift is part of it.
-    if ((qtModifiers & Qt::ShiftModifier) != 0 || qtKey == Qt::Key_Backtab)
-        modifiers = modifiers | TShiftState::Shift;
-    if ((qtModifiers & Qt::ControlModifier) != 0)
-        modifiers = modifiers | TShiftState::Ctrl;
-    if ((qtModifiers & Qt::AltModifier) != 0)
-        modifiers = modifiers | TShiftState::Alt;
+    if ((qtModifiers & Qt::ShiftModifier) != 0 || qtKey == Qt::Key_Backtab) modifiers = modifiers | TShiftState::Shift;
+    if ((qtModifiers & Qt::ControlModifier) != 0) modifiers = modifiers | TShiftState::Ctrl;
+    if ((qtModifiers & Qt::AltModifier) != 0) modifiers = modifiers | TShiftState::Alt;
     return {key, modifiers};
 }
 
-TShortcut ShortcutOfKeyEvent(const QKeyEvent& event) noexcept
-{
+TShortcut ShortcutOfKeyEvent(const QKeyEvent& event) noexcept {
     return ShortcutOfKey(event.key(), static_cast<unsigned>(event.modifiers().toInt()), event.nativeVirtualKey(),
                          event.nativeScanCode());
 }
 
-} // namespace tovu
+}  // namespace tovu

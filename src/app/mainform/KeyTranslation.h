@@ -20,4 +20,4 @@ namespace tovu {
 [[nodiscard]] authoring::TShortcut ShortcutOfKey(int qtKey, unsigned qtModifiers, unsigned nativeVirtualKey,
                                                  unsigned nativeScanCode = 0) noexcept;
 
-} // namespace tovu
+}  // namespace tovu

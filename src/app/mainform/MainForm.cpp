@@ -3,16 +3,16 @@
 
 #include "BrowserPane.h"
 #include "DialogHost.h"
-#include "FrameText.h"
+#include "EditorSetup.h"
+#include "FlatToolBar.h"
 #include "FramePanel.h"
+#include "FrameText.h"
 #include "KeyRouter.h"
 #include "MenuTable.h"
 #include "MenuTree.h"
 #include "QtText.h"
 #include "ToolbarTable.h"
 #include "UserErrorText.h"
-#include "EditorSetup.h"
-#include "FlatToolBar.h"
 #include "ztDocumentHandlers.h"
 #include "ztErrors.h"
 #include "ztMemoWidget.h"
@@ -42,18 +42,15 @@ namespace tovu {
 namespace {
 
 // The size the window has before the window manager maximizes it.
-[[nodiscard]] QSize InitialSize()
-{
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        return screen->availableGeometry().size();
+[[nodiscard]] QSize InitialSize() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) return screen->availableGeometry().size();
     return {800, 600};
 }
 
-} // namespace
+}  // namespace
 
 TMainForm::TMainForm(TDialogHost& dialogs)
-    : dialogs_(dialogs), modes_(InitialSize().width()), editor_(std::make_unique<zt::TztSyntaxMemo>())
-{
+    : dialogs_(dialogs), modes_(InitialSize().width()), editor_(std::make_unique<zt::TztSyntaxMemo>()) {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(ToQString(kProgramCaption));
     // The panes get their widths from the first layout: until the splitter is dragged the split
@@ -75,8 +72,7 @@ TMainForm::TMainForm(TDialogHost& dialogs)
     keyRouter_ = std::make_unique<TKeyRouter>(*this);
 }
 
-TMainForm::~TMainForm()
-{
+TMainForm::~TMainForm() {
     keyRouter_.reset();
     // The widget detaches itself from the control, which goes before the children do.
     delete editorView_;
@@ -88,43 +84,35 @@ TMainForm::~TMainForm()
     }
 }
 
-void TMainForm::CreateMenus()
-{
+void TMainForm::CreateMenus() {
     QMenuBar* mainMenu = menuBar();
     mainMenu->setObjectName(QStringLiteral("MainMenu1"));
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     TabPopupMenu = new QMenu(this);
     TabPopupMenu->setObjectName(QStringLiteral("TabPopupMenu"));
-    menus_.Build(*mainMenu, *PopupMenu1, *TabPopupMenu,
-                 [this](QAction& action, const authoring::TMenuItem& item) {
-                     // The states may have changed before the item was made.
-                     action.setVisible(menuStates_.IsVisible(item));
-                     action.setEnabled(menuStates_.IsEnabled(item));
-                     if (const auto caption = captions_.find(item.Name); caption != captions_.end())
-                         action.setText(caption->second);
-                     if (item.Kind == authoring::TMenuItemKind::Command)
-                         ConnectAction(&action);
-                 });
+    menus_.Build(*mainMenu, *PopupMenu1, *TabPopupMenu, [this](QAction& action, const authoring::TMenuItem& item) {
+        // The states may have changed before the item was made.
+        action.setVisible(menuStates_.IsVisible(item));
+        action.setEnabled(menuStates_.IsEnabled(item));
+        if (const auto caption = captions_.find(item.Name); caption != captions_.end()) action.setText(caption->second);
+        if (item.Kind == authoring::TMenuItemKind::Command) ConnectAction(&action);
+    });
 }
 
-QAction* TMainForm::ListItem(int index) const
-{
-    if (index < 0 || index >= ListItemCount)
-        return nullptr;
+QAction* TMainForm::ListItem(int index) const {
+    if (index < 0 || index >= ListItemCount) return nullptr;
     return Item("List" + std::to_string(index + 1) + "MI");
 }
 
-void TMainForm::CreateToolBar()
-{
+void TMainForm::CreateToolBar() {
     Bar = new TFlatToolBar(this);
     Bar->setObjectName(QStringLiteral("Bar"));
     buttons_.Build(*Bar);
     addToolBar(Qt::TopToolBarArea, Bar);
 }
 
-void TMainForm::CreatePanes()
-{
+void TMainForm::CreatePanes() {
     Panel1 = new TFramePanel(modes_, this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     setCentralWidget(Panel1);
@@ -164,8 +152,7 @@ void TMainForm::CreatePanes()
     Panel1->SetPanes(Panel2, Splitter1, IEPanel);
 }
 
-void TMainForm::CreateEditor()
-{
+void TMainForm::CreateEditor() {
     zt::TztSyntaxMemo& editor = *editor_;
     tagStyle_ = ConfigureEditor(editor);
     editorView_ = new TztMemoWidget(editor, TabControl);
@@ -192,28 +179,24 @@ void TMainForm::CreateEditor()
     };
     // A click is a left button released over the control.
     editor.OnMouseUp = [this](zt::TztCustomMemo&, zt::TMouseButton button, zt::TShiftState, int, int) {
-        if (button == zt::TMouseButton::mbLeft)
-            EditorClick();
+        if (button == zt::TMouseButton::mbLeft) EditorClick();
     };
 }
 
-void TMainForm::ConnectCommands()
-{
+void TMainForm::ConnectCommands() {
     const std::pair<std::string_view, void (TMainForm::*)(QObject*)> own[] = {
-        {"Win1BtnClick", &TMainForm::Win1BtnClick}, {"Win2BtnClick", &TMainForm::Win2BtnClick},
-        {"CutBtnClick", &TMainForm::CutBtnClick},   {"CopyBtnClick", &TMainForm::CopyBtnClick},
+        {"Win1BtnClick", &TMainForm::Win1BtnClick},   {"Win2BtnClick", &TMainForm::Win2BtnClick},
+        {"CutBtnClick", &TMainForm::CutBtnClick},     {"CopyBtnClick", &TMainForm::CopyBtnClick},
         {"PasteBtnClick", &TMainForm::PasteBtnClick}, {"UndoBtnClick", &TMainForm::UndoBtnClick},
-        {"RedoBtnClick", &TMainForm::RedoBtnClick}, {"FontMIClick", &TMainForm::FontMIClick},
+        {"RedoBtnClick", &TMainForm::RedoBtnClick},   {"FontMIClick", &TMainForm::FontMIClick},
         {"ExitMIClick", &TMainForm::ExitMIClick},
     };
     for (const auto& [name, method] : own)
         ConnectHandler(name, [this, method](QObject* sender) { (this->*method)(sender); });
-    for (const authoring::TToolButton& button : authoring::ToolButtons())
-        ConnectAction(buttons_.Action(button.Name));
+    for (const authoring::TToolButton& button : authoring::ToolButtons()) ConnectAction(buttons_.Action(button.Name));
 }
 
-void TMainForm::ConnectAction(QAction* action)
-{
+void TMainForm::ConnectAction(QAction* action) {
     const std::string handler = action->property(kHandlerProperty).toString().toStdString();
     connect(action, &QAction::triggered, this, [this, action, handler] {
         RunHandler(handler, action);
@@ -222,103 +205,70 @@ void TMainForm::ConnectAction(QAction* action)
     });
 }
 
-TWebView* TMainForm::IE()
-{
-    return IEPanel->WebView();
-}
+TWebView* TMainForm::IE() { return IEPanel->WebView(); }
 
-bool TMainForm::HasWebView() const noexcept
-{
-    return IEPanel->ExistingWebView() != nullptr;
-}
+bool TMainForm::HasWebView() const noexcept { return IEPanel->ExistingWebView() != nullptr; }
 
-QAction* TMainForm::Item(std::string_view name) const
-{
-    if (QAction* action = menus_.Action(name))
-        return action;
+QAction* TMainForm::Item(std::string_view name) const {
+    if (QAction* action = menus_.Action(name)) return action;
     return buttons_.Action(name);
 }
 
-QMenu* TMainForm::Submenu(std::string_view name) const
-{
-    return menus_.Submenu(name);
-}
+QMenu* TMainForm::Submenu(std::string_view name) const { return menus_.Submenu(name); }
 
-const authoring::TMenuItem* TMainForm::MenuItemOf(const QObject* sender) const
-{
-    return menus_.ItemOf(sender);
-}
+const authoring::TMenuItem* TMainForm::MenuItemOf(const QObject* sender) const { return menus_.ItemOf(sender); }
 
-QAction* TMainForm::MadeItem(std::string_view name) const
-{
-    if (QAction* action = menus_.MadeAction(name))
-        return action;
+QAction* TMainForm::MadeItem(std::string_view name) const {
+    if (QAction* action = menus_.MadeAction(name)) return action;
     return buttons_.Action(name);
 }
 
-void TMainForm::SetEnabled(std::string_view name, bool enabled)
-{
+void TMainForm::SetEnabled(std::string_view name, bool enabled) {
     menuStates_.SetEnabled(name, enabled);
-    if (QAction* action = MadeItem(name))
-        action->setEnabled(enabled);
+    if (QAction* action = MadeItem(name)) action->setEnabled(enabled);
 }
 
-void TMainForm::SetVisible(std::string_view name, bool visible)
-{
+void TMainForm::SetVisible(std::string_view name, bool visible) {
     menuStates_.SetVisible(name, visible);
     if (QAction* action = MadeItem(name)) {
         action->setVisible(visible);
         // Showing an action enables it again in Qt; the item keeps its own state.
-        if (const authoring::TMenuItem* item = menus_.ItemOf(action))
-            action->setEnabled(menuStates_.IsEnabled(*item));
+        if (const authoring::TMenuItem* item = menus_.ItemOf(action)) action->setEnabled(menuStates_.IsEnabled(*item));
     }
 }
 
-bool TMainForm::IsEnabled(std::string_view name) const
-{
-    if (const authoring::TMenuItem* item = authoring::FindMenuItem(name))
-        return menuStates_.IsEnabled(*item);
+bool TMainForm::IsEnabled(std::string_view name) const {
+    if (const authoring::TMenuItem* item = authoring::FindMenuItem(name)) return menuStates_.IsEnabled(*item);
     const QAction* button = buttons_.Action(name);
     return button != nullptr && button->isEnabled();
 }
 
-void TMainForm::SetCaption(std::string_view name, const QString& caption)
-{
+void TMainForm::SetCaption(std::string_view name, const QString& caption) {
     captions_.insert_or_assign(std::string(name), caption);
-    if (QAction* action = MadeItem(name))
-        action->setText(caption);
+    if (QAction* action = MadeItem(name)) action->setText(caption);
 }
 
-QString TMainForm::Caption(std::string_view name) const
-{
-    if (const auto caption = captions_.find(name); caption != captions_.end())
-        return caption->second;
-    if (const authoring::TMenuItem* item = authoring::FindMenuItem(name))
-        return MenuItemText(*item);
+QString TMainForm::Caption(std::string_view name) const {
+    if (const auto caption = captions_.find(name); caption != captions_.end()) return caption->second;
+    if (const authoring::TMenuItem* item = authoring::FindMenuItem(name)) return MenuItemText(*item);
     return {};
 }
 
-void TMainForm::SetEnabledAll(std::initializer_list<std::string_view> names, bool enabled)
-{
-    for (const std::string_view name : names)
-        SetEnabled(name, enabled);
+void TMainForm::SetEnabledAll(std::initializer_list<std::string_view> names, bool enabled) {
+    for (const std::string_view name : names) SetEnabled(name, enabled);
 }
 
-void TMainForm::ConnectHandler(std::string_view name, TCommandHandlers::THandler handler)
-{
+void TMainForm::ConnectHandler(std::string_view name, TCommandHandlers::THandler handler) {
     handlers_.Connect(name, std::move(handler));
 }
 
-bool TMainForm::RunHandler(std::string_view name, QObject* sender)
-{
-    if (!handlers_.IsConnected(name))
-        return false;
+bool TMainForm::RunHandler(std::string_view name, QObject* sender) {
+    if (!handlers_.IsConnected(name)) return false;
     Guarded([&] { handlers_.Run(name, sender); });
     return true;
 }
 
-void TMainForm::Guarded(const std::function<void()>& action)
-{
+void TMainForm::Guarded(const std::function<void()>& action) {
     // No exception may cross Qt's event loop.
     try {
         action();
@@ -328,13 +278,9 @@ void TMainForm::Guarded(const std::function<void()>& action)
     }
 }
 
-void TMainForm::ShowError(const std::string& message)
-{
-    dialogs_.ShowError(this, QString::fromStdString(message));
-}
+void TMainForm::ShowError(const std::string& message) { dialogs_.ShowError(this, QString::fromStdString(message)); }
 
-bool TMainForm::event(QEvent* event)
-{
+bool TMainForm::event(QEvent* event) {
     if (event->type() == QEvent::Paint && !painted_) {
         painted_ = true;
         // The menus' items are made once the window is on the screen.
@@ -343,8 +289,7 @@ bool TMainForm::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-void TMainForm::showEvent(QShowEvent* event)
-{
+void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!shown_) {
         shown_ = true;
@@ -352,19 +297,16 @@ void TMainForm::showEvent(QShowEvent* event)
     }
 }
 
-void TMainForm::closeEvent(QCloseEvent* event)
-{
+void TMainForm::closeEvent(QCloseEvent* event) {
     if (OnCloseQuery && !OnCloseQuery()) {
         event->ignore();
         return;
     }
-    if (OnClose)
-        OnClose();
+    if (OnClose) OnClose();
     event->accept();
 }
 
-void TMainForm::UpdateCaption()
-{
+void TMainForm::UpdateCaption() {
     // The handlers take the file name and come back through their caption hook.
     if (documents_ != nullptr)
         documents_->UpdateCaption();
@@ -372,8 +314,7 @@ void TMainForm::UpdateCaption()
         ShowCaption();
 }
 
-void TMainForm::ShowCaption()
-{
+void TMainForm::ShowCaption() {
     const bool utf16 = documents_ != nullptr && documents_->IsUtf16();
     QString caption = QString::fromStdString(CaptionText(PageFileName(), IsUtf8(), utf16));
     // "[*]" is the toolkit's modified placeholder; doubled it shows as written.
@@ -381,14 +322,10 @@ void TMainForm::ShowCaption()
     setWindowTitle(caption);
 }
 
-std::string TMainForm::PageFileName() const
-{
+std::string TMainForm::PageFileName() const {
     return documents_ != nullptr ? documents_->PageFileName() : std::string();
 }
 
-bool TMainForm::IsUtf8() const noexcept
-{
-    return documents_ != nullptr && documents_->IsUtf8();
-}
+bool TMainForm::IsUtf8() const noexcept { return documents_ != nullptr && documents_->IsUtf8(); }
 
-} // namespace tovu
+}  // namespace tovu

@@ -30,7 +30,7 @@ class TztMemoWidget;
 namespace zt {
 class TztDocumentHandlers;
 class TztSyntaxMemo;
-}
+}  // namespace zt
 
 namespace tovu {
 
@@ -221,4 +221,4 @@ private:
     bool painted_ = false;
 };
 
-} // namespace tovu
+}  // namespace tovu

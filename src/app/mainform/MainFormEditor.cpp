@@ -14,34 +14,25 @@
 
 namespace tovu {
 
-void TMainForm::EditorChange()
-{
-    if (Loading || (DocumentLoading && DocumentLoading()))
-        return;
-    if (OnDocumentModified)
-        OnDocumentModified();
+void TMainForm::EditorChange() {
+    if (Loading || (DocumentLoading && DocumentLoading())) return;
+    if (OnDocumentModified) OnDocumentModified();
     isChangedLbl->setText(ToQString(kModifiedMark));
 }
 
-void TMainForm::EditorMoveCursor()
-{
+void TMainForm::EditorMoveCursor() {
     strPosLbl->setText(QString::fromStdString(CaretPositionText(Editor().CaretLine(), Editor().CaretCol())));
 }
 
-void TMainForm::EditorSelectionChange()
-{
+void TMainForm::EditorSelectionChange() {
     SetEnabledAll({"CutMI", "CutPMI", "CutBtn", "CopyMI", "CopyPMI", "CopyBtn"}, SelectionHasText(Editor()));
 }
 
-void TMainForm::EditorUndoChange(bool canUndo, bool canRedo)
-{
+void TMainForm::EditorUndoChange(bool canUndo, bool canRedo) {
     SetEnabledAll({"UndoBtn", "UndoMI", "UndoPMI"}, canUndo);
     SetEnabledAll({"RedoBtn", "RedoMI"}, canRedo);
 }
 
-void TMainForm::EditorClick()
-{
-    editorView_->setFocus();
-}
+void TMainForm::EditorClick() { editorView_->setFocus(); }
 
-} // namespace tovu
+}  // namespace tovu

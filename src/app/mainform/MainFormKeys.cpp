@@ -14,55 +14,41 @@
 
 namespace tovu {
 
-bool TMainForm::EditorHasFocus() const
-{
-    return QApplication::focusWidget() == editorView_;
-}
+bool TMainForm::EditorHasFocus() const { return QApplication::focusWidget() == editorView_; }
 
-bool TMainForm::WebViewHasFocus() const
-{
+bool TMainForm::WebViewHasFocus() const {
     TWebView* web = IEPanel->ExistingWebView();
     const QWidget* focus = QApplication::focusWidget();
-    if (web == nullptr || focus == nullptr)
-        return false;
+    if (web == nullptr || focus == nullptr) return false;
     const QWidget* view = web->Widget();
     return focus == view || view->isAncestorOf(focus);
 }
 
-bool TMainForm::PageKeepsKey(authoring::TShortcut key) const
-{
+bool TMainForm::PageKeepsKey(authoring::TShortcut key) const {
     // Until a page is there, the browser has nothing to do with a key.
     return IsPageKey(key) && WebViewHasFocus() && IEPanel->ExistingWebView()->HasDocument();
 }
 
-bool TMainForm::CarriesKey(authoring::TShortcut key) const
-{
-    if (key.IsEmpty() || PageKeepsKey(key))
-        return false;
+bool TMainForm::CarriesKey(authoring::TShortcut key) const {
+    if (key.IsEmpty() || PageKeepsKey(key)) return false;
     return authoring::DispatchShortcut(key, EditorHasFocus(), menuStates_).Consumed();
 }
 
-bool TMainForm::KeyPressed(authoring::TShortcut key)
-{
-    if (key.IsEmpty() || PageKeepsKey(key))
-        return false;
+bool TMainForm::KeyPressed(authoring::TShortcut key) {
+    if (key.IsEmpty() || PageKeepsKey(key)) return false;
     const authoring::TShortcutMatch match = authoring::DispatchShortcut(key, EditorHasFocus(), menuStates_);
     if (match.Consumed()) {
         // A disabled item swallows its key all the same.
-        if (match.Fired != nullptr)
-            RunHandler(match.Fired->Handler, Item(match.Fired->Name));
+        if (match.Fired != nullptr) RunHandler(match.Fired->Handler, Item(match.Fired->Name));
         return true;
     }
     FormKeyDown(key);
     return false;
 }
 
-void TMainForm::FormKeyDown(authoring::TShortcut key)
-{
-    if (const std::string_view handler = FunctionKeyHandler(key); !handler.empty())
-        RunHandler(handler, this);
-    if (key.Ctrl())
-        Guarded([&] { RunMacros(Settings.ShortcutList, key, Editor(), editorView_->Replacement()); });
+void TMainForm::FormKeyDown(authoring::TShortcut key) {
+    if (const std::string_view handler = FunctionKeyHandler(key); !handler.empty()) RunHandler(handler, this);
+    if (key.Ctrl()) Guarded([&] { RunMacros(Settings.ShortcutList, key, Editor(), editorView_->Replacement()); });
 }
 
-} // namespace tovu
+}  // namespace tovu

@@ -66,4 +66,4 @@ private:
     mutable std::map<const QObject*, const authoring::TMenuItem*> items_;
 };
 
-} // namespace tovu
+}  // namespace tovu

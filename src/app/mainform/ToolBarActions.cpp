@@ -20,10 +20,9 @@ constexpr std::string_view kCloseButton = "CloseBtn";
 constexpr int kIconSize = 24;
 constexpr int kSmallIconSize = 14;
 
-} // namespace
+}  // namespace
 
-void TToolBarActions::Build(QToolBar& bar)
-{
+void TToolBarActions::Build(QToolBar& bar) {
     bar.setFixedHeight(kToolBarHeight);
     bar.setIconSize(QSize(kIconSize, kIconSize));
     bar.setMovable(false);
@@ -64,10 +63,9 @@ void TToolBarActions::Build(QToolBar& bar)
     }
 }
 
-QAction* TToolBarActions::Action(std::string_view name) const
-{
+QAction* TToolBarActions::Action(std::string_view name) const {
     const auto it = actions_.find(name);
     return it == actions_.end() ? nullptr : it->second;
 }
 
-} // namespace tovu
+}  // namespace tovu

@@ -26,4 +26,4 @@ private:
     std::map<std::string, QAction*, std::less<>> actions_;
 };
 
-} // namespace tovu
+}  // namespace tovu

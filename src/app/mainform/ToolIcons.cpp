@@ -7,7 +7,6 @@
 #include <QPixmap>
 #include <QPixmapCache>
 
-
 namespace tovu {
 
 namespace {
@@ -24,14 +23,12 @@ const QColor kGreen(40, 140, 60);
 const QColor kYellow(240, 200, 60);
 const QColor kRed(200, 40, 40);
 
-void Pen(QPainter& p, const QColor& color, qreal width = 1.5)
-{
+void Pen(QPainter& p, const QColor& color, qreal width = 1.5) {
     p.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 // A sheet of paper with a folded corner.
-void Sheet(QPainter& p, qreal x, qreal y, qreal w, qreal h)
-{
+void Sheet(QPainter& p, qreal x, qreal y, qreal w, qreal h) {
     QPainterPath path;
     path.moveTo(x, y);
     path.lineTo(x + w - 5, y);
@@ -45,15 +42,12 @@ void Sheet(QPainter& p, qreal x, qreal y, qreal w, qreal h)
     p.drawPolyline(QPolygonF({QPointF(x + w - 5, y), QPointF(x + w - 5, y + 5), QPointF(x + w, y + 5)}));
 }
 
-void TextLines(QPainter& p, qreal x, qreal y, qreal w, int count)
-{
+void TextLines(QPainter& p, qreal x, qreal y, qreal w, int count) {
     Pen(p, kBlue, 1.2);
-    for (int i = 0; i < count; ++i)
-        p.drawLine(QPointF(x, y + i * 3), QPointF(x + w, y + i * 3));
+    for (int i = 0; i < count; ++i) p.drawLine(QPointF(x, y + i * 3), QPointF(x + w, y + i * 3));
 }
 
-void Floppy(QPainter& p)
-{
+void Floppy(QPainter& p) {
     Pen(p, kInk, 1.2);
     p.setBrush(kBlue);
     p.drawRoundedRect(QRectF(3.5, 3.5, 17, 17), 1.5, 1.5);
@@ -64,8 +58,7 @@ void Floppy(QPainter& p)
 }
 
 // A curved arrow; mirror turns the undo arrow into the redo one.
-void TurnArrow(QPainter& p, bool mirror)
-{
+void TurnArrow(QPainter& p, bool mirror) {
     if (mirror) {
         p.translate(24, 0);
         p.scale(-1, 1);
@@ -83,21 +76,19 @@ void TurnArrow(QPainter& p, bool mirror)
 }
 
 // A straight arrow pointing left; mirror points it right.
-void StraightArrow(QPainter& p, bool mirror)
-{
+void StraightArrow(QPainter& p, bool mirror) {
     if (mirror) {
         p.translate(24, 0);
         p.scale(-1, 1);
     }
     Pen(p, kGreen, 1.2);
     p.setBrush(kGreen);
-    p.drawPolygon(QPolygonF({QPointF(3, 12), QPointF(11, 4.5), QPointF(11, 9), QPointF(20.5, 9),
-                             QPointF(20.5, 15), QPointF(11, 15), QPointF(11, 19.5)}));
+    p.drawPolygon(QPolygonF({QPointF(3, 12), QPointF(11, 4.5), QPointF(11, 9), QPointF(20.5, 9), QPointF(20.5, 15),
+                             QPointF(11, 15), QPointF(11, 19.5)}));
 }
 
 // A window with its title bar; the panes are drawn inside the client part.
-void WindowFrame(QPainter& p)
-{
+void WindowFrame(QPainter& p) {
     Pen(p, kInk, 1.2);
     p.setBrush(kPaper);
     p.drawRect(QRectF(2.5, 4.5, 19, 15));
@@ -105,16 +96,14 @@ void WindowFrame(QPainter& p)
     p.drawRect(QRectF(2.5, 4.5, 19, 3));
 }
 
-void DrawNew(QPainter& p)
-{
+void DrawNew(QPainter& p) {
     Sheet(p, 5.5, 2.5, 13, 19);
     Pen(p, kYellow, 2);
     p.drawLine(QPointF(17, 15), QPointF(21, 19));
     p.drawLine(QPointF(21, 15), QPointF(17, 19));
 }
 
-void DrawOpen(QPainter& p)
-{
+void DrawOpen(QPainter& p) {
     Pen(p, kInk, 1.2);
     p.setBrush(QColor(230, 180, 70));
     p.drawPolygon(QPolygonF({QPointF(2.5, 6.5), QPointF(9, 6.5), QPointF(11, 8.5), QPointF(19.5, 8.5),
@@ -123,20 +112,15 @@ void DrawOpen(QPainter& p)
     p.drawPolygon(QPolygonF({QPointF(2.5, 19.5), QPointF(6, 11.5), QPointF(22.5, 11.5), QPointF(19.5, 19.5)}));
 }
 
-void DrawSave(QPainter& p)
-{
-    Floppy(p);
-}
+void DrawSave(QPainter& p) { Floppy(p); }
 
-void DrawSaveAs(QPainter& p)
-{
+void DrawSaveAs(QPainter& p) {
     Floppy(p);
     Pen(p, kRed, 2.5);
     p.drawLine(QPointF(13, 21), QPointF(21.5, 12.5));
 }
 
-void DrawCut(QPainter& p)
-{
+void DrawCut(QPainter& p) {
     Pen(p, kInk, 1.6);
     p.drawLine(QPointF(7, 3), QPointF(14.5, 15));
     p.drawLine(QPointF(17, 3), QPointF(9.5, 15));
@@ -146,16 +130,14 @@ void DrawCut(QPainter& p)
     p.drawEllipse(QPointF(16.5, 18), 3.2, 3.2);
 }
 
-void DrawCopy(QPainter& p)
-{
+void DrawCopy(QPainter& p) {
     Sheet(p, 3.5, 2.5, 11, 14);
     TextLines(p, 5.5, 8, 6, 3);
     Sheet(p, 9.5, 7.5, 11, 14);
     TextLines(p, 11.5, 13, 6, 3);
 }
 
-void DrawPaste(QPainter& p)
-{
+void DrawPaste(QPainter& p) {
     Pen(p, kInk, 1.2);
     p.setBrush(QColor(190, 130, 60));
     p.drawRoundedRect(QRectF(3.5, 4.5, 14, 17), 1.5, 1.5);
@@ -165,18 +147,11 @@ void DrawPaste(QPainter& p)
     TextLines(p, 12.5, 14.5, 5, 2);
 }
 
-void DrawUndo(QPainter& p)
-{
-    TurnArrow(p, false);
-}
+void DrawUndo(QPainter& p) { TurnArrow(p, false); }
 
-void DrawRedo(QPainter& p)
-{
-    TurnArrow(p, true);
-}
+void DrawRedo(QPainter& p) { TurnArrow(p, true); }
 
-void DrawTwoWindows(QPainter& p)
-{
+void DrawTwoWindows(QPainter& p) {
     WindowFrame(p);
     Pen(p, kInk, 1.2);
     p.drawLine(QPointF(12, 7.5), QPointF(12, 19.5));
@@ -186,14 +161,12 @@ void DrawTwoWindows(QPainter& p)
     p.drawRect(QRectF(13.5, 9, 6.5, 9));
 }
 
-void DrawOneWindow(QPainter& p)
-{
+void DrawOneWindow(QPainter& p) {
     WindowFrame(p);
     TextLines(p, 5, 10.5, 14, 3);
 }
 
-void DrawColor(QPainter& p)
-{
+void DrawColor(QPainter& p) {
     Pen(p, kInk, 1);
     const QColor colors[] = {kRed, kGreen, kBlue, kYellow};
     for (int i = 0; i < 4; ++i) {
@@ -205,8 +178,7 @@ void DrawColor(QPainter& p)
     p.drawEllipse(QPointF(19, 19), 3.5, 3.5);
 }
 
-void DrawImage(QPainter& p)
-{
+void DrawImage(QPainter& p) {
     Pen(p, kInk, 1.2);
     p.setBrush(QColor(170, 210, 250));
     p.drawRect(QRectF(2.5, 4.5, 19, 15));
@@ -214,12 +186,10 @@ void DrawImage(QPainter& p)
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(16.5, 9), 2.5, 2.5);
     p.setBrush(kGreen);
-    p.drawPolygon(QPolygonF({QPointF(3, 19), QPointF(9, 10), QPointF(13, 15.5), QPointF(15.5, 13),
-                             QPointF(21, 19)}));
+    p.drawPolygon(QPolygonF({QPointF(3, 19), QPointF(9, 10), QPointF(13, 15.5), QPointF(15.5, 13), QPointF(21, 19)}));
 }
 
-void DrawAnchor(QPainter& p)
-{
+void DrawAnchor(QPainter& p) {
     // Two chain links.
     p.setBrush(Qt::NoBrush);
     Pen(p, kBlue, 2.2);
@@ -231,8 +201,7 @@ void DrawAnchor(QPainter& p)
     p.restore();
 }
 
-void DrawFindFile(QPainter& p)
-{
+void DrawFindFile(QPainter& p) {
     Sheet(p, 3.5, 2.5, 12, 16);
     TextLines(p, 5.5, 8, 6, 3);
     p.setBrush(QColor(220, 235, 250));
@@ -242,8 +211,7 @@ void DrawFindFile(QPainter& p)
     p.drawLine(QPointF(18, 18), QPointF(21.5, 21.5));
 }
 
-void DrawGo(QPainter& p)
-{
+void DrawGo(QPainter& p) {
     // A globe: the browser shows the page.
     Pen(p, kBlue, 1.4);
     p.setBrush(QColor(200, 225, 250));
@@ -255,18 +223,11 @@ void DrawGo(QPainter& p)
     p.drawLine(QPointF(4.5, 16.5), QPointF(19.5, 16.5));
 }
 
-void DrawBack(QPainter& p)
-{
-    StraightArrow(p, false);
-}
+void DrawBack(QPainter& p) { StraightArrow(p, false); }
 
-void DrawForward(QPainter& p)
-{
-    StraightArrow(p, true);
-}
+void DrawForward(QPainter& p) { StraightArrow(p, true); }
 
-void DrawClose(QPainter& p)
-{
+void DrawClose(QPainter& p) {
     Pen(p, kInk, 2.4);
     p.drawLine(QPointF(6, 6), QPointF(18, 18));
     p.drawLine(QPointF(18, 6), QPointF(6, 18));
@@ -278,52 +239,33 @@ struct TButtonPicture {
 };
 
 constexpr TButtonPicture kPictures[] = {
-    {"NewBtn", DrawNew},
-    {"OpenBtn", DrawOpen},
-    {"SaveBtn", DrawSave},
-    {"CutBtn", DrawCut},
-    {"CopyBtn", DrawCopy},
-    {"PasteBtn", DrawPaste},
-    {"UndoBtn", DrawUndo},
-    {"RedoBtn", DrawRedo},
-    {"Win2Btn", DrawTwoWindows},
-    {"Win1Btn", DrawOneWindow},
-    {"ColorBtn", DrawColor},
-    {"ImgBtn", DrawImage},
-    {"AnchorBtn", DrawAnchor},
-    {"FindFileBtn", DrawFindFile},
-    {"GoBtn", DrawGo},
-    {"BackBtn", DrawBack},
-    {"ForwardBtn", DrawForward},
-    {"SaveAsBtn", DrawSaveAs},
-    {"CloseBtn", DrawClose},
+    {"NewBtn", DrawNew},         {"OpenBtn", DrawOpen},         {"SaveBtn", DrawSave},   {"CutBtn", DrawCut},
+    {"CopyBtn", DrawCopy},       {"PasteBtn", DrawPaste},       {"UndoBtn", DrawUndo},   {"RedoBtn", DrawRedo},
+    {"Win2Btn", DrawTwoWindows}, {"Win1Btn", DrawOneWindow},    {"ColorBtn", DrawColor}, {"ImgBtn", DrawImage},
+    {"AnchorBtn", DrawAnchor},   {"FindFileBtn", DrawFindFile}, {"GoBtn", DrawGo},       {"BackBtn", DrawBack},
+    {"ForwardBtn", DrawForward}, {"SaveAsBtn", DrawSaveAs},     {"CloseBtn", DrawClose},
 };
 
-[[nodiscard]] const TButtonPicture* FindPicture(std::string_view name) noexcept
-{
+[[nodiscard]] const TButtonPicture* FindPicture(std::string_view name) noexcept {
     for (const TButtonPicture& picture : kPictures) {
-        if (picture.Name == name)
-            return &picture;
+        if (picture.Name == name) return &picture;
     }
     return nullptr;
 }
 
-void PaintPicture(QPainter& painter, TDraw draw, const QRect& rect, QIcon::Mode mode)
-{
+void PaintPicture(QPainter& painter, TDraw draw, const QRect& rect, QIcon::Mode mode) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(rect.topLeft());
     painter.scale(rect.width() / 24.0, rect.height() / 24.0);
     // A disabled command fades.
-    if (mode == QIcon::Disabled)
-        painter.setOpacity(0.35);
+    if (mode == QIcon::Disabled) painter.setOpacity(0.35);
     draw(painter);
     painter.restore();
 }
 
 // A picture on a transparent ground, pixel for pixel: an image, so that any thread may draw it.
-[[nodiscard]] QImage RenderPicture(TDraw draw, const QSize& pixels, QIcon::Mode mode)
-{
+[[nodiscard]] QImage RenderPicture(TDraw draw, const QSize& pixels, QIcon::Mode mode) {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -331,8 +273,7 @@ void PaintPicture(QPainter& painter, TDraw draw, const QRect& rect, QIcon::Mode 
     return image;
 }
 
-[[nodiscard]] QString PictureKey(TDraw draw, const QSize& pixels, QIcon::Mode mode)
-{
+[[nodiscard]] QString PictureKey(TDraw draw, const QSize& pixels, QIcon::Mode mode) {
     return QStringLiteral("tovu-icon-%1-%2x%3-%4")
         .arg(reinterpret_cast<quintptr>(draw))
         .arg(pixels.width())
@@ -344,18 +285,15 @@ class TDrawnIconEngine final : public QIconEngine {
 public:
     explicit TDrawnIconEngine(TDraw draw) : draw_(draw) {}
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
-    {
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
         PaintPicture(*painter, draw_, rect, mode);
     }
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return scaledPixmap(size, mode, state, 1.0);
     }
 
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override
-    {
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
         const QSize pixels = size * scale;
         const QString key = PictureKey(draw_, pixels, mode);
         QPixmap result;
@@ -374,14 +312,12 @@ private:
     TDraw draw_;
 };
 
-} // namespace
+}  // namespace
 
-QIcon ToolButtonIcon(std::string_view buttonName)
-{
+QIcon ToolButtonIcon(std::string_view buttonName) {
     const TButtonPicture* picture = FindPicture(buttonName);
-    if (picture == nullptr)
-        return {};
+    if (picture == nullptr) return {};
     return QIcon(new TDrawnIconEngine(picture->Draw));
 }
 
-} // namespace tovu
+}  // namespace tovu

@@ -11,4 +11,4 @@ namespace tovu {
 // so that every machine shows the same set, theme or none; null for a name that is no button.
 [[nodiscard]] QIcon ToolButtonIcon(std::string_view buttonName);
 
-} // namespace tovu
+}  // namespace tovu

@@ -17,10 +17,8 @@ Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace tovu {
 
-void EnsureGlobalShareContext()
-{
-    if (QOpenGLContext::globalShareContext() != nullptr)
-        return;
+void EnsureGlobalShareContext() {
+    if (QOpenGLContext::globalShareContext() != nullptr) return;
     auto* context = new QOpenGLContext(QCoreApplication::instance());
     // Without OpenGL (the offscreen platform) creation fails and the engine paints in software.
     context->create();
@@ -31,8 +29,7 @@ namespace {
 
 constexpr char kModuleName[] = "libtovuWebEngine.so";
 
-[[nodiscard]] TCreateWebView LoadModule()
-{
+[[nodiscard]] TCreateWebView LoadModule() {
     static TCreateWebView create = [] {
         EnsureGlobalShareContext();
         const QString candidates[] = {
@@ -42,8 +39,7 @@ constexpr char kModuleName[] = "libtovuWebEngine.so";
         QStringList errors;
         for (const QString& path : candidates) {
             QLibrary module(path);
-            if (auto entry = reinterpret_cast<TCreateWebView>(module.resolve(kCreateWebViewSymbol)))
-                return entry;
+            if (auto entry = reinterpret_cast<TCreateWebView>(module.resolve(kCreateWebViewSymbol))) return entry;
             errors << module.errorString();
         }
         qWarning("the web view module cannot be loaded: %s", qPrintable(errors.join(QStringLiteral("; "))));
@@ -52,12 +48,11 @@ constexpr char kModuleName[] = "libtovuWebEngine.so";
     return create;
 }
 
-} // namespace
+}  // namespace
 
-TWebView* CreateWebView(QWidget* parent)
-{
+TWebView* CreateWebView(QWidget* parent) {
     const TCreateWebView create = LoadModule();
     return create != nullptr ? create(parent) : nullptr;
 }
 
-} // namespace tovu
+}  // namespace tovu

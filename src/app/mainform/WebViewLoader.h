@@ -16,4 +16,4 @@ class TWebView;
 // late avoids. Run before the module is first loaded; nothing happens when there is one already.
 void EnsureGlobalShareContext();
 
-} // namespace tovu
+}  // namespace tovu

@@ -15,7 +15,9 @@ namespace settings {
 namespace {
 
 // A caption's path: from its fourth character on, at most 999 characters.
-std::string pathOf(std::string_view caption) { return caption.size() > 3 ? Utf8Prefix(caption.substr(3), 999) : std::string(); }
+std::string pathOf(std::string_view caption) {
+    return caption.size() > 3 ? Utf8Prefix(caption.substr(3), 999) : std::string();
+}
 
 std::string captionFor(int n, std::string_view rest) { return "&" + std::to_string(n) + std::string(rest); }
 
@@ -120,7 +122,8 @@ std::vector<std::string> TFileHistory::Merged(const std::vector<std::string>& st
 void TFileHistory::Save(TSettingsRegistry& reg) const {
     const std::vector<std::string> paths = Merged(storedPaths(reg));
     for (std::size_t i = 0; i < paths.size(); ++i)
-        reg.WriteString(std::string(kHistoryValuePrefix) + std::to_string(i + 1), captionFor(static_cast<int>(i) + 1, " " + paths[i]));
+        reg.WriteString(std::string(kHistoryValuePrefix) + std::to_string(i + 1),
+                        captionFor(static_cast<int>(i) + 1, " " + paths[i]));
 }
 
 bool FileExists(const std::string& path) {

@@ -15,7 +15,8 @@ void writeList(TSettingsRegistry& reg, std::string_view key, std::string_view pr
                const std::vector<std::string>& list, int loadedCount) {
     reg.OpenKey(KeyPath(key), true);
     const int n = static_cast<int>(list.size());
-    for (int k = 1; k <= n; ++k) reg.WriteString(std::string(prefix) + std::to_string(k), list[static_cast<std::size_t>(k - 1)]);
+    for (int k = 1; k <= n; ++k)
+        reg.WriteString(std::string(prefix) + std::to_string(k), list[static_cast<std::size_t>(k - 1)]);
     for (int k = n + 1; k <= loadedCount; ++k) {
         try {
             reg.DeleteValue(std::string(prefix) + std::to_string(k));

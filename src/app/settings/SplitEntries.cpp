@@ -51,12 +51,8 @@ TShortcutEntry SplitShortcut(std::string_view entry) {
     return {std::string(first.Head), std::move(first.Tail).value_or(std::string())};
 }
 
-std::string JoinRule(const TRule& rule) {
-    return rule.Mask + '|' + rule.Command + '|' + rule.Description;
-}
+std::string JoinRule(const TRule& rule) { return rule.Mask + '|' + rule.Command + '|' + rule.Description; }
 
-std::string JoinShortcut(const TShortcutEntry& entry) {
-    return entry.Shortcut + '|' + entry.Text;
-}
+std::string JoinShortcut(const TShortcutEntry& entry) { return entry.Shortcut + '|' + entry.Text; }
 
 }  // namespace settings

@@ -69,7 +69,8 @@ std::optional<std::string> ValueNameOfEntry(std::string_view entry) {
             continue;
         }
         const std::string_view code = entry.substr(i, 3);
-        const auto* e = std::find_if(kEscapes.begin(), kEscapes.end(), [code](const auto& pe) { return pe.second == code; });
+        const auto* e =
+            std::find_if(kEscapes.begin(), kEscapes.end(), [code](const auto& pe) { return pe.second == code; });
         if (e == kEscapes.end()) return std::nullopt;
         name.push_back(e->first);
         i += code.size() - 1;

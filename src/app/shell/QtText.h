@@ -7,9 +7,8 @@
 
 namespace tovu {
 
-[[nodiscard]] inline QString ToQString(std::string_view utf8)
-{
+[[nodiscard]] inline QString ToQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-} // namespace tovu
+}  // namespace tovu

@@ -18,35 +18,26 @@ namespace {
 
 // Pages on the disk (and what the engine makes itself) are shown in the view; anything else, a
 // web address or "mailto:", is the business of the system's handler for it.
-[[nodiscard]] bool ShownInView(const QUrl& url)
-{
+[[nodiscard]] bool ShownInView(const QUrl& url) {
     const QString scheme = url.scheme();
     return url.isLocalFile() || scheme == QLatin1String(kPageScheme) || scheme == u"data" || scheme == u"about" ||
            scheme == u"blob";
 }
 
 // A page on the disk is shown under the page scheme, anything else under its own address.
-[[nodiscard]] bool ShownAsPage(const QUrl& url)
-{
-    return url.isLocalFile() && IsPageFile(url.toLocalFile());
-}
+[[nodiscard]] bool ShownAsPage(const QUrl& url) { return url.isLocalFile() && IsPageFile(url.toLocalFile()); }
 
 // Opens a link the view does not show with the system's handler.
-void OpenOutside(const QUrl& url)
-{
-    if (!QDesktopServices::openUrl(url))
-        qWarning("no program opens %s", qPrintable(url.toDisplayString()));
+void OpenOutside(const QUrl& url) {
+    if (!QDesktopServices::openUrl(url)) qWarning("no program opens %s", qPrintable(url.toDisplayString()));
 }
 
 // What the engine says of a page under the page scheme, in the file addresses the user knows:
 // the page's address (the engine's title of a page without one) becomes the file's name.
-[[nodiscard]] QString ShownText(const QString& text, bool title)
-{
-    if (!text.startsWith(QLatin1String(kPageScheme) + u':'))
-        return text;
+[[nodiscard]] QString ShownText(const QString& text, bool title) {
+    if (!text.startsWith(QLatin1String(kPageScheme) + u':')) return text;
     const QUrl file = FileAddress(QUrl(text));
-    if (!title)
-        return file.toDisplayString();
+    if (!title) return file.toDisplayString();
     return QFileInfo(file.toLocalFile()).fileName() + (file.hasFragment() ? u'#' + file.fragment() : QString());
 }
 
@@ -55,10 +46,8 @@ public:
     TEnginePage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {}
 
 protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
-    {
-        if (!isMainFrame)
-            return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+        if (!isMainFrame) return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
         if (type == NavigationTypeLinkClicked && !ShownInView(url)) {
             OpenOutside(url);
             return false;
@@ -67,7 +56,8 @@ protected:
         // page, with its encoding.
         if (ShownAsPage(url) && type != NavigationTypeBackForward && type != NavigationTypeReload) {
             const QUrl page = PageAddress(url);
-            QMetaObject::invokeMethod(this, [this, page] { load(page); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, page] { load(page); }, Qt::QueuedConnection);
             return false;
         }
         return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
@@ -77,9 +67,10 @@ protected:
 class TEngineWebView final : public QWidget, public TWebView {
 public:
     explicit TEngineWebView(QWidget* parent)
-        : QWidget(parent), profile_(new QWebEngineProfile(this)), scheme_(new TPageSchemeHandler(profile_)),
-          view_(new QWebEngineView(this))
-    {
+        : QWidget(parent),
+          profile_(new QWebEngineProfile(this)),
+          scheme_(new TPageSchemeHandler(profile_)),
+          view_(new QWebEngineView(this)) {
         setObjectName(QStringLiteral("IE"));
         profile_->installUrlSchemeHandler(kPageScheme, scheme_);
         scheme_->PageEncoding = [this](const QByteArray& page) {
@@ -92,17 +83,14 @@ public:
         setFocusProxy(view_);
 
         QObject::connect(view_, &QWebEngineView::titleChanged, this, [this](const QString& title) {
-            if (OnTitleChange)
-                OnTitleChange(ShownText(title, true));
+            if (OnTitleChange) OnTitleChange(ShownText(title, true));
         });
         QObject::connect(view_->page(), &QWebEnginePage::linkHovered, this, [this](const QString& url) {
-            if (OnStatusTextChange)
-                OnStatusTextChange(ShownText(url, false));
+            if (OnStatusTextChange) OnStatusTextChange(ShownText(url, false));
         });
         QObject::connect(view_, &QWebEngineView::loadStarted, this, [this] {
             hasDocument_ = true;
-            if (OnBeforeNavigate)
-                OnBeforeNavigate(FileAddress(view_->url()));
+            if (OnBeforeNavigate) OnBeforeNavigate(FileAddress(view_->url()));
         });
         // A link meant for a new window (target="_blank") opens in the one view there is.
         QObject::connect(view_->page(), &QWebEnginePage::newWindowRequested, this,
@@ -114,21 +102,18 @@ public:
                                  OpenOutside(url);
                          });
         QObject::connect(view_, &QWebEngineView::loadFinished, this, [this](bool ok) {
-            if (OnLoadFinished)
-                OnLoadFinished(ok);
+            if (OnLoadFinished) OnLoadFinished(ok);
         });
     }
 
-    ~TEngineWebView() override
-    {
+    ~TEngineWebView() override {
         // The page goes before its profile.
         delete view_;
     }
 
     QWidget* Widget() override { return this; }
 
-    void Navigate(const QUrl& url, const QString& encoding, const QUrl& address) override
-    {
+    void Navigate(const QUrl& url, const QString& encoding, const QUrl& address) override {
         hasDocument_ = true;
         // What the engine shows as text (a style sheet, say) takes it as its guess.
         view_->settings()->setDefaultTextEncoding(encoding);
@@ -147,8 +132,7 @@ public:
 
     bool HasDocument() const override { return hasDocument_; }
     QString Title() const override { return ShownText(view_->title(), true); }
-    void PageText(std::function<void(const QString& text)> done) override
-    {
+    void PageText(std::function<void(const QString& text)> done) override {
         view_->page()->toPlainText(std::move(done));
     }
 
@@ -161,12 +145,11 @@ private:
     bool hasDocument_ = false;
 };
 
-} // namespace
+}  // namespace
 
-} // namespace tovu
+}  // namespace tovu
 
-extern "C" Q_DECL_EXPORT tovu::TWebView* TovuCreateWebView(QWidget* parent)
-{
+extern "C" Q_DECL_EXPORT tovu::TWebView* TovuCreateWebView(QWidget* parent) {
     static const bool registered = [] {
         tovu::RegisterPageScheme();
         return true;

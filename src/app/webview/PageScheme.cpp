@@ -15,10 +15,9 @@ namespace {
 // Where a page must declare its charset, by the HTML rules.
 constexpr qsizetype kCharsetScanBytes = 1024;
 
-} // namespace
+}  // namespace
 
-void RegisterPageScheme()
-{
+void RegisterPageScheme() {
     QWebEngineUrlScheme scheme(kPageScheme);
     // A path and nothing else, like a file address.
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
@@ -29,26 +28,21 @@ void RegisterPageScheme()
     QWebEngineUrlScheme::registerScheme(scheme);
 }
 
-bool IsPageFile(const QString& path)
-{
-    if (path.endsWith(QStringLiteral(".htt"), Qt::CaseInsensitive))
-        return true;
+bool IsPageFile(const QString& path) {
+    if (path.endsWith(QStringLiteral(".htt"), Qt::CaseInsensitive)) return true;
     return QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).inherits(QStringLiteral("text/html"));
 }
 
-bool DeclaresCharset(const QByteArray& page)
-{
+bool DeclaresCharset(const QByteArray& page) {
     const QByteArray head = page.left(kCharsetScanBytes).toLower();
     for (qsizetype meta = head.indexOf("<meta"); meta >= 0; meta = head.indexOf("<meta", meta + 1)) {
         const qsizetype end = head.indexOf('>', meta);
-        if (head.mid(meta, end < 0 ? -1 : end - meta).contains("charset"))
-            return true;
+        if (head.mid(meta, end < 0 ? -1 : end - meta).contains("charset")) return true;
     }
     return false;
 }
 
-QUrl PageAddress(const QUrl& file)
-{
+QUrl PageAddress(const QUrl& file) {
     QUrl address;
     address.setScheme(QString::fromLatin1(kPageScheme));
     address.setPath(file.path(QUrl::FullyDecoded), QUrl::DecodedMode);
@@ -57,18 +51,15 @@ QUrl PageAddress(const QUrl& file)
     return address;
 }
 
-QUrl FileAddress(const QUrl& address)
-{
-    if (address.scheme() != QLatin1String(kPageScheme))
-        return address;
+QUrl FileAddress(const QUrl& address) {
+    if (address.scheme() != QLatin1String(kPageScheme)) return address;
     QUrl file = QUrl::fromLocalFile(address.path(QUrl::FullyDecoded));
     file.setQuery(address.query(QUrl::FullyEncoded), QUrl::StrictMode);
     file.setFragment(address.fragment(QUrl::FullyEncoded), QUrl::StrictMode);
     return file;
 }
 
-void TPageSchemeHandler::Show(const QString& file, const QString& encoding, const QString& address)
-{
+void TPageSchemeHandler::Show(const QString& file, const QString& encoding, const QString& address) {
     encodings_.insert(file, encoding);
     if (address != file)
         standIns_.insert(address, file);
@@ -76,15 +67,12 @@ void TPageSchemeHandler::Show(const QString& file, const QString& encoding, cons
         standIns_.remove(file);
 }
 
-QString TPageSchemeHandler::EncodingOf(const QString& file, const QByteArray& page) const
-{
-    if (const auto shown = encodings_.constFind(file); shown != encodings_.cend())
-        return *shown;
+QString TPageSchemeHandler::EncodingOf(const QString& file, const QByteArray& page) const {
+    if (const auto shown = encodings_.constFind(file); shown != encodings_.cend()) return *shown;
     return PageEncoding ? PageEncoding(page) : QString();
 }
 
-void TPageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
-{
+void TPageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
     const QString address = job->requestUrl().path(QUrl::FullyDecoded);
     const QString file = standIns_.value(address, address);
     if (!IsPageFile(file) || QFileInfo(file).isDir()) {
@@ -109,4 +97,4 @@ void TPageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
     job->reply(type, page);
 }
 
-} // namespace tovu
+}  // namespace tovu

@@ -53,4 +53,4 @@ private:
     QHash<QString, QString> standIns_;
 };
 
-} // namespace tovu
+}  // namespace tovu

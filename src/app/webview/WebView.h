@@ -46,4 +46,4 @@ public:
 using TCreateWebView = TWebView* (*)(QWidget* parent);
 inline constexpr char kCreateWebViewSymbol[] = "TovuCreateWebView";
 
-} // namespace tovu
+}  // namespace tovu

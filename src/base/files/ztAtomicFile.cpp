@@ -160,9 +160,11 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes, int* e
     if (exists && !MayWriteFile(target)) return fail(errorCode, EACCES);
 
     // Several names on one file: a rename would leave the others on the old text.
-    TOutcome outcome = exists && old.st_nlink > 1 ? TOutcome::InPlace
-                                                  : replaceByRename(writer, target, exists ? &old : nullptr, bytes, err);
-    if (outcome == TOutcome::InPlace) outcome = replaceInPlace(writer, target, bytes, err) ? TOutcome::Done : TOutcome::Failed;
+    TOutcome outcome = exists && old.st_nlink > 1
+                           ? TOutcome::InPlace
+                           : replaceByRename(writer, target, exists ? &old : nullptr, bytes, err);
+    if (outcome == TOutcome::InPlace)
+        outcome = replaceInPlace(writer, target, bytes, err) ? TOutcome::Done : TOutcome::Failed;
     return outcome == TOutcome::Done || fail(errorCode, err ? err : EIO);
 }
 

@@ -4,13 +4,13 @@
 namespace utf8 {
 
 std::string Cp1251ToLower(std::string_view text) {
-  std::string out(text);
-  Cp1251ToLowerInPlace(out);
-  return out;
+    std::string out(text);
+    Cp1251ToLowerInPlace(out);
+    return out;
 }
 
 void Cp1251ToLowerInPlace(std::string& text) noexcept {
-  for (char& c : text) c = Cp1251ToLower(c);
+    for (char& c : text) c = Cp1251ToLower(c);
 }
 
 }  // namespace utf8

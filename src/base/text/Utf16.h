@@ -8,9 +8,9 @@ namespace utf8 {
 
 // The byte order of a UTF-16 file, as its byte-order mark gives it.
 enum class Utf16Order {
-  None,          // no mark: not a UTF-16 file
-  LittleEndian,  // FF FE, as Windows Notepad writes "Unicode"
-  BigEndian,     // FE FF
+    None,          // no mark: not a UTF-16 file
+    LittleEndian,  // FF FE, as Windows Notepad writes "Unicode"
+    BigEndian,     // FE FF
 };
 
 // The order the file's first two bytes announce. FF FE 00 00 is UTF-32's mark and no UTF-16.

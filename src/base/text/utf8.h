@@ -18,9 +18,9 @@ namespace utf8 {
 
 // The answers of ClassifyUtf8; the values are 0, 1 and 2.
 enum Utf8Class : int {
-  kPlainAscii = 0,     // every byte below 0x80, also for no bytes at all
-  kWellFormedUtf8 = 1, // well-formed UTF-8 with at least one multi-byte sequence
-  kNotUtf8 = 2,        // anything else
+    kPlainAscii = 0,      // every byte below 0x80, also for no bytes at all
+    kWellFormedUtf8 = 1,  // well-formed UTF-8 with at least one multi-byte sequence
+    kNotUtf8 = 2,         // anything else
 };
 
 // The classifier's walk over the byte ranges below. Note that it accepts encoded surrogates
@@ -53,8 +53,7 @@ enum Utf8Class : int {
 // code point), a lone surrogate is replaced as U+FFFD. A byte-order mark U+FEFF at the very start
 // is the encoding's signature, not text: it is dropped and not counted. U+FEFF elsewhere is
 // replaced like any other missing character.
-[[nodiscard]] std::string WideToCodePage(std::u16string_view text,
-                                         Replacement mode = Replacement::QuestionMark,
+[[nodiscard]] std::string WideToCodePage(std::u16string_view text, Replacement mode = Replacement::QuestionMark,
                                          std::size_t* replaced = nullptr);
 
 // Code-page text to UTF-16: one code unit per byte, never fails (0x98 gives U+0098).
@@ -71,8 +70,7 @@ enum Utf8Class : int {
 //
 // Opening a document: std::size_t lost = 0;
 //   text = Utf8ToCodePage(bytes, ReplacementForFile(path), &lost);  // lost > 0: tell the user
-[[nodiscard]] std::string Utf8ToCodePage(std::string_view bytes,
-                                         Replacement mode = Replacement::QuestionMark,
+[[nodiscard]] std::string Utf8ToCodePage(std::string_view bytes, Replacement mode = Replacement::QuestionMark,
                                          std::size_t* replaced = nullptr);
 
 // Code-page text to UTF-8: the same as WideToUtf8(CodePageToWide(text)). Every byte has a

@@ -51,9 +51,8 @@ bool readText(const std::string& path, std::string& bytes, bool& cut, TFileStamp
     cut = false;
     char head[4];
     const ssize_t headSize = ::pread(fd, head, sizeof head, 0);
-    const bool whole =
-        headSize > 0 && utf8::Utf16OrderOf(std::string_view(head, static_cast<std::size_t>(headSize))) !=
-                            utf8::Utf16Order::None;
+    const bool whole = headSize > 0 && utf8::Utf16OrderOf(std::string_view(head, static_cast<std::size_t>(headSize))) !=
+                                           utf8::Utf16Order::None;
     char chunk[65536];
     for (;;) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);

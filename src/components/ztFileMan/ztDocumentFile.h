@@ -9,9 +9,9 @@
 
 #include "Replacement.h"
 #include "Utf16.h"
+#include "ztDocumentState.h"
 #include "ztFileStamp.h"
 #include "ztFileWriter.h"
-#include "ztDocumentState.h"
 
 namespace zt {
 

@@ -28,7 +28,7 @@ public:
     // The encoding setting, read each time a document is made: "UTF8" makes it UTF-8, anything
     // else (or no answer) a code-page document.
     std::function<std::string()> NewFileEncoding;
-    bool SilentOpen = false;      // no open error box (remembered files at start)
+    bool SilentOpen = false;  // no open error box (remembered files at start)
     [[nodiscard]] bool Loading() const noexcept { return loading_; }
     [[nodiscard]] bool IsUtf8() const noexcept { return document_.IsUtf8; }
     [[nodiscard]] bool IsUtf16() const noexcept { return document_.Utf16 != utf8::Utf16Order::None; }

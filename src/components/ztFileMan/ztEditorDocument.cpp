@@ -81,7 +81,9 @@ void TztEditorDocument::takeFile(TDocumentText file, int col, int line) {
     editor_.UndoChanged();
 }
 
-void TztEditorDocument::Reload(TDocumentText file) { takeFile(std::move(file), editor_.CaretCol(), editor_.CaretLine()); }
+void TztEditorDocument::Reload(TDocumentText file) {
+    takeFile(std::move(file), editor_.CaretCol(), editor_.CaretLine());
+}
 
 DocumentState TztEditorDocument::Load(TDocumentText file) {
     DocumentState s;
@@ -112,10 +114,8 @@ void TztEditorDocument::DropHistory() noexcept {
 }
 
 bool TztEditorDocument::Save(const std::string& path, int* errorCode) const {
-    return ReplaceFileContents(path,
-                               DocumentBytes(editor_.TextWithoutPadding(), IsUtf8, LineBreak, Utf16, FinalBreak),
-                               errorCode,
-                               Writer ? *Writer : SystemFileWriter());
+    return ReplaceFileContents(path, DocumentBytes(editor_.TextWithoutPadding(), IsUtf8, LineBreak, Utf16, FinalBreak),
+                               errorCode, Writer ? *Writer : SystemFileWriter());
 }
 
 }  // namespace zt

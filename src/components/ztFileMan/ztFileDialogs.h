@@ -18,13 +18,13 @@ using TOpenOptions = unsigned;
 // What a dialog is loaded with before it runs, and what it hands back.
 struct TztFileDialog {
     std::string Title;
-    std::string Filter;       // "description|masks|..."; NameFilters() gives Qt's form
-    int FilterIndex = 1;      // 1-based
+    std::string Filter;   // "description|masks|..."; NameFilters() gives Qt's form
+    int FilterIndex = 1;  // 1-based
     std::string InitialDir;
-    std::string DefaultExt;   // without dot or star ("html"), as QFileDialog::setDefaultSuffix takes it
+    std::string DefaultExt;  // without dot or star ("html"), as QFileDialog::setDefaultSuffix takes it
     int HelpContext = 0;
     TOpenOptions Options = 0;
-    std::string FileName;     // proposed on entry; the chosen file's full path on OK
+    std::string FileName;  // proposed on entry; the chosen file's full path on OK
 };
 
 class TztFileDialogs {

@@ -27,7 +27,8 @@ struct TabRecord {
 class TztFileMan {
 public:
     using TFileManCreateEvent = std::function<void(TztFileMan& sender, std::string& fileName)>;
-    using TFileManOpenEvent = std::function<bool(TztFileMan& sender, const std::string& fileName, DocumentState& state)>;
+    using TFileManOpenEvent =
+        std::function<bool(TztFileMan& sender, const std::string& fileName, DocumentState& state)>;
     using TFileManSaveEvent = std::function<bool(TztFileMan& sender, const std::string& fileName)>;
     using TFileManNotify = std::function<void(TztFileMan& sender, const std::string& fileName)>;
     using TFileManGetFileName = std::function<void(TztFileMan& sender, std::string& fileName)>;

@@ -113,10 +113,8 @@ TQueryAnswer TztFileMan::QuerySave() {
             // A Yes whose save was cancelled or failed must not let the document be dropped:
             // the user asked for the changes to be kept.
             return SaveFile() ? TQueryAnswer::Yes : TQueryAnswer::Cancel;
-        case TMsgAnswer::No:
-            return TQueryAnswer::No;
-        case TMsgAnswer::Cancel:
-            break;
+        case TMsgAnswer::No: return TQueryAnswer::No;
+        case TMsgAnswer::Cancel: break;
     }
     return TQueryAnswer::Cancel;
 }

@@ -14,9 +14,9 @@
 #include "ztGutter.h"
 #include "ztInputTypes.h"
 #include "ztIntScrollBar.h"
-#include "ztMemoHost.h"
 #include "ztLineWatcher.h"
 #include "ztLinesText.h"
+#include "ztMemoHost.h"
 #include "ztMemoLines.h"
 #include "ztMemoStrings.h"
 #include "ztScrollableObject.h"
@@ -35,12 +35,14 @@ public:
     using TUndoChangeEvent = std::function<void(TztCustomMemo& sender, bool canUndo, bool canRedo)>;
     using TGetLineAttrsEvent = std::function<void(TztCustomMemo& sender, int lineNo, std::string& attrs)>;
     using TGutterClickEvent = std::function<void(TztCustomMemo& sender, int lineNo)>;
-    using TGutterDrawEvent = std::function<void(TztCustomMemo& sender, TztCanvas& canvas, int lineNo, const TRect& rct)>;
+    using TGutterDrawEvent =
+        std::function<void(TztCustomMemo& sender, TztCanvas& canvas, int lineNo, const TRect& rct)>;
     // The handler may change the key; TVKey::None suppresses it.
     using TKeyEvent = std::function<void(TztCustomMemo& sender, TVKey& key, TShiftState shift)>;
     // The handler may change the character; 0 suppresses it.
     using TKeyPressEvent = std::function<void(TztCustomMemo& sender, char& ch)>;
-    using TMouseEvent = std::function<void(TztCustomMemo& sender, TMouseButton button, TShiftState shift, int x, int y)>;
+    using TMouseEvent =
+        std::function<void(TztCustomMemo& sender, TMouseButton button, TShiftState shift, int x, int y)>;
     using TMouseMoveEvent = std::function<void(TztCustomMemo& sender, TShiftState shift, int x, int y)>;
 
     // All characters that end a word for word motions.
@@ -361,7 +363,9 @@ private:
     void insertAtCaretRaw(const std::string& s, int caretAdvance);
     void removeAtCaretRaw(std::size_t count);
 
-    void fire(const TNotifyEvent& e) { if (e) e(*this); }
+    void fire(const TNotifyEvent& e) {
+        if (e) e(*this);
+    }
     // After the lines were replaced: caret and selection on lines that exist, events, repaint.
     void afterAssign();
     void record(std::unique_ptr<class TUndo> entry);

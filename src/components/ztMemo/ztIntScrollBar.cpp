@@ -12,9 +12,7 @@ namespace zt {
 namespace {
 
 // An empty part (no thumb, no page areas) contains no point, not even (0, 0).
-bool hits(int x, int y, const TRect& r) noexcept {
-    return !(r == TRect{}) && TztCustomMemo::PointInRect({x, y}, r);
-}
+bool hits(int x, int y, const TRect& r) noexcept { return !(r == TRect{}) && TztCustomMemo::PointInRect({x, y}, r); }
 
 }  // namespace
 
@@ -146,10 +144,22 @@ bool TztIntScrollBar::MouseUp(TMouseButton, TShiftState, int, int) {
     const TRect r = pressedRect();
     state_ = stNone;
     switch (was) {
-        case stFirstButton: owner_.InvalidateRect(r); owner_.ScrollBy(*this, -1); break;
-        case stSecondButton: owner_.InvalidateRect(r); owner_.ScrollBy(*this, +1); break;
-        case stPageBefore: owner_.InvalidateRect(r); owner_.ScrollPages(*this, -1); break;
-        case stPageAfter: owner_.InvalidateRect(r); owner_.ScrollPages(*this, +1); break;
+        case stFirstButton:
+            owner_.InvalidateRect(r);
+            owner_.ScrollBy(*this, -1);
+            break;
+        case stSecondButton:
+            owner_.InvalidateRect(r);
+            owner_.ScrollBy(*this, +1);
+            break;
+        case stPageBefore:
+            owner_.InvalidateRect(r);
+            owner_.ScrollPages(*this, -1);
+            break;
+        case stPageAfter:
+            owner_.InvalidateRect(r);
+            owner_.ScrollPages(*this, +1);
+            break;
         default: break;
     }
     return true;

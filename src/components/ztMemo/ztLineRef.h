@@ -28,7 +28,9 @@ public:
     [[nodiscard]] auto end() const noexcept { return s_.end(); }
     [[nodiscard]] std::size_t find(std::string_view t, std::size_t pos = 0) const noexcept { return s_.find(t, pos); }
     [[nodiscard]] std::size_t find(char c, std::size_t pos = 0) const noexcept { return s_.find(c, pos); }
-    [[nodiscard]] std::size_t rfind(std::string_view t, std::size_t pos = npos) const noexcept { return s_.rfind(t, pos); }
+    [[nodiscard]] std::size_t rfind(std::string_view t, std::size_t pos = npos) const noexcept {
+        return s_.rfind(t, pos);
+    }
     [[nodiscard]] std::size_t find_first_of(std::string_view t, std::size_t pos = 0) const noexcept {
         return s_.find_first_of(t, pos);
     }
@@ -36,7 +38,9 @@ public:
         return s_.find_first_not_of(t, pos);
     }
     // A copy, as std::string's substr gives one.
-    [[nodiscard]] std::string substr(std::size_t pos = 0, std::size_t n = npos) const { return std::string(s_.substr(pos, n)); }
+    [[nodiscard]] std::string substr(std::size_t pos = 0, std::size_t n = npos) const {
+        return std::string(s_.substr(pos, n));
+    }
 
     friend bool operator==(TLineRef a, std::string_view b) noexcept { return a.s_ == b; }
     friend std::ostream& operator<<(std::ostream& out, TLineRef l) { return out << l.s_; }

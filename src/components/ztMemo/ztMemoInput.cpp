@@ -16,7 +16,11 @@ void TztCustomMemo::KeyDown(TVKey key, TShiftState shift) {
     SetCaretVisible(false);
     if (OnKeyDown) OnKeyDown(*this, key, shift);
     switch (key) {
-        case TVKey::PageUp: case TVKey::PageDown: case TVKey::End: case TVKey::Home: case TVKey::Insert:
+        case TVKey::PageUp:
+        case TVKey::PageDown:
+        case TVKey::End:
+        case TVKey::Home:
+        case TVKey::Insert:
         case TVKey::Delete: ExecuteKey(key, shift); break;
         case TVKey::Left: MoveBy(-1, 0, shift); break;
         case TVKey::Up: MoveBy(0, -1, shift); break;

@@ -26,8 +26,9 @@ void TztCustomMemo::Paint(TztCanvas& canvas) {
     if (VertBarShown()) vertBar_.Paint(canvas);
     if (HorzBarShown()) horzBar_.Paint(canvas);
     if (VertBarShown() && HorzBarShown())
-        canvas.FillRect({vertBar_.Left, horzBar_.Top + 1, vertBar_.Left + vertBar_.Width, horzBar_.Top + horzBar_.Height},
-                        clSilver);
+        canvas.FillRect(
+            {vertBar_.Left, horzBar_.Top + 1, vertBar_.Left + vertBar_.Width, horzBar_.Top + horzBar_.Height},
+            clSilver);
 
     canvas.IntersectClipRect(tr);
     if (!measured) {

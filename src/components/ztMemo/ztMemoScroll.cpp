@@ -14,9 +14,7 @@ void TztCustomMemo::ScrollPages(TztIntScrollBar& bar, int count) {
     ScrollBy(bar, count * (vertical ? PageRows() : PageCols()));
 }
 
-int TztCustomMemo::ScrollPosition(const TztIntScrollBar& bar) const {
-    return &bar == &vertBar_ ? TopLine : LeftCol;
-}
+int TztCustomMemo::ScrollPosition(const TztIntScrollBar& bar) const { return &bar == &vertBar_ ? TopLine : LeftCol; }
 
 void TztCustomMemo::scrollView(bool vertical, int delta) {
     TztIntScrollBar& bar = vertical ? vertBar_ : horzBar_;

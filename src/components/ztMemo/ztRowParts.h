@@ -17,7 +17,8 @@ struct TRowParts {
 
 // The line has `length` characters, of which `visible` from leftCol on are shown. A selected line
 // shows no selected cell beyond its last character.
-[[nodiscard]] inline TRowParts SplitRow(int line, int length, int visible, int leftCol, const TTextRange& sel) noexcept {
+[[nodiscard]] inline TRowParts SplitRow(int line, int length, int visible, int leftCol,
+                                        const TTextRange& sel) noexcept {
     int s = 0, e = 0;
     if (line == sel.Start.Line) {
         s = sel.Start.Col - leftCol;

@@ -109,8 +109,7 @@ private:
         fresh.resize(n + grow);
         // Keep the gap where it was so that repeated edits at one place stay cheap.
         std::move_backward(fresh.begin() + static_cast<std::ptrdiff_t>(oldGapStart),
-                           fresh.begin() + static_cast<std::ptrdiff_t>(n),
-                           fresh.end());
+                           fresh.begin() + static_cast<std::ptrdiff_t>(n), fresh.end());
         body_ = std::move(fresh);
         gapStart_ = oldGapStart;
         gapLength_ = grow;

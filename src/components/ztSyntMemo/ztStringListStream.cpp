@@ -23,9 +23,7 @@ void putUint32(std::ostream& out, std::uint32_t v) {
     out.write(b.data(), b.size());
 }
 
-[[noreturn]] void damaged(const std::string& what) {
-    throw EReadError("Invalid stream format: " + what);
-}
+[[noreturn]] void damaged(const std::string& what) { throw EReadError("Invalid stream format: " + what); }
 
 unsigned char getByte(std::istream& in, const char* what) {
     const auto c = in.get();

@@ -58,8 +58,9 @@ bool TztSyntaxMemo::configIsCurrent(const TScanConfig& c) const noexcept {
 }
 
 TztSyntaxMemo::TScanConfig TztSyntaxMemo::currentConfig() const {
-    return {wordList_.ChangeCount(), specialList_.ChangeCount(), bracketList_.ChangeCount(), caseSensitive_,
-            LineComment, MultiCommentLeft, MultiCommentRight};
+    return {
+        wordList_.ChangeCount(), specialList_.ChangeCount(), bracketList_.ChangeCount(), caseSensitive_, LineComment,
+        MultiCommentLeft,        MultiCommentRight};
 }
 
 const TSyntaxScanner& TztSyntaxMemo::scanner() {
@@ -71,8 +72,7 @@ const TSyntaxScanner& TztSyntaxMemo::scanner() {
     return scanner_;
 }
 
-void TztSyntaxMemo::NextToken(const std::string& s, int& pos, std::string& token, int& styleIndex,
-                              TTokenKind& kind) {
+void TztSyntaxMemo::NextToken(const std::string& s, int& pos, std::string& token, int& styleIndex, TTokenKind& kind) {
     if (pos < 1 || static_cast<std::size_t>(pos) > s.size()) {
         pos = -1;
         token.clear();

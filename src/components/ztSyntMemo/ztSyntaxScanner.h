@@ -80,7 +80,8 @@ private:
     [[nodiscard]] TScanToken next(std::string_view s, std::size_t pos, TScanState& state) const noexcept;
     // The steps that come before the plain ones: comment markers, the continued comment or pair,
     // blanks, the line comment and special prefixes.
-    [[nodiscard]] TLead leadingToken(std::string_view s, std::size_t pos, TScanState& state, TScanToken& t) const noexcept;
+    [[nodiscard]] TLead leadingToken(std::string_view s, std::size_t pos, TScanState& state,
+                                     TScanToken& t) const noexcept;
     void keyword(std::string_view s, TScanToken& t) const noexcept;
     // Index into words_ of the first entry equal to the token, -1 when none.
     [[nodiscard]] int findWord(std::string_view token) const noexcept;
@@ -100,7 +101,7 @@ private:
     std::vector<TListEntry> words_;
     std::uint64_t wordLengths_ = 0;  // bit k set: an entry of k characters (bit 63: 63 or more)
     std::vector<TListEntry> specials_;
-    std::array<int, 256> opener_{};   // first usable BracketList entry for an opening character, -1 none
+    std::array<int, 256> opener_{};  // first usable BracketList entry for an opening character, -1 none
     std::vector<int> closer_;        // per BracketList entry: its closing character, -1 when unusable
     std::vector<int> bracketTags_;   // per BracketList entry: its tag
 };

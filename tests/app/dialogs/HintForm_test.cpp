@@ -3,8 +3,8 @@
 #include "HintForm.h"
 
 #include "HelpTexts.h"
-#include "ScriptedDialogHost.h"
 #include "QtWait.h"
+#include "ScriptedDialogHost.h"
 
 #include <QImage>
 #include <QSignalSpy>

@@ -6,8 +6,7 @@
 namespace tovu {
 namespace {
 
-TEST(CommandLine, FirstArgumentFromTheWorkingFolderWithHtmlAdded)
-{
+TEST(CommandLine, FirstArgumentFromTheWorkingFolderWithHtmlAdded) {
     struct TCase {
         std::vector<std::string> Arguments;
         const char* WorkingDir;
@@ -36,15 +35,13 @@ TEST(CommandLine, FirstArgumentFromTheWorkingFolderWithHtmlAdded)
     }
 }
 
-TEST(CommandLine, DotPartsAndDoubledSlashesAreDropped)
-{
+TEST(CommandLine, DotPartsAndDoubledSlashesAreDropped) {
     const std::pair<const char*, const char*> cases[] = {
-        {"/a/./b//c", "/a/b/c"}, {"/", "/"},   {"//", "/"},          {"/./", "/"},
-        {"a/b/", "a/b"},         {"./", "."},  {"a/../b", "a/../b"}, {"/x/.hidden/./f", "/x/.hidden/f"},
+        {"/a/./b//c", "/a/b/c"}, {"/", "/"},  {"//", "/"},          {"/./", "/"},
+        {"a/b/", "a/b"},         {"./", "."}, {"a/../b", "a/../b"}, {"/x/.hidden/./f", "/x/.hidden/f"},
     };
-    for (const auto& [path, clean] : cases)
-        EXPECT_EQ(WithoutDotParts(path), clean) << path;
+    for (const auto& [path, clean] : cases) EXPECT_EQ(WithoutDotParts(path), clean) << path;
 }
 
-} // namespace
-} // namespace tovu
+}  // namespace
+}  // namespace tovu

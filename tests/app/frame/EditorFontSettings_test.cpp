@@ -6,8 +6,7 @@
 namespace tovu {
 namespace {
 
-TEST(EditorFontSettings, EveryFieldSurvivesTheWayThereAndBack)
-{
+TEST(EditorFontSettings, EveryFieldSurvivesTheWayThereAndBack) {
     struct TCase {
         const char* Name;
         int Height;
@@ -39,8 +38,7 @@ TEST(EditorFontSettings, EveryFieldSurvivesTheWayThereAndBack)
     }
 }
 
-TEST(EditorFontSettings, AStoredSizeGivesTheHeightAndUnknownStyleBitsAreDropped)
-{
+TEST(EditorFontSettings, AStoredSizeGivesTheHeightAndUnknownStyleBitsAreDropped) {
     settings::TFontSettings stored;
     stored.SetSize(12);
     stored.Style = 0x1F2;
@@ -49,5 +47,5 @@ TEST(EditorFontSettings, AStoredSizeGivesTheHeightAndUnknownStyleBitsAreDropped)
     EXPECT_EQ(font.Style, zt::fsItalic);
 }
 
-} // namespace
-} // namespace tovu
+}  // namespace
+}  // namespace tovu

@@ -8,8 +8,7 @@
 namespace tovu {
 namespace {
 
-TEST(EditorSetup, OptionsFontAndColoursOverTheControlsDefaults)
-{
+TEST(EditorSetup, OptionsFontAndColoursOverTheControlsDefaults) {
     zt::TztSyntaxMemo editor;
     (void)ConfigureEditor(editor);
     EXPECT_EQ(editor.Font().Name, "Courier New");
@@ -31,8 +30,7 @@ TEST(EditorSetup, OptionsFontAndColoursOverTheControlsDefaults)
     EXPECT_EQ(editor.Lines().Get(0), "");
 }
 
-TEST(EditorSetup, ThreeScannerStylesAndTheTagStyle)
-{
+TEST(EditorSetup, ThreeScannerStylesAndTheTagStyle) {
     zt::TztSyntaxMemo editor;
     const int tag = ConfigureEditor(editor);
     struct TCase {
@@ -57,8 +55,7 @@ TEST(EditorSetup, ThreeScannerStylesAndTheTagStyle)
     EXPECT_EQ(editor.BracketList().Tag(0), tag);
 }
 
-TEST(EditorSetup, TagsAreColouredFromTheOpeningToTheClosingBracket)
-{
+TEST(EditorSetup, TagsAreColouredFromTheOpeningToTheClosingBracket) {
     zt::TztSyntaxMemo editor;
     const int tag = ConfigureEditor(editor);
     editor.SetLines(std::vector<std::string>{"ab <p class=x> cd"});
@@ -71,5 +68,5 @@ TEST(EditorSetup, TagsAreColouredFromTheOpeningToTheClosingBracket)
     }
 }
 
-} // namespace
-} // namespace tovu
+}  // namespace
+}  // namespace tovu

@@ -8,16 +8,15 @@ namespace tovu {
 namespace {
 
 using authoring::TKey;
-using zt::TShiftState;
 using authoring::TShortcut;
+using zt::TShiftState;
 
 constexpr TShiftState kNone = TShiftState::None;
 constexpr TShiftState kShift = TShiftState::Shift;
 constexpr TShiftState kCtrl = TShiftState::Ctrl;
 constexpr TShiftState kAlt = TShiftState::Alt;
 
-TEST(FormKeys, FunctionKeysActWhateverModifiersAreHeld)
-{
+TEST(FormKeys, FunctionKeysActWhateverModifiersAreHeld) {
     struct TCase {
         TShortcut Key;
         std::string_view Handler;
@@ -36,32 +35,26 @@ TEST(FormKeys, FunctionKeysActWhateverModifiersAreHeld)
         {{TKey::B, kCtrl}, ""},
         {{TKey::None, kCtrl}, ""},
     };
-    for (const TCase& c : cases)
-        EXPECT_EQ(FunctionKeyHandler(c.Key), c.Handler) << static_cast<int>(c.Key.Key);
+    for (const TCase& c : cases) EXPECT_EQ(FunctionKeyHandler(c.Key), c.Handler) << static_cast<int>(c.Key.Key);
 }
 
-TEST(FormKeys, PageKeysAreCopySelectAllAndTheKeysOfFieldsAndLinks)
-{
+TEST(FormKeys, PageKeysAreCopySelectAllAndTheKeysOfFieldsAndLinks) {
     struct TCase {
         TShortcut Key;
         bool Page;
     };
     const TCase cases[] = {
-        {{TKey::C, kCtrl}, true},          {{TKey::A, kCtrl}, true},
-        {{TKey::Backspace, kNone}, true},  {{TKey::Tab, kNone}, true},
-        {{TKey::Tab, kShift}, true},       {{TKey::Enter, kNone}, true},
-        {{TKey::Left, kShift}, true},      {{TKey::Down, kNone}, true},
-        {{TKey::Delete, kNone}, true},     {{TKey::C, kShift | kCtrl}, false},
-        {{TKey::S, kCtrl}, false},         {{TKey::Enter, kCtrl}, false},
-        {{TKey::Left, kAlt}, false},       {{TKey::F5, kNone}, false},
-        {{TKey::A, kNone}, false},
+        {{TKey::C, kCtrl}, true},           {{TKey::A, kCtrl}, true},    {{TKey::Backspace, kNone}, true},
+        {{TKey::Tab, kNone}, true},         {{TKey::Tab, kShift}, true}, {{TKey::Enter, kNone}, true},
+        {{TKey::Left, kShift}, true},       {{TKey::Down, kNone}, true}, {{TKey::Delete, kNone}, true},
+        {{TKey::C, kShift | kCtrl}, false}, {{TKey::S, kCtrl}, false},   {{TKey::Enter, kCtrl}, false},
+        {{TKey::Left, kAlt}, false},        {{TKey::F5, kNone}, false},  {{TKey::A, kNone}, false},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(IsPageKey(c.Key), c.Page) << static_cast<int>(c.Key.Key) << " " << static_cast<int>(c.Key.Modifiers);
 }
 
-TEST(LayoutKeys, EachCyrillicLetterStandsForItsKeyInBothCases)
-{
+TEST(LayoutKeys, EachCyrillicLetterStandsForItsKeyInBothCases) {
     // The Russian layout row by row, with the Latin letter of each key.
     const std::u32string rows[] = {U"ЙЦУКЕНГШЩЗ", U"ФЫВАПРОЛД", U"ЯЧСМИТЬ"};
     const std::string latin[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
@@ -75,11 +68,10 @@ TEST(LayoutKeys, EachCyrillicLetterStandsForItsKeyInBothCases)
     }
 }
 
-TEST(LayoutKeys, LettersOnPunctuationKeysAndOtherCharactersGiveNoKey)
-{
+TEST(LayoutKeys, LettersOnPunctuationKeysAndOtherCharactersGiveNoKey) {
     for (const char32_t c : std::u32string(U"ХЪЖЭБЮЁхъжэбюёAz1 \u0400\u0450\u0460"))
         EXPECT_EQ(CyrillicLetterKey(c), TKey::None) << static_cast<unsigned>(c);
 }
 
-} // namespace
-} // namespace tovu
+}  // namespace
+}  // namespace tovu

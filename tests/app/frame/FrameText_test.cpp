@@ -8,8 +8,7 @@
 namespace tovu {
 namespace {
 
-TEST(FrameText, CaptionNamesTheFileOrTheProgramAndMarksUtf8)
-{
+TEST(FrameText, CaptionNamesTheFileOrTheProgramAndMarksUtf8) {
     struct TCase {
         const char* Path;
         bool Utf8;
@@ -21,35 +20,30 @@ TEST(FrameText, CaptionNamesTheFileOrTheProgramAndMarksUtf8)
         {"C:\\site\\a.html", false, "Web-страница: C:\\site\\a.html"},
         {"/home/ученик/сайт/index.html", true, "Web-страница: /home/ученик/сайт/index.html (UTF-8)"},
     };
-    for (const TCase& c : cases)
-        EXPECT_EQ(CaptionText(c.Path, c.Utf8), c.Caption) << c.Path;
+    for (const TCase& c : cases) EXPECT_EQ(CaptionText(c.Path, c.Utf8), c.Caption) << c.Path;
 }
 
-TEST(FrameText, CaretPositionIsOneBasedWithFourBlanksBetween)
-{
+TEST(FrameText, CaretPositionIsOneBasedWithFourBlanksBetween) {
     EXPECT_EQ(CaretPositionText(0, 0), "Строка: 1    Позиция: 1");
     EXPECT_EQ(CaretPositionText(41, 9), "Строка: 42    Позиция: 10");
     EXPECT_EQ(CaretPositionText(INT_MAX, INT_MAX), "Строка: 2147483648    Позиция: 2147483648");
 }
 
-TEST(FrameText, HistoryItemKeepsTheAccessKeyAndShowsThePathsAmpersands)
-{
+TEST(FrameText, HistoryItemKeepsTheAccessKeyAndShowsThePathsAmpersands) {
     const std::pair<const char*, const char*> cases[] = {
         {"&1 /site/index.html", "&1 /site/index.html"},
         {"&2 /site/a&b.html", "&2 /site/a&&b.html"},
         {"&5 /&&/x&", "&5 /&&&&/x&&"},
         {"", ""},
     };
-    for (const auto& [caption, text] : cases)
-        EXPECT_EQ(HistoryItemText(caption), text) << caption;
+    for (const auto& [caption, text] : cases) EXPECT_EQ(HistoryItemText(caption), text) << caption;
 }
 
-TEST(FrameText, ReplacedCharactersWarningNamesTheFileAndAgreesWithTheCount)
-{
+TEST(FrameText, ReplacedCharactersWarningNamesTheFileAndAgreesWithTheCount) {
     const std::pair<std::size_t, const char*> cases[] = {
-        {1, "1 символ заменён"},     {2, "2 символа заменены"},   {4, "4 символа заменены"},
-        {5, "5 символов заменены"},  {11, "11 символов заменены"}, {12, "12 символов заменены"},
-        {14, "14 символов заменены"}, {21, "21 символ заменён"},   {22, "22 символа заменены"},
+        {1, "1 символ заменён"},        {2, "2 символа заменены"},     {4, "4 символа заменены"},
+        {5, "5 символов заменены"},     {11, "11 символов заменены"},  {12, "12 символов заменены"},
+        {14, "14 символов заменены"},   {21, "21 символ заменён"},     {22, "22 символа заменены"},
         {111, "111 символов заменены"}, {1001, "1001 символ заменён"},
     };
     for (const auto& [count, words] : cases) {
@@ -60,5 +54,5 @@ TEST(FrameText, ReplacedCharactersWarningNamesTheFileAndAgreesWithTheCount)
     }
 }
 
-} // namespace
-} // namespace tovu
+}  // namespace
+}  // namespace tovu

@@ -16,8 +16,7 @@ const std::vector<std::string> kRules = {
     "md|no star|a mask without its star matches nothing",
 };
 
-TEST(Preprocessor, RuleIsTheFirstWhoseMaskIsTheExtensionInLowerCase)
-{
+TEST(Preprocessor, RuleIsTheFirstWhoseMaskIsTheExtensionInLowerCase) {
     const std::pair<const char*, const char*> cases[] = {
         {"/site/a.htt", "htt"},
         {"/site/A.HTT", "htt"},
@@ -37,8 +36,7 @@ TEST(Preprocessor, RuleIsTheFirstWhoseMaskIsTheExtensionInLowerCase)
     }
 }
 
-TEST(Preprocessor, OutputIsTheHtmThenTheHtmlBesideTheDocument)
-{
+TEST(Preprocessor, OutputIsTheHtmThenTheHtmlBesideTheDocument) {
     struct TCase {
         std::set<std::string> Files;
         std::optional<std::string> Output;
@@ -57,8 +55,7 @@ TEST(Preprocessor, OutputIsTheHtmThenTheHtmlBesideTheDocument)
               "/s/a.b.htm");
 }
 
-TEST(Preprocessor, RunsTheRuleInTheDocumentsFolderAndLooksForThePageAfterwards)
-{
+TEST(Preprocessor, RunsTheRuleInTheDocumentsFolderAndLooksForThePageAfterwards) {
     std::set<std::string> files;
     std::vector<std::string> runs;
     const TRunAndWait runner = [&](const TPreprocessorRun& run) {
@@ -84,19 +81,18 @@ TEST(Preprocessor, RunsTheRuleInTheDocumentsFolderAndLooksForThePageAfterwards)
     EXPECT_TRUE(runs.empty()) << "no rule, no run";
 }
 
-TEST(Preprocessor, StatusSaysWhatWentWrongAndNothingWhenAllWentWell)
-{
+TEST(Preprocessor, StatusSaysWhatWentWrongAndNothingWhenAllWentWell) {
     const std::pair<TRunResult, const char*> cases[] = {
         {{TRunOutcome::Finished, 0, {}}, ""},
-        {{TRunOutcome::NotStarted, 0, "нет такой программы"}, "Не удалось запустить препроцессор «htt»: нет такой программы"},
+        {{TRunOutcome::NotStarted, 0, "нет такой программы"},
+         "Не удалось запустить препроцессор «htt»: нет такой программы"},
         {{TRunOutcome::NotStarted, 0, {}}, "Не удалось запустить препроцессор «htt»"},
         {{TRunOutcome::Failed, 3, {}}, "Препроцессор «htt» завершился с ошибкой (код 3)"},
         {{TRunOutcome::Crashed, 0, {}}, "Препроцессор «htt» завершился аварийно"},
         {{TRunOutcome::TimedOut, 0, {}}, "Препроцессор «htt» ещё работает: показано то, что было готово"},
     };
-    for (const auto& [result, text] : cases)
-        EXPECT_EQ(PreprocessorStatusText(result, "htt"), text);
+    for (const auto& [result, text] : cases) EXPECT_EQ(PreprocessorStatusText(result, "htt"), text);
 }
 
-} // namespace
-} // namespace tovu
+}  // namespace
+}  // namespace tovu

@@ -17,13 +17,11 @@ struct TWindow {
     std::optional<std::string> Output;
     std::vector<std::string> Taken;
 
-    [[nodiscard]] TPreviewSteps Steps()
-    {
+    [[nodiscard]] TPreviewSteps Steps() {
         TPreviewSteps steps;
         steps.SaveFile = [this] {
             Taken.push_back("save");
-            if (!PageAfterSave.empty())
-                Page = PageAfterSave;
+            if (!PageAfterSave.empty()) Page = PageAfterSave;
         };
         steps.TogglePane = [this] {
             Taken.push_back("toggle");
@@ -46,8 +44,7 @@ struct TWindow {
 
 using TSteps = std::vector<std::string>;
 
-TEST(Preview, ATitledPageIsSavedShownAndPreprocessedInThatOrder)
-{
+TEST(Preview, ATitledPageIsSavedShownAndPreprocessedInThatOrder) {
     TWindow window;
     window.Page = "/s/a.htt";
     window.Output = "/s/a.htm";
@@ -60,16 +57,14 @@ TEST(Preview, ATitledPageIsSavedShownAndPreprocessedInThatOrder)
     EXPECT_EQ(plain.Taken, (TSteps{"save", "toggle", "preprocess /s/a.html", "show /s/a.html", "focus"}));
 }
 
-TEST(Preview, AnUntitledPageShowsItsCopyAndNeverGoesToAPreprocessor)
-{
+TEST(Preview, AnUntitledPageShowsItsCopyAndNeverGoesToAPreprocessor) {
     TWindow window;
     window.Output = "/s/never.htm";
     EXPECT_EQ(Preview(window.Steps()), "/tmp/tovu-x/tovutemp.html");
     EXPECT_EQ(window.Taken, (TSteps{"save", "toggle", "copy", "show /tmp/tovu-x/tovutemp.html", "focus"}));
 }
 
-TEST(Preview, APageNamedByItsSaveIsShownUnderItsNewName)
-{
+TEST(Preview, APageNamedByItsSaveIsShownUnderItsNewName) {
     TWindow window;
     window.PageAfterSave = "/s/new.htt";
     window.Output = "/s/new.htm";
@@ -77,8 +72,7 @@ TEST(Preview, APageNamedByItsSaveIsShownUnderItsNewName)
     EXPECT_EQ(window.Taken, (TSteps{"save", "toggle", "preprocess /s/new.htt", "show /s/new.htm", "focus"}));
 }
 
-TEST(Preview, StopsAfterTheSaveWhenTheEditorIsShownAlone)
-{
+TEST(Preview, StopsAfterTheSaveWhenTheEditorIsShownAlone) {
     TWindow window;
     window.Page = "/s/a.htt";
     window.BrowserShown = false;
@@ -87,22 +81,18 @@ TEST(Preview, StopsAfterTheSaveWhenTheEditorIsShownAlone)
     EXPECT_EQ(window.Taken, (TSteps{"save", "toggle"}));
 }
 
-TEST(Preview, StatusTextHasOneBlankInFrontAndAtMost255Characters)
-{
+TEST(Preview, StatusTextHasOneBlankInFrontAndAtMost255Characters) {
     EXPECT_EQ(BrowserStatusText(""), " ");
     EXPECT_EQ(BrowserStatusText("file:///s/a.html"), " file:///s/a.html");
     EXPECT_EQ(BrowserStatusText(std::string(300, 'x')), " " + std::string(254, 'x'));
     std::string cyrillic;
-    for (int i = 0; i < 300; ++i)
-        cyrillic += "ж";
+    for (int i = 0; i < 300; ++i) cyrillic += "ж";
     std::string expected = " ";
-    for (int i = 0; i < 254; ++i)
-        expected += "ж";
+    for (int i = 0; i < 254; ++i) expected += "ж";
     EXPECT_EQ(BrowserStatusText(cyrillic), expected) << "counted in characters, none cut in half";
 }
 
-TEST(Preview, PageEncodingFollowsTheBytesAndPlainAsciiTheDocument)
-{
+TEST(Preview, PageEncodingFollowsTheBytesAndPlainAsciiTheDocument) {
     EXPECT_EQ(PageEncodingName(true), "UTF-8");
     EXPECT_EQ(PageEncodingName(false), "windows-1251");
     struct TCase {
@@ -117,12 +107,10 @@ TEST(Preview, PageEncodingFollowsTheBytesAndPlainAsciiTheDocument)
         {"<p>plain</p>", false, false},
         {"", false, false},
     };
-    for (const TCase& c : cases)
-        EXPECT_EQ(PageIsUtf8(c.Bytes, c.DocumentUtf8), c.Utf8) << c.Bytes;
+    for (const TCase& c : cases) EXPECT_EQ(PageIsUtf8(c.Bytes, c.DocumentUtf8), c.Utf8) << c.Bytes;
 }
 
-TEST(Preview, CharsetMismatchIsToldOnlyWhenTheDeclarationContradictsTheDocument)
-{
+TEST(Preview, CharsetMismatchIsToldOnlyWhenTheDeclarationContradictsTheDocument) {
     EXPECT_EQ(CharsetMismatchText("<meta charset=utf-8>", false),
               "Страница записана в Windows-1251, а её тег <meta> называет кодировку «utf-8»: браузер покажет русские "
               "буквы неверно");
@@ -135,9 +123,8 @@ TEST(Preview, CharsetMismatchIsToldOnlyWhenTheDeclarationContradictsTheDocument)
         {"<meta charset=koi8-r>", false},
         {"<p>no declaration</p>", true},
     };
-    for (const auto& [page, utf8] : agree)
-        EXPECT_EQ(CharsetMismatchText(page, utf8), "") << page << " " << utf8;
+    for (const auto& [page, utf8] : agree) EXPECT_EQ(CharsetMismatchText(page, utf8), "") << page << " " << utf8;
 }
 
-} // namespace
-} // namespace tovu
+}  // namespace
+}  // namespace tovu

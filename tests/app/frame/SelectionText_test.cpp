@@ -8,8 +8,7 @@
 namespace tovu {
 namespace {
 
-TEST(SelectionText, AgreesWithTheSelectedTextForEveryKindOfRange)
-{
+TEST(SelectionText, AgreesWithTheSelectedTextForEveryKindOfRange) {
     zt::TztCustomMemo memo;
     memo.SetLines(std::vector<std::string>{"abc", "", "defgh"});
     struct TCase {
@@ -34,5 +33,5 @@ TEST(SelectionText, AgreesWithTheSelectedTextForEveryKindOfRange)
     }
 }
 
-} // namespace
-} // namespace tovu
+}  // namespace
+}  // namespace tovu

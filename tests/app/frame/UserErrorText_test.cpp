@@ -12,10 +12,10 @@
 namespace tovu {
 namespace {
 
-TEST(UserErrorText, ErrorsWrittenForTheUserKeepTheirTextAndOthersAreRussian)
-{
-    const std::string internal = "Команда не выполнена из-за внутренней ошибки программы. Подробности записаны в "
-                                 "стандартный поток ошибок.";
+TEST(UserErrorText, ErrorsWrittenForTheUserKeepTheirTextAndOthersAreRussian) {
+    const std::string internal =
+        "Команда не выполнена из-за внутренней ошибки программы. Подробности записаны в "
+        "стандартный поток ошибок.";
     EXPECT_EQ(UserErrorText(settings::ESettingsError("Не удалось записать файл настроек '/x': нет прав на запись.")),
               "Не удалось записать файл настроек '/x': нет прав на запись.");
     EXPECT_EQ(UserErrorText(std::runtime_error("Не удалось создать папку: нет прав на запись")),
@@ -28,5 +28,5 @@ TEST(UserErrorText, ErrorsWrittenForTheUserKeepTheirTextAndOthersAreRussian)
     EXPECT_EQ(UserErrorText(std::runtime_error("café")), internal) << "a letter of Latin-1 is no Russian";
 }
 
-} // namespace
-} // namespace tovu
+}  // namespace
+}  // namespace tovu

@@ -19,8 +19,7 @@ struct TExpected {
     bool GoDown;
 };
 
-void ExpectState(const TWindowModes& m, const TExpected& e)
-{
+void ExpectState(const TWindowModes& m, const TExpected& e) {
     EXPECT_EQ(m.WindowMode(), e.WindowMode);
     EXPECT_EQ(m.ViewState(), e.ViewState);
     EXPECT_EQ(m.EditorWidth(), e.EditorWidth);
@@ -31,15 +30,13 @@ void ExpectState(const TWindowModes& m, const TExpected& e)
     EXPECT_EQ(m.BrowserShown(), e.ViewState != 1);
 }
 
-TEST(WindowModes, StartsWithBothPanesAtHalfTheWidthRoundedDown)
-{
+TEST(WindowModes, StartsWithBothPanesAtHalfTheWidthRoundedDown) {
     const TWindowModes m(1001);
     ExpectState(m, {2, 3, 500, true, false, true, false});
     EXPECT_EQ(m.SavedEditorWidth(), 500);
 }
 
-TEST(WindowModes, OnePaneThenPreviewTogglesThenBothPanesRestoreTheWidth)
-{
+TEST(WindowModes, OnePaneThenPreviewTogglesThenBothPanesRestoreTheWidth) {
     TWindowModes m(W);
     m.SetEditorWidth(321);
     m.Win1();
@@ -55,21 +52,22 @@ TEST(WindowModes, OnePaneThenPreviewTogglesThenBothPanesRestoreTheWidth)
     ExpectState(m, {2, 3, 321, true, false, true, false});
 }
 
-TEST(WindowModes, TogglePaneInTwoPaneModeOnlyReleasesTheBrowserButton)
-{
+TEST(WindowModes, TogglePaneInTwoPaneModeOnlyReleasesTheBrowserButton) {
     TWindowModes m(W);
     EXPECT_FALSE(m.TogglePane());
     ExpectState(m, {2, 3, W / 2, true, false, true, false});
 }
 
-TEST(WindowModes, EachModeCommandReachesItsStateFromEveryState)
-{
+TEST(WindowModes, EachModeCommandReachesItsStateFromEveryState) {
     // Every start state, reached by its own path, then F5 and F4.
     using TPath = void (*)(TWindowModes&);
     const TPath paths[] = {
         [](TWindowModes&) {},
         [](TWindowModes& m) { m.Win1(); },
-        [](TWindowModes& m) { m.Win1(); (void)m.TogglePane(); },
+        [](TWindowModes& m) {
+            m.Win1();
+            (void)m.TogglePane();
+        },
     };
     for (const TPath path : paths) {
         TWindowModes f5(W);
@@ -84,8 +82,7 @@ TEST(WindowModes, EachModeCommandReachesItsStateFromEveryState)
     }
 }
 
-TEST(WindowModes, OnePaneAgainFromTheBrowserBringsTheEditorBack)
-{
+TEST(WindowModes, OnePaneAgainFromTheBrowserBringsTheEditorBack) {
     TWindowModes m(W);
     m.Win1();
     (void)m.TogglePane();
@@ -94,8 +91,7 @@ TEST(WindowModes, OnePaneAgainFromTheBrowserBringsTheEditorBack)
     EXPECT_EQ(m.SavedEditorWidth(), W / 2) << "the width of the two-pane layout is kept";
 }
 
-TEST(WindowModes, DoubleClickOnTheTitleGoesToOnePaneAndAsksForThePreview)
-{
+TEST(WindowModes, DoubleClickOnTheTitleGoesToOnePaneAndAsksForThePreview) {
     TWindowModes m(W);
     EXPECT_TRUE(m.PanelDblClick());
     ExpectState(m, {1, 1, W - S, false, true, false, false});
@@ -106,8 +102,7 @@ TEST(WindowModes, DoubleClickOnTheTitleGoesToOnePaneAndAsksForThePreview)
     ExpectState(m, {2, 3, W / 2, true, false, true, false});
 }
 
-TEST(WindowModes, StoredModeOneLaysOutOnePaneAndTwoChangesNothing)
-{
+TEST(WindowModes, StoredModeOneLaysOutOnePaneAndTwoChangesNothing) {
     TWindowModes one(W);
     one.RestoreWindowMode(1);
     ExpectState(one, {1, 1, W - S, false, true, false, false});
@@ -118,8 +113,7 @@ TEST(WindowModes, StoredModeOneLaysOutOnePaneAndTwoChangesNothing)
     ExpectState(two, {2, 3, W / 2, true, false, true, false});
 }
 
-TEST(WindowModes, UntilTheSplitterIsDraggedTheSplitStaysAtHalfTheWidth)
-{
+TEST(WindowModes, UntilTheSplitterIsDraggedTheSplitStaysAtHalfTheWidth) {
     TWindowModes m(W);
     m.SetClientWidth(1601);
     EXPECT_EQ(m.EditorWidth(), 800);
@@ -131,8 +125,7 @@ TEST(WindowModes, UntilTheSplitterIsDraggedTheSplitStaysAtHalfTheWidth)
     EXPECT_EQ(m.EditorWidth(), 600);
 }
 
-TEST(WindowModes, ResizingKeepsASinglePaneFillingAndADraggedSplitInside)
-{
+TEST(WindowModes, ResizingKeepsASinglePaneFillingAndADraggedSplitInside) {
     TWindowModes m(W);
     m.SetEditorWidth(600);
     m.SetClientWidth(400);
@@ -148,8 +141,7 @@ TEST(WindowModes, ResizingKeepsASinglePaneFillingAndADraggedSplitInside)
     EXPECT_EQ(m.EditorWidth(), 0);
 }
 
-TEST(WindowModes, SavedWidthIsClampedWhenTheWindowShrankMeanwhile)
-{
+TEST(WindowModes, SavedWidthIsClampedWhenTheWindowShrankMeanwhile) {
     TWindowModes m(W);
     m.SetEditorWidth(800);
     m.Win1();
@@ -158,8 +150,7 @@ TEST(WindowModes, SavedWidthIsClampedWhenTheWindowShrankMeanwhile)
     EXPECT_EQ(m.EditorWidth(), 500 - S);
 }
 
-TEST(WindowModes, TogglePaneKeepsOnlyAWidthStrictlyBetweenTheEdges)
-{
+TEST(WindowModes, TogglePaneKeepsOnlyAWidthStrictlyBetweenTheEdges) {
     TWindowModes m(W);
     m.SetEditorWidth(250);
     m.Win1();
@@ -169,8 +160,7 @@ TEST(WindowModes, TogglePaneKeepsOnlyAWidthStrictlyBetweenTheEdges)
     EXPECT_EQ(m.SavedEditorWidth(), 250);
 }
 
-TEST(WindowModes, DraggingTheSplitterActsOnlyWithBothPanes)
-{
+TEST(WindowModes, DraggingTheSplitterActsOnlyWithBothPanes) {
     TWindowModes m(W);
     m.SetEditorWidth(2 * W);
     EXPECT_EQ(m.EditorWidth(), W - S);
@@ -182,5 +172,5 @@ TEST(WindowModes, DraggingTheSplitterActsOnlyWithBothPanes)
     EXPECT_EQ(m.EditorWidth(), W - S);
 }
 
-} // namespace
-} // namespace tovu
+}  // namespace
+}  // namespace tovu

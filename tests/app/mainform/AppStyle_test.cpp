@@ -17,8 +17,7 @@ namespace {
 class TCountingStyle final : public QProxyStyle {
 public:
     explicit TCountingStyle(int& asked) : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), asked_(asked) {}
-    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
-    {
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
         ++asked_;
         return QProxyStyle::standardIcon(icon, option, widget);
     }
@@ -27,8 +26,7 @@ private:
     int& asked_;
 };
 
-TEST(AppStyle, TheExtensionArrowsAreMadeWhenFirstDrawnAndLookAsTheStylesOwn)
-{
+TEST(AppStyle, TheExtensionArrowsAreMadeWhenFirstDrawnAndLookAsTheStylesOwn) {
     for (const QStyle::StandardPixmap arrow :
          {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
         SCOPED_TRACE(static_cast<int>(arrow));
@@ -48,8 +46,7 @@ TEST(AppStyle, TheExtensionArrowsAreMadeWhenFirstDrawnAndLookAsTheStylesOwn)
     }
 }
 
-TEST(AppStyle, OtherPicturesComeFromTheStyleAtOnce)
-{
+TEST(AppStyle, OtherPicturesComeFromTheStyleAtOnce) {
     int asked = 0;
     TAppStyle style(new TCountingStyle(asked));
     const QIcon icon = style.standardIcon(QStyle::SP_DialogOkButton);
@@ -59,5 +56,5 @@ TEST(AppStyle, OtherPicturesComeFromTheStyleAtOnce)
               fusion->standardIcon(QStyle::SP_DialogOkButton).pixmap(QSize(16, 16)).toImage());
 }
 
-} // namespace
-} // namespace tovu::testing
+}  // namespace
+}  // namespace tovu::testing

@@ -17,18 +17,15 @@ const std::string kUntitled1251 = "\xC1\xE5\xE7 \xED\xE0\xE7\xE2\xE0\xED\xE8\xFF
 
 class AuthoredDocumentsTest : public DocumentsTest {
 protected:
-    [[nodiscard]] Lines EditorLines()
-    {
+    [[nodiscard]] Lines EditorLines() {
         Lines lines;
         const zt::TztMemoStrings& store = Form().Editor().Lines();
-        for (int i = 0; i < store.Count(); ++i)
-            lines.push_back(store[i]);
+        for (int i = 0; i < store.Count(); ++i) lines.push_back(store[i]);
         return lines;
     }
 };
 
-TEST_F(AuthoredDocumentsTest, TheNewPageCommandsStartFromTheirSkeletonAndCountAsEdited)
-{
+TEST_F(AuthoredDocumentsTest, TheNewPageCommandsStartFromTheirSkeletonAndCountAsEdited) {
     struct TCase {
         const char* Item;
         const char* Tab;
@@ -63,8 +60,7 @@ TEST_F(AuthoredDocumentsTest, TheNewPageCommandsStartFromTheirSkeletonAndCountAs
     }
 }
 
-TEST_F(AuthoredDocumentsTest, ATemplateOpensANewTabBesideAnEditedPageAndTheEmptyPageStaysUnedited)
-{
+TEST_F(AuthoredDocumentsTest, ATemplateOpensANewTabBesideAnEditedPageAndTheEmptyPageStaysUnedited) {
     Start();
     FocusEditor();
     Type(QStringLiteral("<p>"));
@@ -86,8 +82,7 @@ TEST_F(AuthoredDocumentsTest, ATemplateOpensANewTabBesideAnEditedPageAndTheEmpty
     EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"Страница1.html", "Страница3.html"}));
 }
 
-TEST_F(AuthoredDocumentsTest, SnippetsAreSavedInTheDocumentsOwnEncoding)
-{
+TEST_F(AuthoredDocumentsTest, SnippetsAreSavedInTheDocumentsOwnEncoding) {
     struct TCase {
         const char* What;
         std::string Before;
@@ -110,8 +105,7 @@ TEST_F(AuthoredDocumentsTest, SnippetsAreSavedInTheDocumentsOwnEncoding)
     }
 }
 
-TEST_F(AuthoredDocumentsTest, ANewUtf8PageKeepsItsSkeletonsRussianTitleInUtf8)
-{
+TEST_F(AuthoredDocumentsTest, ANewUtf8PageKeepsItsSkeletonsRussianTitleInUtf8) {
     Start();
     Form().Settings.NewFileEncoding = "UTF8";
     Form().Item("NewNormalMI")->trigger();
@@ -121,5 +115,5 @@ TEST_F(AuthoredDocumentsTest, ANewUtf8PageKeepsItsSkeletonsRussianTitleInUtf8)
               "<html>\r\n<head>\r\n<title>Без названия</title>\r\n</head>\r\n<body>\r\n\r\n</body>\r\n</html>\r\n");
 }
 
-} // namespace
-} // namespace tovu::testing
+}  // namespace
+}  // namespace tovu::testing

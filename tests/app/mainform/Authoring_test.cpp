@@ -21,8 +21,7 @@ const std::string kHello = "\xcf\xf0\xe8\xe2\xe5\xf2";
 class AuthoringTest : public MainFormTest {
 protected:
     // The text in the editor with the selection from anchor to caret, the editor focused.
-    void Show(const Lines& lines, zt::TCaretPos anchor, zt::TCaretPos caret)
-    {
+    void Show(const Lines& lines, zt::TCaretPos anchor, zt::TCaretPos caret) {
         zt::TztSyntaxMemo& editor = Form().Editor();
         editor.SetLines(lines);
         SelectText(editor, anchor, caret);
@@ -30,8 +29,7 @@ protected:
         FocusEditor();
     }
 
-    [[nodiscard]] Lines Text()
-    {
+    [[nodiscard]] Lines Text() {
         Lines lines;
         const zt::TztMemoStrings& store = Form().Editor().Lines();
         for (int i = 0; i < store.Count(); ++i) {
@@ -45,8 +43,7 @@ protected:
     [[nodiscard]] zt::TCaretPos Caret() { return Form().Editor().Caret(); }
 };
 
-TEST_F(AuthoringTest, MenuItemsInsertAtTheCaretAndAroundTheSelection)
-{
+TEST_F(AuthoringTest, MenuItemsInsertAtTheCaretAndAroundTheSelection) {
     struct TCase {
         const char* Item;
         Lines Before;
@@ -79,8 +76,7 @@ TEST_F(AuthoringTest, MenuItemsInsertAtTheCaretAndAroundTheSelection)
     EXPECT_TRUE(dialogs_.Errors.empty());
 }
 
-TEST_F(AuthoringTest, ShortcutsFollowTheDispatchRule)
-{
+TEST_F(AuthoringTest, ShortcutsFollowTheDispatchRule) {
     struct TCase {
         const char* What;
         int Key;
@@ -90,7 +86,11 @@ TEST_F(AuthoringTest, ShortcutsFollowTheDispatchRule)
         Lines After;
     };
     const TCase cases[] = {
-        {"Ctrl+Alt+S is the style block, not the strong emphasis", Qt::Key_S, kCtrl | kAlt, {}, 0,
+        {"Ctrl+Alt+S is the style block, not the strong emphasis",
+         Qt::Key_S,
+         kCtrl | kAlt,
+         {},
+         0,
          {"<style>", "", "</style>"}},
         {"the hidden centre item", Qt::Key_C, kShift | kCtrl, {}, 0, {"<center></center>"}},
         {"Ctrl+B with a Russian layout", 0x418, kCtrl, QStringLiteral("и"), 0x6c9, {"<b></b>"}},
@@ -107,8 +107,7 @@ TEST_F(AuthoringTest, ShortcutsFollowTheDispatchRule)
     }
 }
 
-TEST_F(AuthoringTest, OneUndoTakesTheWholeCommandAndGivesTheSelectionBack)
-{
+TEST_F(AuthoringTest, OneUndoTakesTheWholeCommandAndGivesTheSelectionBack) {
     Show({"  one", "  two"}, {0, 0}, {5, 1});
     Press(Qt::Key_P, kCtrl);
     EXPECT_EQ(Text(), (Lines{"<p>", "    one", "  two", "  </p>"}));
@@ -121,8 +120,7 @@ TEST_F(AuthoringTest, OneUndoTakesTheWholeCommandAndGivesTheSelectionBack)
     EXPECT_EQ(Text(), (Lines{"<p>", "    one", "  two", "  </p>"}));
 }
 
-TEST_F(AuthoringTest, AnEmptyColourOrPictureValueIsFilledByTheDialogThatFollows)
-{
+TEST_F(AuthoringTest, AnEmptyColourOrPictureValueIsFilledByTheDialogThatFollows) {
     Record({"ColorBtnClick", "InsertPicturePath"});
     struct TCase {
         const char* Item;
@@ -150,8 +148,7 @@ TEST_F(AuthoringTest, AnEmptyColourOrPictureValueIsFilledByTheDialogThatFollows)
     EXPECT_TRUE(Runs.empty());
 }
 
-TEST_F(AuthoringTest, WithoutTheDialogsTheEmptyValueWaitsWithTheCaretInIt)
-{
+TEST_F(AuthoringTest, WithoutTheDialogsTheEmptyValueWaitsWithTheCaretInIt) {
     Form().ConnectHandler("ColorBtnClick", {});
     Show({"<body>"}, {5, 0}, {5, 0});
     Form().Item("TEXT1")->trigger();
@@ -160,5 +157,5 @@ TEST_F(AuthoringTest, WithoutTheDialogsTheEmptyValueWaitsWithTheCaretInIt)
     EXPECT_TRUE(dialogs_.Errors.empty());
 }
 
-} // namespace
-} // namespace tovu::testing
+}  // namespace
+}  // namespace tovu::testing

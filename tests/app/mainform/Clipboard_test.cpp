@@ -10,16 +10,14 @@
 namespace tovu::testing {
 namespace {
 
-void ExpectPaste(TMainForm& form, bool enabled)
-{
+void ExpectPaste(TMainForm& form, bool enabled) {
     for (const char* name : {"PasteMI", "PastePMI", "PasteBtn"}) {
         EXPECT_EQ(form.IsEnabled(name), enabled) << name;
         EXPECT_EQ(form.Item(name)->isEnabled(), enabled) << name;
     }
 }
 
-TEST_F(MainFormTest, PasteCommandsAreEnabledExactlyWhileTheClipboardHoldsText)
-{
+TEST_F(MainFormTest, PasteCommandsAreEnabledExactlyWhileTheClipboardHoldsText) {
     ExpectPaste(Form(), false);
     QClipboard* clipboard = QGuiApplication::clipboard();
 
@@ -41,12 +39,11 @@ TEST_F(MainFormTest, PasteCommandsAreEnabledExactlyWhileTheClipboardHoldsText)
     ExpectPaste(Form(), false);
 }
 
-TEST_F(MainFormTest, AWindowMadeWhileTheClipboardHoldsTextStartsWithPasteEnabled)
-{
+TEST_F(MainFormTest, AWindowMadeWhileTheClipboardHoldsTextStartsWithPasteEnabled) {
     QGuiApplication::clipboard()->setText(QStringLiteral("текст"));
     MakeForm();
     ExpectPaste(Form(), true);
 }
 
-} // namespace
-} // namespace tovu::testing
+}  // namespace
+}  // namespace tovu::testing

@@ -15,8 +15,7 @@
 namespace tovu::testing {
 namespace {
 
-TEST_F(MainFormTest, ChosenFontGoesToTheEditorAndTheSettingsAreWritten)
-{
+TEST_F(MainFormTest, ChosenFontGoesToTheEditorAndTheSettingsAreWritten) {
     int saved = 0;
     Form().SaveSettings = [&saved] { ++saved; };
     QFont chosen(QStringLiteral("DejaVu Sans Mono"));
@@ -37,8 +36,7 @@ TEST_F(MainFormTest, ChosenFontGoesToTheEditorAndTheSettingsAreWritten)
     EXPECT_TRUE(dialogs_.Errors.empty());
 }
 
-TEST_F(MainFormTest, CancelledOrProportionalFontChangesNothingAndSavesNothing)
-{
+TEST_F(MainFormTest, CancelledOrProportionalFontChangesNothingAndSavesNothing) {
     int saved = 0;
     Form().SaveSettings = [&saved] { ++saved; };
     const zt::TFont before = Form().Editor().Font();
@@ -55,8 +53,7 @@ TEST_F(MainFormTest, CancelledOrProportionalFontChangesNothingAndSavesNothing)
     EXPECT_EQ(dialogs_.FontAsked, 2);
 }
 
-TEST_F(MainFormTest, AFailureToWriteTheSettingsIsShownAndTheProgramGoesOn)
-{
+TEST_F(MainFormTest, AFailureToWriteTheSettingsIsShownAndTheProgramGoesOn) {
     Form().SaveSettings = [] { throw settings::ESettingsError("Нет доступа к файлу настроек"); };
     QFont chosen(QStringLiteral("Liberation Mono"));
     chosen.setPixelSize(14);
@@ -71,13 +68,13 @@ TEST_F(MainFormTest, AFailureToWriteTheSettingsIsShownAndTheProgramGoesOn)
     dialogs_.FontAnswer = chosen;
     Press(Qt::Key_F, Qt::ShiftModifier | Qt::ControlModifier);
     ASSERT_EQ(dialogs_.Errors.size(), 2u);
-    EXPECT_EQ(dialogs_.Errors[1].toStdString(), "Команда не выполнена из-за внутренней ошибки программы. Подробности "
-                                                "записаны в стандартный поток ошибок.");
+    EXPECT_EQ(dialogs_.Errors[1].toStdString(),
+              "Команда не выполнена из-за внутренней ошибки программы. Подробности "
+              "записаны в стандартный поток ошибок.");
     EXPECT_TRUE(Form().isVisible());
 }
 
-TEST_F(MainFormTest, ExitClosesTheWindowUnlessTheCloseQuestionKeepsItOpen)
-{
+TEST_F(MainFormTest, ExitClosesTheWindowUnlessTheCloseQuestionKeepsItOpen) {
     bool allow = false;
     int closed = 0;
     Form().OnCloseQuery = [&allow] { return allow; };
@@ -93,8 +90,7 @@ TEST_F(MainFormTest, ExitClosesTheWindowUnlessTheCloseQuestionKeepsItOpen)
     EXPECT_EQ(closed, 1);
 }
 
-TEST_F(MainFormTest, TemporaryFilesAreDeletedWithTheWindowAndMissingOnesIgnored)
-{
+TEST_F(MainFormTest, TemporaryFilesAreDeletedWithTheWindowAndMissingOnesIgnored) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const std::string first = dir.filePath(QStringLiteral("tovutemp.html")).toStdString();
@@ -107,5 +103,5 @@ TEST_F(MainFormTest, TemporaryFilesAreDeletedWithTheWindowAndMissingOnesIgnored)
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(second)));
 }
 
-} // namespace
-} // namespace tovu::testing
+}  // namespace
+}  // namespace tovu::testing

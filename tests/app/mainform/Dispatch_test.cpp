@@ -26,8 +26,8 @@ constexpr quint32 kKeysymCyrillicI = 0x6c9;
 
 // The handlers the items of these cases run.
 const std::initializer_list<const char*> kHandlers = {
-    "PairedTagClick", "PairedTagInLineClick", "SingleTagClick", "nbsp1Click", "HelpMIClick",
-    "PasteBtnClick", "UndoBtnClick", "CloseBtnClick", "IDClassClick", "ExitMIClick",
+    "PairedTagClick", "PairedTagInLineClick", "SingleTagClick", "nbsp1Click",   "HelpMIClick",
+    "PasteBtnClick",  "UndoBtnClick",         "CloseBtnClick",  "IDClassClick", "ExitMIClick",
 };
 
 struct TCase {
@@ -42,11 +42,9 @@ struct TCase {
     bool ReachesEditor;
 };
 
-class DispatchTest : public MainFormTest,
-                     public ::testing::WithParamInterface<TCase> {};
+class DispatchTest : public MainFormTest, public ::testing::WithParamInterface<TCase> {};
 
-TEST_P(DispatchTest, KeyReachesTheItemTheRuleChooses)
-{
+TEST_P(DispatchTest, KeyReachesTheItemTheRuleChooses) {
     const TCase& c = GetParam();
     QGuiApplication::clipboard()->setText(QStringLiteral("x"));
     Record(kHandlers);
@@ -56,8 +54,7 @@ TEST_P(DispatchTest, KeyReachesTheItemTheRuleChooses)
     Press(c.Key, c.Modifiers, c.Text, c.NativeVirtualKey);
 
     std::vector<TRun> expected;
-    if (*c.Handler != '\0')
-        expected.push_back({c.Handler, c.Sender});
+    if (*c.Handler != '\0') expected.push_back({c.Handler, c.Sender});
     EXPECT_EQ(Runs, expected);
     EXPECT_EQ(editor.Keys, c.ReachesEditor ? std::vector<int>{c.Key} : std::vector<int>{});
 }
@@ -90,19 +87,23 @@ INSTANTIATE_TEST_SUITE_P(
 // beside it, the Latin key with the Cyrillic keysym as the native key.
 INSTANTIATE_TEST_SUITE_P(
     RussianLayout, DispatchTest,
-    ::testing::Values(
-        TCase{"Ctrl+И as Cyrillic", 0x418, kCtrl, QStringLiteral("и"), kKeysymCyrillicI, "PairedTagInLineClick", "B1", false},
-        TCase{"Ctrl+И as Latin", Qt::Key_B, kCtrl, QStringLiteral("и"), kKeysymCyrillicI, "PairedTagInLineClick", "B1", false},
-        TCase{"Alt+Д", 0x414, kAlt, QStringLiteral("д"), 0x6c4, "SingleTagClick", "LINKCSS1", false},
-        TCase{"Ctrl+Alt+Ы", 0x42B, kCtrl | kAlt, QStringLiteral("ы"), 0x6d9, "PairedTagClick", "STYLE1", false},
-        TCase{"Shift+Ctrl+С", 0x421, kShift | kCtrl, QStringLiteral("С"), 0x6f3, "PairedTagInLineClick", "CENTER1", false},
-        TCase{"a layout-independent native key", 0x418, kCtrl, QStringLiteral("и"), 'B', "PairedTagInLineClick", "B1", false},
-        TCase{"Ctrl+Н, no item", 0x41D, kCtrl, QStringLiteral("н"), 0x6ee, "", "", true},
-        TCase{"plain Cyrillic letter is typed", 0x418, Qt::NoModifier, QStringLiteral("и"), kKeysymCyrillicI, "", "", true}),
+    ::testing::Values(TCase{"Ctrl+И as Cyrillic", 0x418, kCtrl, QStringLiteral("и"), kKeysymCyrillicI,
+                            "PairedTagInLineClick", "B1", false},
+                      TCase{"Ctrl+И as Latin", Qt::Key_B, kCtrl, QStringLiteral("и"), kKeysymCyrillicI,
+                            "PairedTagInLineClick", "B1", false},
+                      TCase{"Alt+Д", 0x414, kAlt, QStringLiteral("д"), 0x6c4, "SingleTagClick", "LINKCSS1", false},
+                      TCase{"Ctrl+Alt+Ы", 0x42B, kCtrl | kAlt, QStringLiteral("ы"), 0x6d9, "PairedTagClick", "STYLE1",
+                            false},
+                      TCase{"Shift+Ctrl+С", 0x421, kShift | kCtrl, QStringLiteral("С"), 0x6f3, "PairedTagInLineClick",
+                            "CENTER1", false},
+                      TCase{"a layout-independent native key", 0x418, kCtrl, QStringLiteral("и"), 'B',
+                            "PairedTagInLineClick", "B1", false},
+                      TCase{"Ctrl+Н, no item", 0x41D, kCtrl, QStringLiteral("н"), 0x6ee, "", "", true},
+                      TCase{"plain Cyrillic letter is typed", 0x418, Qt::NoModifier, QStringLiteral("и"),
+                            kKeysymCyrillicI, "", "", true}),
     [](const ::testing::TestParamInfo<TCase>& info) { return "Case" + std::to_string(info.index); });
 
-TEST_F(MainFormTest, OutsideTheEditorTheMainMenuAnswers)
-{
+TEST_F(MainFormTest, OutsideTheEditorTheMainMenuAnswers) {
     QGuiApplication::clipboard()->setText(QStringLiteral("x"));
     Record(kHandlers);
     FocusTabs();
@@ -110,8 +111,7 @@ TEST_F(MainFormTest, OutsideTheEditorTheMainMenuAnswers)
     EXPECT_EQ(Runs, (std::vector<TRun>{{"PasteBtnClick", "PasteMI"}}));
 }
 
-TEST_F(MainFormTest, EnablingAnItemLetsItsKeyRunAndASubmenuDisablesItsItems)
-{
+TEST_F(MainFormTest, EnablingAnItemLetsItsKeyRunAndASubmenuDisablesItsItems) {
     Record({"UndoBtnClick", "right1Click"});
     FocusEditor();
     Form().SetEnabled("UndoPMI", true);
@@ -133,8 +133,7 @@ TEST_F(MainFormTest, EnablingAnItemLetsItsKeyRunAndASubmenuDisablesItsItems)
     EXPECT_EQ(Runs, (std::vector<TRun>{{"UndoBtnClick", "UndoMI"}}));
 }
 
-TEST_F(MainFormTest, HiddenItemsKeepTheirEnabledStateThroughShowingAndHiding)
-{
+TEST_F(MainFormTest, HiddenItemsKeepTheirEnabledStateThroughShowingAndHiding) {
     Record({"PairedTagInLineClick"});
     Form().SetEnabled("CENTER1", false);
     Form().SetVisible("CENTER1", true);
@@ -146,17 +145,17 @@ TEST_F(MainFormTest, HiddenItemsKeepTheirEnabledStateThroughShowingAndHiding)
     EXPECT_EQ(Runs, (std::vector<TRun>{{"PairedTagInLineClick", "CENTER1"}}));
 }
 
-TEST_F(MainFormTest, ClickingAMenuItemRunsItsHandlerWithTheItemAsSender)
-{
+TEST_F(MainFormTest, ClickingAMenuItemRunsItsHandlerWithTheItemAsSender) {
     Record({"PairedTagInLineClick", "InsertCSSPropertyClick"});
     Form().Item("STRONG1")->trigger();
     Form().Item("borderleft1")->trigger();
-    EXPECT_EQ(Runs, (std::vector<TRun>{{"PairedTagInLineClick", "STRONG1"}, {"InsertCSSPropertyClick", "borderleft1"}}));
+    EXPECT_EQ(Runs,
+              (std::vector<TRun>{{"PairedTagInLineClick", "STRONG1"}, {"InsertCSSPropertyClick", "borderleft1"}}));
     EXPECT_EQ(Form().MenuItemOf(Form().Item("STRONG1"))->Caption, "<STRONG> - сильное выделение");
 }
 
-} // namespace
-} // namespace tovu::testing
+}  // namespace
+}  // namespace tovu::testing
 
 namespace tovu::testing {
 namespace {
@@ -164,14 +163,11 @@ namespace {
 // No item is dead by either way in: each runs its handler with itself as the sender when clicked,
 // and each key of the menus runs the first item carrying it (the editor's menu before the main
 // menu, depth first), whichever menu is not yet made.
-TEST_F(MainFormTest, EveryItemAnswersItsClickAndEveryShortcutTheFirstItemCarryingIt)
-{
+TEST_F(MainFormTest, EveryItemAnswersItsClickAndEveryShortcutTheFirstItemCarryingIt) {
     std::set<std::string> handlers;
     for (const authoring::TMenuItem& item : authoring::MenuItems()) {
-        if (!item.Handler.empty())
-            handlers.insert(std::string(item.Handler));
-        if (item.Kind == authoring::TMenuItemKind::Command)
-            Form().SetEnabled(item.Name, true);
+        if (!item.Handler.empty()) handlers.insert(std::string(item.Handler));
+        if (item.Kind == authoring::TMenuItemKind::Command) Form().SetEnabled(item.Name, true);
     }
     for (const std::string& name : handlers) {
         Form().ConnectHandler(name, [this, name](QObject* sender) {
@@ -196,13 +192,12 @@ TEST_F(MainFormTest, EveryItemAnswersItsClickAndEveryShortcutTheFirstItemCarryin
         }
     }
     for (const authoring::TMenuItem& item : authoring::MenuItems()) {
-        if (item.Kind != authoring::TMenuItemKind::Command)
-            continue;
+        if (item.Kind != authoring::TMenuItemKind::Command) continue;
         Runs.clear();
         Form().Item(item.Name)->trigger();
         EXPECT_EQ(Runs, (std::vector<TRun>{{std::string(item.Handler), std::string(item.Name)}}));
     }
 }
 
-} // namespace
-} // namespace tovu::testing
+}  // namespace
+}  // namespace tovu::testing

@@ -2,10 +2,10 @@
 #include "DocumentsFixture.h"
 
 #include "QtSettingsRegistry.h"
+#include "QtWait.h"
 #include "ShellVerb.h"
 #include "ztMemoWidget.h"
 #include "ztSyntaxMemo.h"
-#include "QtWait.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,8 +17,7 @@
 
 namespace tovu::testing {
 
-void DocumentsTest::SetUp()
-{
+void DocumentsTest::SetUp() {
     ASSERT_TRUE(folder_.isValid());
     // The settings of one test are its own; two lifetimes of the window in one test share them.
     oldConfig_ = qgetenv("XDG_CONFIG_HOME");
@@ -32,25 +31,22 @@ void DocumentsTest::SetUp()
     QDir().mkpath(QString::fromStdString(WorkingDir));
 }
 
-void DocumentsTest::TearDown()
-{
+void DocumentsTest::TearDown() {
     Stop();
     QDir::setCurrent(oldWorkingDir_);
     qputenv("XDG_CONFIG_HOME", oldConfig_);
     qputenv("XDG_DATA_HOME", oldData_);
 }
 
-void DocumentsTest::Start(const std::vector<std::string>& arguments)
-{
+void DocumentsTest::Start(const std::vector<std::string>& arguments) {
     Stop();
     form_ = std::make_unique<TMainForm>(Dialogs);
-    if (WebViewFactory)
-        form_->IEPanel->SetWebViewFactory(WebViewFactory);
+    if (WebViewFactory) form_->IEPanel->SetWebViewFactory(WebViewFactory);
     companions_ = std::make_unique<TFormCompanions>(
-        *form_, Script, Script, [] { return std::make_unique<TQtSettingsRegistry>(); }, [this] {
+        *form_, Script, Script, [] { return std::make_unique<TQtSettingsRegistry>(); },
+        [this] {
             ++ShellVerbCalls;
-            if (RealShellVerb)
-                RegisterShellVerb();
+            if (RealShellVerb) RegisterShellVerb();
         });
     companions_->Documents.FormCreate(arguments, WorkingDir);
     form_->showMaximized();
@@ -61,80 +57,54 @@ void DocumentsTest::Start(const std::vector<std::string>& arguments)
     QCoreApplication::processEvents();
 }
 
-void DocumentsTest::Stop()
-{
+void DocumentsTest::Stop() {
     companions_.reset();
     form_.reset();
 }
 
-bool DocumentsTest::Close()
-{
-    return form_->close();
-}
+bool DocumentsTest::Close() { return form_->close(); }
 
-std::string DocumentsTest::PathOf(const std::string& name) const
-{
-    return WorkingDir + "/" + name;
-}
+std::string DocumentsTest::PathOf(const std::string& name) const { return WorkingDir + "/" + name; }
 
-std::string DocumentsTest::WriteFile(const std::string& name, const std::string& bytes) const
-{
+std::string DocumentsTest::WriteFile(const std::string& name, const std::string& bytes) const {
     const std::string path = PathOf(name);
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }
 
-std::string DocumentsTest::ReadFile(const std::string& path)
-{
+std::string DocumentsTest::ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
 }
 
-QString DocumentsTest::SettingsFile() const
-{
-    return SettingsFileName();
-}
+QString DocumentsTest::SettingsFile() const { return SettingsFileName(); }
 
-std::string DocumentsTest::SettingsText() const
-{
-    return ReadFile(SettingsFile().toStdString());
-}
+std::string DocumentsTest::SettingsText() const { return ReadFile(SettingsFile().toStdString()); }
 
-void DocumentsTest::Press(int key, Qt::KeyboardModifiers modifiers, const QString& text)
-{
+void DocumentsTest::Press(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
     SendKey(form_.get(), key, modifiers, text);
 }
 
-void DocumentsTest::Type(const QString& text)
-{
-    TypeText(form_.get(), text);
-}
+void DocumentsTest::Type(const QString& text) { TypeText(form_.get(), text); }
 
-void DocumentsTest::FocusEditor()
-{
+void DocumentsTest::FocusEditor() {
     form_->EditorView()->setFocus();
     ASSERT_TRUE(form_->EditorHasFocus());
 }
 
-void DocumentsTest::ClickTab(int index)
-{
+void DocumentsTest::ClickTab(int index) {
     QTabBar* bar = form_->Tabs;
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
 }
 
-std::string DocumentsTest::EditorText()
-{
-    return form_->Editor().Lines().Text();
-}
+std::string DocumentsTest::EditorText() { return form_->Editor().Lines().Text(); }
 
-std::vector<std::string> DocumentsTest::TabCaptions() const
-{
+std::vector<std::string> DocumentsTest::TabCaptions() const {
     std::vector<std::string> captions;
-    for (int i = 0; i < form_->Tabs->count(); ++i)
-        captions.push_back(form_->Tabs->tabText(i).toStdString());
+    for (int i = 0; i < form_->Tabs->count(); ++i) captions.push_back(form_->Tabs->tabText(i).toStdString());
     return captions;
 }
 
-} // namespace tovu::testing
+}  // namespace tovu::testing

@@ -2,12 +2,12 @@
 // boxes answered from a script, the settings in a folder of the test's own.
 #pragma once
 
-#include "DialogScript.h"
 #include "BrowserPane.h"
-#include "ScriptedDialogHost.h"
+#include "DialogScript.h"
 #include "FormCompanions.h"
 #include "MainForm.h"
 #include "MainFormFixture.h"
+#include "ScriptedDialogHost.h"
 
 #include <QTemporaryDir>
 
@@ -77,4 +77,4 @@ private:
     std::unique_ptr<TFormCompanions> companions_;
 };
 
-} // namespace tovu::testing
+}  // namespace tovu::testing

@@ -28,13 +28,9 @@ const std::string kMir1251 = "\xCC\xE8\xF0";
 const std::string kPrivetUtf8 = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82";
 const std::string kMirUtf8 = "\xD0\x9C\xD0\xB8\xD1\x80";
 
-std::string Utf8(const QString& text)
-{
-    return text.toStdString();
-}
+std::string Utf8(const QString& text) { return text.toStdString(); }
 
-TEST_F(DocumentsTest, FileOnTheCommandLineIsTypedIntoAndSavedByCtrlSAndF2InItsCodePage)
-{
+TEST_F(DocumentsTest, FileOnTheCommandLineIsTypedIntoAndSavedByCtrlSAndF2InItsCodePage) {
     const std::string path = WriteFile("page.html", "<p>" + kPrivet1251 + "</p>\r\n<br>\r\n");
     Start({"page"});
 
@@ -63,8 +59,7 @@ TEST_F(DocumentsTest, FileOnTheCommandLineIsTypedIntoAndSavedByCtrlSAndF2InItsCo
     EXPECT_EQ(Script.Shown().size(), 0u) << "a titled document is saved without a dialog";
 }
 
-TEST_F(DocumentsTest, Utf8FileWithLfBreaksIsSavedAsUtf8WithLfBreaks)
-{
+TEST_F(DocumentsTest, Utf8FileWithLfBreaksIsSavedAsUtf8WithLfBreaks) {
     const std::string path = WriteFile("utf.html", "<p>" + kPrivetUtf8 + "</p>\n<i>x</i>\n");
     Start({path});
 
@@ -85,8 +80,7 @@ TEST_F(DocumentsTest, Utf8FileWithLfBreaksIsSavedAsUtf8WithLfBreaks)
     EXPECT_EQ(bytes.substr(0, 3), kMirUtf8.substr(0, 3)) << "no byte-order mark";
 }
 
-TEST_F(DocumentsTest, PlainAsciiPageThatDeclaresUtf8TakesCyrillicInUtf8)
-{
+TEST_F(DocumentsTest, PlainAsciiPageThatDeclaresUtf8TakesCyrillicInUtf8) {
     // Only a page of plain ASCII follows its declaration; one without stays in the code page.
     const std::string head = "<html><head><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">\r\n";
     const std::string declared = WriteFile("declared.html", head + "<p></p>\r\n");
@@ -109,8 +103,7 @@ TEST_F(DocumentsTest, PlainAsciiPageThatDeclaresUtf8TakesCyrillicInUtf8)
     EXPECT_EQ(ReadFile(plain), kMir1251 + "<p></p>\r\n");
 }
 
-TEST_F(DocumentsTest, CaptionNamesTheDocumentAndShowsBracketedStarsAsWritten)
-{
+TEST_F(DocumentsTest, CaptionNamesTheDocumentAndShowsBracketedStarsAsWritten) {
     std::filesystem::create_directory(PathOf("[*]"));
     const std::string path = WriteFile("[*]/a.html", kPrivetUtf8 + "\n");
     Start({path});
@@ -124,8 +117,7 @@ TEST_F(DocumentsTest, CaptionNamesTheDocumentAndShowsBracketedStarsAsWritten)
     EXPECT_EQ(Utf8(Form().windowTitle()), "Редактор HTML-файлов");
 }
 
-TEST_F(DocumentsTest, CommandLineArgumentsAtStart)
-{
+TEST_F(DocumentsTest, CommandLineArgumentsAtStart) {
     WriteFile("page.html", "one\r\n");
     std::filesystem::create_directories(PathOf("sub"));
     WriteFile("sub/b.htm", "two\r\n");
@@ -144,8 +136,7 @@ TEST_F(DocumentsTest, CommandLineArgumentsAtStart)
         {{"missing"}, {"Страница1.html"}, "\r\n", true},
     };
     for (const TCase& c : cases) {
-        if (c.OpenError)
-            Script.Error();
+        if (c.OpenError) Script.Error();
         Start(c.Arguments);
         const std::string shown = c.Arguments.empty() ? "(none)" : c.Arguments.front();
         EXPECT_EQ(TabCaptions(), c.Tabs) << shown;
@@ -158,8 +149,7 @@ TEST_F(DocumentsTest, CommandLineArgumentsAtStart)
     }
 }
 
-TEST_F(DocumentsTest, SwitchingTabsRestoresTextCaretModifiedMarkAndUndo)
-{
+TEST_F(DocumentsTest, SwitchingTabsRestoresTextCaretModifiedMarkAndUndo) {
     const std::string a = WriteFile("a.html", "<p>a</p>\r\n");
     const std::string b = WriteFile("b.html", "<p>b</p>\r\nsecond\r\n");
     Start({"a.html"});
@@ -187,8 +177,7 @@ TEST_F(DocumentsTest, SwitchingTabsRestoresTextCaretModifiedMarkAndUndo)
     EXPECT_EQ(Utf8(Form().windowTitle()), "Web-страница: " + a);
     EXPECT_EQ(FileMan().FileName(), a);
     FocusEditor();
-    while (Form().Editor().CanUndo())
-        Press(Qt::Key_Z, Qt::ControlModifier);
+    while (Form().Editor().CanUndo()) Press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(EditorText(), "<p>a</p>\r\n") << "a's history undoes a's typing";
 
     ClickTab(1);
@@ -206,8 +195,7 @@ TEST_F(DocumentsTest, SwitchingTabsRestoresTextCaretModifiedMarkAndUndo)
     EXPECT_TRUE(Form().IsEnabled("RedoMI"));
 }
 
-TEST_F(DocumentsTest, OpeningAFileReplacesTheUntouchedUntitledPageButNotAnEditedOne)
-{
+TEST_F(DocumentsTest, OpeningAFileReplacesTheUntouchedUntitledPageButNotAnEditedOne) {
     const std::string a = WriteFile("a.html", "a\r\n");
     const std::string b = WriteFile("b.html", "b\r\n");
     Start();
@@ -230,8 +218,7 @@ TEST_F(DocumentsTest, OpeningAFileReplacesTheUntouchedUntitledPageButNotAnEdited
     EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"a.html", "Страница1.html", "b.html"}));
 }
 
-TEST_F(DocumentsTest, AltF3ClosesTheCurrentTabAndTheLastOneLeavesANewPage)
-{
+TEST_F(DocumentsTest, AltF3ClosesTheCurrentTabAndTheLastOneLeavesANewPage) {
     WriteFile("a.html", "a\r\n");
     Start({"a.html"});
     Press(Qt::Key_N, Qt::ControlModifier);
@@ -248,8 +235,7 @@ TEST_F(DocumentsTest, AltF3ClosesTheCurrentTabAndTheLastOneLeavesANewPage)
     EXPECT_EQ(Utf8(Form().windowTitle()), "Редактор HTML-файлов");
 }
 
-TEST_F(DocumentsTest, SavingAnUntitledPageAsksForANameWithoutItsExtensionAndAddsHtml)
-{
+TEST_F(DocumentsTest, SavingAnUntitledPageAsksForANameWithoutItsExtensionAndAddsHtml) {
     Start();
     FocusEditor();
     Type(QStringLiteral("<p>"));
@@ -269,8 +255,7 @@ TEST_F(DocumentsTest, SavingAnUntitledPageAsksForANameWithoutItsExtensionAndAdds
     EXPECT_EQ(Utf8(Form().Caption("FileName1")), "&1 " + PathOf("mine.html")) << "a save goes into the history";
 }
 
-TEST_F(DocumentsTest, RecentFilesFollowOpensAndAClickOpensOrReportsAMissingFile)
-{
+TEST_F(DocumentsTest, RecentFilesFollowOpensAndAClickOpensOrReportsAMissingFile) {
     std::vector<std::string> paths;
     for (const char* name : {"1.html", "2.html", "3.html", "4.html", "5.html", "6.html"})
         paths.push_back(WriteFile(name, std::string(name) + "\r\n"));
@@ -303,16 +288,14 @@ TEST_F(DocumentsTest, RecentFilesFollowOpensAndAClickOpensOrReportsAMissingFile)
     EXPECT_EQ(Form().Settings.History.Paths(), order) << "the entry stays";
 }
 
-TEST_F(DocumentsTest, AmpersandsInARecentPathShowAsWritten)
-{
+TEST_F(DocumentsTest, AmpersandsInARecentPathShowAsWritten) {
     const std::string path = WriteFile("a&b.html", "x\r\n");
     Start({path});
     EXPECT_EQ(Utf8(Form().Item("FileName1")->text()), "&1 " + PathOf("a&&b.html"));
     EXPECT_EQ(Form().Settings.History.Path(1), path);
 }
 
-TEST_F(DocumentsTest, RightButtonOnTheTabStripOpensTheTabMenu)
-{
+TEST_F(DocumentsTest, RightButtonOnTheTabStripOpensTheTabMenu) {
     Start();
     QTabBar* bar = Form().Tabs;
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
@@ -324,8 +307,7 @@ TEST_F(DocumentsTest, RightButtonOnTheTabStripOpensTheTabMenu)
     Form().TabPopupMenu->hide();
 }
 
-TEST_F(DocumentsTest, OpeningAFileWithCharactersTheCodePageLacksWarnsOnceTheWindowShows)
-{
+TEST_F(DocumentsTest, OpeningAFileWithCharactersTheCodePageLacksWarnsOnceTheWindowShows) {
     // Two characters outside Windows-1251 in a file that is neither a page nor a style sheet.
     const std::string path = WriteFile("notes.txt", "\xD0\xAF \xF0\x9F\x98\x80 \xE4\xB8\xAD\n");
     Script.Warning();
@@ -351,8 +333,7 @@ TEST_F(DocumentsTest, OpeningAFileWithCharactersTheCodePageLacksWarnsOnceTheWind
     EXPECT_EQ(Script.Shown().back().Kind, Kind::Warning) << "after the command, once the file is in its tab";
 }
 
-TEST_F(DocumentsTest, NewTemplatePageAndTheCssTabSavedWhenLeft)
-{
+TEST_F(DocumentsTest, NewTemplatePageAndTheCssTabSavedWhenLeft) {
     const std::string css = WriteFile("style.css", "p{}\r\n");
     Start({"style.css"});
     FocusEditor();
@@ -363,8 +344,7 @@ TEST_F(DocumentsTest, NewTemplatePageAndTheCssTabSavedWhenLeft)
     EXPECT_EQ(Documents().Handlers().NewPageKind, zt::TNewPageKind::Htt);
 }
 
-TEST_F(DocumentsTest, NewPagesFollowTheEncodingSetting)
-{
+TEST_F(DocumentsTest, NewPagesFollowTheEncodingSetting) {
     Start();
     Form().Settings.NewFileEncoding = "UTF8";
     Press(Qt::Key_N, Qt::ControlModifier);
@@ -377,8 +357,7 @@ TEST_F(DocumentsTest, NewPagesFollowTheEncodingSetting)
     EXPECT_EQ(ReadFile(PathOf("u.html")), "\xD0\xAF\r\n");
 }
 
-TEST_F(DocumentsTest, ACharacterTheCodePageLacksIsTypedAsTheDocumentsKindWritesIt)
-{
+TEST_F(DocumentsTest, ACharacterTheCodePageLacksIsTypedAsTheDocumentsKindWritesIt) {
     struct TCase {
         const char* File;  // nullptr: an untitled page
         std::string Typed;
@@ -392,8 +371,7 @@ TEST_F(DocumentsTest, ACharacterTheCodePageLacksIsTypedAsTheDocumentsKindWritesI
         {"notes.txt", "?"},
     };
     for (const TCase& c : cases) {
-        if (c.File != nullptr)
-            WriteFile(c.File, "");
+        if (c.File != nullptr) WriteFile(c.File, "");
         Start(c.File != nullptr ? std::vector<std::string>{c.File} : std::vector<std::string>{});
         FocusEditor();
         Type(QStringLiteral("中"));
@@ -402,5 +380,5 @@ TEST_F(DocumentsTest, ACharacterTheCodePageLacksIsTypedAsTheDocumentsKindWritesI
     }
 }
 
-} // namespace
-} // namespace tovu::testing
+}  // namespace
+}  // namespace tovu::testing

@@ -9,8 +9,7 @@
 namespace tovu::testing {
 namespace {
 
-void ExpectEnabled(TMainForm& form, std::initializer_list<const char*> names, bool enabled)
-{
+void ExpectEnabled(TMainForm& form, std::initializer_list<const char*> names, bool enabled) {
     for (const char* name : names) {
         EXPECT_EQ(form.IsEnabled(name), enabled) << name;
         EXPECT_EQ(form.Item(name)->isEnabled(), enabled) << name;
@@ -19,8 +18,7 @@ void ExpectEnabled(TMainForm& form, std::initializer_list<const char*> names, bo
 
 constexpr std::initializer_list<const char*> kCutCopy = {"CutMI", "CutPMI", "CutBtn", "CopyMI", "CopyPMI", "CopyBtn"};
 
-TEST_F(MainFormTest, StatusLineFollowsTheCaretOneBased)
-{
+TEST_F(MainFormTest, StatusLineFollowsTheCaretOneBased) {
     zt::TztCustomMemo& editor = Form().Editor();
     editor.SetLines(std::vector<std::string>{"first", "second", "third line"});
     editor.MoveBy(4, 2, zt::TShiftState::None);
@@ -33,8 +31,7 @@ TEST_F(MainFormTest, StatusLineFollowsTheCaretOneBased)
     EXPECT_EQ(Form().strPosLbl->text(), QStringLiteral("Строка: 2    Позиция: 3"));
 }
 
-TEST_F(MainFormTest, AnEditMarksTheDocumentUnlessItsTextIsBeingLoaded)
-{
+TEST_F(MainFormTest, AnEditMarksTheDocumentUnlessItsTextIsBeingLoaded) {
     int marked = 0;
     Form().OnDocumentModified = [&marked] { ++marked; };
     Form().Loading = true;
@@ -48,8 +45,7 @@ TEST_F(MainFormTest, AnEditMarksTheDocumentUnlessItsTextIsBeingLoaded)
     EXPECT_GE(marked, 1);
 }
 
-TEST_F(MainFormTest, CutAndCopyFollowTheSelection)
-{
+TEST_F(MainFormTest, CutAndCopyFollowTheSelection) {
     zt::TztCustomMemo& editor = Form().Editor();
     editor.SetLines(std::vector<std::string>{"Привет"});
     ExpectEnabled(Form(), kCutCopy, false);
@@ -59,8 +55,7 @@ TEST_F(MainFormTest, CutAndCopyFollowTheSelection)
     ExpectEnabled(Form(), kCutCopy, false);
 }
 
-TEST_F(MainFormTest, UndoAndRedoFollowTheHistory)
-{
+TEST_F(MainFormTest, UndoAndRedoFollowTheHistory) {
     zt::TztCustomMemo& editor = Form().Editor();
     ExpectEnabled(Form(), {"UndoMI", "UndoPMI", "UndoBtn", "RedoMI", "RedoBtn"}, false);
     editor.InsertChar('x');
@@ -78,8 +73,7 @@ TEST_F(MainFormTest, UndoAndRedoFollowTheHistory)
     ExpectEnabled(Form(), {"RedoMI", "RedoBtn"}, false);
 }
 
-TEST_F(MainFormTest, EditCommandsActOnTheEditorAndGiveItTheFocus)
-{
+TEST_F(MainFormTest, EditCommandsActOnTheEditorAndGiveItTheFocus) {
     zt::TztCustomMemo& editor = Form().Editor();
     editor.SetLines(std::vector<std::string>{"abc"});
     editor.MoveBy(2, 0, zt::TShiftState::Shift);
@@ -103,5 +97,5 @@ TEST_F(MainFormTest, EditCommandsActOnTheEditorAndGiveItTheFocus)
     EXPECT_TRUE(Form().EditorHasFocus());
 }
 
-} // namespace
-} // namespace tovu::testing
+}  // namespace
+}  // namespace tovu::testing

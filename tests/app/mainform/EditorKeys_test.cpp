@@ -15,14 +15,11 @@
 namespace tovu::testing {
 namespace {
 
-void ExpectEnabled(TMainForm& form, std::initializer_list<const char*> names, bool enabled)
-{
-    for (const char* name : names)
-        EXPECT_EQ(form.IsEnabled(name), enabled) << name;
+void ExpectEnabled(TMainForm& form, std::initializer_list<const char*> names, bool enabled) {
+    for (const char* name : names) EXPECT_EQ(form.IsEnabled(name), enabled) << name;
 }
 
-TEST_F(MainFormTest, TypedTextMarksTheDocumentAndMovesTheStatusLine)
-{
+TEST_F(MainFormTest, TypedTextMarksTheDocumentAndMovesTheStatusLine) {
     FocusEditor();
     for (const char c : std::string("<p>"))
         Press(c == '<' ? Qt::Key_Less : c == '>' ? Qt::Key_Greater : Qt::Key_P, Qt::NoModifier, QString(QChar(c)));
@@ -32,15 +29,13 @@ TEST_F(MainFormTest, TypedTextMarksTheDocumentAndMovesTheStatusLine)
     ExpectEnabled(Form(), {"UndoMI", "UndoPMI", "UndoBtn"}, true);
 }
 
-TEST_F(MainFormTest, CopyAndPasteByKeysGoThroughTheClipboard)
-{
+TEST_F(MainFormTest, CopyAndPasteByKeysGoThroughTheClipboard) {
     zt::TztSyntaxMemo& editor = Form().Editor();
     // "Привет" in Windows-1251, the editor's code page.
     editor.SetLines(std::vector<std::string>{"\xcf\xf0\xe8\xe2\xe5\xf2"});
     FocusEditor();
     ExpectEnabled(Form(), {"PasteMI", "PastePMI", "PasteBtn"}, false);
-    for (int i = 0; i < 3; ++i)
-        Press(Qt::Key_Right, Qt::ShiftModifier);
+    for (int i = 0; i < 3; ++i) Press(Qt::Key_Right, Qt::ShiftModifier);
     ExpectEnabled(Form(), {"CutMI", "CutPMI", "CutBtn", "CopyMI", "CopyPMI", "CopyBtn"}, true);
 
     Press(Qt::Key_C, Qt::ControlModifier);
@@ -58,8 +53,7 @@ TEST_F(MainFormTest, CopyAndPasteByKeysGoThroughTheClipboard)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("ПриветПри"));
 }
 
-TEST_F(MainFormTest, RightButtonOpensTheContextMenuWithItsItems)
-{
+TEST_F(MainFormTest, RightButtonOpensTheContextMenuWithItsItems) {
     QGuiApplication::clipboard()->setText(QStringLiteral("x"));
     QWidget* view = Form().EditorView();
     // What the platform makes of a right click over the widget.
@@ -68,20 +62,18 @@ TEST_F(MainFormTest, RightButtonOpensTheContextMenuWithItsItems)
     EXPECT_TRUE(Form().PopupMenu1->isVisible());
     QStringList visible;
     for (const QAction* action : Form().PopupMenu1->actions()) {
-        if (action->isVisible())
-            visible << action->objectName();
+        if (action->isVisible()) visible << action->objectName();
     }
     EXPECT_EQ(visible, (QStringList{"UndoPMI", "N22", "CutPMI", "CopyPMI", "PastePMI"}));
     EXPECT_TRUE(Form().Item("PastePMI")->isEnabled());
     Form().PopupMenu1->hide();
 }
 
-TEST_F(MainFormTest, ClickingTheEditorGivesItTheFocus)
-{
+TEST_F(MainFormTest, ClickingTheEditorGivesItTheFocus) {
     FocusTabs();
     QTest::mouseClick(Form().EditorView(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
     EXPECT_TRUE(Form().EditorHasFocus());
 }
 
-} // namespace
-} // namespace tovu::testing
+}  // namespace
+}  // namespace tovu::testing

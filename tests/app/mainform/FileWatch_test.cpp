@@ -23,27 +23,21 @@ namespace fs = std::filesystem;
 using zt::TMsgAnswer;
 
 // Another program's write, with a time of its own so that the change shows whatever the clock.
-void WriteBehind(const std::string& path, const std::string& bytes)
-{
+void WriteBehind(const std::string& path, const std::string& bytes) {
     const auto before = fs::last_write_time(path);
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     fs::last_write_time(path, before + std::chrono::seconds(2));
 }
 
-bool WaitFor(const std::function<bool()>& done)
-{
-    return QTest::qWaitFor(done, test::kWindowWaitMs);
-}
+bool WaitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, test::kWindowWaitMs); }
 
-void Activate(QWidget& window)
-{
+void Activate(QWidget& window) {
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&window, &activate);
     QTest::qWait(10);
 }
 
-TEST_F(DocumentsTest, AFileChangedWhileTheWindowIsActiveIsReadAgainAtOnce)
-{
+TEST_F(DocumentsTest, AFileChangedWhileTheWindowIsActiveIsReadAgainAtOnce) {
     const std::string path = WriteFile("page.html", "<p>old</p>\r\n<p>second</p>\r\n");
     Start({path});
     Press(Qt::Key_Down);
@@ -59,8 +53,7 @@ TEST_F(DocumentsTest, AFileChangedWhileTheWindowIsActiveIsReadAgainAtOnce)
     EXPECT_TRUE(WaitFor([&] { return EditorText() == "<p>third time</p>\r\n"; })) << EditorText();
 }
 
-TEST_F(DocumentsTest, AFileReplacedByARenameOrDeletedAndWrittenAgainIsReadAgain)
-{
+TEST_F(DocumentsTest, AFileReplacedByARenameOrDeletedAndWrittenAgainIsReadAgain) {
     // A second editor saves by renaming a new file over the old one; git checkout deletes the file
     // and writes it anew. Either way the file is another one, and the watch must follow the name.
     const std::string path = WriteFile("page.html", "old\r\n");
@@ -80,8 +73,7 @@ TEST_F(DocumentsTest, AFileReplacedByARenameOrDeletedAndWrittenAgainIsReadAgain)
     EXPECT_FALSE(FileMan().Modified());
 }
 
-TEST_F(DocumentsTest, AFileChangedUnderChangesAsksWhenTheWindowIsActivated)
-{
+TEST_F(DocumentsTest, AFileChangedUnderChangesAsksWhenTheWindowIsActivated) {
     const std::string path = WriteFile("page.html", "old\r\n");
     Start({path});
     Type(QStringLiteral("mine "));
@@ -104,8 +96,7 @@ TEST_F(DocumentsTest, AFileChangedUnderChangesAsksWhenTheWindowIsActivated)
     EXPECT_EQ(Form().isChangedLbl->text(), QString());
 }
 
-TEST_F(DocumentsTest, ADeletedFileKeepsItsTextAndClosingTheWindowAsks)
-{
+TEST_F(DocumentsTest, ADeletedFileKeepsItsTextAndClosingTheWindowAsks) {
     const std::string path = WriteFile("page.html", "text\r\n");
     Start({path});
     Script.Warning();
@@ -121,8 +112,7 @@ TEST_F(DocumentsTest, ADeletedFileKeepsItsTextAndClosingTheWindowAsks)
     EXPECT_EQ(Script.Shown().back().Message, "Текст Web-страницы ''page.html'' не был записан на диск. Записать?");
 }
 
-TEST_F(DocumentsTest, AFileChangedBehindAnotherTabIsReadAgainWhenItsTabIsEntered)
-{
+TEST_F(DocumentsTest, AFileChangedBehindAnotherTabIsReadAgainWhenItsTabIsEntered) {
     const std::string a = WriteFile("a.html", "a\r\n");
     const std::string b = WriteFile("b.html", "b\r\n");
     Start({a});
@@ -135,5 +125,5 @@ TEST_F(DocumentsTest, AFileChangedBehindAnotherTabIsReadAgainWhenItsTabIsEntered
     EXPECT_TRUE(WaitFor([&] { return EditorText() == "a changed\r\n"; })) << EditorText();
 }
 
-} // namespace
-} // namespace tovu::testing
+}  // namespace
+}  // namespace tovu::testing

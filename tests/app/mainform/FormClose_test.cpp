@@ -12,8 +12,7 @@ namespace {
 
 using zt::TMsgAnswer;
 
-TEST_F(DocumentsTest, CancelOnTheCloseQuestionKeepsTheWindowAndWritesNoSettings)
-{
+TEST_F(DocumentsTest, CancelOnTheCloseQuestionKeepsTheWindowAndWritesNoSettings) {
     const std::string path = WriteFile("a.html", "a\r\n");
     Start({"a.html"});
     FocusEditor();
@@ -33,8 +32,7 @@ TEST_F(DocumentsTest, CancelOnTheCloseQuestionKeepsTheWindowAndWritesNoSettings)
     EXPECT_EQ(ReadFile(path), "a\r\n");
 }
 
-TEST_F(DocumentsTest, NoOnTheCloseQuestionDropsTheChangesAndTheSettingsAreWritten)
-{
+TEST_F(DocumentsTest, NoOnTheCloseQuestionDropsTheChangesAndTheSettingsAreWritten) {
     const std::string path = WriteFile("a.html", "a\r\n");
     Start({"a.html"});
     FocusEditor();
@@ -48,8 +46,7 @@ TEST_F(DocumentsTest, NoOnTheCloseQuestionDropsTheChangesAndTheSettingsAreWritte
     EXPECT_NE(SettingsText().find("NumWin=int:1"), std::string::npos) << SettingsText();
 }
 
-TEST_F(DocumentsTest, TheEndOfTheDesktopSessionAsksAsClosingDoesAndCancelKeepsTheSession)
-{
+TEST_F(DocumentsTest, TheEndOfTheDesktopSessionAsksAsClosingDoesAndCancelKeepsTheSession) {
     const std::string path = WriteFile("a.html", "a\r\n");
     Start({"a.html"});
     FocusEditor();
@@ -69,8 +66,7 @@ TEST_F(DocumentsTest, TheEndOfTheDesktopSessionAsksAsClosingDoesAndCancelKeepsTh
     EXPECT_NE(SettingsText().find("Shortcuts"), std::string::npos) << SettingsText();
 }
 
-TEST_F(DocumentsTest, AnEndOfSessionThatMayAskNothingWritesTheSettings)
-{
+TEST_F(DocumentsTest, AnEndOfSessionThatMayAskNothingWritesTheSettings) {
     WriteFile("a.html", "a\r\n");
     Start({"a.html"});
     FocusEditor();
@@ -83,8 +79,7 @@ TEST_F(DocumentsTest, AnEndOfSessionThatMayAskNothingWritesTheSettings)
     EXPECT_NE(SettingsText().find("NumWin=int:1"), std::string::npos) << SettingsText();
 }
 
-TEST_F(DocumentsTest, TheQuestionsStopAtTheFirstCancelWithTheRestStillOpen)
-{
+TEST_F(DocumentsTest, TheQuestionsStopAtTheFirstCancelWithTheRestStillOpen) {
     WriteFile("a.html", "a\r\n");
     WriteFile("b.html", "b\r\n");
     WriteFile("c.html", "c\r\n");
@@ -118,8 +113,7 @@ TEST_F(DocumentsTest, TheQuestionsStopAtTheFirstCancelWithTheRestStillOpen)
     EXPECT_EQ(ReadFile(PathOf("b.html")), "b\r\n");
 }
 
-TEST_F(DocumentsTest, ExitClosesWithoutAQuestionWhenNothingChanged)
-{
+TEST_F(DocumentsTest, ExitClosesWithoutAQuestionWhenNothingChanged) {
     Start();
     Press(Qt::Key_X, Qt::AltModifier);
     EXPECT_FALSE(Form().isVisible());
@@ -127,8 +121,7 @@ TEST_F(DocumentsTest, ExitClosesWithoutAQuestionWhenNothingChanged)
     EXPECT_NE(SettingsText().find("Varen\\Tovu\\2.0\\Font\\Name=str:Courier New"), std::string::npos) << SettingsText();
 }
 
-TEST_F(DocumentsTest, AFailureToWriteTheSettingsAtCloseIsToldBeforeTheWindowGoes)
-{
+TEST_F(DocumentsTest, AFailureToWriteTheSettingsAtCloseIsToldBeforeTheWindowGoes) {
     Start();
     // A folder where the settings file should be: nothing can be written there.
     const std::string file = SettingsFile().toStdString();
@@ -144,8 +137,7 @@ TEST_F(DocumentsTest, AFailureToWriteTheSettingsAtCloseIsToldBeforeTheWindowGoes
     EXPECT_FALSE(Form().isVisible());
 }
 
-TEST_F(DocumentsTest, TemporaryFilesAreDeletedWhenTheWindowGoes)
-{
+TEST_F(DocumentsTest, TemporaryFilesAreDeletedWhenTheWindowGoes) {
     Start();
     const std::string temp = WriteFile("tovutemp.html", "x");
     Form().TempFiles.push_back(temp);
@@ -154,5 +146,5 @@ TEST_F(DocumentsTest, TemporaryFilesAreDeletedWhenTheWindowGoes)
     EXPECT_FALSE(std::filesystem::exists(temp));
 }
 
-} // namespace
-} // namespace tovu::testing
+}  // namespace
+}  // namespace tovu::testing

@@ -13,16 +13,14 @@
 namespace tovu::testing {
 namespace {
 
-TEST_F(MainFormTest, OpensMaximizedWithTheProgramsCaption)
-{
+TEST_F(MainFormTest, OpensMaximizedWithTheProgramsCaption) {
     EXPECT_TRUE(Form().isMaximized());
     EXPECT_EQ(Form().windowTitle(), QStringLiteral("Редактор HTML-файлов"));
     EXPECT_EQ(Form().WindowMode(), 2);
     EXPECT_EQ(Form().ViewState(), 3);
 }
 
-TEST_F(MainFormTest, PanesSitLeftToRightWithTheEditorAtHalfTheWidth)
-{
+TEST_F(MainFormTest, PanesSitLeftToRightWithTheEditorAtHalfTheWidth) {
     const int w = Form().Panel1->width();
     EXPECT_EQ(Form().Panel2->geometry(), QRect(0, 0, w / 2, Form().Panel1->height()));
     EXPECT_EQ(Form().SavedEditorWidth(), w / 2);
@@ -32,8 +30,7 @@ TEST_F(MainFormTest, PanesSitLeftToRightWithTheEditorAtHalfTheWidth)
     EXPECT_EQ(Form().IEPanel->geometry(), QRect(w / 2 + 3, 0, w - w / 2 - 3, Form().Panel1->height()));
 }
 
-TEST_F(MainFormTest, EditorPaneHoldsTheTabsTheEditorAndTheStatusLabels)
-{
+TEST_F(MainFormTest, EditorPaneHoldsTheTabsTheEditorAndTheStatusLabels) {
     EXPECT_TRUE(Form().Panel2->isAncestorOf(Form().TabControl));
     EXPECT_TRUE(Form().TabControl->isAncestorOf(Form().Tabs));
     EXPECT_TRUE(Form().TabControl->isAncestorOf(Form().EditorView()));
@@ -47,8 +44,7 @@ TEST_F(MainFormTest, EditorPaneHoldsTheTabsTheEditorAndTheStatusLabels)
     EXPECT_EQ(Form().EditorView()->cursor().shape(), Qt::IBeamCursor);
 }
 
-TEST_F(MainFormTest, BrowserPaneHasANavyTitleBarAWhiteBoldTitleAndAPlainStatusBar)
-{
+TEST_F(MainFormTest, BrowserPaneHasANavyTitleBarAWhiteBoldTitleAndAPlainStatusBar) {
     EXPECT_TRUE(Form().IEPanel->isAncestorOf(Form().Panel));
     EXPECT_EQ(Form().Panel->height(), 19);
     EXPECT_EQ(Form().Panel->palette().color(QPalette::Window), QColor(0, 0, 128));
@@ -68,19 +64,17 @@ TEST_F(MainFormTest, BrowserPaneHasANavyTitleBarAWhiteBoldTitleAndAPlainStatusBa
     EXPECT_GT(Form().StatusBar1->y(), Form().Panel->y());
 }
 
-TEST_F(MainFormTest, WebViewIsMadeOnlyWhenFirstNeeded)
-{
+TEST_F(MainFormTest, WebViewIsMadeOnlyWhenFirstNeeded) {
     EXPECT_FALSE(Form().HasWebView());
     EXPECT_EQ(Form().IEPanel->findChild<QWidget*>(QStringLiteral("IE")), nullptr);
 }
 
-TEST_F(MainFormTest, AWindowWithoutDocumentsIsCaptionedAsTheEditor)
-{
+TEST_F(MainFormTest, AWindowWithoutDocumentsIsCaptionedAsTheEditor) {
     Form().UpdateCaption();
     EXPECT_EQ(Form().windowTitle(), QStringLiteral("Редактор HTML-файлов"));
     EXPECT_EQ(Form().PageFileName(), "");
     EXPECT_FALSE(Form().IsUtf8());
 }
 
-} // namespace
-} // namespace tovu::testing
+}  // namespace
+}  // namespace tovu::testing

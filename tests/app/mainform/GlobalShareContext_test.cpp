@@ -11,8 +11,7 @@
 namespace tovu::testing {
 namespace {
 
-TEST(GlobalShareContext, QtsPrivateHookIsThereAndSetsTheContextOnce)
-{
+TEST(GlobalShareContext, QtsPrivateHookIsThereAndSetsTheContextOnce) {
     // The mangled name of qt_gl_set_global_share_context(QOpenGLContext*), as libQt6Gui exports it.
     EXPECT_NE(dlsym(RTLD_DEFAULT, "_Z30qt_gl_set_global_share_contextP14QOpenGLContext"), nullptr);
 
@@ -23,5 +22,5 @@ TEST(GlobalShareContext, QtsPrivateHookIsThereAndSetsTheContextOnce)
     EXPECT_EQ(QOpenGLContext::globalShareContext(), shared) << "a context that is there is kept";
 }
 
-} // namespace
-} // namespace tovu::testing
+}  // namespace
+}  // namespace tovu::testing

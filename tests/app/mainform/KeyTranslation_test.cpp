@@ -9,8 +9,8 @@ namespace tovu {
 namespace {
 
 using authoring::TKey;
-using zt::TShiftState;
 using authoring::TShortcut;
+using zt::TShiftState;
 
 constexpr unsigned kCtrl = Qt::ControlModifier;
 constexpr unsigned kShift = Qt::ShiftModifier;
@@ -18,8 +18,7 @@ constexpr unsigned kAlt = Qt::AltModifier;
 constexpr unsigned kKeypad = Qt::KeypadModifier;
 constexpr unsigned kMeta = Qt::MetaModifier;
 
-TEST(KeyTranslation, KeysAndModifiersMapToTheMenusNames)
-{
+TEST(KeyTranslation, KeysAndModifiersMapToTheMenusNames) {
     struct TCase {
         int Key;
         unsigned Modifiers;
@@ -64,8 +63,7 @@ TEST(KeyTranslation, KeysAndModifiersMapToTheMenusNames)
     }
 }
 
-TEST(KeyTranslation, TheDigitRowAndTheMinusKeyAreThemselvesWhateverTheyType)
-{
+TEST(KeyTranslation, TheDigitRowAndTheMinusKeyAreThemselvesWhateverTheyType) {
     struct TCase {
         int Key;
         unsigned Modifiers;
@@ -93,5 +91,5 @@ TEST(KeyTranslation, TheDigitRowAndTheMinusKeyAreThemselvesWhateverTheyType)
     }
 }
 
-} // namespace
-} // namespace tovu
+}  // namespace
+}  // namespace tovu

@@ -15,33 +15,28 @@ namespace {
 
 class MacrosTest : public MainFormTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         MainFormTest::SetUp();
         FocusEditor();
     }
-    void SetText(std::vector<std::string> lines, int col, int line)
-    {
+    void SetText(std::vector<std::string> lines, int col, int line) {
         Form().Editor().SetLines(std::move(lines));
         Form().Editor().MoveCaret(col, line);
         Form().Editor().ResetSelection();
     }
-    void SelectTo(int col, int line)
-    {
+    void SelectTo(int col, int line) {
         Form().Editor().MoveCaret(col, line);
         Form().Editor().ExtendSelection();
     }
     // A line as it shows: the caret line may hold blanks after its text.
-    [[nodiscard]] std::string Line(int i)
-    {
+    [[nodiscard]] std::string Line(int i) {
         const std::string& line = Form().Editor().Lines().Get(i);
         return line.substr(0, line.find_last_not_of(' ') + 1);
     }
     [[nodiscard]] zt::TCaretPos Caret() { return Form().Editor().Caret(); }
 };
 
-TEST_F(MacrosTest, CtrlAltCWrapsTheSelectionAndTheKeyChangesNothingElse)
-{
+TEST_F(MacrosTest, CtrlAltCWrapsTheSelectionAndTheKeyChangesNothingElse) {
     Form().Settings.ShortcutList = {"Ctrl+Alt+C|<code>\\c\\s</code>"};
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     SetText({"say Hello"}, 4, 0);
@@ -57,8 +52,7 @@ TEST_F(MacrosTest, CtrlAltCWrapsTheSelectionAndTheKeyChangesNothingElse)
     EXPECT_EQ(Line(0), "say Hello");
 }
 
-TEST_F(MacrosTest, ARussianLayoutGivesTheLatinKeyUnderTheLetter)
-{
+TEST_F(MacrosTest, ARussianLayoutGivesTheLatinKeyUnderTheLetter) {
     Form().Settings.ShortcutList = {"Ctrl+Alt+C|<code>\\c\\s</code>"};
     SetText({""}, 0, 0);
     // С (Es) lies on the C key; a Russian-only layout reports the Cyrillic letter.
@@ -67,8 +61,7 @@ TEST_F(MacrosTest, ARussianLayoutGivesTheLatinKeyUnderTheLetter)
     EXPECT_EQ(Caret(), (zt::TCaretPos{6, 0}));
 }
 
-TEST_F(MacrosTest, AnEditOfTheListTakesEffectAtTheNextKey)
-{
+TEST_F(MacrosTest, AnEditOfTheListTakesEffectAtTheNextKey) {
     SetText({""}, 0, 0);
     Press(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(Line(0), "");
@@ -81,8 +74,7 @@ TEST_F(MacrosTest, AnEditOfTheListTakesEffectAtTheNextKey)
     EXPECT_EQ(Line(0), "<h1>!</h1>");
 }
 
-TEST_F(MacrosTest, TheEditorStillActsOnTheKeyAfterTheMacro)
-{
+TEST_F(MacrosTest, TheEditorStillActsOnTheKeyAfterTheMacro) {
     Form().Settings.ShortcutList = {"Ctrl+Y|gone"};
     SetText({"first", "second"}, 0, 0);
     // The macro inserts, then Ctrl+Y reaches the editor and deletes the caret line.
@@ -91,8 +83,7 @@ TEST_F(MacrosTest, TheEditorStillActsOnTheKeyAfterTheMacro)
     EXPECT_EQ(Line(0), "second");
 }
 
-TEST_F(MacrosTest, AFunctionKeyWithCtrlActsAndThenNamesItsMacro)
-{
+TEST_F(MacrosTest, AFunctionKeyWithCtrlActsAndThenNamesItsMacro) {
     // F2 is virtual key 113, «q»: the document is saved first, then the macro inserts.
     std::vector<std::string> textsSaved;
     Form().ConnectHandler("SaveBtnClick", [&](QObject*) { textsSaved.push_back(Line(0)); });
@@ -103,8 +94,7 @@ TEST_F(MacrosTest, AFunctionKeyWithCtrlActsAndThenNamesItsMacro)
     EXPECT_EQ(Line(0), "texttyped");
 }
 
-TEST_F(MacrosTest, AKeyTheMenusCarryNeverReachesAMacro)
-{
+TEST_F(MacrosTest, AKeyTheMenusCarryNeverReachesAMacro) {
     Record({"PairedTagInLineClick"});
     Form().Settings.ShortcutList = {"Ctrl+B|macro"};
     SetText({""}, 0, 0);
@@ -113,8 +103,7 @@ TEST_F(MacrosTest, AKeyTheMenusCarryNeverReachesAMacro)
     EXPECT_EQ(Line(0), "");
 }
 
-TEST_F(MacrosTest, ModifiersAloneAndKeysWithoutCtrlAreNoMacros)
-{
+TEST_F(MacrosTest, ModifiersAloneAndKeysWithoutCtrlAreNoMacros) {
     Form().Settings.ShortcutList = {"Ctrl+Alt+Q|x", "Ctrl+\x11|y", "Ctrl+Shift+\x10|z"};
     SetText({""}, 0, 0);
     Press(Qt::Key_Control, Qt::ControlModifier);
@@ -123,8 +112,7 @@ TEST_F(MacrosTest, ModifiersAloneAndKeysWithoutCtrlAreNoMacros)
     EXPECT_EQ(Line(0), "");
 }
 
-TEST_F(MacrosTest, AMacroTypedWhileTheTabsHaveTheFocusGoesIntoTheEditor)
-{
+TEST_F(MacrosTest, AMacroTypedWhileTheTabsHaveTheFocusGoesIntoTheEditor) {
     Form().Settings.ShortcutList = {"Ctrl+K|<br>"};
     SetText({"a"}, 1, 0);
     FocusTabs();
@@ -133,13 +121,12 @@ TEST_F(MacrosTest, AMacroTypedWhileTheTabsHaveTheFocusGoesIntoTheEditor)
 }
 
 // The settings of a first start hold the default macro.
-TEST_F(DocumentsTest, TheDefaultMacroWorksFromTheFirstStart)
-{
+TEST_F(DocumentsTest, TheDefaultMacroWorksFromTheFirstStart) {
     Start();
     FocusEditor();
     Press(Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(EditorText(), "<code></code>\r\n");
 }
 
-} // namespace
-} // namespace tovu::testing
+}  // namespace
+}  // namespace tovu::testing

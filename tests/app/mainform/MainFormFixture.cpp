@@ -12,39 +12,28 @@
 
 namespace tovu::testing {
 
-TKeyRecorder::TKeyRecorder(QWidget& widget) : QObject(&widget)
-{
-    widget.installEventFilter(this);
-}
+TKeyRecorder::TKeyRecorder(QWidget& widget) : QObject(&widget) { widget.installEventFilter(this); }
 
-bool TKeyRecorder::eventFilter(QObject*, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress)
-        Keys.push_back(static_cast<QKeyEvent*>(event)->key());
+bool TKeyRecorder::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) Keys.push_back(static_cast<QKeyEvent*>(event)->key());
     return false;
 }
 
-void PrintTo(const TRun& run, std::ostream* os)
-{
-    *os << run.Handler << "(" << run.Sender << ")";
-}
+void PrintTo(const TRun& run, std::ostream* os) { *os << run.Handler << "(" << run.Sender << ")"; }
 
-void MainFormTest::SetUp()
-{
+void MainFormTest::SetUp() {
     QGuiApplication::clipboard()->clear();
     MakeForm();
 }
 
-void MainFormTest::TearDown()
-{
+void MainFormTest::TearDown() {
     search_.reset();
     authoring_.reset();
     form_.reset();
     QGuiApplication::clipboard()->clear();
 }
 
-void MainFormTest::MakeForm()
-{
+void MainFormTest::MakeForm() {
     search_.reset();
     authoring_.reset();
     form_.reset();
@@ -57,8 +46,7 @@ void MainFormTest::MakeForm()
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get(), test::kWindowWaitMs));
 }
 
-void MainFormTest::Record(std::initializer_list<const char*> handlers)
-{
+void MainFormTest::Record(std::initializer_list<const char*> handlers) {
     for (const char* name : handlers) {
         form_->ConnectHandler(name, [this, name](QObject* sender) {
             Runs.push_back({name, sender != nullptr ? sender->objectName().toStdString() : std::string()});
@@ -66,16 +54,14 @@ void MainFormTest::Record(std::initializer_list<const char*> handlers)
     }
 }
 
-void MainFormTest::Press(int key, Qt::KeyboardModifiers modifiers, const QString& text, quint32 nativeVirtualKey)
-{
+void MainFormTest::Press(int key, Qt::KeyboardModifiers modifiers, const QString& text, quint32 nativeVirtualKey) {
     SendKey(form_.get(), key, modifiers, text, nativeVirtualKey);
 }
 
-void SendKey(QWidget* fallback, int key, Qt::KeyboardModifiers modifiers, const QString& text, quint32 nativeVirtualKey)
-{
+void SendKey(QWidget* fallback, int key, Qt::KeyboardModifiers modifiers, const QString& text,
+             quint32 nativeVirtualKey) {
     QWidget* target = QApplication::focusWidget();
-    if (target == nullptr)
-        target = fallback;
+    if (target == nullptr) target = fallback;
     // Sent, not posted: a key press from outside the platform is offered as a shortcut override
     // first, exactly as one from the keyboard.
     QKeyEvent press(QEvent::KeyPress, key, modifiers, 0, nativeVirtualKey, 0, text);
@@ -84,8 +70,7 @@ void SendKey(QWidget* fallback, int key, Qt::KeyboardModifiers modifiers, const 
     QApplication::sendEvent(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : target, &release);
 }
 
-void TypeText(QWidget* fallback, const QString& text)
-{
+void TypeText(QWidget* fallback, const QString& text) {
     for (const QChar c : text) {
         if (c == u'\n') {
             SendKey(fallback, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
@@ -98,8 +83,7 @@ void TypeText(QWidget* fallback, const QString& text)
     }
 }
 
-void SelectText(zt::TztCustomMemo& editor, zt::TCaretPos anchor, zt::TCaretPos caret)
-{
+void SelectText(zt::TztCustomMemo& editor, zt::TCaretPos anchor, zt::TCaretPos caret) {
     editor.MoveCaret(anchor.Col, anchor.Line);
     editor.ResetSelection();
     editor.SetCaretLine(caret.Line);
@@ -107,19 +91,16 @@ void SelectText(zt::TztCustomMemo& editor, zt::TCaretPos anchor, zt::TCaretPos c
     editor.ExtendSelection();
 }
 
-void MainFormTest::FocusEditor()
-{
+void MainFormTest::FocusEditor() {
     form_->EditorView()->setFocus();
     ASSERT_TRUE(form_->EditorHasFocus());
 }
 
-void MainFormTest::FocusTabs()
-{
-    if (form_->Tabs->count() == 0)
-        form_->Tabs->addTab(QStringLiteral("Страница1.html"));
+void MainFormTest::FocusTabs() {
+    if (form_->Tabs->count() == 0) form_->Tabs->addTab(QStringLiteral("Страница1.html"));
     form_->Tabs->setFocusPolicy(Qt::StrongFocus);
     form_->Tabs->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), form_->Tabs);
 }
 
-} // namespace tovu::testing
+}  // namespace tovu::testing

@@ -9,8 +9,8 @@
 #include "ztMemoWidget.h"
 
 #include <QKeyEvent>
-#include <QString>
 #include <QObject>
+#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -75,4 +75,4 @@ protected:
     std::vector<TRun> Runs;
 };
 
-} // namespace tovu::testing
+}  // namespace tovu::testing

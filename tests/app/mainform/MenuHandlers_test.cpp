@@ -21,39 +21,29 @@ const std::set<std::string_view> kPending = {};
 // that follow an attribute, the preview on the title bar's double click, the buttons of the find
 // and replace dialogs.
 const std::set<std::string_view> kRunByName = {
-    "PopupMenu1Popup",
-    "FindDialog1Find",
-    "ReplaceDialog1Find",
-    "ReplaceDialog1Replace",
-    "ColorBtnClick",
-    "InsertPicturePath",
-    "GoBtnClick",
+    "PopupMenu1Popup", "FindDialog1Find",   "ReplaceDialog1Find", "ReplaceDialog1Replace",
+    "ColorBtnClick",   "InsertPicturePath", "GoBtnClick",
 };
 
 // Every handler name and where it was found.
-[[nodiscard]] std::map<std::string, std::string> NamedHandlers()
-{
+[[nodiscard]] std::map<std::string, std::string> NamedHandlers() {
     std::map<std::string, std::string> handlers;
     for (const authoring::TMenuItem& item : authoring::MenuItems()) {
-        if (!item.Handler.empty())
-            handlers.emplace(item.Handler, "menu item " + std::string(item.Name));
+        if (!item.Handler.empty()) handlers.emplace(item.Handler, "menu item " + std::string(item.Name));
     }
     for (const authoring::TToolButton& button : authoring::ToolButtons())
         handlers.emplace(button.Handler, "button " + std::string(button.Name));
     for (int number = 1; number <= 12; ++number) {
         for (const authoring::TShiftState modifiers : {authoring::TShiftState::None, authoring::TShiftState::Alt}) {
             const std::string_view handler = FunctionKeyHandler({authoring::FunctionKey(number), modifiers});
-            if (!handler.empty())
-                handlers.emplace(handler, "function key F" + std::to_string(number));
+            if (!handler.empty()) handlers.emplace(handler, "function key F" + std::to_string(number));
         }
     }
-    for (const std::string_view handler : kRunByName)
-        handlers.emplace(handler, "the window's own events");
+    for (const std::string_view handler : kRunByName) handlers.emplace(handler, "the window's own events");
     return handlers;
 }
 
-TEST_F(DocumentsTest, EveryNamedHandlerIsConnectedOrPending)
-{
+TEST_F(DocumentsTest, EveryNamedHandlerIsConnectedOrPending) {
     Start();
     const std::map<std::string, std::string> handlers = NamedHandlers();
     for (const auto& [handler, where] : handlers) {
@@ -67,5 +57,5 @@ TEST_F(DocumentsTest, EveryNamedHandlerIsConnectedOrPending)
         EXPECT_EQ(handlers.count(std::string(pending)), 1U) << pending << " is named nowhere";
 }
 
-} // namespace
-} // namespace tovu::testing
+}  // namespace
+}  // namespace tovu::testing

@@ -18,43 +18,31 @@ namespace {
 using authoring::TMenuItem;
 using authoring::TMenuItemKind;
 
-[[nodiscard]] QString Q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+[[nodiscard]] QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // The widget whose actions are the items under parent.
-[[nodiscard]] QWidget* Container(TMainForm& form, std::string_view parent)
-{
-    if (parent == authoring::kMainMenu)
-        return form.menuBar();
-    if (parent == authoring::kEditorMenu)
-        return form.PopupMenu1;
-    if (parent == authoring::kTabMenu)
-        return form.TabPopupMenu;
+[[nodiscard]] QWidget* Container(TMainForm& form, std::string_view parent) {
+    if (parent == authoring::kMainMenu) return form.menuBar();
+    if (parent == authoring::kEditorMenu) return form.PopupMenu1;
+    if (parent == authoring::kTabMenu) return form.TabPopupMenu;
     return form.Submenu(parent);
 }
 
-TEST_F(MainFormTest, EveryMenuHoldsTheTableItemsInTableOrder)
-{
+TEST_F(MainFormTest, EveryMenuHoldsTheTableItemsInTableOrder) {
     std::set<std::string_view> parents;
-    for (const TMenuItem& item : authoring::MenuItems())
-        parents.insert(item.Parent);
+    for (const TMenuItem& item : authoring::MenuItems()) parents.insert(item.Parent);
     for (const std::string_view parent : parents) {
         QWidget* container = Container(Form(), parent);
         ASSERT_NE(container, nullptr) << parent;
         QStringList shown;
-        for (const QAction* action : container->actions())
-            shown << action->objectName();
+        for (const QAction* action : container->actions()) shown << action->objectName();
         QStringList expected;
-        for (const TMenuItem* item : authoring::MenuChildren(parent))
-            expected << Q(item->Name);
+        for (const TMenuItem* item : authoring::MenuChildren(parent)) expected << Q(item->Name);
         EXPECT_EQ(shown, expected) << parent;
     }
 }
 
-TEST_F(MainFormTest, EveryItemHasItsKindCaptionShortcutHandlerAndStartFlags)
-{
+TEST_F(MainFormTest, EveryItemHasItsKindCaptionShortcutHandlerAndStartFlags) {
     for (const TMenuItem& item : authoring::MenuItems()) {
         SCOPED_TRACE(std::string(item.Name));
         QAction* action = Form().Item(item.Name);
@@ -92,8 +80,7 @@ TEST_F(MainFormTest, EveryItemHasItsKindCaptionShortcutHandlerAndStartFlags)
     }
 }
 
-TEST_F(MainFormTest, CaptionsKeepBlanksAndShowTheEntitiesAmpersand)
-{
+TEST_F(MainFormTest, CaptionsKeepBlanksAndShowTheEntitiesAmpersand) {
     struct TCase {
         const char* Name;
         const char* Text;
@@ -117,8 +104,7 @@ TEST_F(MainFormTest, CaptionsKeepBlanksAndShowTheEntitiesAmpersand)
     }
 }
 
-TEST_F(MainFormTest, HiddenMenusAndTheHelpCommandSitOnTheMenuBar)
-{
+TEST_F(MainFormTest, HiddenMenusAndTheHelpCommandSitOnTheMenuBar) {
     const QAction* frames = Form().Item("FrameMenu");
     ASSERT_NE(frames, nullptr);
     EXPECT_FALSE(frames->isVisible());
@@ -129,8 +115,7 @@ TEST_F(MainFormTest, HiddenMenusAndTheHelpCommandSitOnTheMenuBar)
     EXPECT_EQ(Form().ListItem(TMainForm::ListItemCount), nullptr);
 }
 
-TEST(MainFormMenus, AMenuOpenedBeforeAnyLookupShowsItsItemsInTheirStates)
-{
+TEST(MainFormMenus, AMenuOpenedBeforeAnyLookupShowsItsItemsInTheirStates) {
     test::TScriptedDialogHost dialogs;
     TMainForm form(dialogs);
     // Set before the items exist: they are made in the states the window keeps.
@@ -140,14 +125,14 @@ TEST(MainFormMenus, AMenuOpenedBeforeAnyLookupShowsItsItemsInTheirStates)
     ASSERT_NE(edit, nullptr);
     edit->popup(QPoint(0, 0));
     QStringList shown;
-    for (const QAction* action : edit->actions())
-        shown << action->objectName();
-    EXPECT_EQ(shown, (QStringList{"UndoMI", "RedoMI", "N8", "CutMI", "CopyMI", "PasteMI", "N23", "FindMI", "ReplaceMI"}));
+    for (const QAction* action : edit->actions()) shown << action->objectName();
+    EXPECT_EQ(shown,
+              (QStringList{"UndoMI", "RedoMI", "N8", "CutMI", "CopyMI", "PasteMI", "N23", "FindMI", "ReplaceMI"}));
     edit->hide();
     EXPECT_TRUE(form.Item("CutMI")->isEnabled());
     EXPECT_FALSE(form.Item("CopyMI")->isEnabled());
     EXPECT_TRUE(form.Item("CENTER1")->isVisible());
 }
 
-} // namespace
-} // namespace tovu::testing
+}  // namespace
+}  // namespace tovu::testing

@@ -15,24 +15,20 @@ namespace {
 
 constexpr int S = TWindowModes::SplitterWidth;
 
-void DragSplitter(TSplitterBar& bar, int dx)
-{
+void DragSplitter(TSplitterBar& bar, int dx) {
     const QPointF local(1, 10);
     const QPointF global = bar.mapToGlobal(local);
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&bar, &press);
-    QMouseEvent move(QEvent::MouseMove, local + QPointF(dx, 0), global + QPointF(dx, 0), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, local + QPointF(dx, 0), global + QPointF(dx, 0), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(&bar, &move);
-    QMouseEvent release(QEvent::MouseButtonRelease, local + QPointF(dx, 0), global + QPointF(dx, 0),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local + QPointF(dx, 0), global + QPointF(dx, 0), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&bar, &release);
 }
 
-void DoubleClick(QWidget& widget)
-{
-    QTest::mouseDClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-}
+void DoubleClick(QWidget& widget) { QTest::mouseDClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5)); }
 
 struct TLayout {
     int WindowMode;
@@ -44,8 +40,7 @@ struct TLayout {
 
 class ModesTest : public MainFormTest {
 protected:
-    void ExpectLayout(const TLayout& e, int editorWidth)
-    {
+    void ExpectLayout(const TLayout& e, int editorWidth) {
         EXPECT_EQ(Form().WindowMode(), e.WindowMode);
         EXPECT_EQ(Form().ViewState(), e.ViewState);
         EXPECT_EQ(Form().Item("Win1Btn")->isChecked(), e.Win1);
@@ -60,8 +55,7 @@ protected:
     int W() { return Form().Panel1->width(); }
 };
 
-TEST_F(ModesTest, F5ThePreviewToggleAndF4BringBackTheDraggedWidth)
-{
+TEST_F(ModesTest, F5ThePreviewToggleAndF4BringBackTheDraggedWidth) {
     DragSplitter(*Form().Splitter1, -70);
     const int dragged = W() / 2 - 70;
     ExpectLayout({2, 3, false, true, false}, dragged);
@@ -77,8 +71,7 @@ TEST_F(ModesTest, F5ThePreviewToggleAndF4BringBackTheDraggedWidth)
     ExpectLayout({2, 3, false, true, false}, dragged);
 }
 
-TEST_F(ModesTest, ViewButtonsSwitchAndAPressedButtonStaysDown)
-{
+TEST_F(ModesTest, ViewButtonsSwitchAndAPressedButtonStaysDown) {
     Form().Item("Win1Btn")->trigger();
     ExpectLayout({1, 1, true, false, false}, W() - S);
     Form().Item("Win1Btn")->trigger();
@@ -89,8 +82,7 @@ TEST_F(ModesTest, ViewButtonsSwitchAndAPressedButtonStaysDown)
     ExpectLayout({2, 3, false, true, false}, W() / 2);
 }
 
-TEST_F(ModesTest, BrowserButtonStaysUpUntilThePreviewPutsItDown)
-{
+TEST_F(ModesTest, BrowserButtonStaysUpUntilThePreviewPutsItDown) {
     // Nothing connected to the preview yet: the button follows the view, not the click.
     Form().Item("GoBtn")->trigger();
     ExpectLayout({2, 3, false, true, false}, W() / 2);
@@ -103,8 +95,7 @@ TEST_F(ModesTest, BrowserButtonStaysUpUntilThePreviewPutsItDown)
     ExpectLayout({1, 1, true, false, false}, W() - S);
 }
 
-TEST_F(ModesTest, DoubleClickOnTheTitleShowsThePageAloneAndAgainBothPanes)
-{
+TEST_F(ModesTest, DoubleClickOnTheTitleShowsThePageAloneAndAgainBothPanes) {
     Form().ConnectHandler("GoBtnClick", [this](QObject* sender) {
         Runs.push_back({"GoBtnClick", sender->objectName().toStdString()});
         Form().TogglePane();
@@ -121,16 +112,14 @@ TEST_F(ModesTest, DoubleClickOnTheTitleShowsThePageAloneAndAgainBothPanes)
     ExpectLayout({1, 2, true, false, true}, 0);
 }
 
-TEST_F(ModesTest, StoredOnePaneModeOpensWithTheEditorAlone)
-{
+TEST_F(ModesTest, StoredOnePaneModeOpensWithTheEditorAlone) {
     Form().RestoreWindowMode(1);
     ExpectLayout({1, 1, true, false, false}, W() - S);
     Press(Qt::Key_F4);
     ExpectLayout({2, 3, false, true, false}, W() / 2);
 }
 
-TEST_F(ModesTest, ResizingTheWindowKeepsTheLayout)
-{
+TEST_F(ModesTest, ResizingTheWindowKeepsTheLayout) {
     Form().showNormal();
     Form().resize(700, 500);
     QTest::qWait(0);
@@ -141,8 +130,7 @@ TEST_F(ModesTest, ResizingTheWindowKeepsTheLayout)
     ExpectLayout({1, 1, true, false, false}, W() - S);
 }
 
-TEST_F(ModesTest, FunctionKeysActWithAModifierAndInAnyControl)
-{
+TEST_F(ModesTest, FunctionKeysActWithAModifierAndInAnyControl) {
     FocusTabs();
     Press(Qt::Key_F5, Qt::ControlModifier);
     EXPECT_EQ(Form().WindowMode(), 1);
@@ -150,5 +138,5 @@ TEST_F(ModesTest, FunctionKeysActWithAModifierAndInAnyControl)
     EXPECT_EQ(Form().WindowMode(), 2);
 }
 
-} // namespace
-} // namespace tovu::testing
+}  // namespace
+}  // namespace tovu::testing

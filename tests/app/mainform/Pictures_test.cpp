@@ -252,10 +252,14 @@ TEST_F(PicturesTest, TheAttributeItemsFillTheirEmptyValueFromTheColourOrPictureD
     };
     // Every item whose attribute names a colour, and the background pictures.
     const Case cases[] = {
-        {"TEXT1", "<body", " text=\"navy"},         {"BGCOLOR1", "<body", " bgcolor=\"navy"},
-        {"LINK1", "<body", " link=\"navy"},         {"ALINK1", "<body", " alink=\"navy"},
-        {"VLINK1", "<body", " vlink=\"navy"},       {"COLOR2", "<font", " color=\"navy"},
-        {"BGCOLOR2", "<table", " bgcolor=\"navy"},  {"BGCOLOR3", "<td", " bgcolor=\"navy"},
+        {"TEXT1", "<body", " text=\"navy"},
+        {"BGCOLOR1", "<body", " bgcolor=\"navy"},
+        {"LINK1", "<body", " link=\"navy"},
+        {"ALINK1", "<body", " alink=\"navy"},
+        {"VLINK1", "<body", " vlink=\"navy"},
+        {"COLOR2", "<font", " color=\"navy"},
+        {"BGCOLOR2", "<table", " bgcolor=\"navy"},
+        {"BGCOLOR3", "<td", " bgcolor=\"navy"},
         {"BACKGROUND1", "<body", " background=\"img/bg.gif.png"},
         {"BACKGROUND2", "<table", " background=\"img/bg.gif.png"},
         {"BACKGROUND3", "<td", " background=\"img/bg.gif.png"},

@@ -22,8 +22,7 @@ namespace {
 class PreviewPageTest : public DocumentsTest {
 protected:
     // Previews the document given on the command line and waits until the page is shown.
-    void ShowPage(const std::string& path)
-    {
+    void ShowPage(const std::string& path) {
         Start({path});
         web_ = Form().IE();
         ASSERT_NE(web_, nullptr);
@@ -31,8 +30,7 @@ protected:
     }
 
     // Whether what action does loads a page within the time given (a generous one unless told).
-    [[nodiscard]] bool Loads(const std::function<void()>& action, int withinMs = 30000)
-    {
+    [[nodiscard]] bool Loads(const std::function<void()>& action, int withinMs = 30000) {
         QEventLoop loop;
         bool finished = false;
         web_->OnLoadFinished = [&](bool ok) {
@@ -47,8 +45,7 @@ protected:
     }
 
     // The shown page's text, as the engine reads it out.
-    [[nodiscard]] QString PageText()
-    {
+    [[nodiscard]] QString PageText() {
         QString text;
         bool done = false;
         web_->PageText([&](const QString& plain) {
@@ -59,14 +56,12 @@ protected:
         return text;
     }
 
-    [[nodiscard]] bool TitleShows(const QString& title)
-    {
+    [[nodiscard]] bool TitleShows(const QString& title) {
         return QTest::qWaitFor([&] { return Form().TitleLabel->text() == title; }, 30000);
     }
 
     // A one-colour PNG picture of width by 5 pixels.
-    void WritePicture(const std::string& name, int width) const
-    {
+    void WritePicture(const std::string& name, int width) const {
         QImage picture(width, 5, QImage::Format_RGB32);
         picture.fill(Qt::red);
         ASSERT_TRUE(picture.save(QString::fromStdString(PathOf(name)), "PNG"));
@@ -84,13 +79,11 @@ public slots:
     void Open(const QUrl& url) { Opened.push_back(url); }
 };
 
-std::string Page(const std::string& head, const std::string& title, const std::string& text)
-{
+std::string Page(const std::string& head, const std::string& title, const std::string& text) {
     return "<html><head>" + head + "<title>" + title + "</title></head><body><p>" + text + "</p></body></html>\r\n";
 }
 
-TEST_F(PreviewPageTest, PagesShowTheirLettersWhateverTheirEncoding)
-{
+TEST_F(PreviewPageTest, PagesShowTheirLettersWhateverTheirEncoding) {
     struct TCase {
         const char* Name;
         std::string Bytes;
@@ -118,13 +111,13 @@ TEST_F(PreviewPageTest, PagesShowTheirLettersWhateverTheirEncoding)
     for (const TCase& c : cases) {
         ShowPage(WriteFile(c.Name, c.Bytes));
         EXPECT_EQ(Form().IsUtf8(), c.DocumentUtf8) << c.Name;
-        EXPECT_TRUE(TitleShows(QString::fromUtf8(c.Title))) << c.Name << ": " << Form().TitleLabel->text().toStdString();
+        EXPECT_TRUE(TitleShows(QString::fromUtf8(c.Title)))
+            << c.Name << ": " << Form().TitleLabel->text().toStdString();
         EXPECT_EQ(PageText().toStdString(), c.Text) << c.Name;
     }
 }
 
-TEST_F(PreviewPageTest, PicturesAndStyleSheetsBesideThePageAreShownAsTheyAreNow)
-{
+TEST_F(PreviewPageTest, PicturesAndStyleSheetsBesideThePageAreShownAsTheyAreNow) {
     WriteFile("style.css", "body { color: rgb(1, 2, 3); }");
     WritePicture("pic.png", 7);
     // The page names the width of its picture and the colour of its text in its title.
@@ -139,12 +132,11 @@ TEST_F(PreviewPageTest, PicturesAndStyleSheetsBesideThePageAreShownAsTheyAreNow)
     WriteFile("style.css", "body { color: rgb(4, 5, 6); }");
     WritePicture("pic.png", 9);
     ASSERT_TRUE(Loads([this] { Press(Qt::Key_F9); }));
-    EXPECT_TRUE(TitleShows(QStringLiteral("9 rgb(4, 5, 6)"))) << "nothing from an older preview: "
-                                                                << Form().TitleLabel->text().toStdString();
+    EXPECT_TRUE(TitleShows(QStringLiteral("9 rgb(4, 5, 6)")))
+        << "nothing from an older preview: " << Form().TitleLabel->text().toStdString();
 }
 
-TEST_F(PreviewPageTest, UntitledPageShowsItsLettersAndFindsItsPicturesWhereItsSaveDialogStarts)
-{
+TEST_F(PreviewPageTest, UntitledPageShowsItsLettersAndFindsItsPicturesWhereItsSaveDialogStarts) {
     const std::string site = PathOf("site");
     QDir().mkpath(QString::fromStdString(site));
     WritePicture("site/pic.png", 7);
@@ -161,7 +153,8 @@ TEST_F(PreviewPageTest, UntitledPageShowsItsLettersAndFindsItsPicturesWhereItsSa
         Type(QStringLiteral("<img src=pic.png onload=\"document.title = 'ширина ' + this.naturalWidth\">"));
         Script.Save(std::nullopt).Save(std::nullopt);
         ASSERT_TRUE(Loads([this] { Press(Qt::Key_F9); })) << encoding;
-        EXPECT_TRUE(TitleShows(QStringLiteral("ширина 7"))) << encoding << ": " << Form().TitleLabel->text().toStdString();
+        EXPECT_TRUE(TitleShows(QStringLiteral("ширина 7")))
+            << encoding << ": " << Form().TitleLabel->text().toStdString();
     }
 
     // Saved under the very name it was shown under, the page is its file from then on.
@@ -173,8 +166,7 @@ TEST_F(PreviewPageTest, UntitledPageShowsItsLettersAndFindsItsPicturesWhereItsSa
     EXPECT_TRUE(TitleShows(QStringLiteral("сохранена"))) << Form().TitleLabel->text().toStdString();
 }
 
-TEST_F(PreviewPageTest, BackAndForwardStepOverRepeatedPreviewsOfOnePage)
-{
+TEST_F(PreviewPageTest, BackAndForwardStepOverRepeatedPreviewsOfOnePage) {
     const std::string b = WriteFile("b.html", Page("", "B", "b"));
     ShowPage(WriteFile("a.html", Page("", "A", "a")));
     FocusEditor();
@@ -193,8 +185,7 @@ TEST_F(PreviewPageTest, BackAndForwardStepOverRepeatedPreviewsOfOnePage)
     EXPECT_TRUE(TitleShows(QStringLiteral("B")));
 }
 
-TEST_F(PreviewPageTest, ALinkWithinThePageIsAStepOfTheHistory)
-{
+TEST_F(PreviewPageTest, ALinkWithinThePageIsAStepOfTheHistory) {
     // The link fills the top of the page; the title names where the page stands.
     const std::string page = WriteFile("a.html", Page("", "A",
                                                       "<a href='#end' style='display:block;height:200px'>end</a>"
@@ -207,7 +198,8 @@ TEST_F(PreviewPageTest, ALinkWithinThePageIsAStepOfTheHistory)
     ASSERT_NE(surface, nullptr);
     // The link under the mouse is named by its file's address.
     QTest::mouseMove(surface, QPoint(20, 20));
-    const QString hovered = u' ' + QUrl::fromLocalFile(QString::fromStdString(page)).toDisplayString() + QStringLiteral("#end");
+    const QString hovered =
+        u' ' + QUrl::fromLocalFile(QString::fromStdString(page)).toDisplayString() + QStringLiteral("#end");
     EXPECT_TRUE(QTest::qWaitFor([&] { return Form().StatusBar1->currentMessage() == hovered; }, 30000))
         << Form().StatusBar1->currentMessage().toStdString();
     // Clicked by the user: a step the engine does not skip as one a script took by itself.
@@ -219,8 +211,7 @@ TEST_F(PreviewPageTest, ALinkWithinThePageIsAStepOfTheHistory)
     EXPECT_TRUE(TitleShows(QStringLiteral("#end"))) << Form().TitleLabel->text().toStdString();
 }
 
-TEST_F(PreviewPageTest, WebLinksGoToTheSystemAndLocalOnesOpenInTheView)
-{
+TEST_F(PreviewPageTest, WebLinksGoToTheSystemAndLocalOnesOpenInTheView) {
     TUrlRecorder system;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &system, "Open");
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &system, "Open");
@@ -228,14 +219,15 @@ TEST_F(PreviewPageTest, WebLinksGoToTheSystemAndLocalOnesOpenInTheView)
     WriteFile("c.html", Page("", "C \xA8\xE6", "c"));
     // The page follows its links itself once it is shown: a web address, then a local page meant
     // for a window of its own.
-    const std::string links = "<a id=w href='https://example.com/page'>w</a><a id=c target=_blank href='c.html'>c</a>"
-                              "<script>onload = () => { w.click(); c.click(); };</script>";
+    const std::string links =
+        "<a id=w href='https://example.com/page'>w</a><a id=c target=_blank href='c.html'>c</a>"
+        "<script>onload = () => { w.click(); c.click(); };</script>";
     ShowPage(WriteFile("a.html", Page("", "A", links)));
     EXPECT_TRUE(TitleShows(QStringLiteral("C Ёж"))) << Form().TitleLabel->text().toStdString();
 
     // A mail address, which the engine hands out only on a user's click, fills the top of a page.
-    ASSERT_TRUE(Documents().OpenFile(
-        WriteFile("m.html", Page("", "M", "<a href='mailto:ya@example.com' style='display:block;height:200px'>m</a>"))));
+    ASSERT_TRUE(Documents().OpenFile(WriteFile(
+        "m.html", Page("", "M", "<a href='mailto:ya@example.com' style='display:block;height:200px'>m</a>"))));
     ASSERT_TRUE(Loads([this] { Press(Qt::Key_F9); }));
     QTest::mouseClick(web_->Widget()->focusProxy()->focusProxy(), Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_TRUE(QTest::qWaitFor([&system] { return system.Opened.size() == 2; }, 30000));
@@ -245,12 +237,11 @@ TEST_F(PreviewPageTest, WebLinksGoToTheSystemAndLocalOnesOpenInTheView)
                                                 QUrl(QStringLiteral("mailto:ya@example.com"))}));
 }
 
-TEST_F(PreviewPageTest, PicturesAndPagesTheCommandsInsertAreFoundWhateverTheirNames)
-{
+TEST_F(PreviewPageTest, PicturesAndPagesTheCommandsInsertAreFoundWhateverTheirNames) {
     // Names with the characters an address escapes, blanks, Cyrillic, and a letter that Windows-1251
     // lacks; each picture one pixel wider than the one before.
-    const std::vector<std::string> pictures = {"a#1.png",   "50%.png",    "кот 1.png", "a&copy.png", "что?.png",
-                                               "a\\b.png", "img/x y.png", "a%231.png", "q\"x.png",  "é.png"};
+    const std::vector<std::string> pictures = {"a#1.png",  "50%.png",     "кот 1.png", "a&copy.png", "что?.png",
+                                               "a\\b.png", "img/x y.png", "a%231.png", "q\"x.png",   "é.png"};
     QDir().mkpath(QString::fromStdString(PathOf("site/img")));
     QDir().mkpath(QString::fromStdString(PathOf("other")));
     QStringList widths;
@@ -273,8 +264,9 @@ TEST_F(PreviewPageTest, PicturesAndPagesTheCommandsInsertAreFoundWhateverTheirNa
         Script.Open(PathOf("site/" + picture));
         Form().Item("ImgBtn")->trigger();
     }
-    Type(QStringLiteral("<script>onload = () => { document.title = Array.from(document.images, i => i.naturalWidth)"
-                        ".join(' '); };</script>"));
+    Type(
+        QStringLiteral("<script>onload = () => { document.title = Array.from(document.images, i => i.naturalWidth)"
+                       ".join(' '); };</script>"));
     ASSERT_TRUE(Loads([this] { Press(Qt::Key_F9); }));
     EXPECT_TRUE(TitleShows(widths.join(u' '))) << EditorText() << "\n" << Form().TitleLabel->text().toStdString();
 
@@ -282,7 +274,7 @@ TEST_F(PreviewPageTest, PicturesAndPagesTheCommandsInsertAreFoundWhateverTheirNa
     EXPECT_TRUE(TitleShows(QStringLiteral("Другая"))) << Form().TitleLabel->text().toStdString();
 }
 
-} // namespace
-} // namespace tovu::testing
+}  // namespace
+}  // namespace tovu::testing
 
 #include "PreviewPage_test.moc"

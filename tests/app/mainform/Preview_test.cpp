@@ -14,8 +14,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
@@ -35,8 +35,7 @@ const std::string kPrivetUtf8 = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x8
 
 class PreviewTest : public DocumentsTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DocumentsTest::SetUp();
         WebViewFactory = [this](QWidget* parent) {
             web_ = new TStubWebView(parent);
@@ -45,53 +44,44 @@ protected:
     }
 
     // The stub, made by the first preview.
-    [[nodiscard]] TStubWebView& Web()
-    {
+    [[nodiscard]] TStubWebView& Web() {
         EXPECT_NE(web_, nullptr);
         return *web_;
     }
-    [[nodiscard]] std::vector<TStubWebView::TNavigation> Navigations() const
-    {
+    [[nodiscard]] std::vector<TStubWebView::TNavigation> Navigations() const {
         return web_ != nullptr ? web_->Navigations : std::vector<TStubWebView::TNavigation>{};
     }
     [[nodiscard]] static TStubWebView::TNavigation To(const std::string& file, const char* encoding,
-                                                      const QString& address = {})
-    {
+                                                      const QString& address = {}) {
         return {QUrl::fromLocalFile(QString::fromStdString(file)), QString::fromLatin1(encoding),
                 address.isEmpty() ? QUrl() : QUrl::fromLocalFile(address)};
     }
     // Where the copy of an untitled page is shown when no document has given the dialogs a folder.
     [[nodiscard]] static QString InWorkingFolder() { return QDir::current().filePath(QStringLiteral("tovutemp.html")); }
 
-    void F9()
-    {
-        Press(Qt::Key_F9);
-    }
+    void F9() { Press(Qt::Key_F9); }
     [[nodiscard]] bool GoDown() { return Form().Item("GoBtn")->isChecked(); }
     [[nodiscard]] std::string Status() { return Form().StatusBar1->currentMessage().toStdString(); }
 
     // A shell script the tests use as a preprocessor; it notes each run in runs.log beside it:
     // the working folder, the number of arguments and each argument on a line of its own.
-    std::string WriteScript(const std::string& name, const std::string& body)
-    {
+    std::string WriteScript(const std::string& name, const std::string& body) {
         const std::string path = PathOf(name);
         const std::string log = PathOf("runs.log");
-        WriteFile(name, "#!/bin/sh\n"
-                        "{ echo \"cwd=$(pwd -P)\"; echo \"argc=$#\"; for a in \"$@\"; do echo \"arg=$a\"; done; } >> '" +
-                            log + "'\n" + "for last; do :; done\n" + body);
+        WriteFile(name,
+                  "#!/bin/sh\n"
+                  "{ echo \"cwd=$(pwd -P)\"; echo \"argc=$#\"; for a in \"$@\"; do echo \"arg=$a\"; done; } >> '" +
+                      log + "'\n" + "for last; do :; done\n" + body);
         fs::permissions(path, fs::perms::owner_all);
         return path;
     }
     [[nodiscard]] std::string Runs() const { return ReadFile(PathOf("runs.log")); }
-    [[nodiscard]] static std::string RunOf(const std::string& cwd, const std::vector<std::string>& args)
-    {
+    [[nodiscard]] static std::string RunOf(const std::string& cwd, const std::vector<std::string>& args) {
         std::string run = "cwd=" + fs::canonical(cwd).string() + "\nargc=" + std::to_string(args.size()) + "\n";
-        for (const std::string& arg : args)
-            run += "arg=" + arg + "\n";
+        for (const std::string& arg : args) run += "arg=" + arg + "\n";
         return run;
     }
-    void UseRule(const std::string& mask, const std::string& command)
-    {
+    void UseRule(const std::string& mask, const std::string& command) {
         Form().Settings.PreprocessorList = {mask + "|" + command + "|Проба"};
     }
 
@@ -99,8 +89,7 @@ protected:
     QPointer<TStubWebView> web_;
 };
 
-TEST_F(PreviewTest, UntitledPageIsShownFromItsCopyAfterBothSaveDialogsWereCancelled)
-{
+TEST_F(PreviewTest, UntitledPageIsShownFromItsCopyAfterBothSaveDialogsWereCancelled) {
     Start();
     FocusEditor();
     Type(QStringLiteral("<p>Привет</p>"));
@@ -130,8 +119,7 @@ TEST_F(PreviewTest, UntitledPageIsShownFromItsCopyAfterBothSaveDialogsWereCancel
     EXPECT_FALSE(fs::exists(fs::path(copy).parent_path())) << "the private folder goes with the run";
 }
 
-TEST_F(PreviewTest, UntitledUtf8PageCopyIsUtf8AndTheViewIsToldSo)
-{
+TEST_F(PreviewTest, UntitledUtf8PageCopyIsUtf8AndTheViewIsToldSo) {
     Start();
     Form().Settings.NewFileEncoding = "UTF8";
     Press(Qt::Key_N, Qt::ControlModifier);
@@ -145,8 +133,7 @@ TEST_F(PreviewTest, UntitledUtf8PageCopyIsUtf8AndTheViewIsToldSo)
     EXPECT_EQ(Navigations(), (std::vector{To(copy, "UTF-8", InWorkingFolder())}));
 }
 
-TEST_F(PreviewTest, UntitledPageIsShownAsIfInTheFolderItsSaveDialogStartsIn)
-{
+TEST_F(PreviewTest, UntitledPageIsShownAsIfInTheFolderItsSaveDialogStartsIn) {
     // Its pictures and links, chosen in dialogs that start there, are written as bare names.
     const std::string site = PathOf("site");
     fs::create_directory(site);
@@ -163,11 +150,11 @@ TEST_F(PreviewTest, UntitledPageIsShownAsIfInTheFolderItsSaveDialogStartsIn)
     fs::remove_all(site);
     Script.Save(std::nullopt).Save(std::nullopt);
     F9();
-    EXPECT_EQ(Navigations().back(), To(copy, "windows-1251", InWorkingFolder())) << "a folder that is gone is passed over";
+    EXPECT_EQ(Navigations().back(), To(copy, "windows-1251", InWorkingFolder()))
+        << "a folder that is gone is passed over";
 }
 
-TEST_F(PreviewTest, UntitledPageSavedFromThePreviewShowsItsNewFile)
-{
+TEST_F(PreviewTest, UntitledPageSavedFromThePreviewShowsItsNewFile) {
     Start();
     FocusEditor();
     Type(QStringLiteral("<b>x</b>"));
@@ -180,8 +167,7 @@ TEST_F(PreviewTest, UntitledPageSavedFromThePreviewShowsItsNewFile)
     EXPECT_TRUE(Form().TempFiles.empty());
 }
 
-TEST_F(PreviewTest, SavedPageIsSavedAndShownFromItsOwnFileWhateverItsName)
-{
+TEST_F(PreviewTest, SavedPageIsSavedAndShownFromItsOwnFileWhateverItsName) {
     struct TCase {
         const char* Name;
         std::string Bytes;
@@ -208,8 +194,7 @@ TEST_F(PreviewTest, SavedPageIsSavedAndShownFromItsOwnFileWhateverItsName)
     }
 }
 
-TEST_F(PreviewTest, PageWhoseMetaContradictsItsEncodingIsShownWithAWordInTheStatusBar)
-{
+TEST_F(PreviewTest, PageWhoseMetaContradictsItsEncodingIsShownWithAWordInTheStatusBar) {
     struct TCase {
         std::string Bytes;
         std::string Status;
@@ -233,8 +218,7 @@ TEST_F(PreviewTest, PageWhoseMetaContradictsItsEncodingIsShownWithAWordInTheStat
     }
 }
 
-TEST_F(PreviewTest, SaveThatFailsGivesItsBoxAndThePreviewGoesOn)
-{
+TEST_F(PreviewTest, SaveThatFailsGivesItsBoxAndThePreviewGoesOn) {
     const std::string path = WriteFile("a.html", "<p>a</p>\r\n");
     Start({path});
     FocusEditor();
@@ -251,8 +235,7 @@ TEST_F(PreviewTest, SaveThatFailsGivesItsBoxAndThePreviewGoesOn)
     EXPECT_EQ(Form().isChangedLbl->text(), QStringLiteral("*")) << "still not saved";
 }
 
-TEST_F(PreviewTest, OnePaneF9AlternatesBetweenEditorAndBrowserSavingEachTime)
-{
+TEST_F(PreviewTest, OnePaneF9AlternatesBetweenEditorAndBrowserSavingEachTime) {
     const std::string path = WriteFile("a.html", "<p>a</p>\r\n");
     Start({path});
     Press(Qt::Key_F5);
@@ -278,8 +261,7 @@ TEST_F(PreviewTest, OnePaneF9AlternatesBetweenEditorAndBrowserSavingEachTime)
     EXPECT_EQ(Navigations().size(), 2u);
 }
 
-TEST_F(PreviewTest, DoubleClickOnTheTitleShowsThePageAloneAndBackBothPanes)
-{
+TEST_F(PreviewTest, DoubleClickOnTheTitleShowsThePageAloneAndBackBothPanes) {
     const std::string path = WriteFile("a.html", "<p>a</p>\r\n");
     Start({path});
     QTest::mouseDClick(Form().Panel, Qt::LeftButton);
@@ -291,8 +273,7 @@ TEST_F(PreviewTest, DoubleClickOnTheTitleShowsThePageAloneAndBackBothPanes)
     EXPECT_EQ(Navigations().size(), 1u);
 }
 
-TEST_F(PreviewTest, PreprocessorRunsOnEverySaveAndThePreviewShowsItsPage)
-{
+TEST_F(PreviewTest, PreprocessorRunsOnEverySaveAndThePreviewShowsItsPage) {
     const std::string script = WriteScript("pp.sh", "printf '<p>" + kPrivetUtf8 + "</p>' > \"${last%.*}.htm\"\n");
     const std::string path = WriteFile("a.HTT", "<p>$x</p>\r\n");
     Start({path});
@@ -312,8 +293,7 @@ TEST_F(PreviewTest, PreprocessorRunsOnEverySaveAndThePreviewShowsItsPage)
 }
 
 // The settings dialog replaces the window's rules: the next preview runs the rule added there.
-TEST_F(PreviewTest, ARuleAddedInTheSettingsDialogRunsAtTheNextPreview)
-{
+TEST_F(PreviewTest, ARuleAddedInTheSettingsDialogRunsAtTheNextPreview) {
     const std::string script = WriteScript("pp.sh", "printf '<p>m</p>' > \"${last%.*}.html\"\n");
     const std::string path = WriteFile("a.tpl", "<p>$x</p>\r\n");
     Start({path});
@@ -340,8 +320,7 @@ TEST_F(PreviewTest, ARuleAddedInTheSettingsDialogRunsAtTheNextPreview)
     EXPECT_EQ(Navigations().back(), To(PathOf("a.html"), "windows-1251"));
 }
 
-TEST_F(PreviewTest, PreprocessorGetsAPathWithBlanksQuotesAndSemicolonsAsOneArgument)
-{
+TEST_F(PreviewTest, PreprocessorGetsAPathWithBlanksQuotesAndSemicolonsAsOneArgument) {
     const std::string script = WriteScript("pp.sh", "printf x > \"${last%.*}.html\"\n");
     const std::string folder = PathOf("my site; touch pwned");
     fs::create_directory(folder);
@@ -362,8 +341,7 @@ TEST_F(PreviewTest, PreprocessorGetsAPathWithBlanksQuotesAndSemicolonsAsOneArgum
     }
 }
 
-TEST_F(PreviewTest, MissingPreprocessorShowsTheDocumentAndSaysSoInTheStatusBar)
-{
+TEST_F(PreviewTest, MissingPreprocessorShowsTheDocumentAndSaysSoInTheStatusBar) {
     const std::string path = WriteFile("a.htt", "<p>a</p>\r\n");
     Start({path});
     UseRule("*.htt", "tovu-no-such-preprocessor --x");
@@ -378,8 +356,7 @@ TEST_F(PreviewTest, MissingPreprocessorShowsTheDocumentAndSaysSoInTheStatusBar)
     EXPECT_EQ(Status(), " Не удалось запустить препроцессор «  »: в правиле нет команды");
 }
 
-TEST_F(PreviewTest, DefaultRuleOnAMachineWithoutItsProgramIsHarmless)
-{
+TEST_F(PreviewTest, DefaultRuleOnAMachineWithoutItsProgramIsHarmless) {
     if (!QStandardPaths::findExecutable(QStringLiteral("htt")).isEmpty())
         GTEST_SKIP() << "this machine has a program named htt";
     const std::string path = WriteFile("a.htt", "<p>a</p>\r\n");
@@ -395,8 +372,7 @@ TEST_F(PreviewTest, DefaultRuleOnAMachineWithoutItsProgramIsHarmless)
     EXPECT_TRUE(Dialogs.Errors.empty());
 }
 
-TEST_F(PreviewTest, FailingPreprocessorLeavesTheOlderPageShownAndSaysItFailed)
-{
+TEST_F(PreviewTest, FailingPreprocessorLeavesTheOlderPageShownAndSaysItFailed) {
     const std::string script = WriteScript("pp.sh", "exit 3\n");
     WriteFile("a.htm", "old");
     const std::string path = WriteFile("a.htt", "x\r\n");
@@ -422,8 +398,7 @@ TEST_F(PreviewTest, FailingPreprocessorLeavesTheOlderPageShownAndSaysItFailed)
     EXPECT_EQ(Status(), "") << "a run that went well clears the message";
 }
 
-TEST_F(PreviewTest, SlowPreprocessorIsNotWaitedForLongerNorStopped)
-{
+TEST_F(PreviewTest, SlowPreprocessorIsNotWaitedForLongerNorStopped) {
     // The script writes its page only after the wait is over, and notes when it is done.
     const std::string script =
         WriteScript("slow.sh", "sleep 2\nprintf new > \"${last%.*}.htm\"\necho done >> '" + PathOf("done.log") + "'\n");
@@ -446,8 +421,7 @@ TEST_F(PreviewTest, SlowPreprocessorIsNotWaitedForLongerNorStopped)
     EXPECT_EQ(ReadFile(PathOf("a.htm")), "new");
 }
 
-TEST_F(PreviewTest, WindowKeepsWorkingUnderTheBusyCursorWhileItWaits)
-{
+TEST_F(PreviewTest, WindowKeepsWorkingUnderTheBusyCursorWhileItWaits) {
     // The run lasts until the tick below has looked, however slow the machine is at starting it.
     const std::string looked = PathOf("looked");
     const std::string script =
@@ -469,25 +443,22 @@ TEST_F(PreviewTest, WindowKeepsWorkingUnderTheBusyCursorWhileItWaits)
     EXPECT_EQ(Runs(), RunOf(WorkingDir, {path}));
 }
 
-TEST_F(PreviewTest, CopyThatCannotBeWrittenGivesTheErrorBoxAndShowsNothing)
-{
+TEST_F(PreviewTest, CopyThatCannotBeWrittenGivesTheErrorBoxAndShowsNothing) {
     Start();
     // A folder where the copy should go: no write can replace it, whoever runs the tests.
     fs::create_directory(Preview().TempCopyPath());
     Script.Save(std::nullopt).Save(std::nullopt);
     F9();
     ASSERT_EQ(Dialogs.Errors.size(), 1u);
-    EXPECT_EQ(Dialogs.Errors[0].toStdString().rfind("Не удалось записать временную копию страницы «" +
-                                                        Preview().TempCopyPath() + "»",
-                                                    0),
+    EXPECT_EQ(Dialogs.Errors[0].toStdString().rfind(
+                  "Не удалось записать временную копию страницы «" + Preview().TempCopyPath() + "»", 0),
               0u)
         << Dialogs.Errors[0].toStdString();
     EXPECT_TRUE(Navigations().empty());
     EXPECT_TRUE(Form().TempFiles.empty());
 }
 
-TEST_F(PreviewTest, TitleAndStatusTextOfThePageShowInThePane)
-{
+TEST_F(PreviewTest, TitleAndStatusTextOfThePageShowInThePane) {
     const std::string path = WriteFile("a.html", "x\r\n");
     Start({path});
     F9();
@@ -503,8 +474,7 @@ TEST_F(PreviewTest, TitleAndStatusTextOfThePageShowInThePane)
     EXPECT_EQ(Form().StatusBar1->currentMessage(), QStringLiteral(" "));
 }
 
-TEST_F(PreviewTest, BackAndForwardMoveInTheHistoryAndDoNothingBeforeThePreview)
-{
+TEST_F(PreviewTest, BackAndForwardMoveInTheHistoryAndDoNothingBeforeThePreview) {
     const std::string path = WriteFile("a.html", "x\r\n");
     Start({path});
     Form().Item("BackBtn")->trigger();
@@ -519,8 +489,7 @@ TEST_F(PreviewTest, BackAndForwardMoveInTheHistoryAndDoNothingBeforeThePreview)
     EXPECT_EQ(Web().Forwards, 2);
 }
 
-TEST_F(PreviewTest, KeysThatActInAShownPageGoThereNotToTheEditor)
-{
+TEST_F(PreviewTest, KeysThatActInAShownPageGoThereNotToTheEditor) {
     const std::string path = WriteFile("a.html", "<p>a</p>\r\n");
     Start({path});
     Press(Qt::Key_F5);
@@ -528,17 +497,16 @@ TEST_F(PreviewTest, KeysThatActInAShownPageGoThereNotToTheEditor)
     ASSERT_TRUE(Form().WebViewHasFocus());
     TKeyRecorder keys(Web());
     const int pageKeys[] = {Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Left, Qt::Key_Right, Qt::Key_Down};
-    for (const int key : pageKeys)
-        Press(key);
+    for (const int key : pageKeys) Press(key);
     Press(Qt::Key_A, Qt::ControlModifier);
     Press(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(keys.Keys, (std::vector<int>{Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Left,
-                                           Qt::Key_Right, Qt::Key_Down, Qt::Key_A, Qt::Key_C}));
+    EXPECT_EQ(keys.Keys, (std::vector<int>{Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Left, Qt::Key_Right,
+                                           Qt::Key_Down, Qt::Key_A, Qt::Key_C}));
     EXPECT_EQ(EditorText(), "<p>a</p>\r\n");
     EXPECT_FALSE(FileMan().Modified());
     F9();
     EXPECT_EQ(Form().ViewState(), 1) << "F9 still answers in the page";
 }
 
-} // namespace
-} // namespace tovu::testing
+}  // namespace
+}  // namespace tovu::testing

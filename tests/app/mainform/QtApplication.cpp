@@ -13,8 +13,7 @@ namespace {
 
 class TQtApplication final : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         const QString home = home_.path();
         qputenv("HOME", home.toUtf8());
         for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
@@ -28,8 +27,7 @@ public:
     }
     // The browser engine must be shut down with the application, not by the process's exit,
     // while its threads still run.
-    void TearDown() override
-    {
+    void TearDown() override {
         delete app_;
         app_ = nullptr;
     }
@@ -42,7 +40,6 @@ private:
     QTemporaryDir home_{QDir::tempPath() + QLatin1String("/tovu-mainform-tests-XXXXXX")};
 };
 
-[[maybe_unused]] ::testing::Environment* const kApplication =
-    ::testing::AddGlobalTestEnvironment(new TQtApplication);
+[[maybe_unused]] ::testing::Environment* const kApplication = ::testing::AddGlobalTestEnvironment(new TQtApplication);
 
-} // namespace
+}  // namespace

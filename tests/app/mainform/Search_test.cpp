@@ -3,8 +3,8 @@
 #include "MainFormFixture.h"
 
 #include "FindDialogs.h"
-#include "ztSyntaxMemo.h"
 #include "QtWait.h"
+#include "ztSyntaxMemo.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,16 +24,14 @@ const std::string kPRIVET = "\xcf\xd0\xc8\xc2\xc5\xd2";
 
 class SearchTest : public MainFormTest {
 protected:
-    void SetText(std::vector<std::string> lines)
-    {
+    void SetText(std::vector<std::string> lines) {
         Form().Editor().SetLines(std::move(lines));
         Form().Editor().MoveCaret(0, 0);
         Form().Editor().ResetSelection();
     }
     // The dialog opened by its menu key from the editor, active and its find text focused.
     template <typename Dialog>
-    Dialog& Open(Qt::Key key, Dialog* (TFormSearch::*which)() const)
-    {
+    Dialog& Open(Qt::Key key, Dialog* (TFormSearch::*which)() const) {
         BackToEditor();
         Press(key, Qt::ControlModifier);
         Dialog* dialog = (search_.get()->*which)();
@@ -42,36 +40,31 @@ protected:
         return *dialog;
     }
     // The user clicks into the editor while a dialog is in front.
-    void BackToEditor()
-    {
+    void BackToEditor() {
         form_->activateWindow();
         ASSERT_TRUE(BecomesActive(form_.get()));
         FocusEditor();
     }
     // The window the platform activates takes the keys once the application has heard of it.
-    static bool BecomesActive(QWidget* window)
-    {
+    static bool BecomesActive(QWidget* window) {
         return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, test::kWindowWaitMs);
     }
     TFindDialog& OpenFind() { return Open(Qt::Key_F, &TFormSearch::FindDialog1); }
     TReplaceDialog& OpenReplace() { return Open(Qt::Key_H, &TFormSearch::ReplaceDialog1); }
 
     template <typename T>
-    static T& Part(QWidget& dialog, const char* name)
-    {
+    static T& Part(QWidget& dialog, const char* name) {
         T* part = dialog.findChild<T*>(QLatin1String(name));
         EXPECT_NE(part, nullptr) << name;
         return *part;
     }
     static void Click(QWidget& dialog, const char* button) { Part<QPushButton>(dialog, button).click(); }
-    static void Fill(QWidget& dialog, const char* field, const QString& text)
-    {
+    static void Fill(QWidget& dialog, const char* field, const QString& text) {
         Part<QLineEdit>(dialog, field).setText(text);
     }
 
     // A line as it shows: the caret line may hold blanks after its text.
-    [[nodiscard]] std::string Line(int i)
-    {
+    [[nodiscard]] std::string Line(int i) {
         const std::string& line = Form().Editor().Lines().Get(i);
         return line.substr(0, line.find_last_not_of(' ') + 1);
     }
@@ -80,8 +73,7 @@ protected:
     [[nodiscard]] QString Status() const { return form_->strPosLbl->text(); }
 };
 
-TEST_F(SearchTest, TheFindDialogIsModelessWithItsFieldsAndOptions)
-{
+TEST_F(SearchTest, TheFindDialogIsModelessWithItsFieldsAndOptions) {
     TFindDialog& find = OpenFind();
     EXPECT_EQ(find.windowTitle(), QStringLiteral("Найти"));
     EXPECT_FALSE(find.isModal());
@@ -101,8 +93,7 @@ TEST_F(SearchTest, TheFindDialogIsModelessWithItsFieldsAndOptions)
     EXPECT_TRUE(find.isVisible());
 }
 
-TEST_F(SearchTest, TheReplaceDialogHasTwoTextsAndNoDirection)
-{
+TEST_F(SearchTest, TheReplaceDialogHasTwoTextsAndNoDirection) {
     TReplaceDialog& replace = OpenReplace();
     EXPECT_EQ(replace.windowTitle(), QStringLiteral("Заменить"));
     EXPECT_FALSE(replace.isModal());
@@ -124,21 +115,17 @@ struct TDialogPart {
     QString Text;
 };
 
-[[nodiscard]] QString ShownText(QWidget& dialog, QWidget& part)
-{
-    if (auto* button = qobject_cast<QAbstractButton*>(&part))
-        return button->text();
+[[nodiscard]] QString ShownText(QWidget& dialog, QWidget& part) {
+    if (auto* button = qobject_cast<QAbstractButton*>(&part)) return button->text();
     for (QLabel* label : dialog.findChildren<QLabel*>()) {
-        if (label->buddy() == &part)
-            return label->text();
+        if (label->buddy() == &part) return label->text();
     }
     return {};
 }
 
 // The parts that have the focus one after the other, from the focused one on, with Tab pressed
 // after each.
-void ExpectTabOrder(QWidget& dialog, const std::vector<TDialogPart>& parts)
-{
+void ExpectTabOrder(QWidget& dialog, const std::vector<TDialogPart>& parts) {
     for (const TDialogPart& part : parts) {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
@@ -149,26 +136,21 @@ void ExpectTabOrder(QWidget& dialog, const std::vector<TDialogPart>& parts)
 }
 
 // The letters that Alt takes to a part, from every text of the dialog: no two alike.
-void ExpectDistinctAltKeys(QWidget& dialog)
-{
+void ExpectDistinctAltKeys(QWidget& dialog) {
     QStringList texts;
-    for (QLabel* label : dialog.findChildren<QLabel*>())
-        texts << label->text();
-    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
-        texts << button->text();
+    for (QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) texts << button->text();
     QString letters;
     for (const QString& text : texts) {
         const qsizetype at = text.indexOf(QLatin1Char('&'));
-        if (at < 0 || at + 1 >= text.size())
-            continue;
+        if (at < 0 || at + 1 >= text.size()) continue;
         const QChar letter = text.at(at + 1).toUpper();
         EXPECT_FALSE(letters.contains(letter)) << text.toStdString();
         letters += letter;
     }
 }
 
-TEST_F(SearchTest, EachDialogWorksWithTheKeyboardAlone)
-{
+TEST_F(SearchTest, EachDialogWorksWithTheKeyboardAlone) {
     SetText({"one two", "two"});
     TFindDialog& find = OpenFind();
     ExpectDistinctAltKeys(find);
@@ -223,8 +205,7 @@ TEST_F(SearchTest, EachDialogWorksWithTheKeyboardAlone)
     EXPECT_TRUE(QTest::qWaitFor([this] { return Line(1) == "2"; }, test::kWindowWaitMs));
 }
 
-TEST_F(SearchTest, EnterFindsTheNextOccurrenceAndTheFocusStaysInTheDialog)
-{
+TEST_F(SearchTest, EnterFindsTheNextOccurrenceAndTheFocusStaysInTheDialog) {
     SetText({"one two", "two three"});
     TFindDialog& find = OpenFind();
     QTest::keyClicks(&Part<QLineEdit>(find, "FindEdit"), QStringLiteral("two"));
@@ -242,8 +223,7 @@ TEST_F(SearchTest, EnterFindsTheNextOccurrenceAndTheFocusStaysInTheDialog)
     EXPECT_EQ(Caret(), (zt::TCaretPos{0, 1}));
 }
 
-TEST_F(SearchTest, AMissLeavesTheTextAndSaysSoInTheStatusLineUntilTheCaretMoves)
-{
+TEST_F(SearchTest, AMissLeavesTheTextAndSaysSoInTheStatusLineUntilTheCaretMoves) {
     SetText({"abc"});
     TFindDialog& find = OpenFind();
     Fill(find, "FindEdit", QStringLiteral("zzz"));
@@ -255,8 +235,7 @@ TEST_F(SearchTest, AMissLeavesTheTextAndSaysSoInTheStatusLineUntilTheCaretMoves)
     EXPECT_EQ(Status(), QStringLiteral("Строка: 1    Позиция: 2"));
 }
 
-TEST_F(SearchTest, TheDialogKeepsItsTextsAndOptionsAndIsNotFilledFromTheSelection)
-{
+TEST_F(SearchTest, TheDialogKeepsItsTextsAndOptionsAndIsNotFilledFromTheSelection) {
     SetText({"word other"});
     TFindDialog& find = OpenFind();
     Fill(find, "FindEdit", QStringLiteral("other"));
@@ -279,8 +258,7 @@ TEST_F(SearchTest, TheDialogKeepsItsTextsAndOptionsAndIsNotFilledFromTheSelectio
     EXPECT_TRUE(BecomesActive(&find));
 }
 
-TEST_F(SearchTest, CyrillicTypedInTheDialogFindsTheWordInCapitals)
-{
+TEST_F(SearchTest, CyrillicTypedInTheDialogFindsTheWordInCapitals) {
     SetText({"x " + kPRIVET});
     TFindDialog& find = OpenFind();
     Fill(find, "FindEdit", QStringLiteral("привет"));
@@ -294,8 +272,7 @@ TEST_F(SearchTest, CyrillicTypedInTheDialogFindsTheWordInCapitals)
     EXPECT_TRUE(Form().Editor().SelectionEmpty());
 }
 
-TEST_F(SearchTest, ReplaceSelectsThenReplacesAndTheEditorTakesTheFocus)
-{
+TEST_F(SearchTest, ReplaceSelectsThenReplacesAndTheEditorTakesTheFocus) {
     SetText({"a cat, a Cat"});
     TReplaceDialog& replace = OpenReplace();
     Fill(replace, "FindEdit", QStringLiteral("cat"));
@@ -316,8 +293,7 @@ TEST_F(SearchTest, ReplaceSelectsThenReplacesAndTheEditorTakesTheFocus)
     EXPECT_TRUE(dialogs_.Boxes.empty());
 }
 
-TEST_F(SearchTest, ReplaceAllFromTheMiddleAsksOnceThenCountsEveryReplacement)
-{
+TEST_F(SearchTest, ReplaceAllFromTheMiddleAsksOnceThenCountsEveryReplacement) {
     for (const bool yes : {true, false}) {
         SCOPED_TRACE(yes ? "Yes" : "No");
         SetText({"x1", "x2", "X3", "x4"});
@@ -357,8 +333,7 @@ TEST_F(SearchTest, ReplaceAllFromTheMiddleAsksOnceThenCountsEveryReplacement)
 
 // The user reads the question and the count over the window: its status line and commands show
 // the text as it stands then, not as it stood before replacing began.
-TEST_F(SearchTest, WhileReplaceAllAsksTheWindowShowsWhereTheCaretStands)
-{
+TEST_F(SearchTest, WhileReplaceAllAsksTheWindowShowsWhereTheCaretStands) {
     SetText({"x1", "x2"});
     Form().Editor().MoveCaret(0, 1);
     Form().Editor().ResetSelection();
@@ -388,8 +363,7 @@ TEST_F(SearchTest, WhileReplaceAllAsksTheWindowShowsWhereTheCaretStands)
     EXPECT_EQ(Status().toStdString(), "Строка: 1    Позиция: 1");
 }
 
-TEST_F(SearchTest, ReplaceAllStartedAtTheTopCountsWithoutAQuestion)
-{
+TEST_F(SearchTest, ReplaceAllStartedAtTheTopCountsWithoutAQuestion) {
     SetText({"ab ab", "ab"});
     // Selected backwards, so that the caret stands at the very start.
     Form().Editor().MoveCaret(2, 0);
@@ -412,8 +386,7 @@ TEST_F(SearchTest, ReplaceAllStartedAtTheTopCountsWithoutAQuestion)
     EXPECT_EQ(Line(0), "c ab");
 }
 
-TEST_F(SearchTest, ReplaceAllWithNothingSelectedOnlyFindsTheFirstOccurrence)
-{
+TEST_F(SearchTest, ReplaceAllWithNothingSelectedOnlyFindsTheFirstOccurrence) {
     SetText({"one", "two"});
     Form().Editor().MoveCaret(1, 0);
     Form().Editor().ResetSelection();
@@ -432,5 +405,5 @@ TEST_F(SearchTest, ReplaceAllWithNothingSelectedOnlyFindsTheFirstOccurrence)
     EXPECT_TRUE(Status().endsWith(QStringLiteral("Текст не найден")));
 }
 
-} // namespace
-} // namespace tovu::testing
+}  // namespace
+}  // namespace tovu::testing

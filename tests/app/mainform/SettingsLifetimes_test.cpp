@@ -16,13 +16,9 @@ namespace {
 
 using zt::TMsgAnswer;
 
-std::string Utf8(const QString& text)
-{
-    return text.toStdString();
-}
+std::string Utf8(const QString& text) { return text.toStdString(); }
 
-TEST_F(DocumentsTest, WindowModeFontRecentAndOpenFilesComeBackInTheNextLifetime)
-{
+TEST_F(DocumentsTest, WindowModeFontRecentAndOpenFilesComeBackInTheNextLifetime) {
     const std::string a = WriteFile("a.html", "a\r\n");
     const std::string b = WriteFile("b.html", "b\r\n");
     const std::string c = WriteFile("c.html", "c\r\n");
@@ -79,8 +75,7 @@ TEST_F(DocumentsTest, WindowModeFontRecentAndOpenFilesComeBackInTheNextLifetime)
     EXPECT_EQ(Script.Shown().size(), shown) << "nothing asked at the start";
 }
 
-TEST_F(DocumentsTest, ARememberedFileThatIsGoneIsSkippedWithoutAWord)
-{
+TEST_F(DocumentsTest, ARememberedFileThatIsGoneIsSkippedWithoutAWord) {
     const std::string a = WriteFile("a.html", "a\r\n");
     const std::string b = WriteFile("b.html", "b\r\n");
     Start({"a.html"});
@@ -99,8 +94,7 @@ TEST_F(DocumentsTest, ARememberedFileThatIsGoneIsSkippedWithoutAWord)
     EXPECT_FALSE(Documents().Handlers().SilentOpen);
 }
 
-TEST_F(DocumentsTest, WithoutSaveWinModeTheWindowStartsWithBothPanes)
-{
+TEST_F(DocumentsTest, WithoutSaveWinModeTheWindowStartsWithBothPanes) {
     Start();
     Form().Settings.SaveWinMode = false;
     Press(Qt::Key_F5);
@@ -113,8 +107,7 @@ TEST_F(DocumentsTest, WithoutSaveWinModeTheWindowStartsWithBothPanes)
     EXPECT_TRUE(Form().Item("Win2Btn")->isChecked());
 }
 
-TEST_F(DocumentsTest, ListsAndEncodingAreReadIntoTheWindowAndWrittenBack)
-{
+TEST_F(DocumentsTest, ListsAndEncodingAreReadIntoTheWindowAndWrittenBack) {
     {
         TQtSettingsRegistry reg;
         ASSERT_TRUE(reg.OpenKey(settings::KeyPath(settings::kParametersKey), true));
@@ -131,13 +124,14 @@ TEST_F(DocumentsTest, ListsAndEncodingAreReadIntoTheWindowAndWrittenBack)
     EXPECT_EQ(Form().Settings.NewFileEncoding, "UTF8");
     EXPECT_TRUE(Form().Settings.AutoSave);
     EXPECT_TRUE(Form().IsUtf8()) << "the first page follows the stored encoding";
-    EXPECT_EQ(Form().Settings.PreprocessorList, (std::vector<std::string>{"*.txt|tool|Текстовые заготовки",
-                                                                 "*.htt|htt|Шаблоны для препроцессора HTT"}));
+    EXPECT_EQ(Form().Settings.PreprocessorList,
+              (std::vector<std::string>{"*.txt|tool|Текстовые заготовки", "*.htt|htt|Шаблоны для препроцессора HTT"}));
     EXPECT_EQ(Form().Settings.ShortcutList, (std::vector<std::string>{"Ctrl+Alt+B|<b>\\c</b>"}));
-    EXPECT_EQ(FileMan().Filter, "Файлы на языке HTML (*.htm;*.html)|*.htm;*.html|"
-                                "Текстовые заготовки (*.txt)|*.txt|"
-                                "Шаблоны для препроцессора HTT (*.htt)|*.htt|"
-                                "Стилевые файлы (*.css)|*.css|Все файлы (*.*)|*.*");
+    EXPECT_EQ(FileMan().Filter,
+              "Файлы на языке HTML (*.htm;*.html)|*.htm;*.html|"
+              "Текстовые заготовки (*.txt)|*.txt|"
+              "Шаблоны для препроцессора HTT (*.htt)|*.htt|"
+              "Стилевые файлы (*.css)|*.css|Все файлы (*.*)|*.*");
     EXPECT_EQ(Form().Settings.LoadedPreprocessorCount, 2);
 
     // One rule left (as after the settings dialog): the second value goes at exit.
@@ -153,8 +147,7 @@ TEST_F(DocumentsTest, ListsAndEncodingAreReadIntoTheWindowAndWrittenBack)
     EXPECT_EQ(reg.ReadBool("AutoSave"), true);
 }
 
-TEST_F(DocumentsTest, OpenPreselectsTheFilterOfTheCurrentDocumentsKind)
-{
+TEST_F(DocumentsTest, OpenPreselectsTheFilterOfTheCurrentDocumentsKind) {
     WriteFile("a.css", "p{}\r\n");
     Start({"a.css"});
     Script.Open(std::nullopt);
@@ -165,8 +158,7 @@ TEST_F(DocumentsTest, OpenPreselectsTheFilterOfTheCurrentDocumentsKind)
     EXPECT_TRUE(Script.Shown()[0].Dialog.Options & zt::ofEnableSizing);
 }
 
-TEST_F(DocumentsTest, AStoreThatCannotBeReadLeavesTheDefaults)
-{
+TEST_F(DocumentsTest, AStoreThatCannotBeReadLeavesTheDefaults) {
     // A folder where the settings file should be.
     std::filesystem::create_directories(SettingsFile().toStdString());
     Start();
@@ -178,8 +170,7 @@ TEST_F(DocumentsTest, AStoreThatCannotBeReadLeavesTheDefaults)
     EXPECT_EQ(Form().Editor().Font().Name, "Courier New");
 }
 
-TEST_F(DocumentsTest, AChosenFontIsWrittenAtOnce)
-{
+TEST_F(DocumentsTest, AChosenFontIsWrittenAtOnce) {
     Start();
     QFont chosen(QStringLiteral("DejaVu Sans Mono"));
     chosen.setPixelSize(15);
@@ -193,8 +184,7 @@ TEST_F(DocumentsTest, AChosenFontIsWrittenAtOnce)
     EXPECT_TRUE(Dialogs.Errors.empty());
 }
 
-TEST_F(DocumentsTest, AFontThatCannotBeWrittenIsReportedAndKept)
-{
+TEST_F(DocumentsTest, AFontThatCannotBeWrittenIsReportedAndKept) {
     Start();
     const std::string file = SettingsFile().toStdString();
     std::filesystem::remove(file);
@@ -208,8 +198,7 @@ TEST_F(DocumentsTest, AFontThatCannotBeWrittenIsReportedAndKept)
     EXPECT_TRUE(Form().isVisible());
 }
 
-TEST_F(DocumentsTest, TheStartWritesTheDesktopEntryWhenItIsMissing)
-{
+TEST_F(DocumentsTest, TheStartWritesTheDesktopEntryWhenItIsMissing) {
     RealShellVerb = true;
     Start();
     const std::string entry = qgetenv("XDG_DATA_HOME").toStdString() + "/applications/tovu.desktop";
@@ -221,5 +210,5 @@ TEST_F(DocumentsTest, TheStartWritesTheDesktopEntryWhenItIsMissing)
     EXPECT_EQ(std::filesystem::file_size(entry), 0u) << "an entry already there is left alone";
 }
 
-} // namespace
-} // namespace tovu::testing
+}  // namespace
+}  // namespace tovu::testing

@@ -14,8 +14,7 @@
 namespace tovu {
 namespace {
 
-TEST(Startup, QtsOwnTextsAreRussian)
-{
+TEST(Startup, QtsOwnTextsAreRussian) {
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
     EXPECT_EQ(QCoreApplication::translate("QFontDialog", "Select Font"), QStringLiteral("Выбор шрифта"));
     // The file dialogs name a folder's kind in their list as well.
@@ -23,8 +22,7 @@ TEST(Startup, QtsOwnTextsAreRussian)
     EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Drive").toStdString(), "Диск");
 }
 
-TEST(Startup, ArgumentsAreTakenByteForByte)
-{
+TEST(Startup, ArgumentsAreTakenByteForByte) {
     // A Windows-1251 name ("Привет.html") is no UTF-8, and must reach the documents unchanged.
     const char* argv[] = {"tovu", "\xCF\xF0\xE8\xE2\xE5\xF2.html", "second", nullptr};
     EXPECT_EQ(ProgramArguments(3, argv), (std::vector<std::string>{"\xCF\xF0\xE8\xE2\xE5\xF2.html", "second"}));
@@ -34,8 +32,7 @@ TEST(Startup, ArgumentsAreTakenByteForByte)
     EXPECT_EQ(WorkingFolder(), folder);
 }
 
-TEST(Startup, SandboxIsTurnedOffOnlyForRoot)
-{
+TEST(Startup, SandboxIsTurnedOffOnlyForRoot) {
     qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
     PrepareBrowserEngine();
     EXPECT_EQ(qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"), geteuid() == 0);
@@ -43,5 +40,5 @@ TEST(Startup, SandboxIsTurnedOffOnlyForRoot)
     PrepareBrowserEngine();
 }
 
-} // namespace
-} // namespace tovu
+}  // namespace
+}  // namespace tovu

@@ -13,8 +13,7 @@ namespace tovu::testing {
 
 class TStubWebView final : public QWidget, public TWebView {
 public:
-    explicit TStubWebView(QWidget* parent) : QWidget(parent)
-    {
+    explicit TStubWebView(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("IE"));
         setFocusPolicy(Qt::StrongFocus);
     }
@@ -32,8 +31,7 @@ public:
     int Forwards = 0;
 
     QWidget* Widget() override { return this; }
-    void Navigate(const QUrl& url, const QString& encoding, const QUrl& address) override
-    {
+    void Navigate(const QUrl& url, const QString& encoding, const QUrl& address) override {
         Navigations.push_back({url, encoding, address});
     }
     void GoBack() override { ++Backs; }
@@ -47,4 +45,4 @@ protected:
     bool focusNextPrevChild(bool) override { return false; }
 };
 
-} // namespace tovu::testing
+}  // namespace tovu::testing

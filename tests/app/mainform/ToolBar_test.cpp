@@ -15,21 +15,15 @@ namespace {
 
 using authoring::TToolButton;
 
-[[nodiscard]] QString Q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+[[nodiscard]] QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-TEST_F(MainFormTest, ToolBarHoldsEveryButtonInOrderWithItsHintAndFlags)
-{
+TEST_F(MainFormTest, ToolBarHoldsEveryButtonInOrderWithItsHintAndFlags) {
     QStringList shown;
     for (const QAction* action : Form().Bar->actions()) {
-        if (!action->objectName().isEmpty())
-            shown << action->objectName();
+        if (!action->objectName().isEmpty()) shown << action->objectName();
     }
     QStringList expected;
-    for (const TToolButton& button : authoring::ToolButtons())
-        expected << Q(button.Name);
+    for (const TToolButton& button : authoring::ToolButtons()) expected << Q(button.Name);
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(Form().Bar->height(), 36);
 
@@ -49,8 +43,7 @@ TEST_F(MainFormTest, ToolBarHoldsEveryButtonInOrderWithItsHintAndFlags)
     }
 }
 
-TEST_F(MainFormTest, ViewButtonsFormOneGroupAndTheBrowserButtonMayBeReleased)
-{
+TEST_F(MainFormTest, ViewButtonsFormOneGroupAndTheBrowserButtonMayBeReleased) {
     QAction* win1 = Form().Item("Win1Btn");
     QAction* win2 = Form().Item("Win2Btn");
     QAction* go = Form().Item("GoBtn");
@@ -62,8 +55,7 @@ TEST_F(MainFormTest, ViewButtonsFormOneGroupAndTheBrowserButtonMayBeReleased)
     EXPECT_EQ(go->actionGroup()->exclusionPolicy(), QActionGroup::ExclusionPolicy::ExclusiveOptional);
 }
 
-TEST_F(MainFormTest, CloseButtonIsSmallAndAtTheRightEnd)
-{
+TEST_F(MainFormTest, CloseButtonIsSmallAndAtTheRightEnd) {
     const QWidget* close = Form().Bar->widgetForAction(Form().Item("CloseBtn"));
     const QWidget* forward = Form().Bar->widgetForAction(Form().Item("ForwardBtn"));
     ASSERT_NE(close, nullptr);
@@ -77,8 +69,7 @@ TEST_F(MainFormTest, CloseButtonIsSmallAndAtTheRightEnd)
     EXPECT_LT(closeButton->iconSize().width(), forwardButton->iconSize().width());
 }
 
-TEST(ToolIcons, EveryButtonHasADrawnPictureOfItsOwn)
-{
+TEST(ToolIcons, EveryButtonHasADrawnPictureOfItsOwn) {
     std::vector<QImage> pictures;
     for (const TToolButton& button : authoring::ToolButtons()) {
         SCOPED_TRACE(std::string(button.Name));
@@ -87,15 +78,13 @@ TEST(ToolIcons, EveryButtonHasADrawnPictureOfItsOwn)
         const QImage image = icon.pixmap(24, 24).toImage();
         int inked = 0;
         for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                inked += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+            for (int x = 0; x < image.width(); ++x) inked += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
         EXPECT_GT(inked, 24) << "a picture, not an empty square";
-        for (const QImage& other : pictures)
-            EXPECT_NE(image, other) << "two commands must not look alike";
+        for (const QImage& other : pictures) EXPECT_NE(image, other) << "two commands must not look alike";
         pictures.push_back(image);
     }
     EXPECT_TRUE(ToolButtonIcon("NoSuchBtn").isNull());
 }
 
-} // namespace
-} // namespace tovu::testing
+}  // namespace
+}  // namespace tovu::testing

@@ -17,8 +17,7 @@ using Kind = test::TDialogScript::TKind;
 // "Привет.html" in Windows-1251, as an archive unpacked from Windows names it.
 const std::string kCp1251Name = "\xCF\xF0\xE8\xE2\xE5\xF2.html";
 
-TEST_F(DocumentsTest, AFileNameThatIsNotUtf8OpensFromTheCommandLineAndIsSavedBackUnderIt)
-{
+TEST_F(DocumentsTest, AFileNameThatIsNotUtf8OpensFromTheCommandLineAndIsSavedBackUnderIt) {
     const std::string path = WriteFile(kCp1251Name, "<p>old</p>\r\n");
     Start({kCp1251Name});
     ASSERT_EQ(FileMan().FileName(), path);
@@ -31,13 +30,11 @@ TEST_F(DocumentsTest, AFileNameThatIsNotUtf8OpensFromTheCommandLineAndIsSavedBac
     EXPECT_EQ(Script.Shown().size(), 0u);
     // No second file beside it under a decoded name.
     std::size_t files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(WorkingDir))
-        ++files;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(WorkingDir)) ++files;
     EXPECT_EQ(files, 1u);
 }
 
-TEST_F(DocumentsTest, ABinaryFileWarnsIsMarkedAndCtrlSAsksForAName)
-{
+TEST_F(DocumentsTest, ABinaryFileWarnsIsMarkedAndCtrlSAsksForAName) {
     std::string bytes = "GIF89a";
     bytes += '\0';
     bytes += std::string(2993, '\x7F');
@@ -64,8 +61,7 @@ TEST_F(DocumentsTest, ABinaryFileWarnsIsMarkedAndCtrlSAsksForAName)
     EXPECT_EQ(TabCaptions(), std::vector<std::string>{"logo.txt"});
 }
 
-TEST_F(DocumentsTest, AUtf16FileIsShownLikeAnyPageAndSavedBackInUtf16)
-{
+TEST_F(DocumentsTest, AUtf16FileIsShownLikeAnyPageAndSavedBackInUtf16) {
     // "<p>Мир</p>" as Windows Notepad saves "Unicode": with no line break at the end, and with CR LF.
     const std::string page = std::string("\xFF\xFE<\0p\0>\0\x1C\x04\x38\x04\x40\x04<\0/\0p\0>\0", 22);
     for (const std::string& little : {page, page + std::string("\r\0\n\0", 4)}) {
@@ -85,8 +81,7 @@ TEST_F(DocumentsTest, AUtf16FileIsShownLikeAnyPageAndSavedBackInUtf16)
     }
 }
 
-TEST_F(DocumentsTest, SaveAsOntoAFileAnotherTabHoldsAsksAndLeavesOneTabOnIt)
-{
+TEST_F(DocumentsTest, SaveAsOntoAFileAnotherTabHoldsAsksAndLeavesOneTabOnIt) {
     const std::string a = WriteFile("a.html", "a\r\n");
     const std::string b = WriteFile("b.html", "b\r\n");
     Start({a});
@@ -103,5 +98,5 @@ TEST_F(DocumentsTest, SaveAsOntoAFileAnotherTabHoldsAsksAndLeavesOneTabOnIt)
     EXPECT_EQ(Form().windowTitle().toStdString(), "Web-страница: " + a);
 }
 
-} // namespace
-} // namespace tovu::testing
+}  // namespace
+}  // namespace tovu::testing

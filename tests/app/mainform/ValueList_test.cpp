@@ -15,14 +15,12 @@ namespace {
 
 class ValueListTest : public MainFormTest {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         Form().PopupMenu1->hide();
         MainFormTest::TearDown();
     }
 
-    void Show(const std::vector<std::string>& lines, int line, int col)
-    {
+    void Show(const std::vector<std::string>& lines, int line, int col) {
         zt::TztSyntaxMemo& editor = Form().Editor();
         editor.SetLines(lines);
         editor.MoveCaret(col, line);
@@ -31,21 +29,17 @@ protected:
     }
 
     // The captions of the visible value slots, and whether their separator shows.
-    [[nodiscard]] QStringList ShownValues()
-    {
+    [[nodiscard]] QStringList ShownValues() {
         QStringList values;
         for (int slot = 0; slot < TMainForm::ListItemCount; ++slot) {
             const QAction* item = Form().ListItem(slot);
-            if (item->isVisible())
-                values << item->text();
+            if (item->isVisible()) values << item->text();
         }
-        if (Form().Item("ListBreak")->isVisible())
-            values << QStringLiteral("-");
+        if (Form().Item("ListBreak")->isVisible()) values << QStringLiteral("-");
         return values;
     }
 
-    void OpenByMouse()
-    {
+    void OpenByMouse() {
         QWidget* view = Form().EditorView();
         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(30, 20), view->mapToGlobal(QPoint(30, 20)));
         QApplication::sendEvent(view, &click);
@@ -53,8 +47,7 @@ protected:
     }
 };
 
-TEST_F(ValueListTest, TheValuesOfTheAttributeAtTheCaretAreOfferedAboveTheSeparator)
-{
+TEST_F(ValueListTest, TheValuesOfTheAttributeAtTheCaretAreOfferedAboveTheSeparator) {
     struct TCase {
         const char* What;
         std::vector<std::string> Lines;
@@ -85,8 +78,7 @@ TEST_F(ValueListTest, TheValuesOfTheAttributeAtTheCaretAreOfferedAboveTheSeparat
     }
 }
 
-TEST_F(ValueListTest, AChosenValueGoesInAtTheCaretWithoutItsDescription)
-{
+TEST_F(ValueListTest, AChosenValueGoesInAtTheCaretWithoutItsDescription) {
     Show({R"(<img src="a.gif" align="">)"}, 0, 24);
     OpenByMouse();
     Form().ListItem(4)->trigger();
@@ -100,8 +92,7 @@ TEST_F(ValueListTest, AChosenValueGoesInAtTheCaretWithoutItsDescription)
     EXPECT_EQ(Form().Editor().Lines()[0], R"(<ol type="I">)");
 }
 
-TEST_F(ValueListTest, ThePasteItemsAreRefreshedOnEveryOpening)
-{
+TEST_F(ValueListTest, ThePasteItemsAreRefreshedOnEveryOpening) {
     QGuiApplication::clipboard()->setText(QStringLiteral("x"));
     Form().SetEnabled("PastePMI", false);
     Form().SetEnabled("PasteMI", false);
@@ -112,12 +103,12 @@ TEST_F(ValueListTest, ThePasteItemsAreRefreshedOnEveryOpening)
     EXPECT_EQ(ShownValues(), QStringList());
 }
 
-TEST_F(ValueListTest, TheKeyboardOpensTheMenuAtTheCaret)
-{
+TEST_F(ValueListTest, TheKeyboardOpensTheMenuAtTheCaret) {
     Show({"", R"(    <td valign="">)"}, 1, 16);
     const QRect caret = Form().EditorView()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     const QPoint expected = Form().EditorView()->mapToGlobal(caret.bottomLeft());
-    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
         FocusEditor();
         Press(key, modifiers);
         ASSERT_TRUE(Form().PopupMenu1->isVisible()) << key;
@@ -127,12 +118,13 @@ TEST_F(ValueListTest, TheKeyboardOpensTheMenuAtTheCaret)
     }
     // The platform's own request from the keyboard opens it there too.
     FocusEditor();
-    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0), Form().EditorView()->mapToGlobal(QPoint(0, 0)));
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                              Form().EditorView()->mapToGlobal(QPoint(0, 0)));
     QApplication::sendEvent(Form().EditorView(), &request);
     ASSERT_TRUE(Form().PopupMenu1->isVisible());
     EXPECT_EQ(Form().PopupMenu1->pos(), expected);
     EXPECT_EQ(Form().Editor().Lines()[1], R"(    <td valign="">)") << "the keys typed nothing";
 }
 
-} // namespace
-} // namespace tovu::testing
+}  // namespace
+}  // namespace tovu::testing

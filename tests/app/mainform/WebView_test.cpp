@@ -14,8 +14,7 @@ namespace tovu::testing {
 namespace {
 
 // Loads a page and waits until it is shown; false after a generous time without it.
-[[nodiscard]] bool Show(TWebView& web, const QString& html)
-{
+[[nodiscard]] bool Show(TWebView& web, const QString& html) {
     QEventLoop loop;
     bool ok = false;
     web.OnLoadFinished = [&](bool finished) {
@@ -23,8 +22,9 @@ namespace {
         loop.quit();
     };
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-    web.Navigate(QUrl(QStringLiteral("data:text/html;charset=utf-8,") + QString::fromLatin1(QUrl::toPercentEncoding(html))),
-                 QStringLiteral("UTF-8"));
+    web.Navigate(
+        QUrl(QStringLiteral("data:text/html;charset=utf-8,") + QString::fromLatin1(QUrl::toPercentEncoding(html))),
+        QStringLiteral("UTF-8"));
     loop.exec();
     web.OnLoadFinished = nullptr;
     return ok;
@@ -32,14 +32,12 @@ namespace {
 
 class WebViewTest : public MainFormTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         MainFormTest::SetUp();
         web_ = Form().IE();
         ASSERT_NE(web_, nullptr);
     }
-    void FocusPage()
-    {
+    void FocusPage() {
         web_->Widget()->setFocus();
         QApplication::processEvents();
         ASSERT_TRUE(Form().WebViewHasFocus());
@@ -47,8 +45,7 @@ protected:
     TWebView* web_ = nullptr;
 };
 
-TEST_F(WebViewTest, MadeInTheBrowserPaneAndReportsThePagesTitle)
-{
+TEST_F(WebViewTest, MadeInTheBrowserPaneAndReportsThePagesTitle) {
     EXPECT_TRUE(Form().HasWebView());
     EXPECT_EQ(Form().IE(), web_) << "one web view for the whole run";
     EXPECT_TRUE(Form().IEPanel->isAncestorOf(web_->Widget()));
@@ -59,8 +56,7 @@ TEST_F(WebViewTest, MadeInTheBrowserPaneAndReportsThePagesTitle)
     EXPECT_EQ(title, QStringLiteral("Проба"));
 }
 
-TEST_F(WebViewTest, PageKeysActInThePageAndTheOtherShortcutsInTheWindow)
-{
+TEST_F(WebViewTest, PageKeysActInThePageAndTheOtherShortcutsInTheWindow) {
     Record({"PairedTagInLineClick", "CopyBtnClick", "SaveBtnClick", "SingleTagClick"});
     Form().SetEnabled("CopyMI", true);
     FocusPage();
@@ -82,5 +78,5 @@ TEST_F(WebViewTest, PageKeysActInThePageAndTheOtherShortcutsInTheWindow)
     EXPECT_EQ(Form().WindowMode(), 1) << "the window's function keys work in the page too";
 }
 
-} // namespace
-} // namespace tovu::testing
+}  // namespace
+}  // namespace tovu::testing

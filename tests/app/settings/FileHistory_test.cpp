@@ -24,8 +24,8 @@ TEST(FileHistory, NewestFirstAndTheSixthDropsOut) {
     for (const char* p : {"/s/1.html", "/s/2.html", "/s/3.html", "/s/4.html", "/s/5.html", "/s/6.html"})
         h.AddToHistory(p);
     EXPECT_TRUE(h.SeparatorVisible());
-    EXPECT_EQ(Captions(h), (std::vector<std::string>{"&1 /s/6.html", "&2 /s/5.html", "&3 /s/4.html",
-                                                      "&4 /s/3.html", "&5 /s/2.html"}));
+    EXPECT_EQ(Captions(h), (std::vector<std::string>{"&1 /s/6.html", "&2 /s/5.html", "&3 /s/4.html", "&4 /s/3.html",
+                                                     "&5 /s/2.html"}));
     EXPECT_EQ(h.Path(2), "/s/5.html");
 }
 

@@ -7,12 +7,12 @@ namespace tovu::test {
 
 const char* KindName(TDialogScript::TKind kind) {
     switch (kind) {
-    case TDialogScript::TKind::Open: return "open dialog";
-    case TDialogScript::TKind::Save: return "save dialog";
-    case TDialogScript::TKind::Question: return "question";
-    case TDialogScript::TKind::Confirmation: return "confirmation";
-    case TDialogScript::TKind::Error: return "error box";
-    case TDialogScript::TKind::Warning: return "warning box";
+        case TDialogScript::TKind::Open: return "open dialog";
+        case TDialogScript::TKind::Save: return "save dialog";
+        case TDialogScript::TKind::Question: return "question";
+        case TDialogScript::TKind::Confirmation: return "confirmation";
+        case TDialogScript::TKind::Error: return "error box";
+        case TDialogScript::TKind::Warning: return "warning box";
     }
     return "?";
 }

@@ -32,8 +32,8 @@ TEST(IniKeyPath, KeysBecomeGroups) {
 }
 
 TEST(IniKeyPath, EveryValueNameComesBackAndNoneIsTakenForTheKeysMark) {
-    for (const std::string& name : std::vector<std::string>{"NumWin", "0", "", "a/b", "a\\b", "100%", "%key", "%default",
-                                                          "%25", "Имя значения", "x=y;z"}) {
+    for (const std::string& name : std::vector<std::string>{"NumWin", "0", "", "a/b", "a\\b", "100%", "%key",
+                                                            "%default", "%25", "Имя значения", "x=y;z"}) {
         const std::string entry = IniEntryName(name);
         EXPECT_EQ(entry.find('/'), std::string::npos) << name;
         EXPECT_EQ(entry.find('\\'), std::string::npos) << name;

@@ -14,9 +14,9 @@ namespace {
 using settings::TValueKind;
 
 TEST(IniValue, StringsComeBackExactly) {
-    for (const std::string& s : std::vector<std::string>{"", "Courier New", "*.htt|htt|Шаблоны для препроцессора HTT", "int:5",
-                                                         "str:", " a, b; \"c\" \\ #d =e ", "line\r\nnext\tcol",
-                                                         "@ByteArray(x)"}) {
+    for (const std::string& s :
+         std::vector<std::string>{"", "Courier New", "*.htt|htt|Шаблоны для препроцессора HTT", "int:5",
+                                  "str:", " a, b; \"c\" \\ #d =e ", "line\r\nnext\tcol", "@ByteArray(x)"}) {
         const std::string text = IniStringText(s);
         const std::optional<TIniValue> v = ParseIniValue(text);
         ASSERT_TRUE(v) << text;
@@ -58,9 +58,9 @@ TEST(IniValue, BinaryValuesKeepEveryByte) {
 }
 
 TEST(IniValue, TextNoKindGivesIsNoValue) {
-    for (const char* text : {"", "2", "Courier New", "STR:x", " str:x", "int:", "int:abc", "int:1.5", "int: 5",
-                             "int:5 ", "int:+5", "int:2147483648", "int:-2147483649", "int:0x10", "bin:0", "bin:zz",
-                             "bin:0g", "dword:2"})
+    for (const char* text :
+         {"", "2", "Courier New", "STR:x", " str:x", "int:", "int:abc", "int:1.5", "int: 5", "int:5 ", "int:+5",
+          "int:2147483648", "int:-2147483649", "int:0x10", "bin:0", "bin:zz", "bin:0g", "dword:2"})
         EXPECT_FALSE(ParseIniValue(text)) << '"' << text << '"';
 }
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QApplication>
 #include <QTest>
 
 #include "ModalAnswer.h"

@@ -104,7 +104,8 @@ TEST_F(PictureSizeTest, EveryFormatTheLoaderReadsGivesItsSize) {
 TEST_F(PictureSizeTest, APhotoStoredSidewaysIsMeasuredAsTheBrowserShowsIt) {
     // Orientations 5 to 8 turn the picture by a quarter: the browser shows 30 by 40.
     for (quint16 orientation = 1; orientation <= 8; ++orientation) {
-        const QString path = Write(QStringLiteral("photo%1.jpg").arg(orientation), JpegWithOrientation(40, 30, orientation));
+        const QString path =
+            Write(QStringLiteral("photo%1.jpg").arg(orientation), JpegWithOrientation(40, 30, orientation));
         const TPictureSize shown = orientation >= 5 ? TPictureSize{30, 40} : TPictureSize{40, 30};
         EXPECT_EQ(MeasurePicture(path), shown) << "orientation " << orientation;
     }

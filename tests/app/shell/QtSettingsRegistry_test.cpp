@@ -102,7 +102,8 @@ TEST_F(SettingsFile, ValuesKeepTheirKindInTheFile) {
         const auto is = [&](TValueKind k) { return v.kind == k; };
         EXPECT_EQ(reg.ValueKind(name(i)), v.kind) << name(i);
         EXPECT_EQ(reg.ReadString(name(i)), is(TValueKind::String) ? std::optional(v.text) : std::nullopt) << name(i);
-        EXPECT_EQ(reg.ReadInteger(name(i)), is(TValueKind::Integer) ? std::optional(v.number) : std::nullopt) << name(i);
+        EXPECT_EQ(reg.ReadInteger(name(i)), is(TValueKind::Integer) ? std::optional(v.number) : std::nullopt)
+            << name(i);
         EXPECT_EQ(reg.ReadBinary(name(i)), is(TValueKind::Binary) ? std::optional(v.text) : std::nullopt) << name(i);
         EXPECT_EQ(reg.ReadBool(name(i)).has_value(), is(TValueKind::Integer)) << name(i);
     }
@@ -126,8 +127,8 @@ TEST_F(SettingsFile, AWriteReplacesAValueOfAnyKind) {
 }
 
 TEST_F(SettingsFile, AnyValueNameSurvivesTheFile) {
-    const std::vector<std::string> names = {"", "0", "a/b", "a\\b", "100%", "%key", "%default", "Имя", "x = y; z",
-                                            "General"};
+    const std::vector<std::string> names = {"",     "0",        "a/b", "a\\b",     "100%",
+                                            "%key", "%default", "Имя", "x = y; z", "General"};
     {
         TQtSettingsRegistry reg;
         reg.OpenKey(kBase + "Names", true);
@@ -249,16 +250,17 @@ TEST_F(SettingsFile, WithoutAnOpenKeyNothingIsReadAndWritesThrow) {
 // Values a hand or another program put there, which this store did not write: none reads as
 // anything, and none stops the rest from being read.
 TEST_F(SettingsFile, ValuesOfNoKnownFormReadAsMissing) {
-    WriteFile("[Software]\n"
-              "Varen\\Tovu\\2.0\\Parameters\\NumWin=1\n"
-              "Varen\\Tovu\\2.0\\Parameters\\SaveWinMode=int:abc\n"
-              "Varen\\Tovu\\2.0\\Parameters\\AutoSave=int:99999999999\n"
-              "Varen\\Tovu\\2.0\\Parameters\\Encoding=str:UTF8, ANSI\n"
-              "Varen\\Tovu\\2.0\\Parameters\\List=a, b\n"
-              "Varen\\Tovu\\2.0\\Parameters\\Bytes=@ByteArray(int:1)\n"
-              "Varen\\Tovu\\2.0\\Parameters\\Variant=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x1fgarbage)\n"
-              "Varen\\Tovu\\2.0\\Parameters\\Hex=bin:xyz\n"
-              "Varen\\Tovu\\2.0\\Parameters\\Good=int:1\n");
+    WriteFile(
+        "[Software]\n"
+        "Varen\\Tovu\\2.0\\Parameters\\NumWin=1\n"
+        "Varen\\Tovu\\2.0\\Parameters\\SaveWinMode=int:abc\n"
+        "Varen\\Tovu\\2.0\\Parameters\\AutoSave=int:99999999999\n"
+        "Varen\\Tovu\\2.0\\Parameters\\Encoding=str:UTF8, ANSI\n"
+        "Varen\\Tovu\\2.0\\Parameters\\List=a, b\n"
+        "Varen\\Tovu\\2.0\\Parameters\\Bytes=@ByteArray(int:1)\n"
+        "Varen\\Tovu\\2.0\\Parameters\\Variant=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x1fgarbage)\n"
+        "Varen\\Tovu\\2.0\\Parameters\\Hex=bin:xyz\n"
+        "Varen\\Tovu\\2.0\\Parameters\\Good=int:1\n");
     TQtSettingsRegistry reg;
     ASSERT_TRUE(reg.OpenKey(kBase + "Parameters", false));
     for (const char* name : {"NumWin", "SaveWinMode", "AutoSave", "Encoding", "List", "Bytes", "Variant", "Hex"}) {

@@ -10,10 +10,10 @@
 
 #include <memory>
 
-#include "QtTabStrip.h"
-#include "ztFileMan.h"
 #include "DialogScript.h"
+#include "QtTabStrip.h"
 #include "QtWait.h"
+#include "ztFileMan.h"
 
 namespace tovu::test {
 namespace {
@@ -137,7 +137,9 @@ TEST_F(TabStrip, TheManagerFiresEachEventOnceThroughTheRealBar) {
     fileMan.MultiFile = true;
     fileMan.SetTabControl(&strip);
     int created = 0;
-    fileMan.OnReadyCreate = [&](zt::TztFileMan&, std::string& name) { name = "Страница" + std::to_string(++created) + ".html"; };
+    fileMan.OnReadyCreate = [&](zt::TztFileMan&, std::string& name) {
+        name = "Страница" + std::to_string(++created) + ".html";
+    };
     Show();
 
     fileMan.NewFile();

@@ -83,16 +83,26 @@ TEST_F(SettingsRoundTrip, EveryKeyIsWrittenWithItsTypeAndReadBack) {
         const char* name;
         TValueKind kind;
     } table[] = {
-        {"Parameters", "NumWin", TValueKind::Integer},       {"Parameters", "SaveWinMode", TValueKind::Integer},
-        {"Parameters", "SaveLoadedFiles", TValueKind::Integer}, {"Parameters", "AutoSave", TValueKind::Integer},
-        {"Parameters", "Encoding", TValueKind::String},      {"LoadedFiles", "0", TValueKind::String},
-        {"LoadedFiles", "2", TValueKind::String},            {"Font", "Charset", TValueKind::Integer},
-        {"Font", "Color", TValueKind::Integer},              {"Font", "Height", TValueKind::Integer},
-        {"Font", "Size", TValueKind::Integer},               {"Font", "Name", TValueKind::String},
-        {"Font", "Style", TValueKind::Integer},              {"FileHistory", "File1", TValueKind::String},
-        {"FileHistory", "File2", TValueKind::String},        {"FileHistory", "File3", TValueKind::String},
-        {"Preprocessors", "File1", TValueKind::String},      {"Preprocessors", "File2", TValueKind::String},
-        {"Shortcuts", "Key1", TValueKind::String},           {"Shortcuts", "Key2", TValueKind::String},
+        {"Parameters", "NumWin", TValueKind::Integer},
+        {"Parameters", "SaveWinMode", TValueKind::Integer},
+        {"Parameters", "SaveLoadedFiles", TValueKind::Integer},
+        {"Parameters", "AutoSave", TValueKind::Integer},
+        {"Parameters", "Encoding", TValueKind::String},
+        {"LoadedFiles", "0", TValueKind::String},
+        {"LoadedFiles", "2", TValueKind::String},
+        {"Font", "Charset", TValueKind::Integer},
+        {"Font", "Color", TValueKind::Integer},
+        {"Font", "Height", TValueKind::Integer},
+        {"Font", "Size", TValueKind::Integer},
+        {"Font", "Name", TValueKind::String},
+        {"Font", "Style", TValueKind::Integer},
+        {"FileHistory", "File1", TValueKind::String},
+        {"FileHistory", "File2", TValueKind::String},
+        {"FileHistory", "File3", TValueKind::String},
+        {"Preprocessors", "File1", TValueKind::String},
+        {"Preprocessors", "File2", TValueKind::String},
+        {"Shortcuts", "Key1", TValueKind::String},
+        {"Shortcuts", "Key2", TValueKind::String},
     };
     {
         TQtSettingsRegistry reg;
@@ -120,7 +130,8 @@ TEST_F(SettingsRoundTrip, EveryKeyIsWrittenWithItsTypeAndReadBack) {
     }
     QSettings raw(File(), QSettings::IniFormat);
     raw.beginGroup("Software/Varen/Tovu/2.0");
-    EXPECT_EQ(raw.childGroups(), QStringList({"FileHistory", "Font", "LoadedFiles", "Parameters", "Preprocessors", "Shortcuts"}));
+    EXPECT_EQ(raw.childGroups(),
+              QStringList({"FileHistory", "Font", "LoadedFiles", "Parameters", "Preprocessors", "Shortcuts"}));
     raw.endGroup();
 
     const TAppSettings loaded = Load();
@@ -229,11 +240,17 @@ TEST_F(SettingsRoundTrip, ValuesOfTheWrongKindGiveTheirDefaults) {
                  {"1", "x", ""},
                  {"int:x", "@ByteArray(str:x)", ""},
                  {"", "", ""}};
-    const char* integers[] = {"Parameters\\NumWin", "Parameters\\SaveWinMode", "Parameters\\SaveLoadedFiles",
-                              "Parameters\\AutoSave", "Font\\Charset", "Font\\Color", "Font\\Height",
-                              "Font\\Size", "Font\\Style"};
-    const char* strings[] = {"Parameters\\Encoding", "Font\\Name", "LoadedFiles\\0", "FileHistory\\File1",
-                             "Preprocessors\\File1", "Shortcuts\\Key1"};
+    const char* integers[] = {"Parameters\\NumWin",
+                              "Parameters\\SaveWinMode",
+                              "Parameters\\SaveLoadedFiles",
+                              "Parameters\\AutoSave",
+                              "Font\\Charset",
+                              "Font\\Color",
+                              "Font\\Height",
+                              "Font\\Size",
+                              "Font\\Style"};
+    const char* strings[] = {"Parameters\\Encoding", "Font\\Name",           "LoadedFiles\\0",
+                             "FileHistory\\File1",   "Preprocessors\\File1", "Shortcuts\\Key1"};
     for (const auto& bad : forms) {
         SCOPED_TRACE(std::string(bad.forInteger) + " / " + bad.forString);
         QByteArray text = "[Software]\n";

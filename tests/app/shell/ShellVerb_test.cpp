@@ -18,7 +18,8 @@ TEST(ShellVerb, TheEntryRunsThisProgramAndIsWrittenOnce) {
     QFile entry(data.path() + QLatin1String("/applications/tovu.desktop"));
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(entry.readAll());
-    EXPECT_TRUE(text.contains(QStringLiteral("Exec=\"") + QCoreApplication::applicationFilePath() + QStringLiteral("\" %f")))
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("Exec=\"") + QCoreApplication::applicationFilePath() + QStringLiteral("\" %f")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("MimeType=text/html"))) << text.toStdString();
     EXPECT_EQ(RegisterShellVerb(), settings::TDesktopEntryResult::AlreadyPresent);

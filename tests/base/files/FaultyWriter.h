@@ -19,10 +19,10 @@ inline const char* StepName(TFileStep step) {
 }
 
 inline const std::vector<TFileStep>& AllFileSteps() {
-    static const std::vector<TFileStep> steps = {
-        TFileStep::Create, TFileStep::Open,     TFileStep::ReadAll, TFileStep::Reserve,
-        TFileStep::Write,  TFileStep::Truncate, TFileStep::Sync,    TFileStep::Close,
-        TFileStep::SetOwner, TFileStep::SetMode, TFileStep::Rename};
+    static const std::vector<TFileStep> steps = {TFileStep::Create,  TFileStep::Open,  TFileStep::ReadAll,
+                                                 TFileStep::Reserve, TFileStep::Write, TFileStep::Truncate,
+                                                 TFileStep::Sync,    TFileStep::Close, TFileStep::SetOwner,
+                                                 TFileStep::SetMode, TFileStep::Rename};
     return steps;
 }
 

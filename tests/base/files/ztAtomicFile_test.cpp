@@ -129,8 +129,7 @@ TEST_F(AtomicWrite, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
 
     // A new file cannot be made there at all: a failure, with the system's reason.
     int code = 0;
-    EXPECT_EQ(AsOrdinaryUser([&] { return ReplaceFileContents(folder + "/new.html", "x", &code) ? 0 : code; }),
-              EACCES);
+    EXPECT_EQ(AsOrdinaryUser([&] { return ReplaceFileContents(folder + "/new.html", "x", &code) ? 0 : code; }), EACCES);
     ::chmod(folder.c_str(), 0755);
 }
 

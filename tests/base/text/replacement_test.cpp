@@ -12,8 +12,8 @@ using utf8::Replacement;
 using utf8::ReplacementForFile;
 
 struct FileCase {
-  std::string_view fileName;
-  Replacement expected;
+    std::string_view fileName;
+    Replacement expected;
 };
 
 // Pages and page templates get character references, style sheets CSS escapes, everything else
@@ -39,16 +39,16 @@ constexpr FileCase kFileCases[] = {
 };
 
 TEST(ReplacementForFile, FollowsTheKindOfDocument) {
-  for (const FileCase& c : kFileCases) {
-    EXPECT_EQ(ReplacementForFile(c.fileName), c.expected) << '"' << c.fileName << '"';
-  }
+    for (const FileCase& c : kFileCases) {
+        EXPECT_EQ(ReplacementForFile(c.fileName), c.expected) << '"' << c.fileName << '"';
+    }
 }
 
 struct TextCase {
-  char32_t codePoint;
-  Replacement mode;
-  bool blankAfter;
-  std::string_view expected;
+    char32_t codePoint;
+    Replacement mode;
+    bool blankAfter;
+    std::string_view expected;
 };
 
 // A question mark whatever the character; a decimal reference; a CSS escape of six upper-case
@@ -66,10 +66,10 @@ constexpr TextCase kTextCases[] = {
 };
 
 TEST(MakeReplacement, WritesEachModesForm) {
-  for (const TextCase& c : kTextCases) {
-    EXPECT_EQ(MakeReplacement(c.codePoint, c.mode, c.blankAfter).View(), c.expected)
-        << "U+" << std::hex << static_cast<unsigned>(c.codePoint) << " mode " << static_cast<int>(c.mode);
-  }
+    for (const TextCase& c : kTextCases) {
+        EXPECT_EQ(MakeReplacement(c.codePoint, c.mode, c.blankAfter).View(), c.expected)
+            << "U+" << std::hex << static_cast<unsigned>(c.codePoint) << " mode " << static_cast<int>(c.mode);
+    }
 }
 
 }  // namespace

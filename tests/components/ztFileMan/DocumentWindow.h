@@ -7,9 +7,9 @@
 
 #include "FileManFakes.h"
 #include "ztCustomMemo.h"
-#include "ztTextUtil.h"
 #include "ztDocumentHandlers.h"
 #include "ztFileMan.h"
+#include "ztTextUtil.h"
 
 namespace zt::test {
 

@@ -29,8 +29,8 @@ public:
     bool ExecuteSave(TztFileDialog& d) override { return run(d, saveAnswers, saveRuns, "save"); }
 
 private:
-    static bool run(TztFileDialog& d, std::deque<std::optional<std::string>>& answers,
-                    std::vector<TztFileDialog>& runs, const char* kind) {
+    static bool run(TztFileDialog& d, std::deque<std::optional<std::string>>& answers, std::vector<TztFileDialog>& runs,
+                    const char* kind) {
         runs.push_back(d);
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected " << kind << " dialog";
@@ -93,8 +93,10 @@ public:
     void Delete(int i) override {
         captions.erase(captions.begin() + i);
         hints.erase(hints.begin() + i);
-        if (captions.empty()) index = -1;
-        else if (index >= Count()) index = Count() - 1;
+        if (captions.empty())
+            index = -1;
+        else if (index >= Count())
+            index = Count() - 1;
     }
 };
 

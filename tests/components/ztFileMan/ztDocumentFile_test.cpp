@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "FileManFakes.h"
-#include "ztDocumentFile.h"
 #include "Utf16.h"
+#include "ztDocumentFile.h"
 #include "ztDocumentText.h"
 
 namespace zt::test {
@@ -144,8 +144,11 @@ TEST_F(DocumentFile, LinesAreSplitOnceWhateverTheFileBreaksAre) {
         std::size_t replaced;
     } cases[] = {
         // Every kind of break, and none at the end: the same lines the editor's store makes.
-        {"mixed.html", kPrivetUtf8 + "\r" + kPrivetUtf8 + "\n\n\r\nend", true,
-         {kPrivetCp1251, kPrivetCp1251, "", "", "end"}, 0},
+        {"mixed.html",
+         kPrivetUtf8 + "\r" + kPrivetUtf8 + "\n\n\r\nend",
+         true,
+         {kPrivetCp1251, kPrivetCp1251, "", "", "end"},
+         0},
         // A sequence cut by a break is no UTF-8, with any break after it.
         {"cut-lf.html", "a\xD0\nb\xD1\x80\n", false, {"a\xD0", "b\xD1\x80"}, 0},
         {"cut-cr.html", "a\xD0\rb\xD1\x80\r", false, {"a\xD0", "b\xD1\x80"}, 0},
@@ -159,10 +162,16 @@ TEST_F(DocumentFile, LinesAreSplitOnceWhateverTheFileBreaksAre) {
         // Plain ASCII follows a declaration of UTF-8 in its first kilobyte, in any letter case; a
         // file with other bytes follows its bytes whatever it declares.
         {"meta.html", "<meta charset=\"UTF-8\">\n<p>a</p>", true, {"<meta charset=\"UTF-8\">", "<p>a</p>"}, 0},
-        {"equiv.htm", "<META HTTP-EQUIV=Content-Type CONTENT='text/html; charset=utf-8'>", true,
-         {"<META HTTP-EQUIV=Content-Type CONTENT='text/html; charset=utf-8'>"}, 0},
-        {"late.html", std::string(1100, ' ') + "<meta charset=utf-8>", false,
-         {std::string(1100, ' ') + "<meta charset=utf-8>"}, 0},
+        {"equiv.htm",
+         "<META HTTP-EQUIV=Content-Type CONTENT='text/html; charset=utf-8'>",
+         true,
+         {"<META HTTP-EQUIV=Content-Type CONTENT='text/html; charset=utf-8'>"},
+         0},
+        {"late.html",
+         std::string(1100, ' ') + "<meta charset=utf-8>",
+         false,
+         {std::string(1100, ' ') + "<meta charset=utf-8>"},
+         0},
         {"cp.html", "<meta charset=windows-1251>", false, {"<meta charset=windows-1251>"}, 0},
         {"cp-text.html", "<meta charset=utf-8>\n" + kPrivetCp1251, false, {"<meta charset=utf-8>", kPrivetCp1251}, 0},
     };
@@ -222,10 +231,13 @@ TEST_F(DocumentFile, Utf16CharactersTheCodePageLacksAndNulsAreHandledLikeOtherFi
     EXPECT_EQ(binary.Utf16, utf8::Utf16Order::BigEndian);
 
     // Bytes that make no whole units are no UTF-16: read as any file, to their first NUL.
-    const TDocumentText odd = Read("odd.bin", std::string("\xFF\xFE" "a\0b", 5));
+    const TDocumentText odd = Read("odd.bin", std::string("\xFF\xFE"
+                                                          "a\0b",
+                                                          5));
     EXPECT_EQ(odd.Utf16, utf8::Utf16Order::None);
     EXPECT_TRUE(odd.Truncated);
-    EXPECT_EQ(SplitLines(odd.Text), std::vector<std::string>{"\xFF\xFE" "a"});
+    EXPECT_EQ(SplitLines(odd.Text), std::vector<std::string>{"\xFF\xFE"
+                                                             "a"});
 }
 
 TEST_F(DocumentFile, UnreadableFilesFailWithoutWaiting) {

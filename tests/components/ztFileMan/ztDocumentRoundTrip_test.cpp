@@ -67,7 +67,8 @@ TEST(DocumentRoundTrip, AnyTextInAnyEncodingReadsAndWritesBackTheSame) {
         EXPECT_EQ(doc.FinalBreak, finalBreak);
         EXPECT_FALSE(doc.Truncated);
         EXPECT_EQ(doc.Replaced, 0u);
-        EXPECT_EQ(DocumentBytes(JoinLines(SplitLines(doc.Text)), doc.IsUtf8, doc.LineBreak, doc.Utf16, doc.FinalBreak), bytes);
+        EXPECT_EQ(DocumentBytes(JoinLines(SplitLines(doc.Text)), doc.IsUtf8, doc.LineBreak, doc.Utf16, doc.FinalBreak),
+                  bytes);
     }
 }
 

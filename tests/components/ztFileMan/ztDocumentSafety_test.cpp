@@ -158,8 +158,7 @@ TEST_F(SaveAsOntoAnOpenFile, TheOtherTabsUnsavedTextStaysAsAnUntitledPage) {
     EXPECT_EQ(fm.FileName(), "");
     boxes.answers = {TMsgAnswer::Cancel};
     EXPECT_FALSE(fm.CloseFile());
-    EXPECT_EQ(boxes.questions.back(),
-              "Текст Web-страницы ''Страница1.html'' не был записан на диск. Записать?");
+    EXPECT_EQ(boxes.questions.back(), "Текст Web-страницы ''Страница1.html'' не был записан на диск. Записать?");
 }
 
 TEST_F(SaveAsOntoAnOpenFile, ItsOwnFileAsksNothing) {

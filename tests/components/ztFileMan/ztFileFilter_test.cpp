@@ -23,9 +23,8 @@ TEST(FileFilter, ParsesPairsInIndexOrder) {
 
 TEST(FileFilter, QtNameFiltersCarryBlankSeparatedPatterns) {
     EXPECT_EQ(NameFilters(kDefaultFilter),
-              (std::vector<std::string>{"Файлы на языке HTML (*.htm *.html)",
-                                        "Шаблоны для препроцессора HTT (*.htt)", "Стилевые файлы (*.css)",
-                                        "Все файлы (*)"}));
+              (std::vector<std::string>{"Файлы на языке HTML (*.htm *.html)", "Шаблоны для препроцессора HTT (*.htt)",
+                                        "Стилевые файлы (*.css)", "Все файлы (*)"}));
     // The picture and link dialogs' descriptions list their patterns with commas.
     EXPECT_EQ(NameFilters("Web-страницы (*.htm,*.html)|*.htm;*.html|Рисунки Web (*.gif,*.jpg,*.png)|*.gif;*.jpg;*.png"),
               (std::vector<std::string>{"Web-страницы (*.htm *.html)", "Рисунки Web (*.gif *.jpg *.png)"}));
@@ -39,8 +38,8 @@ TEST(FileFilter, IndexFollowsTheExtension) {
         const char* ext;
         int expected;
     } cases[] = {
-        {".htm", 1}, {".html", 1}, {".htt", 2}, {".css", 3},
-        {".CSS", 7},  // letter case counts: not listed, the index stays
+        {".htm", 1}, {".html", 1}, {".htt", 2},
+        {".css", 3}, {".CSS", 7},  // letter case counts: not listed, the index stays
         {".txt", 7}, {"", 7},
     };
     for (const Case& c : cases) {

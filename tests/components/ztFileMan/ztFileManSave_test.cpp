@@ -63,8 +63,8 @@ TEST_F(Saving, ReadOnlyFileIsReportedAndLeadsToSaveAs) {
     ASSERT_EQ(dialogs.saveRuns.size(), 1u);
     // The offer is the file's own name less the default extension.
     EXPECT_EQ(dialogs.saveRuns[0].FileName, dir / "ro");
-    EXPECT_EQ(boxes.errors, std::vector<std::string>{"Не удалось записать файл '" + (dir / "ro.html") +
-                                                     "': нет прав на запись."});
+    EXPECT_EQ(boxes.errors,
+              std::vector<std::string>{"Не удалось записать файл '" + (dir / "ro.html") + "': нет прав на запись."});
     EXPECT_TRUE(fm.Modified());
     EXPECT_EQ(fm.FileName(), dir / "ro.html");
     EXPECT_EQ(ReadBytes(dir / "ro.html"), "old\r\n");
@@ -211,9 +211,12 @@ TEST_F(Saving, FileWithoutExtensionIsSavedUnderItsOwnName) {
 
 TEST(SaveTitles, ChosenByTheCaptionsExtension) {
     const std::pair<const char*, const char*> cases[] = {
-        {"a.html", "Сохранение веб-страницы"}, {"A.HTM", "Сохранение веб-страницы"},
-        {"t.htt", "Сохранение шаблона веб-страницы"}, {"s.CSS", "Сохранение стилевого файла"},
-        {"readme", "Сохранение файла"}, {"x.txt", "Сохранение файла"},
+        {"a.html", "Сохранение веб-страницы"},
+        {"A.HTM", "Сохранение веб-страницы"},
+        {"t.htt", "Сохранение шаблона веб-страницы"},
+        {"s.CSS", "Сохранение стилевого файла"},
+        {"readme", "Сохранение файла"},
+        {"x.txt", "Сохранение файла"},
     };
     for (const auto& [caption, title] : cases) EXPECT_EQ(TztDocumentHandlers::SaveTitleFor(caption), title) << caption;
 }

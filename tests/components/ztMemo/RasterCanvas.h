@@ -59,8 +59,14 @@ public:
         while (!(a == b)) {
             put(a.x, a.y, color);
             const int e2 = 2 * err;
-            if (e2 >= dy) { err += dy; a.x += sx; }
-            if (e2 <= dx) { err += dx; a.y += sy; }
+            if (e2 >= dy) {
+                err += dy;
+                a.x += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                a.y += sy;
+            }
         }
     }
     void SetPixel(int x, int y, TColor color) override { put(x, y, color); }
@@ -82,9 +88,7 @@ public:
     void TextOut(int x, int y, std::string_view text) override {
         texts.push_back({x, y, std::string(text), style, textColor});
     }
-    [[nodiscard]] TSize TextExtent(std::string_view text) override {
-        return {static_cast<int>(text.size()) * 8, 15};
-    }
+    [[nodiscard]] TSize TextExtent(std::string_view text) override { return {static_cast<int>(text.size()) * 8, 15}; }
     void IntersectClipRect(const TRect& r) override {
         clip = {std::max(clip.Left, r.Left), std::max(clip.Top, r.Top), std::min(clip.Right, r.Right),
                 std::min(clip.Bottom, r.Bottom)};

@@ -6,8 +6,8 @@
 
 using namespace zt;
 using zt::test::EventCounter;
-using zt::test::Load;
 using zt::test::LinesOf;
+using zt::test::Load;
 
 TEST(CaretRules, PaddingBeyondTheEndFiresNoChange) {
     TztCustomMemo m;
@@ -38,10 +38,10 @@ TEST(CaretRules, NegativeColumnsAndClampedLines) {
         TCaretPos expected;
     };
     const Case cases[] = {
-        {0, -1, {0, 0}},      // on line 0: column 0
-        {3, -1, {4, 2}},      // elsewhere: the end of the line above
-        {-5, 0, {0, 0}},      // below 0: line 0
-        {40, 0, {0, 4}},      // past the end: the last line
+        {0, -1, {0, 0}},  // on line 0: column 0
+        {3, -1, {4, 2}},  // elsewhere: the end of the line above
+        {-5, 0, {0, 0}},  // below 0: line 0
+        {40, 0, {0, 4}},  // past the end: the last line
     };
     for (const Case& c : cases) {
         TztCustomMemo m;
@@ -158,7 +158,7 @@ TEST(TextQueries, ClearAllAndAssigningLines) {
     EXPECT_EQ(ev.selection, 1);
     EXPECT_EQ(m.CaretLine(), 0);  // kept on a line that exists
     m.SetLines(std::vector<std::string>{});
-    EXPECT_EQ(m.Lines().Count(), 1);  // the control keeps one line to stand on
+    EXPECT_EQ(m.Lines().Count(), 1);                          // the control keeps one line to stand on
     m.SetLines(static_cast<const TztMemoStrings*>(nullptr));  // ignored
     EXPECT_EQ(m.Lines().Count(), 1);
 }

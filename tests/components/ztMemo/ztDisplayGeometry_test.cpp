@@ -58,8 +58,8 @@ TEST(Geometry, PointsMapToCellsAndPositionsTruncatingTowardZero) {
         TCaretPos pos;
     };
     const Case cases[] = {
-        {4, 2, {0, 0}, {3, 2}},     {11, 17, {0, 0}, {3, 2}},  {12, 18, {1, 1}, {4, 3}},
-        {1, 1, {0, 0}, {3, 2}},     // -3 div 8 and -1 div 16 truncate to 0
+        {4, 2, {0, 0}, {3, 2}},      {11, 17, {0, 0}, {3, 2}},
+        {12, 18, {1, 1}, {4, 3}},    {1, 1, {0, 0}, {3, 2}},  // -3 div 8 and -1 div 16 truncate to 0
         {-5, -15, {-1, -1}, {2, 1}}, {43, 50, {4, 3}, {7, 5}},
     };
     for (const Case& c : cases) {

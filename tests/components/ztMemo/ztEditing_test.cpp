@@ -9,8 +9,8 @@
 
 using namespace zt;
 using zt::test::EventCounter;
-using zt::test::Load;
 using zt::test::LinesOf;
+using zt::test::Load;
 using Lines = std::vector<std::string>;
 
 TEST(Typing, TabStopsAtMultiplesOfTabSize) {
@@ -49,9 +49,9 @@ TEST(Enter, SplitsWithAutoIndent) {
     const Case cases[] = {
         {true, "    abc", 6, {"    ab", "    c"}, {4, 1}},
         {false, "    abc", 6, {"    ab", "c"}, {0, 1}},
-        {true, "ab   cd  ", 2, {"ab", "cd"}, {0, 1}},    // blanks after the caret and trailing ones go
+        {true, "ab   cd  ", 2, {"ab", "cd"}, {0, 1}},  // blanks after the caret and trailing ones go
         {true, "ab   ", 2, {"ab", ""}, {0, 1}},
-        {true, "  ab  ", 4, {"  ab", "  "}, {2, 1}},      // the head is trimmed when the caret leaves it
+        {true, "  ab  ", 4, {"  ab", "  "}, {2, 1}},  // the head is trimmed when the caret leaves it
     };
     for (const Case& c : cases) {
         TztCustomMemo m;
@@ -150,7 +150,7 @@ TEST(WordMotions, RightFromInsideTheLastWordStopsAtTheLineEndBeforeWrapping) {
         {{"ab cd", "ef"}, {4, 0}, {{5, 0}, {0, 1}}},
         {{"word", "next"}, {0, 0}, {{4, 0}, {0, 1}}},
         {{"a <b>", "x"}, {3, 0}, {{4, 0}, {5, 0}, {0, 1}}},  // the line ends in a delimiter
-        {{"ab  ", "cd"}, {1, 0}, {{2, 0}, {0, 1}}},           // trailing blanks do not count
+        {{"ab  ", "cd"}, {1, 0}, {{2, 0}, {0, 1}}},          // trailing blanks do not count
     };
     for (const Case& c : cases) {
         TztCustomMemo m;

@@ -63,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ThumbTest,
     ::testing::Values(
         // Track 168: 168 x 20 / 100 = 33.6 gives 34; at 40 of 80 it starts 16 + 134 x 40 / 80 = 83 down.
-        ThumbCase{200, 100, 80, 40, {101, 93, 116, 127}},
-        ThumbCase{200, 100, 80, 0, {101, 26, 116, 60}},
+        ThumbCase{200, 100, 80, 40, {101, 93, 116, 127}}, ThumbCase{200, 100, 80, 0, {101, 26, 116, 60}},
         ThumbCase{200, 100, 80, 80, {101, 160, 116, 194}},
         // 1000 lines with 10 shown: the minimum length 8.
         ThumbCase{200, 1000, 990, 0, {101, 26, 116, 34}},

@@ -43,7 +43,8 @@ TEST(LineStoreChanges, EachChangeIsReportedWithTheLinesItTouched) {
     s.InsertLines(0, std::move(taken));
     s.RemoveLines(3, 1);
     s.Delete(9);  // out of range: nothing
-    EXPECT_EQ(r.changes, (std::vector<Change>{{0, 0, 4}, {1, 1, 1}, {2, 1, 1}, {4, 0, 1}, {1, 2, 0}, {0, 0, 2}, {3, 1, 0}}));
+    EXPECT_EQ(r.changes,
+              (std::vector<Change>{{0, 0, 4}, {1, 1, 1}, {2, 1, 1}, {4, 0, 1}, {1, 2, 0}, {0, 0, 2}, {3, 1, 0}}));
     EXPECT_EQ(StoreLines(s), (std::vector<std::string>{"B", "c   ", "a", "e"}));
     EXPECT_EQ(s.MaxLength(), 4);
 }

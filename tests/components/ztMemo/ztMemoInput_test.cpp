@@ -135,10 +135,10 @@ TEST_P(WordTest, WhatADoubleClickSelects) {
 
 INSTANTIATE_TEST_SUITE_P(Words, WordTest,
                          ::testing::Values(WordCase{4, "href"}, WordCase{7, "="}, WordCase{6, "href"},
-                                           WordCase{9, "x_1"}, WordCase{8, "\""}, WordCase{19, "it"},
-                                           WordCase{21, "s"}, WordCase{27, ""},  // a blank
-                                           WordCase{30, "caf\xE9~"}, WordCase{34, "!"},
-                                           WordCase{37, ""}, WordCase{40, ""}));  // past the end after a break
+                                           WordCase{9, "x_1"}, WordCase{8, "\""}, WordCase{19, "it"}, WordCase{21, "s"},
+                                           WordCase{27, ""},  // a blank
+                                           WordCase{30, "caf\xE9~"}, WordCase{34, "!"}, WordCase{37, ""},
+                                           WordCase{40, ""}));  // past the end after a break
 
 TEST_F(Input, ADoubleClickOnABlankSelectsNothingAndTheSecondPressActs) {
     h.Load({"ab  cd"});
@@ -209,7 +209,8 @@ TEST_F(Input, OnAReadOnlyControlNavigationWorksAndEditingDoesNot) {
     EXPECT_EQ(m().Caret(), (TCaretPos{0, 1}));
     m().KeyDown(TVKey::PageUp, TShiftState::None);
     EXPECT_EQ(m().CaretLine(), 0);
-    for (char ch : {'x', '\r', '\b', CharOf(TCtrlChar::CtrlV), CharOf(TCtrlChar::CtrlX), CharOf(TCtrlChar::CtrlY)}) m().KeyPress(ch);
+    for (char ch : {'x', '\r', '\b', CharOf(TCtrlChar::CtrlV), CharOf(TCtrlChar::CtrlX), CharOf(TCtrlChar::CtrlY)})
+        m().KeyPress(ch);
     m().KeyDown(TVKey::Delete, TShiftState::None);
     h.host.clipboard = "pasted";
     m().KeyDown(TVKey::Insert, TShiftState::Shift);
@@ -263,7 +264,7 @@ TEST_F(Input, GutterClicksReportTheLineBesideThePointer) {
     std::vector<int> clicked;
     m().OnGutterClick = [&](TztCustomMemo&, int line) { clicked.push_back(line); };
     m().MouseDown(TMouseButton::mbLeft, TShiftState::Left, 10, Y(3));
-    m().MouseDown(TMouseButton::mbLeft, TShiftState::Left, 2, 2);    // the strip's corner counts
+    m().MouseDown(TMouseButton::mbLeft, TShiftState::Left, 2, 2);      // the strip's corner counts
     m().MouseDown(TMouseButton::mbLeft, TShiftState::Left, 10, Y(8));  // beside the blank rows
     m().MouseDown(TMouseButton::mbLeft, TShiftState::Left, 33, Y(1));  // the margin is not the strip
     m().MouseDown(TMouseButton::mbRight, TShiftState::Right, 10, Y(1));
@@ -300,10 +301,14 @@ TEST_F(Input, ThePointerIsAnIBeamOverTheTextAreaEdgesIncluded) {
         int x, y;
         TCursorKind kind;
     };
-    const Case cases[] = {{tr.Left, tr.Top, TCursorKind::crIBeam},        {tr.Right, tr.Bottom, TCursorKind::crIBeam},
-                          {tr.Right - 1, tr.Bottom - 1, TCursorKind::crIBeam}, {tr.Left - 1, 50, TCursorKind::crArrow},
-                          {10, 50, TCursorKind::crArrow},                      {tr.Right + 1, 50, TCursorKind::crArrow},
-                          {50, tr.Bottom + 1, TCursorKind::crArrow},           {0, 0, TCursorKind::crArrow}};
+    const Case cases[] = {{tr.Left, tr.Top, TCursorKind::crIBeam},
+                          {tr.Right, tr.Bottom, TCursorKind::crIBeam},
+                          {tr.Right - 1, tr.Bottom - 1, TCursorKind::crIBeam},
+                          {tr.Left - 1, 50, TCursorKind::crArrow},
+                          {10, 50, TCursorKind::crArrow},
+                          {tr.Right + 1, 50, TCursorKind::crArrow},
+                          {50, tr.Bottom + 1, TCursorKind::crArrow},
+                          {0, 0, TCursorKind::crArrow}};
     for (const Case& c : cases) EXPECT_EQ(m().CursorAt(c.x, c.y), c.kind) << c.x << "," << c.y;
 }
 

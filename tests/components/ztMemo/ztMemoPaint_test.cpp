@@ -23,9 +23,7 @@ struct Painted {
         h.memo.Paint(c);
     }
     // The text drawn in the cell that starts at view column col, view row row.
-    const TextCall* At(int col, int row) const {
-        return c.TextAt(4 + col * 8, 2 + row * 16);
-    }
+    const TextCall* At(int col, int row) const { return c.TextAt(4 + col * 8, 2 + row * 16); }
 };
 
 TEST(PaintFrame, SunkenBevelWhiteMarginAndSilverCorner) {
@@ -174,7 +172,7 @@ TEST(PaintClip, OnlyRowsMeetingTheRepaintedAreaAreDrawn) {
     p.c = RasterCanvas(200, 120);
     p.c.clip = {10, 2 + 16, 60, 2 + 32};  // row 1 only
     p.h.memo.Paint(p.c);
-    EXPECT_EQ(p.c.rowCopies, 2);  // the row below the clip's exclusive bottom is drawn clipped away
+    EXPECT_EQ(p.c.rowCopies, 2);           // the row below the clip's exclusive bottom is drawn clipped away
     EXPECT_EQ(p.c.At(20, 10), 0x123456u);  // row 0 untouched
     EXPECT_EQ(p.c.At(70, 20), 0x123456u);  // right of the clip untouched
     EXPECT_EQ(p.c.At(20, 20), clWhite);

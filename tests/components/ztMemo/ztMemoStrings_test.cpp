@@ -228,7 +228,7 @@ TEST(LineStoreStaleness, RemovedLineHandsItsStartStateToTheNextLine) {
 
 TEST(LineStoreText, CutIntoLinesAgreesWithSetText) {
     for (const std::string& text : {std::string("a\r\nb\rc\nd\n\re\r\n"), std::string("x"), std::string(""),
-                                   std::string("\r\n\r\n"), std::string("p\0q", 3)}) {
+                                    std::string("\r\n\r\n"), std::string("p\0q", 3)}) {
         TztCustomMemo m;
         m.Lines().SetText(text);
         TztCustomMemo fast;

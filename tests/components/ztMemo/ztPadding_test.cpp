@@ -61,7 +61,7 @@ TEST(PaddingLeftBehind, ReplacingASelectionLeavesNoBlanksNobodyTyped) {
 TEST(PaddingLeftBehind, SavedTextLeavesOutWhatStandsOnlyForTheCaret) {
     TztCustomMemo m;
     test::Load(m, {"abc", "own  "});
-    m.MoveCaret(6, 0);  // a click beyond the end
+    m.MoveCaret(6, 0);                  // a click beyond the end
     EXPECT_EQ(m.Lines()[0], "abc   ");  // the caret rule pads the line at once
     EXPECT_EQ(m.TextWithoutPadding(), "abc\r\nown  \r\n");
     m.MoveCaret(7, 1);  // a line's own trailing blanks are kept, the padding after them is not

@@ -37,14 +37,33 @@ public:
     void Step(bool allowUndo) {
         const int op = pick(allowUndo ? 24 : 22);
         switch (op) {
-            case 0: case 1: case 2: type(randomChar()); break;
-            case 3: say("Enter"); memo_.ExecuteKey(TCtrlChar::Enter); break;
+            case 0:
+            case 1:
+            case 2: type(randomChar()); break;
+            case 3:
+                say("Enter");
+                memo_.ExecuteKey(TCtrlChar::Enter);
+                break;
             case 4: type('\t'); break;
-            case 5: say("Backspace"); memo_.ExecuteKey(TCtrlChar::Backspace); break;
-            case 6: say("Delete"); memo_.ExecuteKey(TVKey::Delete, TShiftState::None); break;
-            case 7: say("Ctrl+Backspace"); memo_.ExecuteKey(TCtrlChar::CtrlBackspace); break;
-            case 8: say("Ctrl+Y"); memo_.ExecuteKey(TCtrlChar::CtrlY); break;
-            case 9: case 10: case 11: arrow(); break;
+            case 5:
+                say("Backspace");
+                memo_.ExecuteKey(TCtrlChar::Backspace);
+                break;
+            case 6:
+                say("Delete");
+                memo_.ExecuteKey(TVKey::Delete, TShiftState::None);
+                break;
+            case 7:
+                say("Ctrl+Backspace");
+                memo_.ExecuteKey(TCtrlChar::CtrlBackspace);
+                break;
+            case 8:
+                say("Ctrl+Y");
+                memo_.ExecuteKey(TCtrlChar::CtrlY);
+                break;
+            case 9:
+            case 10:
+            case 11: arrow(); break;
             case 12: home_end(); break;
             case 13: {
                 const int col = pick(12), line = pick(memo_.Lines().Count() + 1);
@@ -53,14 +72,31 @@ public:
                 memo_.ResetSelection();
                 break;
             }
-            case 14: case 15: paste(); break;
+            case 14:
+            case 15: paste(); break;
             case 16: snippet(); break;
-            case 17: say("DeleteSelection"); memo_.DeleteSelection(true); break;
-            case 18: say("Copy"); memo_.ExecuteKey(TCtrlChar::CtrlC); break;
-            case 19: say("Cut"); memo_.ExecuteKey(TCtrlChar::CtrlX); break;
-            case 20: case 21: type(' '); break;
-            case 22: say("Undo"); memo_.Undo(); break;
-            case 23: say("Redo"); memo_.Redo(); break;
+            case 17:
+                say("DeleteSelection");
+                memo_.DeleteSelection(true);
+                break;
+            case 18:
+                say("Copy");
+                memo_.ExecuteKey(TCtrlChar::CtrlC);
+                break;
+            case 19:
+                say("Cut");
+                memo_.ExecuteKey(TCtrlChar::CtrlX);
+                break;
+            case 20:
+            case 21: type(' '); break;
+            case 22:
+                say("Undo");
+                memo_.Undo();
+                break;
+            case 23:
+                say("Redo");
+                memo_.Redo();
+                break;
         }
     }
 
@@ -98,7 +134,8 @@ private:
         TShiftState shift = TShiftState::None;
         if (pick(2)) shift |= TShiftState::Shift;
         if (pick(4) == 0) shift |= TShiftState::Ctrl;
-        say("Arrow " + std::to_string(dx[k]) + "," + std::to_string(dy[k]) + " shift " + std::to_string(static_cast<int>(shift)));
+        say("Arrow " + std::to_string(dx[k]) + "," + std::to_string(dy[k]) + " shift " +
+            std::to_string(static_cast<int>(shift)));
         memo_.MoveBy(dx[k], dy[k], shift);
     }
 
@@ -116,8 +153,8 @@ private:
         // when the caret leaves the line, and padding later gives back a blank in its place, so
         // undo cannot restore it. Blanks are given back by the padding, which is why lines are
         // compared without their trailing blanks.
-        static const char* clips[] = {"x", "two\r\nlines", "a\nb", "c\rd", "\r\n", "tab here", "  lead",
-                                      "trail  ", "p\n\rq", "<b>\r\n  </b>\r\n"};
+        static const char* clips[] = {"x",        "two\r\nlines", "a\nb",    "c\rd",   "\r\n",
+                                      "tab here", "  lead",       "trail  ", "p\n\rq", "<b>\r\n  </b>\r\n"};
         const char* c = clips[pick(sizeof(clips) / sizeof(clips[0]))];
         host_.clipboard = c;
         std::string shown(c);
@@ -128,8 +165,8 @@ private:
     }
 
     void snippet() {
-        static const char* snippets[] = {"<b>\a</b>", "<p>\r\a\r</p>", "<br>", "\r\n\a", "<ul>\r  <li>\a\r</ul>",
-                                         "\a", "<a href=\"\a\">"};
+        static const char* snippets[] = {"<b>\a</b>", "<p>\r\a\r</p>",  "<br>", "\r\n\a", "<ul>\r  <li>\a\r</ul>",
+                                         "\a",        "<a href=\"\a\">"};
         const char* s = snippets[pick(sizeof(snippets) / sizeof(snippets[0]))];
         say("Snippet " + std::to_string(std::string(s).size()));
         memo_.InsertSnippet(s);
@@ -172,14 +209,16 @@ TEST(RandomEditing, BatchesUndoAndRedoExactly) {
             const int undoable = m.UndoList()->Count() - m.UndoList()->Position();
             for (int k = 0; k < undoable; ++k) m.Undo();
             ASSERT_TRUE(ed.CheckInvariants().empty()) << "seed " << seed;
-            ASSERT_EQ(VisibleLinesOf(m), before) << "seed " << seed << " undo of batch ending at step " << done
-                                                 << "\nexpected:\n" << Show(before) << "got:\n"
-                                                 << Show(VisibleLinesOf(m)) << "ops: " << ed.Log();
+            ASSERT_EQ(VisibleLinesOf(m), before)
+                << "seed " << seed << " undo of batch ending at step " << done << "\nexpected:\n"
+                << Show(before) << "got:\n"
+                << Show(VisibleLinesOf(m)) << "ops: " << ed.Log();
             for (int k = 0; k < undoable; ++k) m.Redo();
             ASSERT_TRUE(ed.CheckInvariants().empty()) << "seed " << seed;
-            ASSERT_EQ(VisibleLinesOf(m), after) << "seed " << seed << " redo of batch ending at step " << done
-                                                << "\nexpected:\n" << Show(after) << "got:\n"
-                                                << Show(VisibleLinesOf(m)) << "ops: " << ed.Log();
+            ASSERT_EQ(VisibleLinesOf(m), after)
+                << "seed " << seed << " redo of batch ending at step " << done << "\nexpected:\n"
+                << Show(after) << "got:\n"
+                << Show(VisibleLinesOf(m)) << "ops: " << ed.Log();
         }
     }
 }

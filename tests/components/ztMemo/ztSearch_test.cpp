@@ -32,7 +32,7 @@ TEST(FindForward, StartsAtTheCaretAndContinuesAfterEachMatch) {
     EXPECT_EQ(m.GetSelText(), "to");
     EXPECT_FALSE(m.FindText("to", kDown | kCase, true));
     EXPECT_EQ(m.Caret(), (TCaretPos{6, 1}));  // not found: the caret stays
-    EXPECT_TRUE(m.SelectionEmpty());            // but the selection was collapsed
+    EXPECT_TRUE(m.SelectionEmpty());          // but the selection was collapsed
 
     Load(m, {"xx to"}, 3, 0);
     ASSERT_TRUE(m.FindText("to", kDown, false));  // a match right at the caret
@@ -130,7 +130,7 @@ TEST(Needle, FindsTheFirstAndTheLastMatchInEitherCase) {
         {"ab", true, "xxaByyAB", 0, none, none},
         {"ab", false, "xxaByyAB", 0, 2, 6},
         {"AB", false, "xxaByyab", 3, 6, 6},
-        {"aab", true, "aaab", 0, 1, 1},  // a first byte that does not lead to a match
+        {"aab", true, "aaab", 0, 1, 1},      // a first byte that does not lead to a match
         {"abc", true, "ab", 0, none, none},  // longer than the line
         {"b", true, "ab", 1, 1, 1},          // at the very end
         {"b", true, "ab", 2, none, 1},

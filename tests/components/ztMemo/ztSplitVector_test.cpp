@@ -30,9 +30,9 @@ SplitVector<int> Numbered(int n) {
 
 TEST(SplitVector, InsertsInOrderWhereverTheGapHasToGo) {
     SplitVector<int> v = Numbered(10);
-    v.insert(3, 100);  // gap moves back from the end
-    v.insert(8, 101);  // forward past elements it moved before
-    v.insert(0, 102);  // all the way to the front
+    v.insert(3, 100);         // gap moves back from the end
+    v.insert(8, 101);         // forward past elements it moved before
+    v.insert(0, 102);         // all the way to the front
     v.insert(v.size(), 103);  // and to the end again
     v.insert(5, 104);
     EXPECT_EQ(Contents(v), (std::vector<int>{102, 0, 1, 2, 100, 104, 3, 4, 5, 6, 101, 7, 8, 9, 103}));
@@ -40,10 +40,10 @@ TEST(SplitVector, InsertsInOrderWhereverTheGapHasToGo) {
 
 TEST(SplitVector, ErasesOnEitherSideOfTheGap) {
     SplitVector<int> v = Numbered(12);
-    v.insert(6, 60);          // the gap now follows index 6
-    v.erase(2, 2);            // before the gap
-    v.erase(6, 3);            // after it
-    v.erase(v.size() - 1);    // the last element
+    v.insert(6, 60);        // the gap now follows index 6
+    v.erase(2, 2);          // before the gap
+    v.erase(6, 3);          // after it
+    v.erase(v.size() - 1);  // the last element
     EXPECT_EQ(Contents(v), (std::vector<int>{0, 1, 4, 5, 60, 6, 10}));
     v.erase(0, v.size());
     EXPECT_TRUE(v.empty());

@@ -7,8 +7,8 @@
 
 using namespace zt;
 using zt::test::EventCounter;
-using zt::test::Load;
 using zt::test::LinesOf;
+using zt::test::Load;
 using Lines = std::vector<std::string>;
 
 namespace {
@@ -169,10 +169,8 @@ TEST(UndoCtrlY, EveryPositionOfTheRemovedLineComesBack) {
         int line;
     };
     const Case cases[] = {
-        {"middle line", {"one", "two", "three"}, 1},
-        {"first line", {"one", "two", "three"}, 0},
-        {"last line", {"one", "two", "three"}, 2},
-        {"only line", {"alone"}, 0},
+        {"middle line", {"one", "two", "three"}, 1}, {"first line", {"one", "two", "three"}, 0},
+        {"last line", {"one", "two", "three"}, 2},   {"only line", {"alone"}, 0},
         {"empty last line", {"one", ""}, 1},
     };
     for (const Case& c : cases) {

@@ -61,7 +61,11 @@ public:
     void Step() {
         const int op = pick(26);
         switch (op) {
-            case 0: case 1: case 2: case 3: case 4: {
+            case 0:
+            case 1:
+            case 2:
+            case 3:
+            case 4: {
                 static const char alphabet[] = "<>/*ab P&1.\"= xy";
                 const char c = alphabet[pick(sizeof(alphabet) - 1)];
                 say(std::string("type ") + c);
@@ -71,12 +75,14 @@ public:
                 });
                 break;
             }
-            case 5: case 6: key("Enter", TCtrlChar::Enter); break;
+            case 5:
+            case 6: key("Enter", TCtrlChar::Enter); break;
             case 7: key("Backspace", TCtrlChar::Backspace); break;
             case 8: key("Delete", TVKey::Delete); break;
             case 9: key("Ctrl+Y", TCtrlChar::CtrlY); break;
             case 10: key("Ctrl+Backspace", TCtrlChar::CtrlBackspace); break;
-            case 11: case 12: {
+            case 11:
+            case 12: {
                 static const int dx[] = {-1, 1, 0, 0}, dy[] = {0, 0, -1, 1};
                 const int k = pick(4);
                 const TShiftState shift = pick(3) == 0 ? TShiftState::Shift : TShiftState::None;
@@ -86,7 +92,8 @@ public:
             }
             case 13: key("End", TVKey::End); break;
             case 14: key("Home", TVKey::Home); break;
-            case 15: case 16: {
+            case 15:
+            case 16: {
                 const int col = pick(14), line = pick(fast_.Lines().Count() + 2);
                 say("click " + std::to_string(col) + "," + std::to_string(line));
                 apply([&](TztSyntaxMemo& m) {
@@ -95,9 +102,10 @@ public:
                 });
                 break;
             }
-            case 17: case 18: {
-                static const char* clips[] = {"<b>", "a\r\nb", "x /* y\r\nz */ w", "<a\r\nhref=1>", "\r\n\r\n",
-                                              "// c", "&amp; P body"};
+            case 17:
+            case 18: {
+                static const char* clips[] = {"<b>",      "a\r\nb", "x /* y\r\nz */ w", "<a\r\nhref=1>",
+                                              "\r\n\r\n", "// c",   "&amp; P body"};
                 const char* c = clips[pick(sizeof(clips) / sizeof(clips[0]))];
                 say(std::string("paste ") + c);
                 fastHost_.clipboard = c;
@@ -123,8 +131,14 @@ public:
                 break;
             }
             case 21: key("Cut", TCtrlChar::CtrlX); break;
-            case 22: say("undo"); apply([](TztSyntaxMemo& m) { m.Undo(); }); break;
-            case 23: say("redo"); apply([](TztSyntaxMemo& m) { m.Redo(); }); break;
+            case 22:
+                say("undo");
+                apply([](TztSyntaxMemo& m) { m.Undo(); });
+                break;
+            case 23:
+                say("redo");
+                apply([](TztSyntaxMemo& m) { m.Redo(); });
+                break;
             case 24: {
                 if (pick(8) != 0) break;
                 say("case");

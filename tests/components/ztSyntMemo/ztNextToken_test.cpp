@@ -52,7 +52,9 @@ TEST(Delimiters, AreExactlyTheFixedSet) {
 
 TEST_F(NextTokenTest, TokensOfTheMainWindowsRules) {
     const std::vector<TokenCase> cases = {
-        {"tags and text", "<p>Hello</p>", {{"<p>", 4, K::tkBracket}, {"Hello", 0, K::tkWord}, {"</p>", 4, K::tkBracket}}},
+        {"tags and text",
+         "<p>Hello</p>",
+         {{"<p>", 4, K::tkBracket}, {"Hello", 0, K::tkWord}, {"</p>", 4, K::tkBracket}}},
         {"real", "3.14", {{"3.14", 3, K::tkReal}}},
         {"bad number", "1.2.3", {{"1.2.3", 3, K::tkBadNumber}}},
         {"point at the end", "5.", {{"5.", 3, K::tkReal}}},
@@ -63,16 +65,30 @@ TEST_F(NextTokenTest, TokensOfTheMainWindowsRules) {
         {"blanks", "  a", {{"  ", 0, K::tkBlank}, {"a", 0, K::tkWord}}},
         {"tab inside a word", "a\tb c", {{"a\tb", 0, K::tkWord}, {" ", 0, K::tkBlank}, {"c", 0, K::tkWord}}},
         {"non-delimiters", "x!#$&?@\\|~_y", {{"x!#$&?@\\|~_y", 0, K::tkWord}}},
-        {"each delimiter alone", "a=\"b\";",
-         {{"a", 0, K::tkWord}, {"=", 1, K::tkDelimiter}, {"\"", 1, K::tkDelimiter}, {"b", 0, K::tkWord},
-          {"\"", 1, K::tkDelimiter}, {";", 1, K::tkDelimiter}}},
+        {"each delimiter alone",
+         "a=\"b\";",
+         {{"a", 0, K::tkWord},
+          {"=", 1, K::tkDelimiter},
+          {"\"", 1, K::tkDelimiter},
+          {"b", 0, K::tkWord},
+          {"\"", 1, K::tkDelimiter},
+          {";", 1, K::tkDelimiter}}},
         {"unclosed tag runs to the end", "<a href=1", {{"<a href=1", 4, K::tkBracket}}},
         {"closing character alone", "a>b", {{"a", 0, K::tkWord}, {">", 1, K::tkDelimiter}, {"b", 0, K::tkWord}}},
-        {"cyrillic word", "\xcf\xf0\xe8\xe2\xe5\xf2, 2024",
-         {{"\xcf\xf0\xe8\xe2\xe5\xf2", 0, K::tkWord}, {",", 1, K::tkDelimiter}, {" ", 0, K::tkBlank},
+        {"cyrillic word",
+         "\xcf\xf0\xe8\xe2\xe5\xf2, 2024",
+         {{"\xcf\xf0\xe8\xe2\xe5\xf2", 0, K::tkWord},
+          {",", 1, K::tkDelimiter},
+          {" ", 0, K::tkBlank},
           {"2024", 3, K::tkInteger}}},
-        {"no comments are set", "a // b", {{"a", 0, K::tkWord}, {" ", 0, K::tkBlank}, {"/", 1, K::tkDelimiter},
-                                            {"/", 1, K::tkDelimiter}, {" ", 0, K::tkBlank}, {"b", 0, K::tkWord}}},
+        {"no comments are set",
+         "a // b",
+         {{"a", 0, K::tkWord},
+          {" ", 0, K::tkBlank},
+          {"/", 1, K::tkDelimiter},
+          {"/", 1, K::tkDelimiter},
+          {" ", 0, K::tkBlank},
+          {"b", 0, K::tkWord}}},
     };
     for (const TokenCase& c : cases) {
         m.InComment = false;
@@ -125,15 +141,18 @@ TEST_F(NextTokenTest, BracketStateCarriesAcrossCalls) {
 TEST_F(NextTokenTest, MultiLineComments) {
     m.MultiCommentLeft = "/*";
     m.MultiCommentRight = "*/";
-    EXPECT_EQ(TokensOf(m, "x /* y"), (std::vector<Tok>{{"x", 0, K::tkWord}, {" ", 0, K::tkBlank},
-                                                       {"/*", 2, K::tkComment}, {" y", 2, K::tkComment}}));
+    EXPECT_EQ(TokensOf(m, "x /* y"),
+              (std::vector<Tok>{
+                  {"x", 0, K::tkWord}, {" ", 0, K::tkBlank}, {"/*", 2, K::tkComment}, {" y", 2, K::tkComment}}));
     EXPECT_TRUE(m.InComment);
     EXPECT_EQ(TokensOf(m, "z */ w"),
               (std::vector<Tok>{{"z */", 2, K::tkComment}, {" ", 0, K::tkBlank}, {"w", 0, K::tkWord}}));
     EXPECT_FALSE(m.InComment);
     // Opened and closed on one line; the closer found first ends the comment.
-    EXPECT_EQ(TokensOf(m, "/*a*/b*/"), (std::vector<Tok>{{"/*", 2, K::tkComment}, {"a*/", 2, K::tkComment},
-                                                         {"b", 0, K::tkWord}, {"*", 1, K::tkDelimiter},
+    EXPECT_EQ(TokensOf(m, "/*a*/b*/"), (std::vector<Tok>{{"/*", 2, K::tkComment},
+                                                         {"a*/", 2, K::tkComment},
+                                                         {"b", 0, K::tkWord},
+                                                         {"*", 1, K::tkDelimiter},
                                                          {"/", 1, K::tkDelimiter}}));
     // An opener at a token start inside a comment is returned on its own.
     m.InComment = true;
@@ -141,8 +160,9 @@ TEST_F(NextTokenTest, MultiLineComments) {
     // Inside an open tag the opener also starts a comment; the tag continues after it.
     m.InComment = false;
     m.OpenBracket = 0;
-    EXPECT_EQ(TokensOf(m, "/* c */ a>b"), (std::vector<Tok>{{"/*", 2, K::tkComment}, {" c */", 2, K::tkComment},
-                                                            {" a>", 4, K::tkBracket}, {"b", 0, K::tkWord}}));
+    EXPECT_EQ(TokensOf(m, "/* c */ a>b"),
+              (std::vector<Tok>{
+                  {"/*", 2, K::tkComment}, {" c */", 2, K::tkComment}, {" a>", 4, K::tkBracket}, {"b", 0, K::tkWord}}));
 }
 
 TEST_F(NextTokenTest, OneCommentMarkerAloneOpensNothing) {
@@ -150,9 +170,12 @@ TEST_F(NextTokenTest, OneCommentMarkerAloneOpensNothing) {
         m.MultiCommentLeft = leftOnly ? "/*" : "";
         m.MultiCommentRight = leftOnly ? "" : "*/";
         m.InComment = false;
-        EXPECT_EQ(TokensOf(m, "x /* y"),
-                  (std::vector<Tok>{{"x", 0, K::tkWord}, {" ", 0, K::tkBlank}, {"/", 1, K::tkDelimiter},
-                                    {"*", 1, K::tkDelimiter}, {" ", 0, K::tkBlank}, {"y", 0, K::tkWord}}))
+        EXPECT_EQ(TokensOf(m, "x /* y"), (std::vector<Tok>{{"x", 0, K::tkWord},
+                                                           {" ", 0, K::tkBlank},
+                                                           {"/", 1, K::tkDelimiter},
+                                                           {"*", 1, K::tkDelimiter},
+                                                           {" ", 0, K::tkBlank},
+                                                           {"y", 0, K::tkWord}}))
             << leftOnly;
         EXPECT_FALSE(m.InComment);
     }
@@ -171,20 +194,27 @@ TEST_F(NextTokenTest, InCommentWithoutAClosingMarkerEndsTheComment) {
 
 TEST_F(NextTokenTest, LineComment) {
     m.LineComment = "//";
-    EXPECT_EQ(TokensOf(m, "a // b"), (std::vector<Tok>{{"a", 0, K::tkWord}, {" ", 0, K::tkBlank}, {"// b", 2, K::tkComment}}));
-    EXPECT_EQ(TokensOf(m, "<a // b> c"), (std::vector<Tok>{{"<a // b>", 4, K::tkBracket}, {" ", 0, K::tkBlank}, {"c", 0, K::tkWord}}));
+    EXPECT_EQ(TokensOf(m, "a // b"),
+              (std::vector<Tok>{{"a", 0, K::tkWord}, {" ", 0, K::tkBlank}, {"// b", 2, K::tkComment}}));
+    EXPECT_EQ(TokensOf(m, "<a // b> c"),
+              (std::vector<Tok>{{"<a // b>", 4, K::tkBracket}, {" ", 0, K::tkBlank}, {"c", 0, K::tkWord}}));
     // Only at a token start: inside a word the characters are delimiters first.
     EXPECT_EQ(TokensOf(m, "x//"), (std::vector<Tok>{{"x", 0, K::tkWord}, {"//", 2, K::tkComment}}));
     // A line comment does not close an open tag on the next line: the tag is continued first.
     m.OpenBracket = 0;
-    EXPECT_EQ(TokensOf(m, "// x> y"), (std::vector<Tok>{{"// x>", 4, K::tkBracket}, {" ", 0, K::tkBlank}, {"y", 0, K::tkWord}}));
+    EXPECT_EQ(TokensOf(m, "// x> y"),
+              (std::vector<Tok>{{"// x>", 4, K::tkBracket}, {" ", 0, K::tkBlank}, {"y", 0, K::tkWord}}));
 }
 
 TEST_F(NextTokenTest, WordListFollowsCaseSensitive) {
     const int style = m.Styles().Add(clBlack, clWhite, fsBold);
     m.WordList().Add("Body", style);
     m.WordList().Add("\xcf\xf0\xe8\xe2\xe5\xf2", style);  // Привет
-    struct Case { std::string Word; bool Insensitive; bool Sensitive; };
+    struct Case {
+        std::string Word;
+        bool Insensitive;
+        bool Sensitive;
+    };
     const std::vector<Case> cases = {
         {"Body", true, true},
         {"BODY", true, false},
@@ -208,11 +238,14 @@ TEST_F(NextTokenTest, KeywordTestAppliesToEveryKindOfToken) {
     m.WordList().Add("<p>", 5);
     m.WordList().Add("42", 6);
     m.WordList().Add("=", 7);
-    m.WordList().Add("", 8);  // never equal to a token
+    m.WordList().Add("", 8);    // never equal to a token
     m.WordList().Add("42", 9);  // the first entry wins
-    EXPECT_EQ(TokensOf(m, "<p>42=<P> 4"),
-              (std::vector<Tok>{{"<p>", 5, K::tkKeyword}, {"42", 6, K::tkKeyword}, {"=", 7, K::tkKeyword},
-                                {"<P>", 5, K::tkKeyword}, {" ", 0, K::tkBlank}, {"4", 3, K::tkInteger}}));
+    EXPECT_EQ(TokensOf(m, "<p>42=<P> 4"), (std::vector<Tok>{{"<p>", 5, K::tkKeyword},
+                                                            {"42", 6, K::tkKeyword},
+                                                            {"=", 7, K::tkKeyword},
+                                                            {"<P>", 5, K::tkKeyword},
+                                                            {" ", 0, K::tkBlank},
+                                                            {"4", 3, K::tkInteger}}));
 }
 
 TEST_F(NextTokenTest, SpecialPrefixes) {
@@ -224,31 +257,40 @@ TEST_F(NextTokenTest, SpecialPrefixes) {
         m.SetCaseSensitive(sensitive);
         // Matched exactly and whatever follows; the first entry in list order wins; the keyword
         // test still applies to the prefix.
-        EXPECT_EQ(TokensOf(m, "Abc abc"), (std::vector<Tok>{{"Ab", 5, K::tkSpecial}, {"c", 0, K::tkWord},
-                                                            {" ", 0, K::tkBlank}, {"abc", 0, K::tkWord}}));
-        EXPECT_EQ(TokensOf(m, "&lt;"), (std::vector<Tok>{{"&l", 8, K::tkKeyword}, {"t", 0, K::tkWord}, {";", 1, K::tkDelimiter}}));
+        EXPECT_EQ(TokensOf(m, "Abc abc"),
+                  (std::vector<Tok>{
+                      {"Ab", 5, K::tkSpecial}, {"c", 0, K::tkWord}, {" ", 0, K::tkBlank}, {"abc", 0, K::tkWord}}));
+        EXPECT_EQ(TokensOf(m, "&lt;"),
+                  (std::vector<Tok>{{"&l", 8, K::tkKeyword}, {"t", 0, K::tkWord}, {";", 1, K::tkDelimiter}}));
         // A prefix may hold delimiters, and is not looked for inside a word.
         EXPECT_EQ(TokensOf(m, "xAb"), (std::vector<Tok>{{"xAb", 0, K::tkWord}}));
         EXPECT_EQ(TokensOf(m, "A"), (std::vector<Tok>{{"A", 0, K::tkWord}}));
     }
     m.SpecialList().Add("<!", 9);
-    EXPECT_EQ(TokensOf(m, "<!-- x"), (std::vector<Tok>{{"<!", 9, K::tkSpecial}, {"-", 1, K::tkDelimiter}, {"-", 1, K::tkDelimiter},
-                                                       {" ", 0, K::tkBlank}, {"x", 0, K::tkWord}}));
+    EXPECT_EQ(TokensOf(m, "<!-- x"), (std::vector<Tok>{{"<!", 9, K::tkSpecial},
+                                                       {"-", 1, K::tkDelimiter},
+                                                       {"-", 1, K::tkDelimiter},
+                                                       {" ", 0, K::tkBlank},
+                                                       {"x", 0, K::tkWord}}));
     EXPECT_EQ(m.OpenBracket, -1);
 }
 
 TEST_F(NextTokenTest, EmptySpecialEntryIsIgnored) {
     m.SpecialList().Add("", 5);
     m.SpecialList().Add("&", 6);
-    EXPECT_EQ(TokensOf(m, "a &b <c>"),
-              (std::vector<Tok>{{"a", 0, K::tkWord}, {" ", 0, K::tkBlank}, {"&", 6, K::tkSpecial}, {"b", 0, K::tkWord},
-                                {" ", 0, K::tkBlank}, {"<c>", 4, K::tkBracket}}));
+    EXPECT_EQ(TokensOf(m, "a &b <c>"), (std::vector<Tok>{{"a", 0, K::tkWord},
+                                                         {" ", 0, K::tkBlank},
+                                                         {"&", 6, K::tkSpecial},
+                                                         {"b", 0, K::tkWord},
+                                                         {" ", 0, K::tkBlank},
+                                                         {"<c>", 4, K::tkBracket}}));
 }
 
 TEST_F(NextTokenTest, BracketPairsInListOrder) {
     m.AddBrackets(5, {"[]", "<)"});
     // "<>" came first and wins over "<)"; "[" opens its own pair.
-    EXPECT_EQ(TokensOf(m, "[a<b]c>"), (std::vector<Tok>{{"[a<b]", 5, K::tkBracket}, {"c", 0, K::tkWord}, {">", 1, K::tkDelimiter}}));
+    EXPECT_EQ(TokensOf(m, "[a<b]c>"),
+              (std::vector<Tok>{{"[a<b]", 5, K::tkBracket}, {"c", 0, K::tkWord}, {">", 1, K::tkDelimiter}}));
     // Only the first two characters of an entry count.
     m.AddBrackets(6, {"{}x"});
     EXPECT_EQ(TokensOf(m, "{ x }x"), (std::vector<Tok>{{"{ x }", 6, K::tkBracket}, {"x", 0, K::tkWord}}));
@@ -259,15 +301,19 @@ TEST_F(NextTokenTest, BracketPairsInListOrder) {
 TEST(NextTokenOpenCases, ShortBracketEntriesNeitherOpenNorStall) {
     TztSyntaxMemo m;
     m.AddBrackets(5, {"", "(", "<>"});
-    EXPECT_EQ(TokensOf(m, "(a) <b"), (std::vector<Tok>{{"(", 1, K::tkDelimiter}, {"a", 0, K::tkWord}, {")", 1, K::tkDelimiter},
-                                                       {" ", 0, K::tkBlank}, {"<b", 5, K::tkBracket}}));
+    EXPECT_EQ(TokensOf(m, "(a) <b"), (std::vector<Tok>{{"(", 1, K::tkDelimiter},
+                                                       {"a", 0, K::tkWord},
+                                                       {")", 1, K::tkDelimiter},
+                                                       {" ", 0, K::tkBlank},
+                                                       {"<b", 5, K::tkBracket}}));
     // The pair keeps its own index in the list.
     EXPECT_EQ(m.OpenBracket, 2);
     EXPECT_EQ(TokensOf(m, "c>d"), (std::vector<Tok>{{"c>", 5, K::tkBracket}, {"d", 0, K::tkWord}}));
     // A state naming a short entry or no entry at all means nothing is open.
     for (const int stale : {0, 1, 3, 100}) {
         m.OpenBracket = stale;
-        EXPECT_EQ(TokensOf(m, "x>y"), (std::vector<Tok>{{"x", 0, K::tkWord}, {">", 1, K::tkDelimiter}, {"y", 0, K::tkWord}}))
+        EXPECT_EQ(TokensOf(m, "x>y"),
+                  (std::vector<Tok>{{"x", 0, K::tkWord}, {">", 1, K::tkDelimiter}, {"y", 0, K::tkWord}}))
             << stale;
         EXPECT_EQ(m.OpenBracket, -1) << stale;
     }
@@ -275,12 +321,14 @@ TEST(NextTokenOpenCases, ShortBracketEntriesNeitherOpenNorStall) {
 
 TEST(NextTokenOpenCases, ListChangesAreSeenByTheNextCall) {
     TztSyntaxMemo m;
-    EXPECT_EQ(TokensOf(m, "<a>"), (std::vector<Tok>{{"<", 1, K::tkDelimiter}, {"a", 0, K::tkWord}, {">", 1, K::tkDelimiter}}));
+    EXPECT_EQ(TokensOf(m, "<a>"),
+              (std::vector<Tok>{{"<", 1, K::tkDelimiter}, {"a", 0, K::tkWord}, {">", 1, K::tkDelimiter}}));
     m.AddBrackets(4, {"<>"});
     EXPECT_EQ(TokensOf(m, "<a>"), (std::vector<Tok>{{"<a>", 4, K::tkBracket}}));
     m.BracketList().SetTag(0, 5);
     EXPECT_EQ(TokensOf(m, "<a>"), (std::vector<Tok>{{"<a>", 5, K::tkBracket}}));
     m.BracketList().Clear();
     m.WordList().Add("a", 6);
-    EXPECT_EQ(TokensOf(m, "<a>"), (std::vector<Tok>{{"<", 1, K::tkDelimiter}, {"a", 6, K::tkKeyword}, {">", 1, K::tkDelimiter}}));
+    EXPECT_EQ(TokensOf(m, "<a>"),
+              (std::vector<Tok>{{"<", 1, K::tkDelimiter}, {"a", 6, K::tkKeyword}, {">", 1, K::tkDelimiter}}));
 }

@@ -116,7 +116,11 @@ TEST(StringsProperty, RoundTrip) {
 TEST(StringsProperty, LayoutHasNameListMarkersAndPairs) {
     TztStringList l;
     l.Add("ab", 258);
-    const std::string expected = std::string("\x07Strings\x01", 9) + std::string("\x06\x02\x00\x00\x00" "ab", 7) +
+    const std::string expected = std::string("\x07Strings\x01", 9) +
+                                 std::string(
+                                     "\x06\x02\x00\x00\x00"
+                                     "ab",
+                                     7) +
                                  std::string("\x03\x02\x01\x00\x00", 5) + std::string("\x00", 1);
     EXPECT_EQ(Stored(l), expected);
 }
@@ -132,15 +136,24 @@ TEST(StringsProperty, EmptyListIsNotStored) {
 
 TEST(StringsProperty, DamagedDataFailsAndLeavesTheListAlone) {
     const std::string good = Stored(Sample());
-    struct Case { const char* Name; std::string Data; };
+    struct Case {
+        const char* Name;
+        std::string Data;
+    };
     std::vector<Case> cases = {
         {"wrong name", std::string("\x07Stringz\x01\x00", 10)},
         {"name length", std::string("\x06String\x01\x00", 9)},
         {"no list start", std::string("\x07Strings\x02\x00", 10)},
         {"unknown marker", std::string("\x07Strings\x01\x09", 10)},
-        {"tag missing", std::string("\x07Strings\x01\x06\x01\x00\x00\x00" "a\x00", 16)},
-        {"tag marker wrong", std::string("\x07Strings\x01\x06\x01\x00\x00\x00" "a\x06\x00\x00\x00\x00\x00", 21)},
-        {"huge text length", std::string("\x07Strings\x01\x06\xff\xff\xff\x7f" "abc", 17)},
+        {"tag missing", std::string("\x07Strings\x01\x06\x01\x00\x00\x00"
+                                    "a\x00",
+                                    16)},
+        {"tag marker wrong", std::string("\x07Strings\x01\x06\x01\x00\x00\x00"
+                                         "a\x06\x00\x00\x00\x00\x00",
+                                         21)},
+        {"huge text length", std::string("\x07Strings\x01\x06\xff\xff\xff\x7f"
+                                         "abc",
+                                         17)},
     };
     // Every cut of a good property is damaged too: the list end comes last.
     for (std::size_t cut = 1; cut < good.size(); ++cut) cases.push_back({"truncated", good.substr(0, cut)});

@@ -142,8 +142,7 @@ TEST(TztSyntaxMemo, PaintingScope) {
     try {
         TztSyntaxMemo::TPaintingScope painting(m);
         throw std::runtime_error("paint failed");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     EXPECT_FALSE(m.Painting());
     m.SetCommentStyle({0x333333, clWhite, 0});
     EXPECT_EQ(host.invalidated.size(), 1u);
