@@ -3,9 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QEvent>
 #include <QTest>
-#include <QTimer>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -57,22 +55,6 @@ tovu::TMsgDlgBtn TNoDialogs::MessageDlgEx(QWidget*, const QString& m, tovu::TMsg
 
 bool TNoDialogs::unexpected(const char* what) {
     std::fprintf(stderr, "unexpected: %s\n", what);
-    return false;
-}
-
-void TPaintWatch::WaitForPaint() {
-    while (!painted_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-bool TPaintWatch::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &view_ && event->type() == QEvent::Paint && !painted_ && !waiting_) {
-        waiting_ = true;
-        // Queued: it runs once the paint that starts here has been handled.
-        QTimer::singleShot(0, this, [this] {
-            painted_ = Clock::now();
-            waiting_ = false;
-        });
-    }
     return false;
 }
 

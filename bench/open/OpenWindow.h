@@ -2,7 +2,6 @@
 // be given a file to answer with), a watch on the editor's paints, the heap in use, a page on disk.
 #pragma once
 
-#include <QObject>
 #include <QWidget>
 
 #include <chrono>
@@ -15,13 +14,15 @@
 #include "DialogHost.h"
 #include "FormDocuments.h"
 #include "MainForm.h"
+#include "PaintWatch.h"
 #include "ztFileDialogs.h"
 #include "ztMemoWidget.h"
 #include "ztMessageBoxes.h"
 
 namespace open_bench {
 
-using Clock = std::chrono::steady_clock;
+using bench_window::Clock;
+using bench_window::TPaintWatch;
 
 [[nodiscard]] inline double Seconds(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double>(b - a).count();
@@ -64,24 +65,6 @@ public:
 
 private:
     static bool unexpected(const char* what);
-};
-
-// Notes the moment the editor's next paint is over.
-class TPaintWatch final : public QObject {
-public:
-    explicit TPaintWatch(QWidget& view) : view_(view) { view.installEventFilter(this); }
-    void Arm() { painted_.reset(); }
-    [[nodiscard]] const std::optional<Clock::time_point>& Painted() const { return painted_; }
-    // Runs the event loop until the armed paint is over.
-    void WaitForPaint();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QWidget& view_;
-    std::optional<Clock::time_point> painted_;
-    bool waiting_ = false;
 };
 
 // The program's window with its documents, shown; made with FormCreate(arguments).

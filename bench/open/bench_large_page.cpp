@@ -12,14 +12,13 @@
 // after the open and a switch of tabs to and from the page are timed beside them.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTabBar>
 #include <QTest>
 
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -31,6 +30,7 @@
 #include "CopyReference.h"
 #include "HtmlPage.h"
 #include "OpenWindow.h"
+#include "QtBenchMain.h"
 #include "ztDocumentFile.h"
 #include "ztEditorDocument.h"
 #include "ztMemoWidget.h"
@@ -385,14 +385,5 @@ BENCHMARK(BM_KeyWhileColouring)->UseManualTime()->Unit(benchmark::kMillisecond)-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
-        std::getenv("WAYLAND_DISPLAY") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    gWindow.reset();
-    return 0;
+    return bench_window::RunQtBenchmarks(argc, argv, [] { gWindow.reset(); });
 }

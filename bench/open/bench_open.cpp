@@ -12,10 +12,7 @@
 // work piece by piece, headless, to show where the time goes.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,6 +22,7 @@
 #include "HtmlPage.h"
 #include "MainForm.h"
 #include "OpenWindow.h"
+#include "QtBenchMain.h"
 #include "utf8.h"
 #include "ztDocumentFile.h"
 #include "ztDocumentText.h"
@@ -240,14 +238,5 @@ BENCHMARK(BM_Stage_ClearAllAfterLongPage)->Unit(benchmark::kMillisecond)->Iterat
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
-        std::getenv("WAYLAND_DISPLAY") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    gWindow.reset();
-    return 0;
+    return bench_window::RunQtBenchmarks(argc, argv, [] { gWindow.reset(); });
 }

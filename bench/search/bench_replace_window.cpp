@@ -9,16 +9,14 @@
 // replace all; the question at the end of the text is answered Yes, the count box OK.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +26,8 @@
 #include "FormSearch.h"
 #include "MainForm.h"
 #include "MemoryRegistry.h"
+#include "PaintWatch.h"
+#include "QtBenchMain.h"
 #include "ReplacePage.h"
 #include "ztMemoWidget.h"
 #include "ztSyntaxMemo.h"
@@ -35,7 +35,8 @@
 namespace {
 
 using namespace search_bench;
-using Clock = std::chrono::steady_clock;
+using bench_window::Clock;
+using bench_window::TPaintWatch;
 
 // Yes to the question, OK to the count, which it keeps; any other box is a mistake here.
 class TAnsweringDialogs final : public zt::TztFileDialogs, public zt::TztMessageBoxes, public tovu::TDialogHost {
@@ -69,32 +70,6 @@ private:
         std::fprintf(stderr, "unexpected: %s\n", what);
         return false;
     }
-};
-
-// Notes the moment the editor's next paint is over.
-class TPaintWatch final : public QObject {
-public:
-    explicit TPaintWatch(QWidget& view) : view_(view) { view.installEventFilter(this); }
-    void Arm() { painted_.reset(); }
-    [[nodiscard]] const std::optional<Clock::time_point>& Painted() const { return painted_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &view_ && event->type() == QEvent::Paint && !painted_ && !waiting_) {
-            waiting_ = true;
-            // Queued: it runs once the paint that starts here has been handled.
-            QTimer::singleShot(0, this, [this] {
-                painted_ = Clock::now();
-                waiting_ = false;
-            });
-        }
-        return false;
-    }
-
-private:
-    QWidget& view_;
-    std::optional<Clock::time_point> painted_;
-    bool waiting_ = false;
 };
 
 struct TWindow {
@@ -134,7 +109,7 @@ void BM_ReplaceAllUntilPainted(benchmark::State& state) {
         w.watch.Arm();
         const Clock::time_point start = Clock::now();
         w.Press("ReplaceAllBtn");
-        while (!w.watch.Painted()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        w.watch.WaitForPaint();
         state.SetIterationTime(std::chrono::duration<double>(*w.watch.Painted() - start).count());
         w.form.Editor().ClearUndo();
     }
@@ -147,14 +122,4 @@ BENCHMARK(BM_ReplaceAllUntilPainted)->UseManualTime()->Unit(benchmark::kMillisec
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
-        std::getenv("WAYLAND_DISPLAY") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench_window::RunQtBenchmarks(argc, argv); }
