@@ -8,14 +8,12 @@
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 
+#include <cstddef>
+#include <string_view>
+
+#include "CharsetDeclaration.h"
+
 namespace tovu {
-
-namespace {
-
-// Where a page must declare its charset, by the HTML rules.
-constexpr qsizetype kCharsetScanBytes = 1024;
-
-}  // namespace
 
 void RegisterPageScheme() {
     QWebEngineUrlScheme scheme(kPageScheme);
@@ -34,12 +32,7 @@ bool IsPageFile(const QString& path) {
 }
 
 bool DeclaresCharset(const QByteArray& page) {
-    const QByteArray head = page.left(kCharsetScanBytes).toLower();
-    for (qsizetype meta = head.indexOf("<meta"); meta >= 0; meta = head.indexOf("<meta", meta + 1)) {
-        const qsizetype end = head.indexOf('>', meta);
-        if (head.mid(meta, end < 0 ? -1 : end - meta).contains("charset")) return true;
-    }
-    return false;
+    return !utf8::DeclaredCharset(std::string_view(page.constData(), static_cast<std::size_t>(page.size()))).empty();
 }
 
 QUrl PageAddress(const QUrl& file) {

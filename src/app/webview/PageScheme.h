@@ -24,7 +24,8 @@ void RegisterPageScheme();
 
 // Pages are HTML files by their extension, and page templates (".htt"), which are HTML too.
 [[nodiscard]] bool IsPageFile(const QString& path);
-// Whether the head of a page names its encoding in a <meta> tag; that declaration wins.
+// Whether the head of a page names its encoding in a <meta> tag, as the editor reads it; that
+// declaration wins.
 [[nodiscard]] bool DeclaresCharset(const QByteArray& page);
 
 // A page's address under the scheme, from its file address; the fragment and query stay.

@@ -98,6 +98,10 @@ TEST_F(PreviewPageTest, PagesShowTheirLettersWhateverTheirEncoding) {
         // "Привет" in KOI8-R, which the document, taken for Windows-1251, does not know: the
         // page's own declaration wins.
         {"koi8.html", Page("<meta charset=\"koi8-r\">", "koi8", "\xF0\xD2\xC9\xD7\xC5\xD4"), false, "koi8", "Привет"},
+        // A declaration in a comment declares nothing, to the engine either: the page comes with
+        // the document's encoding.
+        {"commented.html", Page("<!-- <meta charset=\"utf-8\"> -->", "\xA8\xE6\xE8\xEA", "\xDD\xDE\xDF, \xB8\xE6"),
+         false, "Ёжик", "ЭЮЯ, ёж"},
         // A page template is HTML too, shown as a page when no preprocessor made one of it.
         {"template.htt", Page("", "\xD8\xE0\xE1\xEB\xEE\xED", "<b>\xDD\xDE\xDF</b>"), false, "Шаблон", "ЭЮЯ"},
         // A name that a file address must escape.
