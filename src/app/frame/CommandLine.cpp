@@ -1,4 +1,4 @@
-// The file named on the program's command line.
+// The path of a file named on the program's command line.
 #include "CommandLine.h"
 
 #include "ztPaths.h"
@@ -24,10 +24,9 @@ std::string WithoutDotParts(std::string_view path) {
     return out;
 }
 
-std::optional<std::string> CommandLineFile(const std::vector<std::string>& arguments, std::string_view workingDir) {
-    if (arguments.empty() || arguments.front().empty()) return std::nullopt;
-    std::string path = arguments.front();
-    if (path.front() != '/') path = std::string(workingDir) + "/" + path;
+std::string CommandLineFile(std::string_view argument, std::string_view workingDir) {
+    std::string path(argument);
+    if (!path.starts_with('/')) path = std::string(workingDir) + "/" + path;
     path = WithoutDotParts(path);
     if (zt::FileExt(path).empty()) path += ".html";
     return path;

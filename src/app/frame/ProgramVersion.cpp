@@ -14,10 +14,6 @@ std::string_view ProgramVersion() noexcept { return TOVU_VERSION; }
 
 std::string_view ProgramHomePage() noexcept { return TOVU_HOMEPAGE_URL; }
 
-std::string VersionText() { return "TOVU " + std::string(ProgramVersion()); }
-
-bool AsksForVersion(const std::vector<std::string>& arguments) noexcept {
-    return arguments.size() == 1 && arguments.front() == "--version";
-}
+std::string VersionText() { return "TOVU, версия " + std::string(ProgramVersion()); }
 
 }  // namespace tovu

@@ -3,7 +3,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tovu {
 
@@ -14,10 +13,7 @@ namespace tovu {
 // when it was not.
 [[nodiscard]] std::string_view ProgramHomePage() noexcept;
 
-// What --version prints: the program's name and its version.
+// What --version prints: the program's name and its version, in Russian ("TOVU, версия 0.1").
 [[nodiscard]] std::string VersionText();
-
-// Whether the arguments after the program's name ask for the version alone.
-[[nodiscard]] bool AsksForVersion(const std::vector<std::string>& arguments) noexcept;
 
 }  // namespace tovu

@@ -6,6 +6,7 @@
 #include "FormCompanions.h"
 #include "MainForm.h"
 #include "ProgramIcon.h"
+#include "ProgramOptions.h"
 #include "ProgramVersion.h"
 #include "QtFileDialogs.h"
 #include "QtMessageBoxes.h"
@@ -84,18 +85,44 @@ std::string WorkingFolder() {
     return buffer.data();
 }
 
+namespace {
+
+// The actions that print and exit; 1 when the text could not be written out.
+int RunWithoutWindow(const TCommandLine& line) {
+    switch (line.Action) {
+        case TProgramAction::ShowHelp: std::fputs(HelpText(SettingsFileName().toStdString()).c_str(), stdout); break;
+        case TProgramAction::ShowVersion: std::puts(VersionText().c_str()); break;
+        case TProgramAction::OpenWindow: break;
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
 int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& beforeShow) {
-    // The version needs no window, nor a display.
-    if (AsksForVersion(std::vector<std::string>(argv + std::min(argc, 1), argv + argc))) {
-        std::puts(VersionText().c_str());
-        return 0;
+    const std::vector<std::string> arguments = ProgramArguments(argc, argv);
+    // The help and the version need no window, nor a display. An option the program does not
+    // know may still be one of Qt's, which the application object takes out below.
+    if (const TCommandLine asked = ParseCommandLine(arguments); asked.Action != TProgramAction::OpenWindow) {
+        return RunWithoutWindow(asked);
     }
     PrepareBrowserEngine();
     // The menu bar stays in the window on every desktop: its items carry their shortcut as text
     // after a tab, which only Qt's own menus draw as a shortcut column, and the window answers
     // the keys itself. Nor does the start then ask the session bus for a global menu.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    QApplication app(argc, argv);
+    // Qt sees only what comes before "--": a file named "-reverse" after it stays a file.
+    int qtArgc = argc > 0 ? 1 + static_cast<int>(OptionArgumentCount(arguments)) : 0;
+    QApplication app(qtArgc, argv);
+    // What Qt left of its part (without its own options), then everything from "--" on.
+    std::vector<std::string> rest = ProgramArguments(qtArgc, argv);
+    rest.insert(rest.end(), arguments.begin() + static_cast<std::ptrdiff_t>(OptionArgumentCount(arguments)),
+                arguments.end());
+    const TCommandLine line = ParseCommandLine(rest);
+    if (!line.UnknownOption.empty()) {
+        std::fputs(UnknownOptionText(line.UnknownOption).c_str(), stderr);
+        return 2;
+    }
     QApplication::setStyle(new TAppStyle);
     QApplication::setWindowIcon(ProgramIcon());
     LoadRussianTranslations(app);
@@ -105,8 +132,7 @@ int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& be
     TQtMessageBoxes boxes(&form);
     TFormCompanions companions(
         form, fileDialogs, boxes, [] { return std::make_unique<TQtSettingsRegistry>(); }, [] { RegisterShellVerb(); });
-    // QApplication took its own options out of argc and argv.
-    companions.Documents.FormCreate(ProgramArguments(argc, argv), WorkingFolder());
+    companions.Documents.FormCreate(line.Files, WorkingFolder());
     if (beforeShow) beforeShow(form);
     form.showMaximized();
     return QApplication::exec();

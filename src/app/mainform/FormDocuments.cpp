@@ -278,13 +278,13 @@ void TFormDocuments::SaveSettings() {
     settings::SaveSettings(*reg, stored);
 }
 
-void TFormDocuments::FormCreate(const std::vector<std::string>& arguments, const std::string& workingDir) {
+void TFormDocuments::FormCreate(const std::vector<std::string>& files, const std::string& workingDir) {
     LoadSettings();
     form_.RestoreWindowMode(form_.Settings.WindowMode);
-    if (const std::optional<std::string> file = CommandLineFile(arguments, workingDir)) {
-        // An unreadable file gives the open error box; the start goes on.
+    for (const std::string& file : files) {
+        // An unreadable file gives the open error box; the others open still.
         try {
-            OpenFile(*file);
+            OpenFile(CommandLineFile(file, workingDir));
         } catch (const std::exception& error) {
             form_.ShowError(UserErrorText(error));
         }

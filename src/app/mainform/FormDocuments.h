@@ -37,9 +37,10 @@ public:
     TFormDocuments& operator=(const TFormDocuments&) = delete;
 
     // The rest of the window's creation: the settings (and the documents they reopen), the
-    // stored window mode, the file named by the first of arguments (those after the program's
-    // name; a relative one is taken from workingDir), at least one tab, the caption.
-    void FormCreate(const std::vector<std::string>& arguments, const std::string& workingDir);
+    // stored window mode, the files the command line names, each in a tab of its own in their
+    // order, the last one current (a relative one is taken from workingDir), at least one tab,
+    // the caption.
+    void FormCreate(const std::vector<std::string>& files, const std::string& workingDir);
 
     zt::TztFileMan FileMan1;
     [[nodiscard]] zt::TztDocumentHandlers& Handlers() noexcept { return handlers_; }

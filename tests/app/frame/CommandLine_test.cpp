@@ -1,4 +1,4 @@
-// The file named on the command line: the first argument, from the working folder, ".html" added.
+// A file named on the command line: from the working folder, ".html" added.
 #include "CommandLine.h"
 
 #include <gtest/gtest.h>
@@ -6,33 +6,29 @@
 namespace tovu {
 namespace {
 
-TEST(CommandLine, FirstArgumentFromTheWorkingFolderWithHtmlAdded) {
+TEST(CommandLine, FileFromTheWorkingFolderWithHtmlAdded) {
     struct TCase {
-        std::vector<std::string> Arguments;
+        const char* Argument;
         const char* WorkingDir;
-        std::optional<std::string> File;
+        const char* File;
     };
     const TCase cases[] = {
-        {{}, "/home/u", std::nullopt},
-        {{""}, "/home/u", std::nullopt},
-        {{"", "b.html"}, "/home/u", std::nullopt},
-        {{"page"}, "/home/u/site", "/home/u/site/page.html"},
-        {{"page.htm"}, "/home/u/site", "/home/u/site/page.htm"},
-        {{"style.css", "other.html", "third"}, "/w", "/w/style.css"},
-        {{"sub/index"}, "/w", "/w/sub/index.html"},
-        {{"./sub/./a.html"}, "/w/", "/w/sub/a.html"},
-        {{"../up.html"}, "/w/x", "/w/x/../up.html"},
-        {{"/abs/page"}, "/w", "/abs/page.html"},
-        {{"/abs//twice/./a.HTML"}, "/w", "/abs/twice/a.HTML"},
-        {{"dir.d/name"}, "/w", "/w/dir.d/name.html"},
-        {{".htaccess"}, "/w", "/w/.htaccess"},
-        {{"страница"}, "/home/ученик", "/home/ученик/страница.html"},
-        {{"with blank #1"}, "/w", "/w/with blank #1.html"},
+        {"page", "/home/u/site", "/home/u/site/page.html"},
+        {"page.htm", "/home/u/site", "/home/u/site/page.htm"},
+        {"style.css", "/w", "/w/style.css"},
+        {"sub/index", "/w", "/w/sub/index.html"},
+        {"./sub/./a.html", "/w/", "/w/sub/a.html"},
+        {"../up.html", "/w/x", "/w/x/../up.html"},
+        {"/abs/page", "/w", "/abs/page.html"},
+        {"/abs//twice/./a.HTML", "/w", "/abs/twice/a.HTML"},
+        {"dir.d/name", "/w", "/w/dir.d/name.html"},
+        {".htaccess", "/w", "/w/.htaccess"},
+        {"страница", "/home/ученик", "/home/ученик/страница.html"},
+        {"with blank #1", "/w", "/w/with blank #1.html"},
+        {"-reverse", "/w", "/w/-reverse.html"},
+        {"-", "/w", "/w/-.html"},
     };
-    for (const TCase& c : cases) {
-        const std::string shown = c.Arguments.empty() ? std::string("(none)") : c.Arguments.front();
-        EXPECT_EQ(CommandLineFile(c.Arguments, c.WorkingDir), c.File) << shown << " in " << c.WorkingDir;
-    }
+    for (const TCase& c : cases) EXPECT_EQ(CommandLineFile(c.Argument, c.WorkingDir), c.File) << c.Argument;
 }
 
 TEST(CommandLine, DotPartsAndDoubledSlashesAreDropped) {

@@ -130,7 +130,11 @@ TEST_F(DocumentsTest, CommandLineArgumentsAtStart) {
     const TCase cases[] = {
         {{}, {"Страница1.html"}, "\r\n", false},
         {{"page"}, {"page.html"}, "one\r\n", false},
-        {{"page.html", "sub/b.htm"}, {"page.html"}, "one\r\n", false},
+        // Each file in a tab of its own, in their order; the last is current.
+        {{"page.html", "sub/b.htm"}, {"page.html", "b.htm"}, "two\r\n", false},
+        {{"sub/b.htm", "page"}, {"b.htm", "page.html"}, "one\r\n", false},
+        {{"page", "page.html"}, {"page.html"}, "one\r\n", false},
+        {{"page.html", "missing", "sub/b.htm"}, {"page.html", "b.htm"}, "two\r\n", true},
         {{"sub/b.htm"}, {"b.htm"}, "two\r\n", false},
         {{"./sub/../page.html"}, {"page.html"}, "one\r\n", false},
         {{"missing"}, {"Страница1.html"}, "\r\n", true},
