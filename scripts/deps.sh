@@ -3,7 +3,10 @@
 # Usage: scripts/deps.sh core|full|bench|format
 set -euo pipefail
 
-core=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
+# unicode-data: the tables of src/base/text are generated from it (scripts/gen-unicode-tables.py),
+# and the text tests check the cluster rules against its GraphemeBreakTest.txt. libicu-dev: the
+# Unicode benchmark measures the tables against ICU.
+core=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev unicode-data libicu-dev)
 # DejaVu Sans Bold stands in for "Arial Black" in the about box; the image plug-ins let the
 # picture command measure WebP, TIFF and SVG pictures too.
 full=("${core[@]}" qt6-base-dev qt6-webengine-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core
