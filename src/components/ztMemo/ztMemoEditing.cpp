@@ -360,8 +360,8 @@ void TztCustomMemo::InsertSnippet(std::string s) {
             }
         } else if (c == '\a') {
             marked = true;
-        } else if (c < 32) {
-            // Other control characters, a lone LF and tabs are dropped.
+        } else if (c < 32 && c != '\t') {
+            // Other control characters and a lone LF are dropped; a tab of the selection stays.
         } else {
             out += static_cast<char>(c);
             if (!marked) ++col;

@@ -54,6 +54,8 @@ TEST_F(AuthoringTest, MenuItemsInsertAtTheCaretAndAroundTheSelection) {
     };
     const TCase cases[] = {
         {"B1", {"say " + kHello + " now"}, {4, 0}, {10, 0}, {"say <b>" + kHello + "</b> now"}, {17, 0}},
+        // A tab of the selection stays where it stood.
+        {"B1", {"a\tb"}, {0, 0}, {3, 0}, {"<b>a\tb</b>"}, {10, 0}},
         {"P1", {"    text"}, {8, 0}, {8, 0}, {"    text<p>", "", "    </p>"}, {4, 1}},
         {"STRONG1", {""}, {0, 0}, {0, 0}, {"<strong></strong>"}, {8, 0}},
         {"LI1", {kHello}, {0, 0}, {6, 0}, {"<li>" + kHello + "</li>"}, {10, 0}},
@@ -84,6 +86,10 @@ TEST_F(AuthoringTest, ShortcutsFollowTheDispatchRule) {
         QString Text;
         quint32 NativeVirtualKey;
         Lines After;
+        // The text and the selection the key finds.
+        Lines Before{""};
+        zt::TCaretPos Anchor{};
+        zt::TCaretPos CaretAt{};
     };
     const TCase cases[] = {
         {"Ctrl+Alt+S is the style block, not the strong emphasis",
@@ -99,9 +105,18 @@ TEST_F(AuthoringTest, ShortcutsFollowTheDispatchRule) {
         {"Ctrl+Space", Qt::Key_Space, kCtrl, {}, 0, {"&nbsp;"}},
         {"Alt+Minus", Qt::Key_Minus, kAlt, {}, 0, {"&ndash;"}},
         {"Alt+I", Qt::Key_I, kAlt, {}, 0, {R"( id="")"}},
+        {"Alt+P around lines that hold tabs",
+         Qt::Key_P,
+         kAlt,
+         {},
+         0,
+         {"<pre>", "function f() {", "\treturn 1;", "}", "</pre>"},
+         {"function f() {", "\treturn 1;", "}"},
+         {0, 0},
+         {1, 2}},
     };
     for (const TCase& c : cases) {
-        Show({""}, {0, 0}, {0, 0});
+        Show(c.Before, c.Anchor, c.CaretAt);
         Press(c.Key, c.Modifiers, c.Text, c.NativeVirtualKey);
         EXPECT_EQ(Text(), c.After) << c.What;
     }

@@ -50,6 +50,12 @@ TEST_F(MacrosTest, CtrlAltCWrapsTheSelectionAndTheKeyChangesNothingElse) {
     // One Undo takes the snippet out and gives the selected text back.
     Form().UndoBtnClick();
     EXPECT_EQ(Line(0), "say Hello");
+
+    // A tab of the selection stays in it.
+    SetText({"a\tb"}, 0, 0);
+    SelectTo(3, 0);
+    Press(Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(Line(0), "<code>a\tb</code>");
 }
 
 TEST_F(MacrosTest, ARussianLayoutGivesTheLatinKeyUnderTheLetter) {

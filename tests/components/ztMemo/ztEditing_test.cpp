@@ -250,8 +250,8 @@ TEST(Snippets, CaretMarkIndentAndBreakKinds) {
         {"lone CR indents", "  x", 3, "<p>\r</p>", {"  x<p>", "  </p>"}, {6, 1}},
         // No blanks of its own, and none padded on the way: the caret never stands at column 3 there.
         {"CR LF keeps its own blanks", "  x", 3, "a\r\n\ab", {"  xa", "b"}, {0, 1}},
-        {"control characters dropped", "", 0, "a\tb\nc\a\ad", {"abcd"}, {3, 0}},
-        {"all removed inserts nothing", "keep", 2, "\a\t", {"keep"}, {2, 0}},
+        {"control characters dropped, tabs kept", "", 0, "a\tb\nc\x01\a\ad", {"a\tbcd"}, {4, 0}},
+        {"all removed inserts nothing", "keep", 2, "\a\x1b\n", {"keep"}, {2, 0}},
     };
     for (const Case& c : cases) {
         TztCustomMemo m;
