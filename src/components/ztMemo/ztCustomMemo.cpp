@@ -75,6 +75,7 @@ void TztCustomMemo::padLine(int i, int length) {
     if (padLine_ != i) {
         padLine_ = i;
         padKept_ = static_cast<int>(had);
+        padFilled_.clear();
     }
     ownChange_ = true;
     lines_.Pad(i, static_cast<std::size_t>(length));
@@ -92,10 +93,12 @@ namespace {
 
 // Where the characters of a line's own end after the line changed from `was` to `now` at column
 // `from`, when before they ended at `kept` and the rest were padding blanks. A change inside them
-// moves the padding; text put into the padding makes everything up to it the line's own; a
-// removal there leaves the rest padding. (In a run of blanks only the column tells where a blank
+// moves the padding; text put into the padding makes everything up to it the line's own, and the
+// blanks it passed over are noted in `filled`; taking that text away again (Backspace, Undo)
+// leaves those blanks padding once more. (In a run of blanks only the column tells where a blank
 // went in.)
-int keptAfter(std::string_view was, std::string_view now, int kept, std::size_t from) {
+int keptAfter(std::string_view was, std::string_view now, int kept, std::size_t from,
+              std::vector<TztCustomMemo::TFilledPadding>& filled) {
     const std::size_t limit = std::min(was.size(), now.size());
     std::size_t prefix = 0;
     while (prefix < limit && prefix < from && was[prefix] == now[prefix]) ++prefix;
@@ -103,16 +106,27 @@ int keptAfter(std::string_view was, std::string_view now, int kept, std::size_t 
     while (suffix < limit - prefix && was[was.size() - 1 - suffix] == now[now.size() - 1 - suffix]) ++suffix;
     const auto p = static_cast<int>(prefix);
     const auto nowSize = static_cast<int>(now.size());
-    if (p < kept) return std::clamp(kept + nowSize - static_cast<int>(was.size()), p, nowSize);
+    if (p < kept) {
+        // Blanks at or after the change are no longer known to have been padding.
+        std::erase_if(filled, [p](const TztCustomMemo::TFilledPadding& f) { return f.To > p; });
+        int k = std::clamp(kept + nowSize - static_cast<int>(was.size()), p, nowSize);
+        while (!filled.empty() && k == filled.back().To) {
+            k = filled.back().From;
+            filled.pop_back();
+        }
+        return k;
+    }
     const int changedEnd = nowSize - static_cast<int>(suffix);
-    return std::min(changedEnd > p ? changedEnd : kept, nowSize);
+    if (changedEnd <= p) return std::min(kept, nowSize);
+    if (p > kept) filled.push_back({kept, p});
+    return std::min(changedEnd, nowSize);
 }
 
 }  // namespace
 
 void TztCustomMemo::storeLine(int i, std::string_view s, std::size_t from) {
     if (line(i) == s) return;
-    if (i == padLine_) padKept_ = keptAfter(line(i), s, padKept_, from);
+    if (i == padLine_) padKept_ = keptAfter(line(i), s, padKept_, from, padFilled_);
     ownChange_ = true;
     lines_.Put(i, s);
     ownChange_ = false;

@@ -345,6 +345,13 @@ public:
     [[nodiscard]] int Width() const noexcept { return host_ ? host_->ClientWidth() : width_; }
     [[nodiscard]] int Height() const noexcept { return host_ ? host_->ClientHeight() : height_; }
 
+    // Padding blanks of the caret's line that text put after them made the line's own: the
+    // line's own characters ended at From, the text went in at To.
+    struct TFilledPadding {
+        int From = 0;
+        int To = 0;
+    };
+
 private:
     // The undo entries replay through the raw operations below.
     friend class TInsertCharUndo;
@@ -406,6 +413,8 @@ private:
     // own, the blanks after them stand only because the caret was put beyond its end. -1: none.
     int padLine_ = -1;
     int padKept_ = 0;
+    // The padding that text put into it made the line's own, oldest first.
+    std::vector<TFilledPadding> padFilled_;
     // True while the control itself changes a line's text (the watcher then keeps padKept_).
     bool ownChange_ = false;
     TStyleList styles_;

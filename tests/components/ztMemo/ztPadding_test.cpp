@@ -2,6 +2,8 @@
 // the text as saved leaves out those that stand only because the caret is in virtual space.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "MemoFixture.h"
 #include "TestHost.h"
 
@@ -93,4 +95,74 @@ TEST(PaddingLeftBehind, TheSelectionExampleSavesWithoutATrailingBlank) {
     m.Undo();
     m.Undo();
     EXPECT_EQ(m.Lines()[0], "abcdef");
+}
+
+// What went into the padding and is taken back again, by Backspace or by Undo, leaves the blanks
+// before it padding, as they were: the line saves as it did before.
+TEST(PaddingLeftBehind, TakingBackWhatWentIntoThePaddingLeavesItPaddingAgain) {
+    struct Case {
+        const char* name;
+        std::function<void(TztCustomMemo&)> act;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"a snippet, then Undo",
+         [](TztCustomMemo& m) {
+             m.InsertSnippet("<b>\a</b>");
+             m.Undo();
+         },
+         "abc\r\n"},
+        {"a letter, then Backspace",
+         [](TztCustomMemo& m) {
+             m.KeyPress('Q');
+             m.KeyPress('\b');
+         },
+         "abc\r\n"},
+        {"a letter, then Undo",
+         [](TztCustomMemo& m) {
+             m.KeyPress('Q');
+             m.Undo();
+         },
+         "abc\r\n"},
+        {"a block, then Undo",
+         [](TztCustomMemo& m) {
+             m.InsertText("xy");
+             m.Undo();
+         },
+         "abc\r\n"},
+        {"two letters further and further right, both undone",
+         [](TztCustomMemo& m) {
+             m.KeyPress('Q');
+             m.MoveCaret(10, 0);
+             m.KeyPress('R');
+             m.Undo();
+             m.Undo();
+         },
+         "abc\r\n"},
+        {"one of two letters taken back",
+         [](TztCustomMemo& m) {
+             m.KeyPress('Q');
+             m.MoveCaret(10, 0);
+             m.KeyPress('R');
+             m.KeyPress('\b');
+         },
+         "abc   Q\r\n"},
+        {"blanks typed at the line's end stay typed",
+         [](TztCustomMemo& m) {
+             m.MoveCaret(3, 0);
+             m.KeyPress(' ');
+             m.KeyPress(' ');
+             m.KeyPress('Q');
+             m.KeyPress('\b');
+         },
+         "abc  \r\n"},
+    };
+    for (const Case& c : cases) {
+        TztCustomMemo m;
+        test::Load(m, {"abc"});
+        m.MoveCaret(6, 0);  // beyond the line's end
+        m.ResetSelection();
+        c.act(m);
+        EXPECT_EQ(m.TextWithoutPadding(), c.saved) << c.name;
+    }
 }
