@@ -99,6 +99,12 @@ void TztCustomMemo::updateHorzBar() {
     bar.Left = 2;
     bar.Top = tr.Bottom;
     const int oldRange = bar.Range;
+    if (LeftCol > 0 && LastVisibleCol() - LeftCol >= m) {
+        // Every line fits from column 0 (the window grew, the long line went): the view comes
+        // home instead of hiding the start of every line.
+        LeftCol = 0;
+        InvalidateRect(tr);
+    }
     const int lastCol = LastVisibleCol();
     // The view may go two columns past the column after the longest line's end.
     const int extra = std::max(lastCol - m, 2);

@@ -94,7 +94,8 @@ TEST(PaintRows, TheSelectionSplitsLinesAndStopsAtEachLinesEnd) {
 
 TEST(PaintRows, AScrolledLineIsSelectedFromItsFirstVisibleCell) {
     Painted p(200, 120);
-    p.h.Load({"0123456789", "abcdefghij"});
+    // The long third line keeps the view scrolled.
+    p.h.Load({"0123456789", "abcdefghij", std::string(40, '-')});
     p.h.memo.LeftCol = 5;
     p.h.memo.SetSelection({2, 0}, {7, 1});
     p.Paint();

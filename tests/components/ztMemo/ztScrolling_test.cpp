@@ -167,26 +167,41 @@ TEST(HorizontalRange, ALongLineScrollsTwoColumnsPastItsEnd) {
     EXPECT_EQ(h.memo.LastVisibleCol(), 102);
 }
 
-TEST(HorizontalRange, WhenTheLongestLineFitsTheRangeIsWhereTheViewStands) {
+TEST(HorizontalRange, WhenEveryLineFitsTheViewComesHome) {
     HostedMemo h(400, 345);
     h.Load({"0123456789"});
     EXPECT_EQ(h.memo.HorzScrollBar().Range, 0);
     h.memo.LeftCol = 5;
     h.memo.UpdateScrollBars();
-    EXPECT_EQ(h.memo.HorzScrollBar().Range, 5);  // a view scrolled right can come back
-    h.memo.ScrollBy(h.memo.HorzScrollBar(), -5);
     EXPECT_EQ(h.memo.LeftCol, 0);
-    // A range that drops to 0 brings the view home.
-    h.memo.LeftCol = 5;
-    h.memo.HorzScrollBar().Range = 9;
-    h.memo.UpdateScrollBars();
-    EXPECT_EQ(h.memo.LeftCol, 5);
-    h.memo.LeftCol = 0;
+    EXPECT_EQ(h.memo.HorzScrollBar().Range, 0);
+    EXPECT_TRUE(h.host.WasInvalidated(h.memo.TextRect()));
+    // A range that drops to 0 brings the view home as well.
     h.memo.HorzScrollBar().Range = 9;
     h.host.ClearRecords();
     h.memo.UpdateScrollBars();
     EXPECT_EQ(h.memo.HorzScrollBar().Range, 0);
     EXPECT_TRUE(h.host.WasInvalidated(h.memo.TextRect()));
+}
+
+// A window made narrower scrolls to the caret at a long line's end; made wide again, the start of
+// every line shows once more. While the line does not fit, the view stays where it is.
+TEST(HorizontalRange, AWindowNarrowedAndWidenedAgainShowsTheLinesFromTheirStart) {
+    HostedMemo h(400, 345);
+    h.Load({std::string(40, 'x'), "short"}, 40, 0);
+    ASSERT_EQ(h.memo.LeftCol, 0);
+    h.host.width = 200;
+    h.memo.Resize();
+    const int scrolled = h.memo.LeftCol;
+    EXPECT_GT(scrolled, 0);
+    h.host.width = 300;  // still too narrow for the whole line
+    h.memo.Resize();
+    EXPECT_EQ(h.memo.LeftCol, scrolled);
+    h.host.width = 400;
+    h.memo.Resize();
+    EXPECT_EQ(h.memo.LeftCol, 0);
+    EXPECT_EQ(h.memo.HorzScrollBar().Range, 0);
+    EXPECT_EQ(h.memo.Caret(), (TCaretPos{40, 0}));
 }
 
 TEST(CaretIntoView, LeftEdgeLeavesTwoColumnsAndRightEdgeTwoSpare) {
