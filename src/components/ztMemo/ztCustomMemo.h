@@ -98,6 +98,8 @@ public:
     // Sets the two ends directly (word selection, undo replay); the caller restores the state.
     void SetSelection(TCaretPos anchor, TCaretPos selEnd) noexcept;
     [[nodiscard]] bool SelectionEmpty() const noexcept { return sel_.Empty(); }
+    // Whether the character at the position is selected (none past a line's end or the last line).
+    [[nodiscard]] bool SelectionHolds(TCaretPos p) const noexcept;
     void ResetSelection();
     void ExtendSelection();
     static void NormalizeRange(int& c1, int& l1, int& c2, int& l2) noexcept;
@@ -393,6 +395,8 @@ private:
     void padLine(int i, int length);
     void trimLine(int i);
     void deleteChar(TCaretPos before, bool byBackspace);
+    // The caret to the cell under a point of the text area, as a click puts it.
+    void caretToPoint(int x, int y);
     void removeLinesAfter(int l1, int n, TLinesText& removed);
 
     // Measures the font when it never was; false while the cell size is unknown.

@@ -65,14 +65,22 @@ void TztCustomMemo::MouseDown(TMouseButton button, TShiftState shift, int x, int
         IgnoreNextMouseDown = false;
         return;
     }
-    // A right or middle click keeps the caret and the selection, so a context menu acts there.
+    if (button == TMouseButton::mbRight) {
+        // Outside the selection a right click first puts the caret where it was made, so that the
+        // context menu acts there; inside, the menu acts on the selection.
+        if (PointInRect({x, y}, TextRect()) && !SelectionHolds(PointToPos(x, y))) {
+            caretToPoint(x, y);
+            fire(OnMoveCursor);
+            ResetSelection();
+        }
+        return;
+    }
+    // A middle click keeps the caret and the selection.
     if (button != TMouseButton::mbLeft) return;
     if (offerToBars(TBarEvent::Down, button, shift, x, y)) return;
     if (PointInRect({x, y}, TextRect())) {
         SetCaretVisible(false);
-        const TPoint cell = PointToCell(x, y);
-        SetCaretLine(TopLine + cell.y);
-        SetCaretCol(LeftCol + cell.x);
+        caretToPoint(x, y);
         fire(OnMoveCursor);
         if (Has(shift, TShiftState::Shift))
             ExtendSelection();
@@ -92,11 +100,22 @@ void TztCustomMemo::MouseMove(TShiftState shift, int x, int y) {
     if (offerToBars(TBarEvent::Move, TMouseButton::mbLeft, shift, x, y)) return;
     // Outside the text area a drag does nothing; the view does not scroll by itself.
     if (PointInRect({x, y}, TextRect()) && Has(shift, TShiftState::Left) && MouseSelecting) {
-        const TPoint cell = PointToCell(x, y);
-        SetCaretLine(TopLine + cell.y);
-        SetCaretCol(LeftCol + cell.x);
+        caretToPoint(x, y);
         ExtendSelection();
     }
+}
+
+void TztCustomMemo::caretToPoint(int x, int y) {
+    const TPoint cell = PointToCell(x, y);
+    SetCaretLine(TopLine + cell.y);
+    SetCaretCol(LeftCol + cell.x);
+}
+
+bool TztCustomMemo::SelectionHolds(TCaretPos p) const noexcept {
+    // Past a line's end, and below the last line, no character shows selected.
+    if (SelectionEmpty() || !validLine(p.Line) || p.Col >= static_cast<int>(line(p.Line).size())) return false;
+    const TTextRange r = SelRange();
+    return !(p < r.Start) && p < r.End;
 }
 
 void TztCustomMemo::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {

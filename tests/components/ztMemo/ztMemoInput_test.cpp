@@ -59,16 +59,37 @@ TEST_F(Input, AClickBelowTheLastLineLandsOnTheLastLine) {
     EXPECT_EQ(m().Caret(), (TCaretPos{2, 1}));
 }
 
-TEST_F(Input, RightAndMiddleClicksKeepTheSelectionAndTheCaret) {
-    h.Load({"abcdef", "ghijkl"}, 1, 0);
-    m().SetCaretCol(4);
-    m().SetCaretLine(1);
-    m().ExtendSelection();
-    for (TMouseButton b : {TMouseButton::mbRight, TMouseButton::mbMiddle}) {
-        m().MouseDown(b, TShiftState::Right, X(2), Y(0));
-        m().MouseUp(b, TShiftState::None, X(2), Y(0));
-        EXPECT_EQ(Selection(), (std::pair<TCaretPos, TCaretPos>{{1, 0}, {4, 1}}));
-        EXPECT_EQ(m().Caret(), (TCaretPos{4, 1}));
+// A right click inside the selection keeps it for the context menu; outside, it first puts the
+// caret where it was made, so that the menu acts there. A middle click moves nothing.
+TEST_F(Input, RightClicksMoveTheCaretOutsideTheSelectionMiddleClicksNever) {
+    using Sel = std::pair<TCaretPos, TCaretPos>;
+    struct Case {
+        const char* name;
+        TMouseButton button;
+        int col, row;
+        Sel selection;
+        TCaretPos caret;
+    };
+    const Case cases[] = {
+        {"right inside", TMouseButton::mbRight, 2, 0, {{1, 0}, {4, 1}}, {4, 1}},
+        {"middle inside", TMouseButton::mbMiddle, 2, 0, {{1, 0}, {4, 1}}, {4, 1}},
+        {"middle outside", TMouseButton::mbMiddle, 5, 1, {{1, 0}, {4, 1}}, {4, 1}},
+        {"right outside", TMouseButton::mbRight, 5, 1, {{5, 1}, {5, 1}}, {5, 1}},
+        {"right at the selection's end", TMouseButton::mbRight, 4, 1, {{4, 1}, {4, 1}}, {4, 1}},
+        {"right before its start", TMouseButton::mbRight, 0, 0, {{0, 0}, {0, 0}}, {0, 0}},
+        {"right beyond a selected line's end", TMouseButton::mbRight, 9, 0, {{9, 0}, {9, 0}}, {9, 0}},
+        {"right below the last line", TMouseButton::mbRight, 1, 5, {{1, 1}, {1, 1}}, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        h.Load({"abcdef", "ghijkl"}, 1, 0);
+        m().SetCaretCol(4);
+        m().SetCaretLine(1);
+        m().ExtendSelection();
+        m().MouseDown(c.button, TShiftState::Right, X(c.col), Y(c.row));
+        m().MouseUp(c.button, TShiftState::None, X(c.col), Y(c.row));
+        EXPECT_EQ(Selection(), c.selection) << c.name;
+        EXPECT_EQ(m().Caret(), c.caret) << c.name;
+        EXPECT_FALSE(m().MouseSelecting) << c.name;
     }
 }
 
