@@ -80,6 +80,15 @@ std::string AttributeAtCaret(std::string_view line, int col) {
     return std::string(line.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(p - start + 1)));
 }
 
+int QuotedValueAfterCaret(std::string_view line, int col) {
+    if (AttributeAtCaret(line, col).empty()) return 0;
+    const std::size_t caret = static_cast<std::size_t>(col);
+    const std::size_t before = line.find_last_not_of(' ', caret - 1);
+    if (before == std::string_view::npos || line[before] != '"') return 0;
+    const std::size_t closing = line.find('"', caret);
+    return closing == std::string_view::npos ? 0 : static_cast<int>(closing - caret);
+}
+
 std::string TagAtCaret(const TLineSource& lines, int caretLine, int caretCol) {
     if (lines.Count <= 0 || caretLine < 0) return {};
     // The "<": at the caret or before it, then back through the earlier lines.

@@ -21,6 +21,12 @@ namespace authoring {
 // "<" right before the name belongs to it. Empty otherwise.
 [[nodiscard]] std::string AttributeAtCaret(std::string_view line, int col);
 
+// How many characters of a value already stand between the quotes whose opening one the caret
+// follows (the caret where AttributeAtCaret finds an attribute, right after its quote and any
+// blanks): those up to the closing quote on the same line, which a value chosen from the menu
+// replaces. 0 when the quotes are empty, there is no quote or no closing one.
+[[nodiscard]] int QuotedValueAfterCaret(std::string_view line, int col);
+
 // The text's lines, 0 to count - 1, as the search for the tag reads them.
 struct TLineSource {
     int Count = 0;

@@ -100,6 +100,29 @@ TEST(AttributeAtCaret, RightAfterTheEqualsSignOrItsQuote) {
     for (const TCase& c : cases) EXPECT_EQ(AttributeAtCaret(c.Line, c.Col), c.Expected) << c.Line << " at " << c.Col;
 }
 
+TEST(QuotedValueAfterCaret, TheValueUpToTheClosingQuote) {
+    struct TCase {
+        std::string_view Line;
+        int Col;
+        int Expected;
+    };
+    const TCase cases[] = {
+        {R"(<p align="center">)", 10, 6},
+        {R"(<p align="">)", 10, 0},
+        {R"(<p align="  left" >)", 12, 4},
+        {R"(<td valign="top" align="">)", 12, 3},
+        // No quote before the caret: an unquoted value is left as it is.
+        {"<p align=center>", 9, 0},
+        // No closing quote on the line.
+        {R"(<p align="center)", 10, 0},
+        // No attribute at the caret.
+        {R"(<p align="center">)", 12, 0},
+        {R"(<p title="a" align="b">)", 3, 0},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(QuotedValueAfterCaret(c.Line, c.Col), c.Expected) << c.Line << " at " << c.Col;
+}
+
 TEST(TagAtCaret, TheNearestOpeningBracketAtOrBeforeTheCaret) {
     struct TCase {
         const char* What;

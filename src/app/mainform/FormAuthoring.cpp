@@ -2,6 +2,7 @@
 // and the selection and hands it to the editor in one call.
 #include "FormAuthoring.h"
 
+#include "AttributeValues.h"
 #include "CommandSnippets.h"
 #include "MainForm.h"
 #include "MenuTree.h"
@@ -16,6 +17,18 @@ namespace tovu {
 namespace {
 
 constexpr std::string_view kPopupHandler = "PopupMenu1Popup";
+constexpr std::string_view kValueItemHandler = "List10MIClick";
+
+// A value chosen from the context menu between quotes that already hold one takes its place:
+// that value is selected, so that the insertion replaces it.
+void SelectValueToReplace(zt::TztSyntaxMemo& editor) {
+    if (!editor.SelectionEmpty() || editor.CaretLine() >= editor.Lines().Count()) return;
+    const int col = editor.CaretCol();
+    const int length = authoring::QuotedValueAfterCaret(editor.Lines()[editor.CaretLine()], col);
+    if (length == 0) return;
+    editor.MoveCaret(col + length, editor.CaretLine());
+    editor.ExtendSelection();
+}
 
 // The handlers of the follow-up dialogs, which the colour and picture work connects.
 [[nodiscard]] std::string_view FollowUpHandler(authoring::TFollowUp followUp) noexcept {
@@ -55,6 +68,7 @@ void TFormAuthoring::InsertItem(std::string_view handler, QObject* sender) {
     if (item == nullptr) return;
     const authoring::TMenuItem* parent = authoring::FindMenuItem(item->Parent);
     zt::TztSyntaxMemo& editor = form_.Editor();
+    if (handler == kValueItemHandler) SelectValueToReplace(editor);
     // Captions are UTF-8 and the editor's text is in the code page: the snippet is made in UTF-8
     // and goes in as typed text does, a character the code page lacks replaced as the document's
     // kind asks.

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QTest>
 
 namespace tovu::testing {
 namespace {
@@ -90,6 +91,40 @@ TEST_F(ValueListTest, AChosenValueGoesInAtTheCaretWithoutItsDescription) {
     OpenByMouse();
     Form().ListItem(3)->trigger();
     EXPECT_EQ(Form().Editor().Lines()[0], R"(<ol type="I">)");
+}
+
+// A right click puts the caret where it was made before the menu looks for an attribute; a value
+// chosen between quotes that hold one takes its place, in one step of the history.
+TEST_F(ValueListTest, ARightClickOffersTheValuesThereAndAChosenOneReplacesTheValueStanding) {
+    Show({R"(<p align="center">)", "", "text"}, 2, 4);
+    zt::TztSyntaxMemo& editor = Form().Editor();
+    const auto cellCentre = [&](int col, int line) {
+        const zt::TRect area = editor.TextRect();
+        return QPoint(area.Left + col * editor.CharWidth + editor.CharWidth / 2,
+                      area.Top + line * editor.LineHeight + editor.LineHeight / 2);
+    };
+    // Through the window, as the platform delivers a click: the press, then the menu's request.
+    QWidget* view = Form().EditorView();
+    const auto rightClick = [view](QPoint at) {
+        QTest::mouseClick(view->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          view->mapTo(view->window(), at));
+    };
+    rightClick(cellCentre(10, 0));
+    ASSERT_TRUE(Form().PopupMenu1->isVisible());
+    EXPECT_EQ(editor.Caret(), (zt::TCaretPos{10, 0}));
+    EXPECT_EQ(ShownValues(), (QStringList{"left", "center", "right", "justify", "-"}));
+    Form().ListItem(2)->trigger();
+    EXPECT_EQ(editor.Lines()[0], R"(<p align="right">)");
+    EXPECT_EQ(editor.Caret(), (zt::TCaretPos{15, 0})) << "before the closing quote";
+    Form().UndoBtnClick();
+    EXPECT_EQ(editor.Lines()[0], R"(<p align="center">)");
+
+    // Over the empty space after a line there is no attribute to offer values for.
+    Form().PopupMenu1->hide();
+    rightClick(cellCentre(25, 0));
+    ASSERT_TRUE(Form().PopupMenu1->isVisible());
+    EXPECT_EQ(editor.Caret(), (zt::TCaretPos{25, 0}));
+    EXPECT_EQ(ShownValues(), QStringList());
 }
 
 TEST_F(ValueListTest, ThePasteItemsAreRefreshedOnEveryOpening) {
