@@ -168,6 +168,16 @@ void TPasteUndo::RedoEdit() {
 
 // ---------------------------------------------------------------- groups
 
+void TGroupUndo::Join(std::unique_ptr<TUndo> part) {
+    if (Parts.empty()) {
+        ColBefore = part->ColBefore;
+        LineBefore = part->LineBefore;
+    }
+    ColAfter = part->ColAfter;
+    LineAfter = part->LineAfter;
+    Parts.push_back(std::move(part));
+}
+
 // Each part replays from where it left the caret to where it found it, as the history replays an
 // entry of its own.
 void TGroupUndo::UndoEdit() {

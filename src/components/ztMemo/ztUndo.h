@@ -95,12 +95,16 @@ public:
     void RedoEdit() override;
 };
 
-// The edits of one command that deletes the selection and then inserts (a snippet): one step, so
-// that one Undo gives the selected text back. Before and After are the command's own.
+// The edits of one command that deletes the selection and then inserts (a snippet), or of a run
+// of commands that is one step for the user (replace all): one Undo takes them all back. Before
+// and After are those of the whole.
 class TGroupUndo : public TUndo {
 public:
     // In the order they were made.
     std::vector<std::unique_ptr<TUndo>> Parts;
+
+    // Adds the next part: the whole now ends where it does.
+    void Join(std::unique_ptr<TUndo> part);
 
     void UndoEdit() override;
     void RedoEdit() override;

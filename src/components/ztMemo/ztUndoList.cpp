@@ -44,6 +44,15 @@ TztUndoList::~TztUndoList() { Clear(); }
 
 int TztUndoList::Add(std::unique_ptr<TUndo> entry) {
     if (busy_) return -1;
+    if (groupDepth_ > 0) {
+        if (groupOpen_) {
+            static_cast<TGroupUndo&>(*items_.front()).Join(std::move(entry));
+            return -1;
+        }
+        auto group = std::make_unique<TGroupUndo>();
+        group->Join(std::move(entry));
+        entry = std::move(group);
+    }
     if (position_ == 0 && !items_.empty() && items_.front()->TryMerge(*entry)) return -1;
     entry->Memo = Memo;
     while (position_ > 0) {
@@ -52,12 +61,18 @@ int TztUndoList::Add(std::unique_ptr<TUndo> entry) {
     }
     items_.push_front(std::move(entry));
     if (Count() > limit_) items_.pop_back();
+    groupOpen_ = groupDepth_ > 0;
     changed();
     return 0;
 }
 
+void TztUndoList::EndGroup() noexcept {
+    if (groupDepth_ > 0 && --groupDepth_ == 0) groupOpen_ = false;
+}
+
 void TztUndoList::Undo() {
     if (position_ >= Count()) return;
+    groupOpen_ = false;
     {
         TReplayScope scope(Memo, busy_);
         TUndo& e = *items_[static_cast<std::size_t>(position_)];
@@ -73,6 +88,7 @@ void TztUndoList::Undo() {
 
 void TztUndoList::Redo() {
     if (position_ == 0) return;
+    groupOpen_ = false;
     {
         TReplayScope scope(Memo, busy_);
         --position_;
@@ -89,6 +105,7 @@ void TztUndoList::Redo() {
 void TztUndoList::Clear() {
     items_.clear();
     position_ = 0;
+    groupOpen_ = false;
     if (!Memo || !Memo->Destroying()) changed();
 }
 

@@ -283,3 +283,68 @@ TEST(UndoReplay, DeletedTabComesBackAsATab) {
     m.Undo();
     EXPECT_EQ(m.Lines()[0], "a\tb");
 }
+
+// Edits made inside a group are one step however many there are, past the history's limit too:
+// one Undo takes all of them back, one Redo makes them again.
+TEST(UndoGroups, EverythingRecordedInAGroupIsOneStep) {
+    TztCustomMemo m;
+    Load(m, {"keep"}, 4, 0);
+    m.InsertChar('!');  // typing before the group stays a step of its own
+    EventCounter ev(m);
+    const Lines before = LinesOf(m);
+    {
+        TUndoGroup group(m.UndoList());
+        for (int i = 0; i < 150; ++i) {
+            m.MoveCaret(0, i);
+            m.ResetSelection();
+            m.InsertSnippet("line\r\n");
+            if (i == 0) {
+                EXPECT_TRUE(m.CanUndo());
+                EXPECT_EQ(ev.undo, 1);
+            }
+        }
+        TUndoGroup nested(m.UndoList());
+        m.InsertChar('x');  // typing inside joins the group, it does not continue the run
+    }
+    const Lines after = LinesOf(m);
+    EXPECT_EQ(after.size(), 151u);
+    EXPECT_EQ(ev.undo, 1) << "joining the group fires nothing";
+    EXPECT_EQ(m.UndoList()->Count(), 2);
+    m.Undo();
+    EXPECT_EQ(LinesOf(m), before);
+    EXPECT_EQ(m.Caret(), (TCaretPos{0, 0}));
+    m.Redo();
+    EXPECT_EQ(LinesOf(m), after);
+    m.Undo();
+    m.Undo();
+    EXPECT_EQ(LinesOf(m), (Lines{"keep"}));
+
+    // After the group, the next edit is a step of its own again; a group that records nothing adds
+    // nothing.
+    m.Redo();
+    m.Redo();
+    { TUndoGroup empty(m.UndoList()); }
+    m.InsertChar('y');
+    EXPECT_EQ(m.UndoList()->Count(), 3);
+    m.Undo();
+    EXPECT_EQ(LinesOf(m), after);
+}
+
+// A group begun and then undone into, or cleared, is closed: what follows is a new step.
+TEST(UndoGroups, AnUndoOrAClearInsideAGroupClosesIt) {
+    TztCustomMemo m;
+    Load(m, {""});
+    TUndoGroup group(m.UndoList());
+    m.InsertSnippet("a");
+    m.InsertSnippet("b");
+    m.Undo();
+    EXPECT_EQ(LinesOf(m), (Lines{""}));
+    m.InsertSnippet("c");
+    EXPECT_EQ(m.UndoList()->Count(), 1);
+    m.ClearUndo();
+    m.InsertSnippet("d");
+    m.InsertSnippet("e");
+    EXPECT_EQ(m.UndoList()->Count(), 1);
+    m.Undo();
+    EXPECT_EQ(LinesOf(m), (Lines{"c"}));
+}
