@@ -6,7 +6,8 @@
 //
 // The run starts with the first occurrence selected and the caret after it, as after a find
 // next: the first pass replaces every one, the question is answered Yes, and the second pass
-// searches the whole text again and finds nothing.
+// searches the whole text again and finds nothing. BM_UndoRedoReplaceAll times the one Undo that
+// takes it all back (redo:0) and the Redo that makes it again (redo:1).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "MemoSearchEditor.h"
 #include "ReplacePage.h"
 #include "ztSyntaxMemo.h"
+#include "ztUndoList.h"
 
 namespace {
 
@@ -29,27 +31,66 @@ public:
     std::string Last;
 };
 
-void BM_ReplaceAll(benchmark::State& state) {
+// The editor as the window configures it, with the page and what replacing all asks for.
+struct TReplaceRig {
     const std::vector<std::string> lines = PageLines();
     zt::TztSyntaxMemo editor;
-    tovu::ConfigureEditor(editor);
-    authoring::TMemoSearchEditor target(editor);
+    authoring::TMemoSearchEditor target{editor};
     TYesBoxes boxes;
     const authoring::TSearch search{kFind, false, true};
-    for (auto _ : state) {
-        state.PauseTiming();
+
+    TReplaceRig() { tovu::ConfigureEditor(editor); }
+    // The page loaded afresh, its first occurrence selected by a find next.
+    void AtFirstOccurrence() {
         editor.SetLines(lines);
         editor.ClearUndo();
         editor.MoveCaret(0, 0);
         editor.ResetSelection();
         target.FindText(kFind, true, false);
-        state.ResumeTiming();
-        authoring::Replace(target, boxes, search, kReplace, true);
     }
-    if (boxes.Last != std::string(authoring::kReplaceCountMessage) + std::to_string(kOccurrences))
-        state.SkipWithError(("unexpected result: " + boxes.Last).c_str());
+    void ReplaceAll() { authoring::Replace(target, boxes, search, kReplace, true); }
+};
+
+void BM_ReplaceAll(benchmark::State& state) {
+    TReplaceRig rig;
+    for (auto _ : state) {
+        state.PauseTiming();
+        rig.AtFirstOccurrence();
+        state.ResumeTiming();
+        rig.ReplaceAll();
+    }
+    if (rig.boxes.Last != std::string(authoring::kReplaceCountMessage) + std::to_string(kOccurrences))
+        state.SkipWithError(("unexpected result: " + rig.boxes.Last).c_str());
     state.counters["replacements"] = kOccurrences;
 }
 BENCHMARK(BM_ReplaceAll)->Unit(benchmark::kMillisecond);
+
+// The one Undo that takes the whole replace all back, and the Redo that makes it again.
+void BM_UndoRedoReplaceAll(benchmark::State& state) {
+    TReplaceRig rig;
+    zt::TztSyntaxMemo& editor = rig.editor;
+    rig.AtFirstOccurrence();
+    {
+        zt::TUndoGroup oneStep(editor.UndoList());
+        rig.ReplaceAll();
+    }
+    const bool redo = state.range(0) != 0;
+    for (auto _ : state) {
+        if (redo) {
+            state.PauseTiming();
+            editor.Undo();
+            state.ResumeTiming();
+            editor.Redo();
+        } else {
+            editor.Undo();
+            state.PauseTiming();
+            editor.Redo();
+            state.ResumeTiming();
+        }
+    }
+    if (editor.UndoList()->Count() != 1) state.SkipWithError("replace all is not one step");
+    state.counters["replacements"] = kOccurrences;
+}
+BENCHMARK(BM_UndoRedoReplaceAll)->ArgName("redo")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

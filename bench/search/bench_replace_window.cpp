@@ -7,6 +7,7 @@
 //
 // Each round loads the page untimed, selects its first occurrence with a find next, and presses
 // replace all; the question at the end of the text is answered Yes, the count box OK.
+// BM_UndoReplaceAllUntilPainted times the one Undo that takes it all back.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -31,6 +32,7 @@
 #include "ReplacePage.h"
 #include "ztMemoWidget.h"
 #include "ztSyntaxMemo.h"
+#include "ztUndoList.h"
 
 namespace {
 
@@ -119,6 +121,31 @@ void BM_ReplaceAllUntilPainted(benchmark::State& state) {
     state.counters["replacements"] = kOccurrences;
 }
 BENCHMARK(BM_ReplaceAllUntilPainted)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The one Undo of the window's command that takes the whole replace all back, to the end of the
+// editor's next paint, with the events the window answers on the way.
+void BM_UndoReplaceAllUntilPainted(benchmark::State& state) {
+    TWindow w;
+    const std::vector<std::string> lines = PageLines();
+    w.form.Editor().SetLines(lines);
+    w.form.Editor().MoveCaret(0, 0);
+    w.form.Editor().ResetSelection();
+    w.Press("FindNextBtn");
+    w.Press("ReplaceAllBtn");
+    TWindow::Settle();
+    for (auto _ : state) {
+        w.watch.Arm();
+        const Clock::time_point start = Clock::now();
+        w.form.UndoBtnClick();
+        w.watch.WaitForPaint();
+        state.SetIterationTime(std::chrono::duration<double>(*w.watch.Painted() - start).count());
+        w.form.RedoBtnClick();
+        TWindow::Settle();
+    }
+    if (w.form.Editor().UndoList()->Count() != 1) state.SkipWithError("replace all is not one step");
+    state.counters["replacements"] = kOccurrences;
+}
+BENCHMARK(BM_UndoReplaceAllUntilPainted)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

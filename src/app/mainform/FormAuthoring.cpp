@@ -9,6 +9,7 @@
 #include "utf8.h"
 #include "ztMemoWidget.h"
 #include "ztSyntaxMemo.h"
+#include "ztUndoList.h"
 
 #include <QAction>
 
@@ -76,6 +77,8 @@ void TFormAuthoring::InsertItem(std::string_view handler, QObject* sender) {
     const std::optional<authoring::TSnippet> snippet = authoring::ComposeSnippet(
         handler, {CaptionOf(*item), parent != nullptr ? parent->Caption : std::string_view()}, selection);
     if (!snippet) return;
+    // The attribute and the value its dialog fills in are one step of the history.
+    zt::TUndoGroup oneStep(editor.UndoList());
     editor.InsertSnippet(utf8::Utf8ToCodePage(snippet->Text, form_.EditorView()->Replacement()));
     if (const std::string_view followUp = FollowUpHandler(snippet->FollowUp); !followUp.empty())
         form_.RunHandler(followUp, sender);

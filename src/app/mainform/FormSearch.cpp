@@ -10,6 +10,7 @@
 #include "ztMemoWidget.h"
 #include "ztQtCodePage.h"
 #include "ztSyntaxMemo.h"
+#include "ztUndoList.h"
 
 #include <QLabel>
 
@@ -170,12 +171,18 @@ void TFormSearch::ReplaceDialog1Replace() {
         zt::qt::ToCodePage(replaceDialog_->ReplaceText(), form_.EditorView()->Replacement());
     const bool all = replaceDialog_->ReplaceAll();
     std::optional<TEditorEventsHeld> held;
-    if (all) held.emplace(form_.Editor());
+    // Replacing everything, both passes, is one step of the history.
+    std::optional<zt::TUndoGroup> oneStep;
+    if (all) {
+        held.emplace(form_.Editor());
+        oneStep.emplace(form_.Editor().UndoList());
+    }
     boxes.BeforeBox = [&held] {
         if (held) held->CatchUp();
     };
     const authoring::TSearchResult result =
         authoring::Replace(editor, boxes, SearchOf(*replaceDialog_), replaceText, all);
+    oneStep.reset();
     held.reset();
     // The editor took the focus with the replacement: its window comes to the front, the dialog
     // stays open.

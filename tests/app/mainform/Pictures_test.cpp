@@ -279,6 +279,9 @@ TEST_F(PicturesTest, TheAttributeItemsFillTheirEmptyValueFromTheColourOrPictureD
                                                  : std::string(c.Filled);
             EXPECT_EQ(Line(0), c.Tag + filled + "\">") << c.Item << (cancelled ? " cancelled" : "");
             EXPECT_EQ(CaretCol(), Col(c.Tag) + static_cast<int>(filled.size())) << c.Item;
+            // The attribute and its value are one step: one Undo takes both.
+            Form().UndoBtnClick();
+            EXPECT_EQ(Line(0), std::string(c.Tag) + ">") << c.Item << (cancelled ? " cancelled" : "");
         }
     }
     EXPECT_EQ(Dialogs.ColorsOffered.size(), 16u) << "the colour dialog for each colour item, and only for those";

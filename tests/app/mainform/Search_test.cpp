@@ -378,12 +378,57 @@ TEST_F(SearchTest, ReplaceAllStartedAtTheTopCountsWithoutAQuestion) {
     EXPECT_EQ(dialogs_.Boxes[0].Text, QStringLiteral("Поиск закончен выполнен. Выполнено замен: 3"));
     EXPECT_EQ(Line(0), "c c");
     EXPECT_EQ(Line(1), "c");
-    // One Undo for each replacement, the last one first.
-    Form().UndoBtnClick();
-    EXPECT_EQ(Line(1), "ab");
-    EXPECT_EQ(Line(0), "c c");
-    Form().UndoBtnClick();
-    EXPECT_EQ(Line(0), "c ab");
+}
+
+// However many replacements there are, past the history's limit of 100 too, one Undo takes the
+// whole replace all back, both passes, and one Redo makes it again; a single Replace is one step.
+TEST_F(SearchTest, ReplaceAllIsOneStepOfTheHistory) {
+    std::vector<std::string> lines{"x", "keep"};
+    for (int i = 0; i < 150; ++i) lines.push_back("x" + std::to_string(i));
+    SetText(lines);
+    // A step before, which the Undo of replace all leaves alone.
+    Form().Editor().MoveCaret(4, 1);
+    Form().Editor().ResetSelection();
+    FocusEditor();
+    Press(Qt::Key_Exclam, Qt::NoModifier, QStringLiteral("!"));
+    ASSERT_EQ(Line(1), "keep!");
+    // The occurrence on the third line selected, so that the second pass takes the first one.
+    SelectText(Form().Editor(), {0, 2}, {1, 2});
+    dialogs_.Answer(mbYes);
+    TReplaceDialog& replace = OpenReplace();
+    Fill(replace, "FindEdit", QStringLiteral("x"));
+    Fill(replace, "ReplaceEdit", QStringLiteral("y"));
+    Click(replace, "ReplaceAllBtn");
+    ASSERT_EQ(dialogs_.Boxes.size(), 2u);
+    EXPECT_EQ(dialogs_.Boxes[1].Text, QStringLiteral("Поиск закончен выполнен. Выполнено замен: 151"));
+    EXPECT_EQ(Line(0), "y");
+    EXPECT_EQ(Line(151), "y149");
+
+    BackToEditor();
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Line(0), "x");
+    EXPECT_EQ(Line(2), "x0");
+    EXPECT_EQ(Line(151), "x149");
+    EXPECT_EQ(Line(1), "keep!");
+    Press(Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(Line(0), "y");
+    EXPECT_EQ(Line(151), "y149");
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Line(1), "keep");
+    EXPECT_FALSE(Form().IsEnabled("UndoMI"));
+
+    // Replace, one occurrence at a time: a step each.
+    SelectText(Form().Editor(), {0, 2}, {1, 2});
+    replace.show();
+    Click(replace, "ReplaceBtn");
+    Click(replace, "ReplaceBtn");
+    EXPECT_EQ(Line(2), "y0");
+    EXPECT_EQ(Line(3), "y1");
+    BackToEditor();
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Line(2), "y0");
+    EXPECT_EQ(Line(3), "x1");
 }
 
 TEST_F(SearchTest, ReplaceAllWithNothingSelectedOnlyFindsTheFirstOccurrence) {
