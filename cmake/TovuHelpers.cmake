@@ -36,7 +36,9 @@ function(tovu_add_test)
   else()
     tovu_share_precompiled(${T_NAME} plain_tests "${PROJECT_SOURCE_DIR}/tests/Precompiled.h")
   endif()
-  set(props "")
+  # Saves keep notes and records in the state folder: never the user's own. A property of its
+  # own, as the discovery script takes each property's value as one item.
+  set(props ENVIRONMENT_MODIFICATION "XDG_STATE_HOME=set:${CMAKE_BINARY_DIR}/tests-state")
   if(T_ENV)
     list(APPEND props ENVIRONMENT "${T_ENV}")
   endif()

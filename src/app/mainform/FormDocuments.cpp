@@ -9,9 +9,11 @@
 #include "QtText.h"
 #include "Replacement.h"
 #include "SettingsStore.h"
+#include "UnfinishedSaves.h"
 #include "UserErrorText.h"
 #include "ztErrors.h"
 #include "ztMemoWidget.h"
+#include "ztStateFolder.h"
 #include "ztSyntaxMemo.h"
 
 #include <QEvent>
@@ -25,6 +27,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace tovu {
@@ -279,6 +282,13 @@ void TFormDocuments::SaveSettings() {
 }
 
 void TFormDocuments::FormCreate(const std::vector<std::string>& files, const std::string& workingDir) {
+    // Before any file is read: what saves a crash ended on the way left is cleared up first.
+    int stateError = 0;
+    const std::string stateFolder = zt::EnsureStateFolder(&stateError);
+    if (stateFolder.empty())
+        std::fprintf(stderr, "tovu: the state folder %s cannot be used: %s\n", zt::StateFolderPath().c_str(),
+                     std::strerror(stateError));
+    ResolveUnfinishedSaves(stateFolder, boxes_);
     LoadSettings();
     form_.RestoreWindowMode(form_.Settings.WindowMode);
     for (const std::string& file : files) {

@@ -6,11 +6,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
-#include <random>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
+#include "ztInPlaceSave.h"
 #include "ztPaths.h"
+#include "ztStateFolder.h"
+#include "ztTemporaryFiles.h"
 
 namespace zt {
 
@@ -22,30 +25,6 @@ constexpr int kMaxLinkHops = 40;
 bool fail(int* errorCode, int code) {
     if (errorCode) *errorCode = code;
     return false;
-}
-
-std::string inFolder(const std::string& folder, const std::string& name) {
-    if (folder.empty()) return name;
-    return folder == "/" ? folder + name : folder + "/" + name;
-}
-
-// A new file beside target with a short name: a long file name (120 Cyrillic letters are 240
-// bytes) leaves no room below the system's 255 for the name with anything added. O_EXCL with a
-// random name, so that an existing file is never reused and the umask applies as for any new file.
-int createTemporary(TFileWriter& writer, const std::string& target, std::string& tempPath, int& fd) {
-    std::random_device rd;
-    std::mt19937_64 gen((static_cast<std::uint64_t>(rd()) << 32) ^ rd() ^ static_cast<std::uint64_t>(::getpid()));
-    static constexpr char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    const std::string folder = FolderOf(target);
-    int err = EEXIST;
-    for (int attempt = 0; attempt < 100 && err == EEXIST; ++attempt) {
-        std::string name = ".tovu-";
-        for (int i = 0; i < 8; ++i) name += digits[gen() % 36];
-        name = inFolder(folder, name);
-        err = writer.Create(name, fd);
-        if (err == 0) tempPath = std::move(name);
-    }
-    return err;
 }
 
 // The rename reaches the disk with the folder's own entry; a file system that cannot flush a
@@ -65,13 +44,18 @@ enum class TOutcome { Done, Failed, InPlace };
 // the old one's owner and group; the temporary file is then gone again.
 TOutcome replaceByRename(TFileWriter& writer, const std::string& target, const struct stat* old, std::string_view bytes,
                          int& err) {
-    std::string temp;
-    int fd = -1;
-    err = createTemporary(writer, target, temp, fd);
+    // What a save killed here before left behind goes first.
+    RemoveStaleTemporaries(FolderOf(target));
+    TTemporaryFile temp;
+    // A short name: a long file name (120 Cyrillic letters are 240 bytes) leaves no room below
+    // the system's 255 for the name with anything added.
+    err = CreateTemporary(writer, target, temp);
     if (err != 0) return old && (err == EACCES || err == EPERM) ? TOutcome::InPlace : TOutcome::Failed;
+    const int fd = temp.Fd;
     auto abandon = [&](int code, bool open, TOutcome outcome) {
         if (open) writer.Close(fd);
-        writer.Remove(temp);
+        writer.Remove(temp.Path);
+        ReleaseTemporary(temp);
         err = code;
         return outcome;
     };
@@ -85,36 +69,57 @@ TOutcome replaceByRename(TFileWriter& writer, const std::string& target, const s
             return abandon(0, true, TOutcome::InPlace);
         if (const int e = writer.SetMode(fd, old->st_mode & 07777); e != 0) return abandon(e, true, TOutcome::Failed);
     }
-    if (const int e = writer.Write(fd, bytes); e != 0) return abandon(e, true, TOutcome::Failed);
+    if (const int e = writer.Write(fd, bytes, 0); e != 0) return abandon(e, true, TOutcome::Failed);
     if (const int e = writer.Sync(fd); e != 0) return abandon(e, true, TOutcome::Failed);
     if (const int e = writer.Close(fd); e != 0) return abandon(e, false, TOutcome::Failed);
-    if (const int e = writer.Rename(temp, target); e != 0) return abandon(e, false, TOutcome::Failed);
+    if (const int e = writer.Rename(temp.Path, target); e != 0) return abandon(e, false, TOutcome::Failed);
+    ReleaseTemporary(temp);
     err = syncFolder(writer, target);
     return err == 0 ? TOutcome::Done : TOutcome::Failed;
 }
 
-// The file's own way: the same inode, so owner, group, mode and every hard link stay.
+// The file's own way: the same inode, so owner, group, mode and every hard link stay. The new
+// bytes and the old ones are kept in the state folder first, so that a crash in the middle of the
+// write leaves what the next start needs to end with the one text or the other.
 bool replaceInPlace(TFileWriter& writer, const std::string& target, std::string_view bytes, int& err) {
     int fd = -1;
     bool readable = false;
     if ((err = writer.Open(target, fd, readable)) != 0) return false;
     std::string before;
     bool restorable = readable && writer.ReadAll(fd, before) == 0;
-    // Nothing of the file has changed until the first write; a full disk is found out here.
-    if ((err = writer.Reserve(fd, static_cast<off_t>(bytes.size()))) != 0) {
+    TInPlaceRecord record(writer);
+    int stateErr = 0;
+    const std::string stateFolder = EnsureStateFolder(&stateErr);
+    struct stat st {};
+    if (stateFolder.empty() || ::fstat(fd, &st) != 0) {
+        // The save still goes ahead: refusing it would leave the text only in the editor.
+        std::fprintf(stderr, "tovu: %s is written in place without a record in the state folder: %s\n", target.c_str(),
+                     std::strerror(stateFolder.empty() ? stateErr : errno));
+    } else if ((err = record.Keep(stateFolder, target, st.st_dev, st.st_ino, bytes, restorable ? &before : nullptr)) !=
+               0) {
         writer.Close(fd);
         return false;
     }
-    err = writer.Write(fd, bytes);
+    // Nothing of the file has changed until the first write; a full disk is found out here. The
+    // system refuses to reserve no space at all (EINVAL), which an emptied page asks for.
+    if (!bytes.empty() && (err = writer.Reserve(fd, static_cast<off_t>(bytes.size()))) != 0) {
+        writer.Close(fd);
+        record.Drop();
+        return false;
+    }
+    err = writer.Write(fd, bytes, 0);
     if (err == 0) err = writer.Truncate(fd, static_cast<off_t>(bytes.size()));
     if (err == 0) err = writer.Sync(fd);
+    bool settled = err == 0;
     if (err != 0 && restorable) {
         // The failure is reported all the same; the old text is put back as far as it goes.
-        if (writer.Write(fd, before) == 0 && writer.Truncate(fd, static_cast<off_t>(before.size())) == 0)
-            writer.Sync(fd);
+        settled = writer.Write(fd, before, 0) == 0 && writer.Truncate(fd, static_cast<off_t>(before.size())) == 0 &&
+                  writer.Sync(fd) == 0;
     }
     const int closed = writer.Close(fd);
     if (err == 0) err = closed;
+    // A file left in neither state keeps its record for the next start.
+    if (settled) record.Drop();
     return err == 0;
 }
 
@@ -145,7 +150,7 @@ std::string WriteTarget(const std::string& path, int* errorCode) {
         // A link that grew under the reading is read again.
         if (static_cast<std::size_t>(n) >= buffer.size()) continue;
         const std::string link(buffer.data(), static_cast<std::size_t>(n));
-        target = link.front() == '/' ? link : inFolder(FolderOf(target), link);
+        target = link.front() == '/' ? link : InFolder(FolderOf(target), link);
     }
 }
 

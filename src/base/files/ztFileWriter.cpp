@@ -47,15 +47,14 @@ int TSystemFileWriter::ReadAll(int fd, std::string& bytes) {
 }
 
 int TSystemFileWriter::Reserve(int fd, off_t size) {
-    if (size <= 0) return 0;
     // Only the system call: glibc's posix_fallocate would write into the file where the file
     // system cannot reserve. The size stays, so nothing a reader sees changes.
     if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) == 0) return 0;
     return errno == EOPNOTSUPP || errno == ENOSYS ? 0 : errno;
 }
 
-int TSystemFileWriter::Write(int fd, std::string_view bytes) {
-    for (off_t at = 0; !bytes.empty();) {
+int TSystemFileWriter::Write(int fd, std::string_view bytes, off_t at) {
+    while (!bytes.empty()) {
         const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), at);
         if (n < 0) {
             if (errno == EINTR) continue;

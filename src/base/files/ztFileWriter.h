@@ -20,10 +20,11 @@ public:
     virtual int Open(const std::string& path, int& fd, bool& readable) = 0;
     // The whole of an open file from its start.
     virtual int ReadAll(int fd, std::string& bytes) = 0;
-    // Space on disk for size bytes, where the file system can promise it; 0 where it cannot.
+    // Space on disk for size bytes (more than none), where the file system can promise it; 0
+    // where it cannot.
     virtual int Reserve(int fd, off_t size) = 0;
-    // All of bytes from the file's start.
-    virtual int Write(int fd, std::string_view bytes) = 0;
+    // All of bytes, from offset at of the file on.
+    virtual int Write(int fd, std::string_view bytes, off_t at) = 0;
     virtual int Truncate(int fd, off_t size) = 0;
     // The file's data on disk.
     virtual int Sync(int fd) = 0;
@@ -41,7 +42,7 @@ public:
     int Open(const std::string& path, int& fd, bool& readable) override;
     int ReadAll(int fd, std::string& bytes) override;
     int Reserve(int fd, off_t size) override;
-    int Write(int fd, std::string_view bytes) override;
+    int Write(int fd, std::string_view bytes, off_t at) override;
     int Truncate(int fd, off_t size) override;
     int Sync(int fd) override;
     int Close(int fd) override;

@@ -1,6 +1,8 @@
 // Path pieces as the document manager uses them.
 #include "ztPaths.h"
 
+#include <dirent.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -34,6 +36,23 @@ std::string resolved(const std::string& p) {
 }
 
 }  // namespace
+
+std::string InFolder(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+std::vector<std::string> FolderEntries(const std::string& folder, std::string_view prefix) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) return names;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view name = e->d_name;
+        if (name != "." && name != ".." && name.substr(0, prefix.size()) == prefix) names.emplace_back(name);
+    }
+    ::closedir(dir);
+    return names;
+}
 
 std::string FileNamePart(std::string_view path) { return std::string(path.substr(nameStart(path))); }
 

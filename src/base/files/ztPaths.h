@@ -1,8 +1,10 @@
-// Path pieces as the document manager uses them: file-name part, extension, folder, same-file test.
+// Path pieces as the document manager uses them: file-name part, extension, folder, same-file test;
+// and a folder's entries.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zt {
 
@@ -19,6 +21,13 @@ namespace zt {
 // The folder of path, written without a trailing "/" except for the root itself; empty when path
 // names no folder.
 [[nodiscard]] std::string FolderOf(std::string_view path);
+
+// name in folder: folder + "/" + name ("/" + name in the root); name alone when folder is empty.
+[[nodiscard]] std::string InFolder(const std::string& folder, const std::string& name);
+
+// The names of the entries of folder ("." for an empty one) that start with prefix, "." and ".."
+// left out; none when it cannot be read.
+[[nodiscard]] std::vector<std::string> FolderEntries(const std::string& folder, std::string_view prefix = {});
 
 // True when path has a folder part.
 [[nodiscard]] bool HasFolder(std::string_view path) noexcept;

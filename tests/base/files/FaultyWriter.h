@@ -28,7 +28,9 @@ inline const std::vector<TFileStep>& AllFileSteps() {
 
 class TFaultyWriter : public TSystemFileWriter {
 public:
-    TFaultyWriter(TFileStep step, int code = ENOSPC) : step_(step), code_(code) {}
+    // The occurrence-th time step comes (1 the first) it fails; the others work.
+    TFaultyWriter(TFileStep step, int code = ENOSPC, int occurrence = 1)
+        : step_(step), code_(code), occurrence_(occurrence) {}
 
     // Whether the step came at all (a save that never needed it).
     [[nodiscard]] bool Failed() const noexcept { return failed_; }
@@ -48,9 +50,9 @@ public:
         return fails(TFileStep::Reserve) ? code_ : TSystemFileWriter::Reserve(fd, size);
     }
     // A write that fails has written part of its bytes, as a disk that fills up midway does.
-    int Write(int fd, std::string_view bytes) override {
-        if (!fails(TFileStep::Write)) return TSystemFileWriter::Write(fd, bytes);
-        TSystemFileWriter::Write(fd, bytes.substr(0, bytes.size() / 2));
+    int Write(int fd, std::string_view bytes, off_t at) override {
+        if (!fails(TFileStep::Write)) return TSystemFileWriter::Write(fd, bytes, at);
+        TSystemFileWriter::Write(fd, bytes.substr(0, bytes.size() / 2), at);
         return code_;
     }
     int Truncate(int fd, off_t size) override {
@@ -73,16 +75,18 @@ public:
     }
 
 private:
-    // The chosen step fails the first time it comes; later ones (putting the old text back) work.
+    // The chosen step fails once; later ones (putting the old text back) work.
     bool fails(TFileStep step) {
         steps_.push_back(step);
-        if (step != step_ || failed_) return false;
+        if (step != step_ || failed_ || ++seen_ != occurrence_) return false;
         failed_ = true;
         return true;
     }
 
     TFileStep step_;
     int code_;
+    int occurrence_;
+    int seen_ = 0;
     bool failed_ = false;
     std::vector<TFileStep> steps_;
 };
