@@ -25,6 +25,10 @@ std::string BrowserStatusText(std::string_view text) {
     return settings::Utf8Prefix(" " + std::string(text), kMaxStatus);
 }
 
+std::string OpenOutsideQuestion(std::string_view address) {
+    return "Открыть адрес в браузере?\n" + std::string(address);
+}
+
 std::string_view PageEncodingName(bool utf8) noexcept { return utf8 ? "UTF-8" : "windows-1251"; }
 
 bool PageIsUtf8(std::string_view bytes, bool documentUtf8) noexcept {

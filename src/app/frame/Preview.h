@@ -37,6 +37,10 @@ std::optional<std::string> Preview(const TPreviewSteps& steps);
 // characters in all. UTF-8 in and out.
 [[nodiscard]] std::string BrowserStatusText(std::string_view text);
 
+// The question asked before an address the user clicked in the page goes to the system's program
+// for it (a browser, a mail program), with the address on a line of its own.
+[[nodiscard]] std::string OpenOutsideQuestion(std::string_view address);
+
 // The encoding the web view assumes for a page that declares none.
 [[nodiscard]] std::string_view PageEncodingName(bool utf8) noexcept;
 

@@ -3,6 +3,7 @@
 
 #include "BrowserPane.h"
 #include "CharsetDeclaration.h"
+#include "DialogHost.h"
 #include "FileHistory.h"
 #include "FormDocuments.h"
 #include "MainForm.h"
@@ -15,6 +16,7 @@
 #include "ztSyntaxMemo.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -26,6 +28,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -83,6 +86,8 @@ TFormPreview::~TFormPreview() {
     if (connected_ != nullptr) {
         connected_->OnTitleChange = {};
         connected_->OnStatusTextChange = {};
+        connected_->OnOpenOutside = {};
+        connected_->OnShowSource = {};
         connected_->PageEncoding = {};
     }
 }
@@ -96,7 +101,10 @@ void TFormPreview::GoBtnClick() {
         form_.TogglePane();
         return form_.Modes().BrowserShown();
     };
-    steps.PageFileName = [this] { return form_.PageFileName(); };
+    steps.PageFileName = [this] {
+        previewSource_ = form_.PageFileName();
+        return previewSource_;
+    };
     steps.WriteTempCopy = [this] { return WriteTempCopy(); };
     steps.RunPreprocessor = [this](const std::string& path) { return RunPreprocessor(path); };
     steps.Navigate = [this](const std::string& file) { Navigate(file); };
@@ -154,7 +162,7 @@ void TFormPreview::Navigate(const std::string& file) {
                   page.empty() ? UntitledPageAddress() : QUrl());
     // The engine follows a page's own declaration; one that contradicts how the editor writes the
     // document garbles its letters, and the user learns why. A preprocessor's word comes first.
-    if (document && form_.StatusBar1->currentMessage().isEmpty()) ShowStatus(CharsetMismatchText(ReadHead(file), utf8));
+    if (document && notice_.empty()) ShowStatus(CharsetMismatchText(ReadHead(file), utf8));
 }
 
 QUrl TFormPreview::UntitledPageAddress() const {
@@ -182,6 +190,8 @@ TWebView* TFormPreview::WebView() {
         connected_ = web;
         web->OnTitleChange = [this](const QString& text) { IETitleChange(text); };
         web->OnStatusTextChange = [this](const QString& text) { IEStatusTextChange(text); };
+        web->OnOpenOutside = [this](const QUrl& url) { form_.Guarded([&] { OpenOutside(url); }); };
+        web->OnShowSource = [this](const QUrl& file) { form_.Guarded([&] { ShowSource(file); }); };
         // A page a link leads to is read as the editor would open it.
         web->PageEncoding = [this](const QByteArray& bytes) {
             const std::string_view page(bytes.constData(), static_cast<std::size_t>(bytes.size()));
@@ -194,14 +204,47 @@ TWebView* TFormPreview::WebView() {
 void TFormPreview::IETitleChange(const QString& text) { form_.TitleLabel->setText(text); }
 
 void TFormPreview::IEStatusTextChange(const QString& text) {
-    form_.StatusBar1->showMessage(ToQString(BrowserStatusText(text.toStdString())));
+    // The engine says "" as each page loads and as the mouse leaves a link: the window's word
+    // about the page comes back.
+    const std::string shown = text.isEmpty() && !notice_.empty() ? notice_ : text.toStdString();
+    form_.StatusBar1->showMessage(ToQString(BrowserStatusText(shown)));
 }
 
 void TFormPreview::ShowStatus(const std::string& text) {
+    notice_ = text;
     if (text.empty())
         form_.StatusBar1->clearMessage();
     else
         form_.StatusBar1->showMessage(ToQString(BrowserStatusText(text)));
+}
+
+void TFormPreview::OpenOutside(const QUrl& url) {
+    // A page that starts one step outside after another gets one question at a time.
+    if (asking_) {
+        std::fprintf(stderr, "tovu: %s is not opened while another address is asked about\n",
+                     qPrintable(url.toDisplayString()));
+        return;
+    }
+    asking_ = true;
+    // "Нет" is the default: Enter pressed for something else sends nothing out.
+    const TMsgDlgBtn answer =
+        form_.Dialogs().MessageDlgEx(&form_, ToQString(OpenOutsideQuestion(url.toDisplayString().toStdString())),
+                                     TMsgDlgType::Confirmation, mbYes | mbNo | mbDefault2);
+    asking_ = false;
+    if (answer == mbYes && !QDesktopServices::openUrl(url))
+        ShowStatus("Не удалось открыть адрес: в системе нет программы для него");
+}
+
+void TFormPreview::ShowSource(const QUrl& file) {
+    const std::string path = file.toLocalFile().toStdString();
+    if (path != form_.PreviewFileName)
+        documents_.OpenFile(path);
+    else if (!previewSource_.empty())
+        // The page a preprocessor made of the document, or the document itself.
+        documents_.OpenFile(previewSource_);
+    // Otherwise the copy of an untitled page, whose tab is the current one.
+    if (form_.ViewState() == 2) form_.TogglePane();
+    form_.EditorView()->setFocus();
 }
 
 std::optional<std::string> TFormPreview::RunPreprocessor(const std::string& path) {

@@ -45,9 +45,16 @@ public:
     // meanwhile under the busy cursor; a program still at work then goes on by itself.
     TRunResult RunAndWait(const TPreprocessorRun& run);
 
-    // The browser's events.
+    // The browser's events. The status text of a link under the mouse stands in the status bar
+    // while it is there; an empty one gives back the window's own word about the page.
     void IETitleChange(const QString& text);
     void IEStatusTextChange(const QString& text);
+    // A link the user clicked leads outside the program: the user is asked, one question at a
+    // time, and a yes hands the address to the system's program for it.
+    void OpenOutside(const QUrl& url);
+    // "Исходный текст" of the page shown from file: the tab of its document comes into view, the
+    // file opened in one when no tab holds it.
+    void ShowSource(const QUrl& file);
 
     std::chrono::milliseconds PreprocessorTimeout{kPreprocessorTimeoutMs};
 
@@ -63,12 +70,17 @@ private:
     // Where the copy of an untitled page is shown: its relative addresses lead there.
     [[nodiscard]] QUrl UntitledPageAddress() const;
     void FocusAfterPreview();
+    // The window's word about the page shown (empty for none), which stays until the next preview.
     void ShowStatus(const std::string& text);
 
     TMainForm& form_;
     TFormDocuments& documents_;
     TWebView* connected_ = nullptr;
     std::unique_ptr<QTemporaryDir> tempFolder_;
+    std::string notice_;
+    // The document the preview showed the page of; empty for an untitled one.
+    std::string previewSource_;
+    bool asking_ = false;
 };
 
 }  // namespace tovu

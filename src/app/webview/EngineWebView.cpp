@@ -1,36 +1,22 @@
 // The web view over Qt WebEngine: the module the main window loads when it first shows a page.
+#include "EnginePage.h"
 #include "PageScheme.h"
+#include "PageView.h"
+#include "RequestGuard.h"
 #include "WebView.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QVBoxLayout>
-#include <QWebEngineNewWindowRequest>
-#include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
-#include <QWebEngineView>
 #include <QWidget>
 
 namespace tovu {
 
 namespace {
 
-// Pages on the disk (and what the engine makes itself) are shown in the view; anything else, a
-// web address or "mailto:", is the business of the system's handler for it.
-[[nodiscard]] bool ShownInView(const QUrl& url) {
-    const QString scheme = url.scheme();
-    return url.isLocalFile() || scheme == QLatin1String(kPageScheme) || scheme == u"data" || scheme == u"about" ||
-           scheme == u"blob";
-}
-
-// A page on the disk is shown under the page scheme, anything else under its own address.
-[[nodiscard]] bool ShownAsPage(const QUrl& url) { return url.isLocalFile() && IsPageFile(url.toLocalFile()); }
-
-// Opens a link the view does not show with the system's handler.
-void OpenOutside(const QUrl& url) {
-    if (!QDesktopServices::openUrl(url)) qWarning("no program opens %s", qPrintable(url.toDisplayString()));
-}
+// A file is shown under the page scheme, anything else under its own address.
+[[nodiscard]] bool ShownUnderScheme(const QUrl& url) { return url.isLocalFile(); }
 
 // What the engine says of a page under the page scheme, in the file addresses the user knows:
 // the page's address (the engine's title of a page without one) becomes the file's name.
@@ -41,42 +27,27 @@ void OpenOutside(const QUrl& url) {
     return QFileInfo(file.toLocalFile()).fileName() + (file.hasFragment() ? u'#' + file.fragment() : QString());
 }
 
-class TEnginePage final : public QWebEnginePage {
-public:
-    TEnginePage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {}
-
-protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
-        if (!isMainFrame) return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
-        if (type == NavigationTypeLinkClicked && !ShownInView(url)) {
-            OpenOutside(url);
-            return false;
-        }
-        // A page by its file address (a link, a link meant for a new window): shown like any other
-        // page, with its encoding.
-        if (ShownAsPage(url) && type != NavigationTypeBackForward && type != NavigationTypeReload) {
-            const QUrl page = PageAddress(url);
-            QMetaObject::invokeMethod(
-                this, [this, page] { load(page); }, Qt::QueuedConnection);
-            return false;
-        }
-        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
-    }
-};
-
 class TEngineWebView final : public QWidget, public TWebView {
 public:
     explicit TEngineWebView(QWidget* parent)
         : QWidget(parent),
           profile_(new QWebEngineProfile(this)),
           scheme_(new TPageSchemeHandler(profile_)),
-          view_(new QWebEngineView(this)) {
+          view_(new TPageView(this)) {
         setObjectName(QStringLiteral("IE"));
         profile_->installUrlSchemeHandler(kPageScheme, scheme_);
+        profile_->setUrlRequestInterceptor(new TRequestGuard(profile_));
         scheme_->PageEncoding = [this](const QByteArray& page) {
             return PageEncoding ? PageEncoding(page) : QString();
         };
-        view_->setPage(new TEnginePage(profile_, view_));
+        auto* page = new TEnginePage(profile_, view_);
+        page->OnOpenOutside = [this](const QUrl& url) {
+            if (OnOpenOutside) OnOpenOutside(url);
+        };
+        view_->setPage(page);
+        view_->OnShowSource = [this] {
+            if (OnShowSource) OnShowSource(FileAddress(view_->url()));
+        };
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(view_);
@@ -92,15 +63,6 @@ public:
             hasDocument_ = true;
             if (OnBeforeNavigate) OnBeforeNavigate(FileAddress(view_->url()));
         });
-        // A link meant for a new window (target="_blank") opens in the one view there is.
-        QObject::connect(view_->page(), &QWebEnginePage::newWindowRequested, this,
-                         [this](QWebEngineNewWindowRequest& request) {
-                             const QUrl url = request.requestedUrl();
-                             if (ShownInView(url))
-                                 view_->load(url);
-                             else if (request.isUserInitiated())
-                                 OpenOutside(url);
-                         });
         QObject::connect(view_, &QWebEngineView::loadFinished, this, [this](bool ok) {
             if (OnLoadFinished) OnLoadFinished(ok);
         });
@@ -117,7 +79,7 @@ public:
         hasDocument_ = true;
         // What the engine shows as text (a style sheet, say) takes it as its guess.
         view_->settings()->setDefaultTextEncoding(encoding);
-        if (ShownAsPage(url)) {
+        if (ShownUnderScheme(url)) {
             const QUrl shown = address.isEmpty() ? url : address;
             scheme_->Show(url.toLocalFile(), encoding, shown.toLocalFile());
             view_->load(PageAddress(shown));
@@ -141,7 +103,7 @@ private:
     // knows the encodings of the pages this view was told to show.
     QWebEngineProfile* profile_;
     TPageSchemeHandler* scheme_;
-    QWebEngineView* view_;
+    TPageView* view_;
     bool hasDocument_ = false;
 };
 

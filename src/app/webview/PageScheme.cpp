@@ -1,5 +1,7 @@
-// The address scheme the web view shows pages on the disk under, and its handler.
+// The address scheme the web view shows files under, and its handler.
 #include "PageScheme.h"
+
+#include "PageRequests.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -9,20 +11,46 @@
 #include <QWebEngineUrlScheme>
 
 #include <cstddef>
+#include <cstdio>
 #include <string_view>
 
 #include "CharsetDeclaration.h"
 
 namespace tovu {
 
+namespace {
+
+// The type the engine is told a file is of: by its name, by its bytes where the name says nothing.
+[[nodiscard]] QByteArray ContentType(const QString& file, const QByteArray& bytes) {
+    if (IsPageFile(file)) return "text/html";
+    const QMimeDatabase types;
+    QMimeType type = types.mimeTypeForFile(file, QMimeDatabase::MatchExtension);
+    if (type.isDefault()) type = types.mimeTypeForFileNameAndData(file, bytes);
+    return type.name().toLatin1();
+}
+
+// Whether the engine asks in its cross-origin mode, in which the page's script could read the
+// answer: it then says where the request comes from.
+[[nodiscard]] bool CrossOriginMode(const QWebEngineUrlRequestJob& job) {
+    const QMap<QByteArray, QByteArray> headers = job.requestHeaders();
+    for (auto it = headers.cbegin(); it != headers.cend(); ++it) {
+        if (it.key().compare("Origin", Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void RegisterPageScheme() {
     QWebEngineUrlScheme scheme(kPageScheme);
     // A path and nothing else, like a file address.
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
-    // As trusted as the file addresses it stands for: it reads the disk, may link to files, and
-    // no page from the web may load it.
-    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalScheme |
-                    QWebEngineUrlScheme::LocalAccessAllowed | QWebEngineUrlScheme::ViewSourceAllowed);
+    // Every page and frame is an origin of its own, as a page opened from disk is in a browser:
+    // no script reads another file's frame, nor anything it loads without the engine's
+    // cross-origin mode. In that mode (fonts, module scripts) the engine lets the page at what it
+    // gets, so the handler answers it only for fonts and scripts. Not a local scheme: a page may
+    // load its style sheets and scripts from the web, while no file address is open to it.
+    scheme.setFlags(QWebEngineUrlScheme::NoAccessAllowed | QWebEngineUrlScheme::CorsEnabled);
     QWebEngineUrlScheme::registerScheme(scheme);
 }
 
@@ -68,10 +96,10 @@ QString TPageSchemeHandler::EncodingOf(const QString& file, const QByteArray& pa
 void TPageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
     const QString address = job->requestUrl().path(QUrl::FullyDecoded);
     const QString file = standIns_.value(address, address);
-    if (!IsPageFile(file) || QFileInfo(file).isDir()) {
-        // What the engine reads of a file address is never taken from its cache, so a changed
-        // picture or style sheet shows at the next preview.
-        job->redirect(QUrl::fromLocalFile(file));
+    if (browser::ServeFile(file.toStdString(), QFileInfo(file).isDir(), CrossOriginMode(*job)) ==
+        browser::TServe::Refused) {
+        std::fprintf(stderr, "tovu: the page may not have %s\n", qPrintable(file));
+        job->fail(QWebEngineUrlRequestJob::RequestDenied);
         return;
     }
     QFile source(file);
@@ -79,15 +107,15 @@ void TPageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
         job->fail(source.exists() ? QWebEngineUrlRequestJob::RequestDenied : QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
-    auto* page = new QBuffer(job);
-    page->setData(source.readAll());
-    page->open(QIODevice::ReadOnly);
-    QByteArray type = "text/html";
-    if (!DeclaresCharset(page->data())) {
-        if (const QString encoding = EncodingOf(file, page->data()); !encoding.isEmpty())
+    auto* body = new QBuffer(job);
+    body->setData(source.readAll());
+    body->open(QIODevice::ReadOnly);
+    QByteArray type = ContentType(file, body->data());
+    if (IsPageFile(file) && !DeclaresCharset(body->data())) {
+        if (const QString encoding = EncodingOf(file, body->data()); !encoding.isEmpty())
             type += ";charset=" + encoding.toLatin1();
     }
-    job->reply(type, page);
+    job->reply(type, body);
 }
 
 }  // namespace tovu

@@ -1,5 +1,5 @@
-// The address scheme the web view shows pages on the disk under, and its handler, which hands the
-// engine each page with the encoding it is written in.
+// The address scheme the web view shows files under, and its handler, which serves a page and
+// whatever it shows, each page with the encoding it is written in.
 #pragma once
 
 #include <QByteArray>
@@ -15,8 +15,8 @@ namespace tovu {
 // The engine guesses the encoding of a page on disk that declares none, and takes a short
 // Windows-1251 page for Arabic or ISO-8859-5 as often as not; a file has no header to say better.
 // Under this scheme a page comes with its encoding, as a server would send it. Its pictures,
-// style sheets and scripts are read straight from the disk each time, and showing the same page
-// again replaces its history entry, as with the page's own file address.
+// style sheets, scripts, fonts and frames come under the scheme too, read afresh each time, and
+// showing the same page again replaces its history entry, as with the page's own file address.
 inline constexpr char kPageScheme[] = "tovu";
 
 // Makes the scheme known to the engine; must come before the engine's first object.
@@ -28,7 +28,7 @@ void RegisterPageScheme();
 // declaration wins.
 [[nodiscard]] bool DeclaresCharset(const QByteArray& page);
 
-// A page's address under the scheme, from its file address; the fragment and query stay.
+// A file's address under the scheme, from its file address; the fragment and query stay.
 [[nodiscard]] QUrl PageAddress(const QUrl& file);
 // The file address of an address under the scheme; any other address as it is.
 [[nodiscard]] QUrl FileAddress(const QUrl& address);

@@ -37,6 +37,12 @@ public:
     std::function<void(const QString& text)> OnStatusTextChange;
     std::function<void(const QUrl& url)> OnBeforeNavigate;
     std::function<void(bool ok)> OnLoadFinished;
+    // The user clicked a link to an address the view does not show (a web page, a mail address),
+    // which the window may hand to the system's program for it. An address a script asks for
+    // by itself goes nowhere.
+    std::function<void(const QUrl& url)> OnOpenOutside;
+    // The user asked for the text of the page shown from the file (its file address).
+    std::function<void(const QUrl& file)> OnShowSource;
     // The encoding of a page on disk that declares none and that Navigate was not told of (one a
     // link leads to), from its bytes.
     std::function<QString(const QByteArray& page)> PageEncoding;

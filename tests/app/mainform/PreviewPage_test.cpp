@@ -1,17 +1,20 @@
 // The preview in the real web view: pages in Windows-1251 and in UTF-8 without a charset show
 // their letters, a page that declares its charset follows it, and the title reaches the pane;
-// pictures and style sheets as they are on the disk now; the history and the links; the pictures
+// pictures and style sheets as they are on the disk now; the history; the links the user clicks; the pictures
 // and pages the picture and link commands point to, whatever their names.
-#include "DocumentsFixture.h"
+#include "PageFixture.h"
 
 #include "WebView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -19,56 +22,7 @@
 namespace tovu::testing {
 namespace {
 
-class PreviewPageTest : public DocumentsTest {
-protected:
-    // Previews the document given on the command line and waits until the page is shown.
-    void ShowPage(const std::string& path) {
-        Start({path});
-        web_ = Form().IE();
-        ASSERT_NE(web_, nullptr);
-        ASSERT_TRUE(Loads([this] { Press(Qt::Key_F9); }));
-    }
-
-    // Whether what action does loads a page within the time given (a generous one unless told).
-    [[nodiscard]] bool Loads(const std::function<void()>& action, int withinMs = 30000) {
-        QEventLoop loop;
-        bool finished = false;
-        web_->OnLoadFinished = [&](bool ok) {
-            finished = ok;
-            loop.quit();
-        };
-        QTimer::singleShot(withinMs, &loop, &QEventLoop::quit);
-        action();
-        loop.exec();
-        web_->OnLoadFinished = nullptr;
-        return finished;
-    }
-
-    // The shown page's text, as the engine reads it out.
-    [[nodiscard]] QString PageText() {
-        QString text;
-        bool done = false;
-        web_->PageText([&](const QString& plain) {
-            text = plain;
-            done = true;
-        });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 30000));
-        return text;
-    }
-
-    [[nodiscard]] bool TitleShows(const QString& title) {
-        return QTest::qWaitFor([&] { return Form().TitleLabel->text() == title; }, 30000);
-    }
-
-    // A one-colour PNG picture of width by 5 pixels.
-    void WritePicture(const std::string& name, int width) const {
-        QImage picture(width, 5, QImage::Format_RGB32);
-        picture.fill(Qt::red);
-        ASSERT_TRUE(picture.save(QString::fromStdString(PathOf(name)), "PNG"));
-    }
-
-    TWebView* web_ = nullptr;
-};
+using PreviewPageTest = PageTest;
 
 // Takes the addresses the system's handler would open.
 class TUrlRecorder final : public QObject {
@@ -198,7 +152,7 @@ TEST_F(PreviewPageTest, ALinkWithinThePageIsAStepOfTheHistory) {
                                                       "location.hash || 'top'; };</script>"));
     ShowPage(page);
     ASSERT_TRUE(TitleShows(QStringLiteral("A")));
-    QWidget* surface = web_->Widget()->focusProxy()->focusProxy();
+    QWidget* surface = Surface();
     ASSERT_NE(surface, nullptr);
     // The link under the mouse is named by its file's address.
     QTest::mouseMove(surface, QPoint(20, 20));
@@ -215,30 +169,74 @@ TEST_F(PreviewPageTest, ALinkWithinThePageIsAStepOfTheHistory) {
     EXPECT_TRUE(TitleShows(QStringLiteral("#end"))) << Form().TitleLabel->text().toStdString();
 }
 
-TEST_F(PreviewPageTest, WebLinksGoToTheSystemAndLocalOnesOpenInTheView) {
+TEST_F(PreviewPageTest, LinksTheUserClicksShowLocalPagesInTheViewAndAskBeforeLeavingTheProgram) {
     TUrlRecorder system;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &system, "Open");
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &system, "Open");
     // "Ёж" in Windows-1251, declared nowhere: read as the editor would open it.
     WriteFile("c.html", Page("", "C \xA8\xE6", "c"));
-    // The page follows its links itself once it is shown: a web address, then a local page meant
-    // for a window of its own.
-    const std::string links =
-        "<a id=w href='https://example.com/page'>w</a><a id=c target=_blank href='c.html'>c</a>"
-        "<script>onload = () => { w.click(); c.click(); };</script>";
-    ShowPage(WriteFile("a.html", Page("", "A", links)));
-    EXPECT_TRUE(TitleShows(QStringLiteral("C Ёж"))) << Form().TitleLabel->text().toStdString();
+    // Three links one under the other: a local page meant for a window of its own, a web page, a
+    // mail address.
+    const std::string band = " style='display:block;height:60px'";
+    ShowPage(
+        WriteFile("a.html", Page("", "A",
+                                 "<a target=_blank href='c.html'" + band + ">c</a><a href='https://example.com/page'" +
+                                     band + ">w</a><a href='mailto:ya@example.com'" + band + ">m</a>")));
+    ASSERT_TRUE(TitleShows(QStringLiteral("A")));
 
-    // A mail address, which the engine hands out only on a user's click, fills the top of a page.
-    ASSERT_TRUE(Documents().OpenFile(WriteFile(
-        "m.html", Page("", "M", "<a href='mailto:ya@example.com' style='display:block;height:200px'>m</a>"))));
-    ASSERT_TRUE(Loads([this] { Press(Qt::Key_F9); }));
-    QTest::mouseClick(web_->Widget()->focusProxy()->focusProxy(), Qt::LeftButton, {}, QPoint(20, 20));
-    EXPECT_TRUE(QTest::qWaitFor([&system] { return system.Opened.size() == 2; }, 30000));
+    Dialogs.Answer(mbNo);
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, QPoint(20, 90));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Dialogs.Boxes.empty(); }, 30000));
+    EXPECT_EQ(Dialogs.Boxes[0].Text.toStdString(), "Открыть адрес в браузере?\nhttps://example.com/page");
+    EXPECT_EQ(Dialogs.Boxes[0].Type, TMsgDlgType::Confirmation);
+    EXPECT_EQ(Dialogs.Boxes[0].Buttons, mbYes | mbNo | mbDefault2) << "Enter answers no";
+    Dialogs.Answer(mbYes);
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, QPoint(20, 150));
+    EXPECT_TRUE(QTest::qWaitFor([&system] { return !system.Opened.empty(); }, 30000));
+    EXPECT_EQ(Dialogs.Boxes.size(), 2u);
+
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, QPoint(20, 30));
+    EXPECT_TRUE(TitleShows(QStringLiteral("C Ёж"))) << "a window the user opens shows in the pane";
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
-    EXPECT_EQ(system.Opened, (std::vector<QUrl>{QUrl(QStringLiteral("https://example.com/page")),
-                                                QUrl(QStringLiteral("mailto:ya@example.com"))}));
+    EXPECT_EQ(system.Opened, (std::vector<QUrl>{QUrl(QStringLiteral("mailto:ya@example.com"))}))
+        << "only the address the user said yes to";
+}
+
+TEST_F(PreviewPageTest, TheContextMenuSpeaksRussianOffersWhatWorksAndShowsThePagesTextInItsTab) {
+    const std::string b = WriteFile("b.html", Page("", "B", "b"));
+    Start({WriteFile("a.html", Page("", "A", "<a href=b.html style='display:block;height:200px'>b</a>"))});
+    web_ = Form().IE();
+    ASSERT_NE(web_, nullptr);
+    Press(Qt::Key_F5);
+    ASSERT_TRUE(Loads([this] { Press(Qt::Key_F9); }));
+    ASSERT_EQ(Form().ViewState(), 2) << "the page alone";
+    ASSERT_TRUE(TitleShows(QStringLiteral("A")));
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, QPoint(20, 20));
+    ASSERT_TRUE(TitleShows(QStringLiteral("B"))) << "a page the link leads to, which no tab holds";
+
+    QTest::mouseClick(Surface(), Qt::RightButton, {}, QPoint(20, 300));
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }, 30000));
+    QStringList texts;
+    QAction* source = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        texts << action->text();
+        if (action->text() == QStringLiteral("Исходный текст")) source = action;
+    }
+    EXPECT_TRUE(texts.contains(QStringLiteral("Назад"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Обновить"))) << texts.join(u'|').toStdString();
+    for (const QString& text : texts)
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << text.toStdString();
+    ASSERT_NE(source, nullptr) << texts.join(u'|').toStdString();
+    source->trigger();
+    menu->close();
+
+    EXPECT_EQ(Form().PageFileName(), b) << "its file opened in a tab";
+    EXPECT_EQ(Form().ViewState(), 1) << "the editor in view";
+    EXPECT_TRUE(Form().EditorHasFocus());
 }
 
 TEST_F(PreviewPageTest, PicturesAndPagesTheCommandsInsertAreFoundWhateverTheirNames) {
@@ -274,7 +272,7 @@ TEST_F(PreviewPageTest, PicturesAndPagesTheCommandsInsertAreFoundWhateverTheirNa
     ASSERT_TRUE(Loads([this] { Press(Qt::Key_F9); }));
     EXPECT_TRUE(TitleShows(widths.join(u' '))) << EditorText() << "\n" << Form().TitleLabel->text().toStdString();
 
-    QTest::mouseClick(web_->Widget()->focusProxy()->focusProxy(), Qt::LeftButton, {}, QPoint(40, 50));
+    QTest::mouseClick(Surface(), Qt::LeftButton, {}, QPoint(40, 50));
     EXPECT_TRUE(TitleShows(QStringLiteral("Другая"))) << Form().TitleLabel->text().toStdString();
 }
 

@@ -62,6 +62,8 @@ protected:
     void F9() { Press(Qt::Key_F9); }
     [[nodiscard]] bool GoDown() { return Form().Item("GoBtn")->isChecked(); }
     [[nodiscard]] std::string Status() { return Form().StatusBar1->currentMessage().toStdString(); }
+    // Nothing said, or the blank of the page's empty status text.
+    [[nodiscard]] bool StatusBlank() { return Form().StatusBar1->currentMessage().trimmed().isEmpty(); }
 
     // A shell script the tests use as a preprocessor; it notes each run in runs.log beside it:
     // the working folder, the number of arguments and each argument on a line of its own.
@@ -289,7 +291,7 @@ TEST_F(PreviewTest, PreprocessorRunsOnEverySaveAndThePreviewShowsItsPage) {
     const std::string page = PathOf("a.htm");
     EXPECT_EQ(Navigations(), (std::vector{To(page, "UTF-8")})) << "the page's own bytes choose its encoding";
     EXPECT_EQ(Form().PreviewFileName, page);
-    EXPECT_EQ(Status(), "");
+    EXPECT_TRUE(StatusBlank()) << "a run that went well says nothing";
 }
 
 // The settings dialog replaces the window's rules: the next preview runs the rule added there.
@@ -386,7 +388,7 @@ TEST_F(PreviewTest, FailingPreprocessorLeavesTheOlderPageShownAndSaysItFailed) {
     const std::string other = WriteFile("b.html", "b\r\n");
     ASSERT_TRUE(Documents().OpenFile(other));
     F9();
-    EXPECT_EQ(Status(), "") << "the preview of a page without a rule says nothing of another page's run";
+    EXPECT_TRUE(StatusBlank()) << "the preview of a page without a rule says nothing of another page's run";
 
     ClickTab(0);
     ASSERT_EQ(Form().PageFileName(), path);
@@ -395,7 +397,7 @@ TEST_F(PreviewTest, FailingPreprocessorLeavesTheOlderPageShownAndSaysItFailed) {
     const std::string good = WriteScript("good.sh", "exit 0\n");
     UseRule("*.htt", good);
     F9();
-    EXPECT_EQ(Status(), "") << "a run that went well clears the message";
+    EXPECT_TRUE(StatusBlank()) << "a run that went well clears the message";
 }
 
 TEST_F(PreviewTest, SlowPreprocessorIsNotWaitedForLongerNorStopped) {

@@ -33,6 +33,8 @@ public:
     QWidget* Widget() override { return this; }
     void Navigate(const QUrl& url, const QString& encoding, const QUrl& address) override {
         Navigations.push_back({url, encoding, address});
+        // The engine's status text as each page loads: no link under the mouse.
+        if (OnStatusTextChange) OnStatusTextChange({});
     }
     void GoBack() override { ++Backs; }
     void GoForward() override { ++Forwards; }

@@ -1,0 +1,58 @@
+// The window as the program makes it, with the real web view.
+#include "PageFixture.h"
+
+#include "WebView.h"
+
+#include <QEventLoop>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+namespace tovu::testing {
+
+void PageTest::ShowPage(const std::string& path) {
+    Start({path});
+    web_ = Form().IE();
+    ASSERT_NE(web_, nullptr);
+    ASSERT_TRUE(Loads([this] { Press(Qt::Key_F9); }));
+}
+
+bool PageTest::Loads(const std::function<void()>& action, int withinMs) {
+    QEventLoop loop;
+    bool finished = false;
+    web_->OnLoadFinished = [&](bool ok) {
+        finished = ok;
+        loop.quit();
+    };
+    QTimer::singleShot(withinMs, &loop, &QEventLoop::quit);
+    action();
+    loop.exec();
+    web_->OnLoadFinished = nullptr;
+    return finished;
+}
+
+QString PageTest::PageText() {
+    QString text;
+    bool done = false;
+    web_->PageText([&](const QString& plain) {
+        text = plain;
+        done = true;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 30000));
+    return text;
+}
+
+bool PageTest::TitleShows(const QString& title, int withinMs) {
+    return QTest::qWaitFor([&] { return Form().TitleLabel->text() == title; }, withinMs);
+}
+
+void PageTest::WritePicture(const std::string& name, int width) const {
+    QImage picture(width, 5, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QString::fromStdString(PathOf(name)), "PNG"));
+}
+
+QWidget* PageTest::Surface() const { return web_->Widget()->focusProxy()->focusProxy(); }
+
+}  // namespace tovu::testing
