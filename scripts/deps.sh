@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages TOVU needs that this machine lacks; skips what is already there.
-# Usage: scripts/deps.sh core|full|bench|format
+# Usage: scripts/deps.sh core|full|bench|format|screenshot
 set -euo pipefail
 
 # unicode-data: the tables of src/base/text are generated from it (scripts/gen-unicode-tables.py),
@@ -8,20 +8,28 @@ set -euo pipefail
 # Unicode benchmark measures the tables against ICU.
 core=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev unicode-data libicu-dev)
 # DejaVu Sans Bold stands in for "Arial Black" in the about box; the image plug-ins let the
-# picture command measure WebP, TIFF and SVG pictures too.
+# picture command measure WebP, TIFF and SVG pictures too. The icon is drawn with Qt SVG and its
+# pictures for the icon theme made by rsvg-convert.
 full=("${core[@]}" qt6-base-dev qt6-webengine-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core
-      libgl-dev xkb-data qt6-image-formats-plugins libqt6svg6)
-# The start-up benchmark runs on a private desktop where the machine has no display.
-bench=("${full[@]}" xvfb openbox x11-utils dbus-daemon)
+      libgl-dev xkb-data qt6-image-formats-plugins libqt6svg6 qt6-svg-dev librsvg2-bin
+      # The install and package tests: the package's tools, the validators of the menu entry, the
+      # software-centre data, the manual pages and the package, and a private desktop (Xvfb, a
+      # window manager, a session bus) with xdotool to drive the installed program's window.
+      dpkg-dev desktop-file-utils appstream man-db lintian xvfb openbox x11-utils xdotool dbus-daemon)
+# The start-up benchmark runs on the same private desktop where the machine has no display.
+bench=("${full[@]}")
 # The source formatter that scripts/format.sh runs.
 format=(clang-format)
+# What scripts/screenshot.sh takes the picture by.
+screenshot=(imagemagick)
 
 case "${1:-full}" in
   core) wanted=("${core[@]}") ;;
   full) wanted=("${full[@]}") ;;
   bench) wanted=("${bench[@]}") ;;
   format) wanted=("${format[@]}") ;;
-  *) echo "usage: $0 core|full|bench|format" >&2; exit 2 ;;
+  screenshot) wanted=("${screenshot[@]}") ;;
+  *) echo "usage: $0 core|full|bench|format|screenshot" >&2; exit 2 ;;
 esac
 
 missing=()

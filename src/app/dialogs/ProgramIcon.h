@@ -1,4 +1,4 @@
-// The program's icon, drawn by the program: a page with a folded corner and a tag on it.
+// The program's icon: a page with a folded corner and a tag on it, as the icon theme has it.
 #pragma once
 
 #include <QIcon>

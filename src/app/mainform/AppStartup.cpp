@@ -4,6 +4,7 @@
 #include "AppStyle.h"
 #include "DialogHost.h"
 #include "FormCompanions.h"
+#include "InstallLayout.h"
 #include "MainForm.h"
 #include "ProgramIcon.h"
 #include "ProgramOptions.h"
@@ -11,6 +12,7 @@
 #include "QtFileDialogs.h"
 #include "QtMessageBoxes.h"
 #include "QtSettingsRegistry.h"
+#include "QtText.h"
 #include "ShellVerb.h"
 
 #include <QApplication>
@@ -125,6 +127,8 @@ int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& be
     }
     QApplication::setStyle(new TAppStyle);
     QApplication::setWindowIcon(ProgramIcon());
+    // Desktops find the menu entry, and with it the icon and name, of the window by this.
+    QGuiApplication::setDesktopFileName(ToQString(AppId()));
     LoadRussianTranslations(app);
     TQtDialogHost dialogs;
     TMainForm form(dialogs);

@@ -1,10 +1,12 @@
 // Loads the browser engine module the first time a web view is wanted.
 #include "WebViewLoader.h"
 
+#include "InstallLayout.h"
 #include "WebView.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibrary>
 #include <QOpenGLContext>
 #include <QtGlobal>
@@ -32,8 +34,14 @@ constexpr char kModuleName[] = "libtovuWebEngine.so";
 [[nodiscard]] TCreateWebView LoadModule() {
     static TCreateWebView create = [] {
         EnsureGlobalShareContext();
+        const QString programFolder = QCoreApplication::applicationDirPath();
+        const QString moduleName = QString::fromLatin1(kModuleName);
+        // Beside the program in the build folder; where the installation put it; where the build
+        // put it, for a program that the build keeps elsewhere (the tests).
         const QString candidates[] = {
-            QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kModuleName)),
+            QDir(programFolder).filePath(moduleName),
+            QDir(QFile::decodeName(InstalledModuleFolder(QFile::encodeName(programFolder).toStdString()).c_str()))
+                .filePath(moduleName),
             QStringLiteral(TOVU_WEBENGINE_MODULE),
         };
         QStringList errors;

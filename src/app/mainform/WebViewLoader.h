@@ -7,8 +7,9 @@ namespace tovu {
 
 class TWebView;
 
-// A web view inside parent, from the engine module beside the program (or where the build put
-// it); nullptr, with a warning on the log, when the module cannot be loaded.
+// A web view inside parent, from the engine module beside the program, else where the program's
+// installation put it, else where the build put it; nullptr, with a warning on the log, when the
+// module cannot be loaded.
 [[nodiscard]] TWebView* CreateWebView(QWidget* parent);
 
 // Makes the context that every OpenGL context shares with, which the engine needs: linked to the

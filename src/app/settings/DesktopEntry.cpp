@@ -136,10 +136,12 @@ std::optional<std::string> DesktopEntryProgram(std::string_view entryText) {
     return std::nullopt;
 }
 
-TDesktopEntryResult EnsureDesktopEntry(const std::string& programPath, const std::string& applicationsDir) {
+TDesktopEntryResult EnsureDesktopEntry(const std::string& programPath, const std::string& applicationsDir,
+                                       const std::string& installedEntry) {
+    std::error_code ec;
+    if (!installedEntry.empty() && fs::is_regular_file(installedEntry, ec)) return TDesktopEntryResult::Installed;
     if (applicationsDir.empty() || programPath.empty()) return TDesktopEntryResult::NotWritten;
     const std::string file = applicationsDir + "/" + std::string(kDesktopEntryFile);
-    std::error_code ec;
     if (fs::exists(fs::symlink_status(file, ec))) {
         const std::optional<std::string> text = readText(file);
         const std::optional<std::string> program = text ? DesktopEntryProgram(*text) : std::nullopt;

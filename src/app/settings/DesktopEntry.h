@@ -29,12 +29,16 @@ inline constexpr std::string_view kShellVerbCaption = "Редактироват�
 // when the entry has no Exec line in its [Desktop Entry] group.
 [[nodiscard]] std::optional<std::string> DesktopEntryProgram(std::string_view entryText);
 
-enum class TDesktopEntryResult { Written, AlreadyPresent, NotWritten };
+enum class TDesktopEntryResult { Written, AlreadyPresent, NotWritten, Installed };
 
 // Writes kDesktopEntryFile into applicationsDir (creating the folder) when it is not there, or
 // when its Exec line runs another program (one written from a build folder that has moved since);
 // an entry that runs this program, or has no Exec line, is left alone. A folder or file the user
 // may not write gives NotWritten, which is no error: the next start tries again.
-TDesktopEntryResult EnsureDesktopEntry(const std::string& programPath, const std::string& applicationsDir);
+// installedEntry names the entry the program's installation brings: when that file is there, the
+// installation offers the program already and nothing is written (Installed). A program run from
+// its build folder has none.
+TDesktopEntryResult EnsureDesktopEntry(const std::string& programPath, const std::string& applicationsDir,
+                                       const std::string& installedEntry = {});
 
 }  // namespace settings

@@ -2,13 +2,17 @@
 #include "ShellVerb.h"
 
 #include <QCoreApplication>
+#include <QFile>
+
+#include "InstallLayout.h"
 
 namespace tovu {
 
 settings::TDesktopEntryResult RegisterShellVerb() {
-    const std::string folder = settings::DesktopApplicationsDir();
-    if (folder.empty()) return settings::TDesktopEntryResult::NotWritten;
-    return settings::EnsureDesktopEntry(QCoreApplication::applicationFilePath().toStdString(), folder);
+    const std::string program = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+    const std::string programFolder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    return settings::EnsureDesktopEntry(program, settings::DesktopApplicationsDir(),
+                                        InstalledDesktopEntry(programFolder));
 }
 
 }  // namespace tovu

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 namespace tovu {
@@ -114,6 +115,29 @@ TEST(ProgramOptions, AnOptionWithOperandsAndNoShortFormLinesUpWithTheRest) {
     EXPECT_EQ(rows[0], "  -h, --help           справка");
     EXPECT_EQ(rows[1], "      --check ФАЙЛ...  проверить файлы");
     EXPECT_EQ(rows[2], "  --                   дальше только имена файлов, даже начинающиеся с «-»");
+}
+
+// name as troff writes it: every "-" escaped.
+std::string troff(std::string_view name) {
+    std::string out;
+    for (const char c : name) out += c == '-' ? std::string("\\-") : std::string(1, c);
+    return out;
+}
+
+TEST(ProgramOptions, BothManualPagesDescribeEveryOption) {
+    for (const char* page : {"tovu.1", "tovu.ru.1"}) {
+        std::string file = TOVU_MAN_DIR;
+        file.append("/").append(page);
+        std::ifstream in(file);
+        ASSERT_TRUE(in) << page;
+        std::ostringstream text;
+        text << in.rdbuf();
+        for (const TProgramOption& option : kProgramOptions) {
+            std::string names = ".BR " + troff(option.Short) + " \", \" " + troff(option.Long);
+            if (option.Short.empty()) names = ".B " + troff(option.Long);
+            EXPECT_NE(text.str().find(".TP\n" + names), std::string::npos) << page << " lacks " << option.Long;
+        }
+    }
 }
 
 TEST(ProgramOptions, AnUnknownOptionIsNamedWithTheWayToTheHelp) {

@@ -90,6 +90,23 @@ TEST(DesktopEntry, RewrittenWhenItRunsAnotherProgram) {
     EXPECT_EQ(ReadText(file), edited);
 }
 
+TEST(DesktopEntry, NotWrittenWhereTheInstallationBringsItsOwn) {
+    TempFolder home;
+    const std::string apps = home / "share/applications";
+    const std::string installed = home / "prefix/share/applications/ru.varen.tovu.desktop";
+    // Run from a build folder, which has no installed entry beside it: written.
+    EXPECT_EQ(EnsureDesktopEntry("/prefix/bin/tovu", apps, installed), TDesktopEntryResult::Written);
+    std::filesystem::remove(apps + "/tovu.desktop");
+    std::filesystem::create_directories(home / "prefix/share/applications");
+    std::ofstream(installed) << "[Desktop Entry]\n";
+    EXPECT_EQ(EnsureDesktopEntry("/prefix/bin/tovu", apps, installed), TDesktopEntryResult::Installed);
+    EXPECT_FALSE(std::filesystem::exists(apps + "/tovu.desktop"));
+    // A folder by that name is no entry.
+    std::filesystem::remove(installed);
+    std::filesystem::create_directories(installed);
+    EXPECT_EQ(EnsureDesktopEntry("/prefix/bin/tovu", apps, installed), TDesktopEntryResult::Written);
+}
+
 TEST(DesktopEntry, NoRightToWriteIsNoError) {
     TempFolder home;
     // A file where the folder should be: nothing can be created below it.
