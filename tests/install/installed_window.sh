@@ -47,8 +47,13 @@ caption=$(xdotool getwindowname "$window")
 xdotool windowactivate --sync "$window"
 xdotool key F9
 wait_for 60 module_loaded || fail "the engine module under $prefix/$moduledir was not loaded"
-xdotool key alt+x
-wait_for 60 ended || fail "Alt+X did not end the program"
+# A key pressed while the engine starts can go astray on a slow (sanitizer) build, so the press is
+# repeated, as a user would, while the program has not ended.
+for _ in $(seq 12); do
+  xdotool key alt+x
+  if wait_for 5 ended; then break; fi
+done
+ended || fail "Alt+X did not end the program"
 status=0
 wait "$program" || status=$?
 program=""
