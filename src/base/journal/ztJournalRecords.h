@@ -1,0 +1,95 @@
+// The journal file: a mark, then records appended one by one, each framed by its size and closed
+// by a checksum, so that a record a crash or a power cut cut short is told from a whole one.
+//
+// A journal holds one document: what the document is (its file, stamp and format), the text it
+// started from, and every edit since, in order. Replaying the edits on the text gives the text
+// the document had when the last whole record was written.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ztFileStamp.h"
+
+namespace zt {
+
+// The mark a journal file starts with, and how its name in the state folder starts.
+inline constexpr std::string_view kJournalMark = "TOVUJRN1";
+inline constexpr std::string_view kJournalPrefix = "journal-";
+
+enum class TJournalRecordKind : std::uint8_t {
+    Document = 1,      // what the document is; a later one replaces an earlier one
+    Base = 2,          // the text the edits start from
+    ReplaceLines = 3,  // whole lines replaced
+    ReplaceRange = 4,  // a range of the text replaced
+};
+
+struct TJournalDocument {
+    // The document's file; empty for an untitled document.
+    std::string Path;
+    // Its tab's caption: an untitled document's name.
+    std::string Caption;
+    // The file as the document last read or wrote it: a file changed since is not the one the
+    // edits were made on.
+    TFileStamp Stamp;
+    // How the text is written to the file (encoding, line breaks), packed by the document's owner.
+    std::string Format;
+
+    friend bool operator==(const TJournalDocument&, const TJournalDocument&) = default;
+};
+
+// One edit of the text, a list of lines that hold no line break (the line store's), told in the
+// bytes of those lines.
+struct TJournalEdit {
+    TJournalRecordKind Kind = TJournalRecordKind::ReplaceRange;
+    // ReplaceLines: lines [Line, Line + Removed) became the lines of Text, each followed by
+    // CR LF there.
+    // ReplaceRange: from byte Byte of line Line, the text that reached over Removed line breaks
+    // and then RemovedTail bytes (bytes Byte .. Byte + RemovedTail of the same line when Removed
+    // is 0) became Text, its lines joined by CR LF.
+    std::uint32_t Line = 0;
+    std::uint64_t Byte = 0;
+    std::uint32_t Removed = 0;
+    std::uint64_t RemovedTail = 0;
+    std::string Text;
+
+    friend bool operator==(const TJournalEdit&, const TJournalEdit&) = default;
+};
+
+// A record not yet framed: the framing and its checksum are the writer's.
+struct TJournalRecord {
+    TJournalRecordKind Kind;
+    std::string Body;
+};
+
+[[nodiscard]] TJournalRecord DocumentRecord(const TJournalDocument& document);
+// text: the lines, each followed by CR LF.
+[[nodiscard]] TJournalRecord BaseRecord(std::string text);
+[[nodiscard]] TJournalRecord EditRecord(const TJournalEdit& edit);
+
+// The record's bytes in the file: size, kind, body, checksum.
+[[nodiscard]] std::string FrameRecord(const TJournalRecord& record);
+
+// What a journal file holds, as far as its records are whole.
+struct TJournalContents {
+    // No whole record can be read where one must be: the mark is wrong or the first record is
+    // damaged. Nothing else below is set.
+    bool Unreadable = false;
+    // The last Document record; none when the file ended before the first was whole.
+    std::optional<TJournalDocument> Document;
+    std::optional<std::string> Base;
+    std::vector<TJournalEdit> Edits;
+    // The bytes of the mark and the whole records; the file is cut here before more is appended.
+    std::size_t WholeLength = 0;
+    // Bytes follow the last whole record: its end was lost.
+    bool LostEnd = false;
+};
+
+// Reads the records of a journal file's bytes up to the first that is cut short or damaged.
+[[nodiscard]] TJournalContents ReadJournal(std::string_view bytes);
+
+}  // namespace zt
