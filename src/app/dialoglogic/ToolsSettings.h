@@ -1,5 +1,6 @@
-// What the settings dialog edits: four of the main window's settings and its two lists, copied in
-// when the dialog opens and out when it closes with OK; and the rows its two lists show.
+// What the settings dialog edits: the main window's settings on its first page (four of the store's
+// own, and the line numbers) and its two lists, copied in when the dialog opens and out when it
+// closes with OK; and the rows its two lists show.
 #pragma once
 
 #include "SplitEntries.h"
@@ -18,6 +19,7 @@ struct TToolsSettings {
     std::string NewFileEncoding;
     std::vector<std::string> PreprocessorList;
     std::vector<std::string> ShortcutList;
+    bool LineNumbers = false;
     friend bool operator==(const TToolsSettings&, const TToolsSettings&) = default;
 };
 

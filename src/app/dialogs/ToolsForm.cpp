@@ -184,6 +184,14 @@ QWidget* TToolsForm::MakeGenPage() {
     encodingLayout->addWidget(rbUTF8);
     layout->addWidget(encoding);
 
+    auto* editor = new QGroupBox(QStringLiteral(" Редактор "), page);
+    editor->setObjectName(QStringLiteral("gbEditor"));
+    auto* editorLayout = new QVBoxLayout(editor);
+    cbLineNumbers = new QCheckBox(QStringLiteral("Номера строк"), editor);
+    cbLineNumbers->setObjectName(QStringLiteral("cbLineNumbers"));
+    editorLayout->addWidget(cbLineNumbers);
+    layout->addWidget(editor);
+
     // Kept and written back, but nothing reads it: the preview always saves first.
     cbAutoSave = new QCheckBox(QStringLiteral("Автоматически сохранять файл перед просмотром"), page);
     cbAutoSave->setObjectName(QStringLiteral("cbAutoSave"));
@@ -216,6 +224,7 @@ void TToolsForm::FormShow(const TToolsSettings& settings) {
     cbLoadedFiles->setChecked(settings.SaveLoadedFiles);
     cbAutoSave->setChecked(settings.AutoSave);
     (IsUtf8Encoding(settings.NewFileEncoding) ? rbUTF8 : rbANSI)->setChecked(true);
+    cbLineNumbers->setChecked(settings.LineNumbers);
 
     Pages->setCurrentWidget(GenPage);
     OkBtn->setDefault(true);
@@ -239,6 +248,7 @@ TToolsSettings TToolsForm::Settings() const {
     settings.SaveLoadedFiles = cbLoadedFiles->isChecked();
     settings.AutoSave = cbAutoSave->isChecked();
     settings.NewFileEncoding = EncodingName(rbUTF8->isChecked());
+    settings.LineNumbers = cbLineNumbers->isChecked();
     for (int i = 0; i < PreprocLV->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = PreprocLV->topLevelItem(i);
         settings.PreprocessorList.push_back(

@@ -35,6 +35,7 @@ public:
     QCheckBox* cbWinMode = nullptr;
     QCheckBox* cbLoadedFiles = nullptr;
     QCheckBox* cbAutoSave = nullptr;
+    QCheckBox* cbLineNumbers = nullptr;
     QRadioButton* rbANSI = nullptr;
     QRadioButton* rbUTF8 = nullptr;
     QTreeWidget* PreprocLV = nullptr;

@@ -238,7 +238,7 @@ void TFormDocuments::ApplyFont(const settings::TFontSettings& font) {
     // The editor measures its cells anew; a face that is not monospaced, or that the editor
     // cannot take, leaves the font it has.
     try {
-        form_.Editor().SetFont(EditorFontOf(font));
+        form_.SetEditorFont(EditorFontOf(font));
     } catch (const zt::EAbort&) {
         // the silent abort of a face that is not monospaced
     } catch (const std::exception& error) {
@@ -269,6 +269,7 @@ void TFormDocuments::LoadSettings() {
     }
     BuildOpenFilter();
     ApplyFont(stored.Font);
+    form_.ShowLineNumbers(stored.LineNumbers);
     ShowHistory();
 }
 

@@ -36,7 +36,7 @@ void TFormTools::ToolsMIClick() {
     settings::TAppSettings& current = form_.Settings;
     TToolsForm& dialog = ToolsForm();
     dialog.FormShow({current.SaveWinMode, current.SaveLoadedFiles, current.AutoSave, current.NewFileEncoding,
-                     current.PreprocessorList, current.ShortcutList});
+                     current.PreprocessorList, current.ShortcutList, current.LineNumbers});
     if (host_.Execute(dialog) != QDialog::Accepted) return;
     TToolsSettings chosen = dialog.Settings();
     current.SaveWinMode = chosen.SaveWinMode;
@@ -46,6 +46,8 @@ void TFormTools::ToolsMIClick() {
     current.PreprocessorList = std::move(chosen.PreprocessorList);
     if (rulesReplaced_) rulesReplaced_();
     current.ShortcutList = std::move(chosen.ShortcutList);
+    current.LineNumbers = chosen.LineNumbers;
+    form_.ShowLineNumbers(current.LineNumbers);
 }
 
 void TFormTools::HelpMIClick() { host_.Execute(AboutBox()); }

@@ -8,6 +8,7 @@
 #include "FramePanel.h"
 #include "FrameText.h"
 #include "KeyRouter.h"
+#include "LineNumbers.h"
 #include "MenuTable.h"
 #include "MenuTree.h"
 #include "QtText.h"
@@ -155,6 +156,7 @@ void TMainForm::CreatePanes() {
 void TMainForm::CreateEditor() {
     zt::TztSyntaxMemo& editor = *editor_;
     tagStyle_ = ConfigureEditor(editor);
+    lineNumbers_ = std::make_unique<TLineNumbers>(editor);
     editorView_ = new TztMemoWidget(editor, TabControl);
     editorView_->setObjectName(QStringLiteral("Editor"));
     editorView_->setCursor(Qt::IBeamCursor);

@@ -30,6 +30,7 @@ class TztMemoWidget;
 namespace zt {
 class TztDocumentHandlers;
 class TztSyntaxMemo;
+struct TFont;
 }  // namespace zt
 
 namespace tovu {
@@ -38,6 +39,7 @@ class TBrowserPane;
 class TDialogHost;
 class TFramePanel;
 class TKeyRouter;
+class TLineNumbers;
 class TSplitterBar;
 class TTitleBar;
 class TWebView;
@@ -77,6 +79,12 @@ public:
     [[nodiscard]] TztMemoWidget* EditorView() const noexcept { return editorView_; }
     // The style that colours tags, from "<" to the next ">".
     [[nodiscard]] int TagStyle() const noexcept { return tagStyle_; }
+    // The editor's font: its cells measured anew, the gutter of line numbers following them. A
+    // face that is not monospaced ends the action with the silent abort, the font unchanged.
+    void SetEditorFont(const zt::TFont& font);
+    // Line numbers in the editor's gutter, or none.
+    void ShowLineNumbers(bool shown);
+    [[nodiscard]] bool LineNumbersShown() const noexcept;
 
     // --- menu items and buttons by name
     // A menu item's action (a submenu's menu action) or a tool button's; nullptr for no such name.
@@ -213,6 +221,7 @@ private:
     std::map<std::string, QString, std::less<>> captions_;
     TCommandHandlers handlers_;
     std::unique_ptr<zt::TztSyntaxMemo> editor_;
+    std::unique_ptr<TLineNumbers> lineNumbers_;
     int tagStyle_ = 0;
     TztMemoWidget* editorView_ = nullptr;
     std::unique_ptr<TKeyRouter> keyRouter_;

@@ -69,8 +69,7 @@ void TMainForm::FontMIClick(QObject*) {
     const zt::TFont current = Editor().Font();
     if (const std::optional<QFont> chosen = dialogs_.ChooseFont(this, zt::qt::ToQFont(current, current.Style))) {
         // A font that is not monospaced ends the command with the silent abort.
-        Editor().SetFont(zt::qt::FromQFont(*chosen, current.Color));
-        editorView_->update();
+        SetEditorFont(zt::qt::FromQFont(*chosen, current.Color));
         // Outside any guard: a failure to write reaches the application's error handler.
         if (SaveSettings) SaveSettings();
     }

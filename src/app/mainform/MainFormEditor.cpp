@@ -5,6 +5,7 @@
 #include "ztMemoWidget.h"
 
 #include "FrameText.h"
+#include "LineNumbers.h"
 #include "QtText.h"
 #include "SelectionText.h"
 #include "ztSyntaxMemo.h"
@@ -15,6 +16,8 @@
 namespace tovu {
 
 void TMainForm::EditorChange() {
+    // A page that grew to a hundred lines needs another digit, loading or not.
+    lineNumbers_->Follow();
     if (Loading || (DocumentLoading && DocumentLoading())) return;
     if (OnDocumentModified) OnDocumentModified();
     isChangedLbl->setText(ToQString(kModifiedMark));
@@ -34,5 +37,15 @@ void TMainForm::EditorUndoChange(bool canUndo, bool canRedo) {
 }
 
 void TMainForm::EditorClick() { editorView_->setFocus(); }
+
+void TMainForm::SetEditorFont(const zt::TFont& font) {
+    Editor().SetFont(font);
+    lineNumbers_->Follow();
+    editorView_->update();
+}
+
+void TMainForm::ShowLineNumbers(bool shown) { lineNumbers_->SetShown(shown); }
+
+bool TMainForm::LineNumbersShown() const noexcept { return lineNumbers_->Shown(); }
 
 }  // namespace tovu

@@ -14,6 +14,7 @@ struct TAppSettings {
     bool SaveWinMode = true;
     bool SaveLoadedFiles = false;
     bool AutoSave = false;
+    bool LineNumbers = false;     // "LineNumbers": the editor's gutter shows them
     std::string NewFileEncoding;  // "UTF8" or "ANSI"; anything else counts as "ANSI"
     // The documents' paths when closing was asked, one per tab, empty for untitled ones.
     std::vector<std::string> LoadedFilesSnapshot;

@@ -139,6 +139,7 @@ void LoadSettings(TSettingsRegistry& reg, TAppSettings& s, const TLoadSettingsEv
     s.WindowMode = s.SaveWinMode ? readInt(reg, kNumWin) : kNumWin.Default;
     if (s.WindowMode != 1) s.WindowMode = 2;
     s.AutoSave = readBool(reg, kAutoSave);
+    s.LineNumbers = readBool(reg, kLineNumbers);
     s.SaveLoadedFiles = readBool(reg, kSaveLoadedFiles);
     s.NewFileEncoding = readEncoding(reg);
 

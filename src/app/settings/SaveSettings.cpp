@@ -36,6 +36,7 @@ void SaveSettings(TSettingsRegistry& reg, const TAppSettings& s) {
     reg.WriteBool(kSaveWinMode.Name, s.SaveWinMode);
     reg.WriteBool(kSaveLoadedFiles.Name, s.SaveLoadedFiles);
     reg.WriteBool(kAutoSave.Name, s.AutoSave);
+    reg.WriteBool(kLineNumbers.Name, s.LineNumbers);
     reg.WriteString(kEncoding.Name, s.NewFileEncoding);
 
     if (s.SaveLoadedFiles) {

@@ -44,6 +44,8 @@ inline constexpr TIntSetting kNumWin{kParametersKey, "NumWin", 2};
 inline constexpr TBoolSetting kSaveWinMode{kParametersKey, "SaveWinMode", true};
 inline constexpr TBoolSetting kSaveLoadedFiles{kParametersKey, "SaveLoadedFiles", false};
 inline constexpr TBoolSetting kAutoSave{kParametersKey, "AutoSave", false};
+// Line numbers in the editor's gutter; the program's own addition, off as the gutter is.
+inline constexpr TBoolSetting kLineNumbers{kParametersKey, "LineNumbers", false};
 // Missing: empty, which counts as "ANSI"; a value of another type: "ANSI".
 inline constexpr TStringSetting kEncoding{kParametersKey, "Encoding", ""};
 inline constexpr std::string_view kEncodingOfWrongType = "ANSI";

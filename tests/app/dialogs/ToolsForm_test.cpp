@@ -95,12 +95,14 @@ TEST_F(ToolsFormTest, TheDefaultListsShowOneRowEach) {
 
 TEST_F(ToolsFormTest, TheBoxesFollowTheSettingsAndGiveThemBack) {
     const TToolsSettings settings{
-        false, true, true, "UTF8", {"*.htt|htt|Шаблоны", "*.m4|m4 -P|"}, {"Ctrl+Q|<h1>\\c</h1>", "Ctrl+Shift+K|a|b"}};
+        false, true, true, "UTF8", {"*.htt|htt|Шаблоны", "*.m4|m4 -P|"}, {"Ctrl+Q|<h1>\\c</h1>", "Ctrl+Shift+K|a|b"},
+        true};
     Open(settings);
     EXPECT_FALSE(form_.cbWinMode->isChecked());
     EXPECT_TRUE(form_.cbLoadedFiles->isChecked());
     EXPECT_TRUE(form_.cbAutoSave->isChecked());
     EXPECT_TRUE(form_.rbUTF8->isChecked());
+    EXPECT_TRUE(form_.cbLineNumbers->isChecked());
     EXPECT_EQ(form_.Settings(), settings);
 
     for (const char* other : {"ANSI", "", "utf-8"}) {
@@ -112,8 +114,10 @@ TEST_F(ToolsFormTest, TheBoxesFollowTheSettingsAndGiveThemBack) {
     }
     form_.cbWinMode->click();
     form_.rbUTF8->click();
+    form_.cbLineNumbers->click();
     EXPECT_FALSE(form_.Settings().SaveWinMode);
     EXPECT_EQ(form_.Settings().NewFileEncoding, "UTF8");
+    EXPECT_TRUE(form_.Settings().LineNumbers);
 }
 
 TEST_F(ToolsFormTest, AnAddedRuleKeepsItsCaseUntilTheListIsLoadedAgain) {
@@ -384,8 +388,8 @@ TEST_F(ToolsFormTest, TheHelpTextsAsTheUserReadsThem) {
 // Insert, the question answered, the dialog closed by Enter.
 TEST_F(ToolsFormTest, TheWholeDialogByKeyboardAlone) {
     Open();
-    EXPECT_EQ(TabCycle(form_),
-              (QStringList{"Pages", "cbWinMode", "cbLoadedFiles", "radios of gbEncoding", "OkBtn", "CancelBtn"}));
+    EXPECT_EQ(TabCycle(form_), (QStringList{"Pages", "cbWinMode", "cbLoadedFiles", "radios of gbEncoding",
+                                            "cbLineNumbers", "OkBtn", "CancelBtn"}));
     // The arrows choose among the radio buttons.
     form_.rbANSI->setFocus();
     Press(form_, Qt::Key_Down);

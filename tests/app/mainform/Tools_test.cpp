@@ -10,6 +10,7 @@
 #include "ScriptedDialogHost.h"
 #include "SettingsKeys.h"
 #include "ToolsForm.h"
+#include "ztSyntaxMemo.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -165,6 +166,48 @@ TEST_F(ToolsTest, TheListsReachTheStoreAtExit) {
     Start();
     EXPECT_EQ(Form().Settings.PreprocessorList, (std::vector<std::string>{"*.php|php-cgi|", "*.tpl|m4|"}));
     EXPECT_EQ(Form().Settings.ShortcutList.size(), 2u);
+}
+
+// "Номера строк" on the first page puts them into the editor's gutter at OK; they are off at the
+// first start, written at exit and shown again at the next start.
+TEST_F(ToolsTest, LineNumbersAreASettingOfTheFirstPage) {
+    Start();
+    zt::TztSyntaxMemo& editor = Form().Editor();
+    EXPECT_EQ(editor.GutterWidth, 0);
+    Host.Then(Settings(
+        [](TToolsForm& form) {
+            EXPECT_FALSE(form.cbLineNumbers->isChecked());
+            EXPECT_TRUE(form.cbLineNumbers->isVisible());
+            form.cbLineNumbers->click();
+        },
+        false));
+    OpenSettings();
+    EXPECT_EQ(editor.GutterWidth, 0) << "cancelled";
+    Host.Then(Settings([](TToolsForm& form) { form.cbLineNumbers->click(); }, true));
+    OpenSettings();
+    EXPECT_TRUE(Form().Settings.LineNumbers);
+    const int width = editor.GutterWidth;
+    EXPECT_GT(width, 2 * editor.CharWidth);
+    EXPECT_TRUE(editor.OnGutterDraw);
+
+    // A page of a hundred lines needs a third digit.
+    FocusEditor();
+    for (int i = 0; i < 99; ++i) Press(Qt::Key_Return);
+    EXPECT_EQ(editor.GutterWidth, width + editor.CharWidth);
+    Script.Question(zt::TMsgAnswer::No);
+    EXPECT_TRUE(Close());
+    Stop();
+    TQtSettingsRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(settings::KeyPath(settings::kParametersKey), false));
+    EXPECT_EQ(reg.ReadBool("LineNumbers"), true);
+
+    Start();
+    EXPECT_TRUE(Form().Settings.LineNumbers);
+    EXPECT_EQ(Form().Editor().GutterWidth, width);
+    Host.Then(Settings([](TToolsForm& form) { form.cbLineNumbers->click(); }, true));
+    OpenSettings();
+    EXPECT_EQ(Form().Editor().GutterWidth, 0);
+    EXPECT_FALSE(Form().Editor().OnGutterDraw);
 }
 
 // The dialog replaces the window's macros: the next key press uses the new list.

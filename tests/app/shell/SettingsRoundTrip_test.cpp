@@ -41,6 +41,7 @@ void ExpectSameSettings(const TAppSettings& a, const TAppSettings& b) {
     EXPECT_EQ(a.SaveWinMode, b.SaveWinMode);
     EXPECT_EQ(a.SaveLoadedFiles, b.SaveLoadedFiles);
     EXPECT_EQ(a.AutoSave, b.AutoSave);
+    EXPECT_EQ(a.LineNumbers, b.LineNumbers);
     EXPECT_EQ(a.NewFileEncoding, b.NewFileEncoding);
     EXPECT_EQ(a.PreprocessorList, b.PreprocessorList);
     EXPECT_EQ(a.ShortcutList, b.ShortcutList);
@@ -66,6 +67,7 @@ TEST_F(SettingsRoundTrip, EveryKeyIsWrittenWithItsTypeAndReadBack) {
     s.SaveWinMode = true;
     s.SaveLoadedFiles = true;
     s.AutoSave = true;
+    s.LineNumbers = true;
     s.NewFileEncoding = "UTF8";
     s.LoadedFilesSnapshot = {"/site/index.html", "", "/site/стиль.css"};
     s.PreprocessorList = {"*.htt|htt|Шаблоны для препроцессора HTT", "*.md|pandoc -s|Markdown"};
@@ -87,6 +89,7 @@ TEST_F(SettingsRoundTrip, EveryKeyIsWrittenWithItsTypeAndReadBack) {
         {"Parameters", "SaveWinMode", TValueKind::Integer},
         {"Parameters", "SaveLoadedFiles", TValueKind::Integer},
         {"Parameters", "AutoSave", TValueKind::Integer},
+        {"Parameters", "LineNumbers", TValueKind::Integer},
         {"Parameters", "Encoding", TValueKind::String},
         {"LoadedFiles", "0", TValueKind::String},
         {"LoadedFiles", "2", TValueKind::String},
