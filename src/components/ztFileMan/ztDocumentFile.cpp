@@ -78,8 +78,9 @@ bool readText(const std::string& path, std::string& bytes, bool& cut, TFileStamp
 
 }  // namespace
 
-// A UTF-16 text (after its mark) in the code page; false for bytes that make no whole units, which
-// are then read as any other file.
+// A UTF-16 text, its mark included, in the code page; false for bytes that make no whole units,
+// which are then read as any other file. The conversion takes the mark for the signature it is,
+// so that a U+FEFF right after it stays a character of the text.
 bool fromUtf16(std::string_view bytes, utf8::Utf16Order order, TDocumentText& doc, std::string& text) {
     if (bytes.size() % 2 != 0) return false;
     std::u16string wide = utf8::Utf16ToWide(bytes, order);
@@ -104,7 +105,7 @@ bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* 
     doc.Mode = utf8::ReplacementForFile(path);
     if (const utf8::Utf16Order order = utf8::Utf16OrderOf(bytes); order != utf8::Utf16Order::None) {
         std::string text;
-        if (fromUtf16(std::string_view(bytes).substr(2), order, doc, text)) {
+        if (fromUtf16(bytes, order, doc, text)) {
             doc.LineBreak = LineBreakOf(text);
             doc.FinalBreak = doc.Truncated || EndsWithLineBreak(text);
             doc.Text = std::move(text);

@@ -223,6 +223,17 @@ TEST_F(DocumentFile, Utf16CharactersTheCodePageLacksAndNulsAreHandledLikeOtherFi
     const TDocumentText notes = Read("g.txt", "\xFF\xFE" + grin);
     EXPECT_EQ(SplitLines(notes.Text), std::vector<std::string>{"x?y"});
 
+    // A U+FEFF after the mark is a character of the text (a zero-width no-break space), not a
+    // second mark: it is kept as the page writes what the code page lacks, and saved so.
+    const std::string joiner = std::string("\xFF\xFE\xFF\xFE<\0", 6);
+    const TDocumentText first = Read("f.html", joiner);
+    EXPECT_EQ(SplitLines(first.Text), std::vector<std::string>{"&#65279;<"});
+    EXPECT_EQ(first.Replaced, 1u);
+    EXPECT_EQ(RoundTrip("f.html", joiner),
+              "\xFF\xFE" + utf8::WideToUtf16(u"&#65279;<", utf8::Utf16Order::LittleEndian));
+    const std::string bigJoiner = std::string("\xFE\xFF\xFE\xFF\0<", 6);
+    EXPECT_EQ(SplitLines(Read("f.txt", bigJoiner).Text), std::vector<std::string>{"?<"});
+
     // U+0000 is binary data: the text ends there and the file is not to be overwritten.
     const TDocumentText binary =
         Read("b.bin", "\xFE\xFF" + utf8::WideToUtf16(std::u16string(u"ab\0cd", 5), utf8::Utf16Order::BigEndian));
