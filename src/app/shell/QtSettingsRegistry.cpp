@@ -33,6 +33,8 @@ int writeErrorOf(const std::string& file) {
     struct stat st {};
     if (::stat(file.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return EISDIR;
+        // A pipe or a device, as a document's save says of one.
+        if (!S_ISREG(st.st_mode)) return EINVAL;
         if (!zt::MayWriteFile(file)) return EACCES;
     }
     for (std::string folder = zt::FolderOf(file); !folder.empty(); folder = zt::FolderOf(folder)) {
@@ -61,35 +63,53 @@ QString SettingsFileName() {
                            QLatin1String(kSettingsApplication) + QLatin1String(".ini"));
 }
 
-TQtSettingsRegistry::TQtSettingsRegistry(const QString& fileName) : settings_(fileName, QSettings::IniFormat) {}
+TQtSettingsRegistry::TQtSettingsRegistry(const QString& fileName) : fileName_(fileName) {
+    // Only a regular file is read, as documents are: reading a pipe or a device would wait for
+    // a writer, and the window would never come. A folder fails at once and is left to QSettings.
+    struct stat st {};
+    const std::string file = fileName.toStdString();
+    if (::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return;
+    settings_.emplace(fileName, QSettings::IniFormat);
+}
 
 TQtSettingsRegistry::~TQtSettingsRegistry() { flush(); }
 
 bool TQtSettingsRegistry::groupExists(const QString& group) const {
-    if (group.isEmpty() || settings_.contains(joined(group, kKeyEntry))) return true;
+    if (!settings_) return group.isEmpty();
+    if (group.isEmpty() || settings_->contains(joined(group, kKeyEntry))) return true;
     // A key written by hand, without its mark, is there when anything is below it.
-    settings_.beginGroup(group);
-    const bool any = !settings_.childKeys().isEmpty() || !settings_.childGroups().isEmpty();
-    settings_.endGroup();
+    settings_->beginGroup(group);
+    const bool any = !settings_->childKeys().isEmpty() || !settings_->childGroups().isEmpty();
+    settings_->endGroup();
     return any;
 }
 
 void TQtSettingsRegistry::markKey(const QString& group) {
     if (group.isEmpty()) return;
+    if (!settings_) {
+        pending_ = true;
+        return;
+    }
     const QString mark = joined(group, kKeyEntry);
-    if (settings_.contains(mark)) return;
-    settings_.setValue(mark, QString());
+    if (settings_->contains(mark)) return;
+    settings_->setValue(mark, QString());
     pending_ = true;
 }
 
 void TQtSettingsRegistry::flush() {
     if (!pending_) return;
+    if (!settings_) {
+        // Nothing is written into what is no file.
+        pending_ = false;
+        writeFailed_ = true;
+        return;
+    }
     // status() keeps the first error it had, a damaged file's FormatError for one, so a refused
     // write is seen by asking first whether the file can be written at all.
-    const bool writable = settings_.isWritable();
-    settings_.sync();
+    const bool writable = settings_->isWritable();
+    settings_->sync();
     pending_ = false;
-    if (!writable || settings_.status() == QSettings::AccessError) writeFailed_ = true;
+    if (!writable || settings_->status() == QSettings::AccessError) writeFailed_ = true;
 }
 
 bool TQtSettingsRegistry::OpenKey(std::string_view path, bool canCreate) {
@@ -113,7 +133,7 @@ void TQtSettingsRegistry::CloseKey() {
     isOpen_ = false;
     if (writeFailed_) {
         writeFailed_ = false;
-        const std::string file = settings_.fileName().toStdString();
+        const std::string file = fileName_.toStdString();
         throw settings::ESettingsError(SettingsWriteFailureMessage(file, writeErrorOf(file)));
     }
 }
@@ -128,18 +148,18 @@ QString TQtSettingsRegistry::entryKey(std::string_view valueName) const {
 
 std::vector<std::string> TQtSettingsRegistry::GetValueNames() const {
     std::vector<std::string> names;
-    if (!isOpen_) return names;
-    settings_.beginGroup(group_);
-    const QStringList entries = settings_.childKeys();
-    settings_.endGroup();
+    if (!isOpen_ || !settings_) return names;
+    settings_->beginGroup(group_);
+    const QStringList entries = settings_->childKeys();
+    settings_->endGroup();
     for (const QString& entry : entries)
         if (std::optional<std::string> name = ValueNameOfEntry(entry.toStdString())) names.push_back(std::move(*name));
     return names;
 }
 
 std::optional<TIniValue> TQtSettingsRegistry::valueOf(std::string_view name) const {
-    if (!isOpen_) return std::nullopt;
-    const QVariant v = settings_.value(entryKey(name));
+    if (!isOpen_ || !settings_) return std::nullopt;
+    const QVariant v = settings_->value(entryKey(name));
     // A list ("a, b") or "@ByteArray(...)" in a hand-edited file is no value this store wrote.
     if (v.typeId() != QMetaType::QString) return std::nullopt;
     return ParseIniValue(v.toString().toStdString());
@@ -173,7 +193,7 @@ std::optional<std::string> TQtSettingsRegistry::ReadBinary(std::string_view name
 
 void TQtSettingsRegistry::write(std::string_view name, const std::string& value) {
     if (!isOpen_) throw settings::ESettingsError("Не открыт раздел настроек, в который записывается значение.");
-    settings_.setValue(entryKey(name), ToQString(value));
+    if (settings_) settings_->setValue(entryKey(name), ToQString(value));
     pending_ = true;
 }
 
@@ -190,19 +210,19 @@ void TQtSettingsRegistry::WriteBinary(std::string_view name, std::string_view by
 }
 
 bool TQtSettingsRegistry::DeleteValue(std::string_view name) {
-    if (!isOpen_) return false;
+    if (!isOpen_ || !settings_) return false;
     const QString key = entryKey(name);
-    if (!settings_.contains(key)) return false;
+    if (!settings_->contains(key)) return false;
     // The key stays when its last value goes.
     markKey(group_);
     // remove() takes everything below key with it: a subkey of the same name is put back.
-    settings_.beginGroup(key);
-    const QStringList below = settings_.allKeys();
+    settings_->beginGroup(key);
+    const QStringList below = settings_->allKeys();
     QVariantList belowValues;
-    for (const QString& k : below) belowValues.append(settings_.value(k));
-    settings_.endGroup();
-    settings_.remove(key);
-    for (qsizetype i = 0; i < below.size(); ++i) settings_.setValue(key + u'/' + below[i], belowValues[i]);
+    for (const QString& k : below) belowValues.append(settings_->value(k));
+    settings_->endGroup();
+    settings_->remove(key);
+    for (qsizetype i = 0; i < below.size(); ++i) settings_->setValue(key + u'/' + below[i], belowValues[i]);
     pending_ = true;
     return true;
 }

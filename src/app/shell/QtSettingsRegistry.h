@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <QString>
 
+#include <optional>
+
 #include "IniValue.h"
 #include "SettingsRegistry.h"
 
@@ -23,14 +25,15 @@ inline constexpr const char* kSettingsApplication = "Tovu";
 class TQtSettingsRegistry final : public settings::TSettingsRegistry {
 public:
     // A file that is missing, unreadable or damaged reads as far as it can be read: what cannot be
-    // read is missing, and the settings fall back to their defaults.
+    // read is missing, and the settings fall back to their defaults. A path that holds no regular
+    // file (a pipe, a device, a link to one) is not read at all, and a write to it is reported.
     explicit TQtSettingsRegistry(const QString& fileName = SettingsFileName());
     // Writes out what is still pending; a failure is not reported here.
     ~TQtSettingsRegistry() override;
     TQtSettingsRegistry(const TQtSettingsRegistry&) = delete;
     TQtSettingsRegistry& operator=(const TQtSettingsRegistry&) = delete;
 
-    [[nodiscard]] QString FileName() const { return settings_.fileName(); }
+    [[nodiscard]] QString FileName() const { return fileName_; }
 
     // Opening another key writes the open one's changes out, as closing does; only CloseKey
     // reports a file that could not be written (ESettingsError with SettingsWriteFailureMessage),
@@ -61,8 +64,10 @@ private:
     void markKey(const QString& group);
     void flush();
 
-    // beginGroup and childKeys change the object's position, not the settings.
-    mutable QSettings settings_;
+    QString fileName_;
+    // beginGroup and childKeys change the object's position, not the settings. None over a path
+    // that holds no regular file.
+    mutable std::optional<QSettings> settings_;
     std::string current_;  // resolved path of the open key
     QString group_;        // its group
     bool isOpen_ = false;

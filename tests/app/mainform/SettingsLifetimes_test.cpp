@@ -10,6 +10,10 @@
 #include <QTabBar>
 
 #include <filesystem>
+#include <functional>
+#include <utility>
+
+#include <sys/stat.h>
 
 namespace tovu::testing {
 namespace {
@@ -158,16 +162,39 @@ TEST_F(DocumentsTest, OpenPreselectsTheFilterOfTheCurrentDocumentsKind) {
     EXPECT_TRUE(Script.Shown()[0].Dialog.Options & zt::ofEnableSizing);
 }
 
+// A folder, a pipe, or a link to a pipe where the settings file should be: the window starts
+// with the defaults at once (a pipe is never read, which would wait for a writer), and the write
+// at exit is reported.
 TEST_F(DocumentsTest, AStoreThatCannotBeReadLeavesTheDefaults) {
-    // A folder where the settings file should be.
-    std::filesystem::create_directories(SettingsFile().toStdString());
-    Start();
-    EXPECT_EQ(Form().WindowMode(), 2);
-    EXPECT_TRUE(Form().Settings.SaveWinMode);
-    EXPECT_FALSE(Form().Settings.SaveLoadedFiles);
-    EXPECT_EQ(Form().Settings.NewFileEncoding, "");
-    EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"Страница1.html"}));
-    EXPECT_EQ(Form().Editor().Font().Name, "Courier New");
+    const std::string file = SettingsFile().toStdString();
+    const std::string pipe = PathOf("settings-pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a folder", [&] { std::filesystem::create_directories(file); }},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to a pipe", [&] { std::filesystem::create_symlink(pipe, file); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+        make();
+        Start();
+        EXPECT_TRUE(Form().isVisible());
+        EXPECT_EQ(Form().WindowMode(), 2);
+        EXPECT_TRUE(Form().Settings.SaveWinMode);
+        EXPECT_FALSE(Form().Settings.SaveLoadedFiles);
+        EXPECT_EQ(Form().Settings.NewFileEncoding, "");
+        EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"Страница1.html"}));
+        EXPECT_EQ(Form().Editor().Font().Name, "Courier New");
+        const std::size_t shown = Script.Shown().size();
+        Script.Error();
+        EXPECT_TRUE(Close());
+        ASSERT_EQ(Script.Shown().size(), shown + 1);
+        const std::string& message = Script.Shown().back().Message;
+        EXPECT_TRUE(message.starts_with("Не удалось записать файл настроек '" + file + "'")) << message;
+        Stop();
+        std::filesystem::remove_all(file);
+    }
 }
 
 TEST_F(DocumentsTest, AChosenFontIsWrittenAtOnce) {

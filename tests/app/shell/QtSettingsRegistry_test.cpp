@@ -2,7 +2,11 @@
 // keys and value names, and files that cannot be read or written.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QSettings>
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <limits>
@@ -313,6 +317,40 @@ TEST_F(SettingsFile, AFileThatCannotBeReadGivesNothingAndAWriteToItIsReported) {
     // The failure is told once; the key is closed all the same.
     EXPECT_EQ(reg.ReadInteger("NumWin"), std::nullopt);
     EXPECT_NO_THROW(reg.CloseKey());
+}
+
+// A pipe, or a link to one, is never read (that would wait for a writer): it holds nothing, and
+// a write to it is reported as a document's save reports one.
+TEST_F(SettingsFile, APipeIsNeverReadAndAWriteToItIsReported) {
+    const QString pipe = ConfigHome() + QLatin1String("/pipe");
+    ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "link" : "pipe");
+        ASSERT_TRUE(QDir().mkpath(ConfigHome() + QLatin1String("/Varen")));
+        QFile::remove(File());
+        if (link)
+            ASSERT_TRUE(QFile::link(pipe, File()));
+        else
+            ASSERT_EQ(::mkfifo(File().toLocal8Bit().constData(), 0600), 0);
+        TQtSettingsRegistry reg;
+        EXPECT_EQ(reg.FileName(), File());
+        EXPECT_FALSE(reg.OpenKey(kBase + "Parameters", false));
+        EXPECT_FALSE(reg.KeyExists(kBase + "Parameters"));
+        ASSERT_TRUE(reg.OpenKey(kBase + "Parameters", true));
+        EXPECT_EQ(reg.ReadInteger("NumWin"), std::nullopt);
+        EXPECT_TRUE(reg.GetValueNames().empty());
+        reg.WriteInteger("NumWin", 1);
+        try {
+            reg.CloseKey();
+            ADD_FAILURE() << "no failure reported";
+        } catch (const ESettingsError& error) {
+            EXPECT_EQ(std::string(error.what()), SettingsWriteFailureMessage(File().toStdString(), EINVAL));
+        }
+        EXPECT_NO_THROW(reg.CloseKey());
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(File().toLocal8Bit().constData(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link is left as it was";
 }
 
 TEST_F(SettingsFile, AFailedWriteBeforeAnotherKeyIsReportedWhenThatKeyCloses) {
