@@ -31,7 +31,7 @@ void TztCustomMemo::SetCaretCol(int col) {
             col = 0;
         } else {
             SetCaretLine(caret_.Line - 1);
-            col = validLine(caret_.Line) ? static_cast<int>(line(caret_.Line).size()) : 0;
+            col = validLine(caret_.Line) ? static_cast<int>(lines_.Length(caret_.Line)) : 0;
         }
     }
     if (validLine(caret_.Line)) padLine(caret_.Line, col);
@@ -70,7 +70,7 @@ void TztCustomMemo::MoveCaret(int col, int newLine) {
 }
 
 void TztCustomMemo::padLine(int i, int length) {
-    const std::size_t had = line(i).size();
+    const std::size_t had = lines_.Length(i);
     if (static_cast<int>(had) >= length) return;
     if (padLine_ != i) {
         padLine_ = i;
@@ -84,9 +84,11 @@ void TztCustomMemo::padLine(int i, int length) {
 
 void TztCustomMemo::trimLine(int i) {
     if (!validLine(i)) return;
-    const std::string_view s = line(i);
-    const std::size_t kept = TrimmedLength(s);
-    if (kept != s.size()) storeLine(i, s.substr(0, kept), kept);
+    // From the end, so that leaving a very long line reads only its last characters.
+    const std::size_t length = lines_.Length(i);
+    std::size_t kept = length;
+    while (kept > 0 && IsTrimmable(lines_.At(i, kept - 1))) --kept;
+    eraseInLine(i, kept, length - kept);
 }
 
 namespace {
@@ -97,6 +99,26 @@ namespace {
 // blanks it passed over are noted in `filled`; taking that text away again (Backspace, Undo)
 // leaves those blanks padding once more. (In a run of blanks only the column tells where a blank
 // went in.)
+// The same for a change known by its place: it starts at column p, the changed characters end at
+// changedEnd in the new line, which is `grew` characters longer (shorter when negative) and
+// nowSize long.
+int keptAfterChange(int kept, int p, int changedEnd, int grew, int nowSize,
+                    std::vector<TztCustomMemo::TFilledPadding>& filled) {
+    if (p < kept) {
+        // Blanks at or after the change are no longer known to have been padding.
+        std::erase_if(filled, [p](const TztCustomMemo::TFilledPadding& f) { return f.To > p; });
+        int k = std::clamp(kept + grew, p, nowSize);
+        while (!filled.empty() && k == filled.back().To) {
+            k = filled.back().From;
+            filled.pop_back();
+        }
+        return k;
+    }
+    if (changedEnd <= p) return std::min(kept, nowSize);
+    if (p > kept) filled.push_back({kept, p});
+    return std::min(changedEnd, nowSize);
+}
+
 int keptAfter(std::string_view was, std::string_view now, int kept, std::size_t from,
               std::vector<TztCustomMemo::TFilledPadding>& filled) {
     const std::size_t limit = std::min(was.size(), now.size());
@@ -104,22 +126,9 @@ int keptAfter(std::string_view was, std::string_view now, int kept, std::size_t 
     while (prefix < limit && prefix < from && was[prefix] == now[prefix]) ++prefix;
     std::size_t suffix = 0;
     while (suffix < limit - prefix && was[was.size() - 1 - suffix] == now[now.size() - 1 - suffix]) ++suffix;
-    const auto p = static_cast<int>(prefix);
     const auto nowSize = static_cast<int>(now.size());
-    if (p < kept) {
-        // Blanks at or after the change are no longer known to have been padding.
-        std::erase_if(filled, [p](const TztCustomMemo::TFilledPadding& f) { return f.To > p; });
-        int k = std::clamp(kept + nowSize - static_cast<int>(was.size()), p, nowSize);
-        while (!filled.empty() && k == filled.back().To) {
-            k = filled.back().From;
-            filled.pop_back();
-        }
-        return k;
-    }
-    const int changedEnd = nowSize - static_cast<int>(suffix);
-    if (changedEnd <= p) return std::min(kept, nowSize);
-    if (p > kept) filled.push_back({kept, p});
-    return std::min(changedEnd, nowSize);
+    return keptAfterChange(kept, static_cast<int>(prefix), nowSize - static_cast<int>(suffix),
+                           nowSize - static_cast<int>(was.size()), nowSize, filled);
 }
 
 }  // namespace
@@ -129,6 +138,28 @@ void TztCustomMemo::storeLine(int i, std::string_view s, std::size_t from) {
     if (i == padLine_) padKept_ = keptAfter(line(i), s, padKept_, from, padFilled_);
     ownChange_ = true;
     lines_.Put(i, s);
+    ownChange_ = false;
+}
+
+void TztCustomMemo::insertInLine(int i, std::size_t at, std::string_view s) {
+    if (s.empty()) return;
+    const auto n = static_cast<int>(s.size());
+    const auto p = static_cast<int>(at);
+    if (i == padLine_)
+        padKept_ = keptAfterChange(padKept_, p, p + n, n, static_cast<int>(lines_.Length(i)) + n, padFilled_);
+    ownChange_ = true;
+    lines_.InsertInLine(i, at, s);
+    ownChange_ = false;
+}
+
+void TztCustomMemo::eraseInLine(int i, std::size_t at, std::size_t n) {
+    if (n == 0) return;
+    const auto p = static_cast<int>(at);
+    const auto removed = static_cast<int>(n);
+    if (i == padLine_)
+        padKept_ = keptAfterChange(padKept_, p, p, -removed, static_cast<int>(lines_.Length(i)) - removed, padFilled_);
+    ownChange_ = true;
+    lines_.EraseInLine(i, at, n);
     ownChange_ = false;
 }
 

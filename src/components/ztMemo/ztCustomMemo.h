@@ -385,6 +385,9 @@ private:
     // Every change of a line's text by an editing operation goes through here; the change
     // starts at column `from`, the characters before it stay.
     void storeLine(int i, std::string_view s, std::size_t from);
+    // The same for a change in place: s put in before column `at`, n characters taken out at `at`.
+    void insertInLine(int i, std::size_t at, std::string_view s);
+    void eraseInLine(int i, std::size_t at, std::size_t n);
     [[nodiscard]] std::string_view line(int i) const { return lines_.View(i); }
     [[nodiscard]] bool validLine(int i) const noexcept { return i >= 0 && i < lines_.Count(); }
     // The caret line; virtual space past its end reads as nothing.

@@ -1,13 +1,16 @@
 // One line's characters: a slice of a shared block (the bytes of a file as it was read) until the
-// line is changed, then a buffer of its own. Sixteen bytes, so that a page of a million lines
-// costs no block per line after loading.
+// line is changed, then a buffer of its own, or for a very long line a gap buffer of its own.
+// Sixteen bytes, so that a page of a million lines costs no block per line after loading.
 #pragma once
 
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <string>
 #include <string_view>
 #include <utility>
+
+#include "ztLongText.h"
 
 namespace zt {
 
@@ -39,43 +42,123 @@ public:
     TLineText& operator=(const TLineText&) = delete;
     ~TLineText() { release(); }
 
-    [[nodiscard]] std::string_view View() const noexcept { return {data_, size_}; }
+    // A line at least this long is held in a gap buffer once it is edited, so that a key in it
+    // does not move the rest of the line.
+    static constexpr std::size_t kLongLine = 64 * 1024;
+
+    // The whole line in one piece. For a long line that was just edited this moves the gap to
+    // its end, once: a key's own path reads parts of the line instead (Range).
+    [[nodiscard]] std::string_view View() const noexcept {
+        return isLong() ? longText()->View() : std::string_view{data_, size_};
+    }
+    // Characters [from, to) of the line (to <= size()).
+    [[nodiscard]] std::string_view Range(std::size_t from, std::size_t to) const noexcept {
+        return isLong() ? longText()->Range(from, to) : std::string_view{data_ + from, to - from};
+    }
+    [[nodiscard]] char At(std::size_t i) const noexcept { return isLong() ? longText()->At(i) : data_[i]; }
     [[nodiscard]] std::size_t size() const noexcept { return size_; }
     [[nodiscard]] bool empty() const noexcept { return size_ == 0; }
     // Whether the characters lie in a shared block rather than in a buffer of the line's own.
     [[nodiscard]] bool IsSlice() const noexcept { return cap_ == 0 && size_ != 0; }
     // Bytes of the line's own buffer; 0 for a slice.
-    [[nodiscard]] std::size_t OwnBytes() const noexcept { return cap_; }
+    [[nodiscard]] std::size_t OwnBytes() const noexcept { return isLong() ? longText()->Capacity() : cap_; }
+
+    // s inserted before character `at` (at <= size()); s may not lie in this line. A long line
+    // takes it where it stands, a short one is built anew.
+    void Insert(std::size_t at, std::string_view s) {
+        if (s.empty()) return;
+        if (!isLong() && size_ + s.size() >= kLongLine) makeLong(nullptr);
+        if (isLong()) {
+            longText()->Insert(at, s);
+            size_ = static_cast<std::uint32_t>(longText()->size());
+            return;
+        }
+        std::string t(View());
+        t.insert(at, s);
+        Assign(t);
+    }
+    // n characters removed from `at` (at + n <= size()).
+    void Erase(std::size_t at, std::size_t n) {
+        if (n == 0) return;
+        if (isLong()) {
+            longText()->Erase(at, n);
+            size_ = static_cast<std::uint32_t>(longText()->size());
+            return;
+        }
+        std::string t(View());
+        t.erase(at, n);
+        Assign(t);
+    }
 
     // Replaces the characters; s may be a part of this line. A buffer of the line's own is
     // reused while s fits; a new one is made exactly as large, since most lines change seldom.
     void Assign(std::string_view s) {
+        if (s.size() >= kLongLine) {
+            auto* fresh = new TLongText(s);
+            release();
+            data_ = reinterpret_cast<char*>(fresh);
+            size_ = static_cast<std::uint32_t>(s.size());
+            cap_ = kLongMark;
+            return;
+        }
         const auto n = static_cast<std::uint32_t>(s.size());
-        if (n <= cap_) {
+        if (n <= cap_ && !isLong()) {
             if (n) std::memmove(data_, s.data(), n);
             size_ = n;
             return;
         }
-        char* fresh = static_cast<char*>(::operator new(n));
-        std::memcpy(fresh, s.data(), n);
+        // A long line cut short: s may lie in its pieces, which go only after the copy.
+        char* fresh = n ? static_cast<char*>(::operator new(n)) : nullptr;
+        if (n) std::memcpy(fresh, s.data(), n);
         release();
         data_ = fresh;
         size_ = cap_ = n;
+    }
+
+    // A slice becomes characters of the line's own, so that the block it lies in is no longer
+    // counted for it: a long line as pieces that stay in `block` (which they keep alive) until
+    // each is edited, a short one copied.
+    void MakeOwn(TLongText::TBlock block) {
+        if (!IsSlice()) return;
+        if (size_ >= kLongLine) {
+            makeLong(std::move(block));
+        } else {
+            const std::string_view s = View();
+            data_ = nullptr;
+            size_ = 0;
+            Assign(s);
+        }
     }
 
     // A copy that owns its characters.
     [[nodiscard]] TLineText Copy() const { return TLineText(View()); }
 
 private:
+    static constexpr std::uint32_t kLongMark = UINT32_MAX;
+
+    [[nodiscard]] bool isLong() const noexcept { return cap_ == kLongMark; }
+    [[nodiscard]] TLongText* longText() const noexcept { return reinterpret_cast<TLongText*>(data_); }
+    // A slice stays in `block` where it lies (until each piece is edited), own text is copied.
+    void makeLong(TLongText::TBlock block) {
+        auto* fresh = block && IsSlice() ? new TLongText(View(), std::move(block)) : new TLongText(View());
+        release();
+        data_ = reinterpret_cast<char*>(fresh);
+        size_ = static_cast<std::uint32_t>(fresh->size());
+        cap_ = kLongMark;
+    }
     void release() noexcept {
-        if (cap_) ::operator delete(data_);
+        if (isLong())
+            delete longText();
+        else if (cap_)
+            ::operator delete(data_);
         data_ = nullptr;
         size_ = cap_ = 0;
     }
 
+    // The characters, or for a long line its TLongText.
     char* data_ = nullptr;
     std::uint32_t size_ = 0;
-    std::uint32_t cap_ = 0;  // 0: the characters are not ours
+    std::uint32_t cap_ = 0;  // 0: the characters are not ours; kLongMark: data_ is a TLongText
 };
 
 static_assert(sizeof(TLineText) == 16);

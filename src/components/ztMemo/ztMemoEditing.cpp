@@ -78,9 +78,13 @@ void TztCustomMemo::InsertChar(char ch) {
         inserted.assign(1, ch);
         newCol = caret_.Col + 1;
     }
-    std::string s = padTo(caretLineText(), caret_.Col);
-    s.insert(static_cast<std::size_t>(caret_.Col), inserted);
-    storeLine(caret_.Line, s, static_cast<std::size_t>(caret_.Col));
+    // In place, so that a key in a very long line costs the key.
+    const std::size_t had = validLine(caret_.Line) ? lines_.Length(caret_.Line) : 0;
+    const auto col = static_cast<std::size_t>(caret_.Col);
+    if (had < col)
+        insertInLine(caret_.Line, had, std::string(col - had, ' ') + inserted);
+    else
+        insertInLine(caret_.Line, col, inserted);
     SetCaretCol(newCol);
     ResetSelection();
     const TRect r = LineRect(caret_.Line);
@@ -124,17 +128,20 @@ void TztCustomMemo::DeleteChar(TCaretPos before) { deleteChar(before, true); }
 void TztCustomMemo::deleteChar(TCaretPos before, bool byBackspace) {
     if (ReadOnly) return;
     ResetSelection();
-    const std::string_view s = caretLineText();
-    const std::size_t cut = std::min(s.size(), static_cast<std::size_t>(caret_.Col));
-    std::string_view tail = s.substr(cut);
-    if (!byBackspace) tail = tail.substr(0, TrimmedLength(tail));
-    std::string current(s.substr(0, cut));
-    current += tail;
+    // The line is changed in place: the Delete key's form first loses the blanks at the line's end
+    // after the caret, then one character goes.
+    const int l = caret_.Line;
+    const std::size_t length = lines_.Length(l);
+    const std::size_t cut = std::min(length, static_cast<std::size_t>(caret_.Col));
+    if (!byBackspace) {
+        std::size_t kept = length;
+        while (kept > cut && IsTrimmable(lines_.At(l, kept - 1))) --kept;
+        eraseInLine(l, kept, length - kept);
+    }
     std::optional<TRect> noted;
-    if (caret_.Col < static_cast<int>(current.size())) {
-        const char removed = current[static_cast<std::size_t>(caret_.Col)];
-        current.erase(static_cast<std::size_t>(caret_.Col), 1);
-        storeLine(caret_.Line, current, cut);
+    if (caret_.Col < static_cast<int>(lines_.Length(l))) {
+        const char removed = lines_.At(l, static_cast<std::size_t>(caret_.Col));
+        eraseInLine(l, static_cast<std::size_t>(caret_.Col), 1);
         LinesChanged(caret_.Line, caret_.Line);
         noted = LineRect(caret_.Line);
         if (undoList_) {
@@ -143,8 +150,7 @@ void TztCustomMemo::deleteChar(TCaretPos before, bool byBackspace) {
             record(std::move(e));
         }
     } else if (caret_.Line < lines_.Count() - 1) {
-        current += line(caret_.Line + 1);
-        storeLine(caret_.Line, current, cut);
+        insertInLine(l, lines_.Length(l), std::string(line(l + 1)));
         DeleteLine(caret_.Line + 1, false, before, Caret());
         LinesChanged(caret_.Line, -1);
         noted = TextRect();
@@ -153,8 +159,6 @@ void TztCustomMemo::deleteChar(TCaretPos before, bool byBackspace) {
             e->ByBackspace = byBackspace;
             record(std::move(e));
         }
-    } else {
-        storeLine(caret_.Line, current, cut);
     }
     ResetSelection();
     if (noted) InvalidateRect(*noted);

@@ -88,14 +88,15 @@ void TztCustomMemo::PaintLine(TztCanvas& canvas, int lineIndex) {
         canvas.FillRect(row, BkColor);
         return;
     }
-    const std::string_view s = line(lineIndex);
-    const int length = static_cast<int>(s.size());
+    const int length = static_cast<int>(lines_.Length(lineIndex));
     const int from = std::min(LeftCol, length);
-    const std::string_view v = s.substr(static_cast<std::size_t>(from));
-    const int visible = static_cast<int>(v.size());
+    const int visible = length - from;
     const TRowParts parts = SplitRow(lineIndex, length, visible, LeftCol, SelRange());
-    // Columns past the row image's right edge cannot show; drawing stops there.
+    // Columns past the row image's right edge cannot show; drawing stops there, and only the
+    // characters that show are read (a very long line is not gathered into one piece to paint).
     const int fits = (tr.Width() + CharWidth - 1) / CharWidth;
+    const std::string_view v = lines_.Range(lineIndex, static_cast<std::size_t>(from),
+                                            static_cast<std::size_t>(from + std::min(visible, fits)));
     // The styles of the columns shown. Without a handler everything is style 0; missing
     // attributes read as style 0 too.
     std::string& attrs = rowAttrs_;

@@ -226,11 +226,42 @@ void TztMemoStrings::Put(int i, std::string_view s) {
 }
 
 void TztMemoStrings::Pad(int i, std::size_t length) {
-    const std::string_view s = View(i);
-    if (s.size() >= length) return;
-    std::string padded(s);
-    padded.resize(length, ' ');
-    Put(i, padded);
+    const std::size_t had = Length(i);
+    if (had >= length) return;
+    InsertInLine(i, had, std::string(length - had, ' '));
+}
+
+void TztMemoStrings::InsertInLine(int i, std::size_t at, std::string_view s) {
+    TLineEntry& e = entry(i);
+    lengths_.Remove(static_cast<int>(e.Text.size()));
+    if (e.Text.IsSlice()) {
+        // s may lie in the block the slice keeps alive, which may go with it.
+        const std::string own(s);
+        const char* slice = e.Text.View().data();
+        e.Text.MakeOwn(blockOf(slice));
+        leaveBlock(slice);
+        e.Text.Insert(at, own);
+    } else {
+        e.Text.Insert(at, s);
+    }
+    lengths_.Add(static_cast<int>(e.Text.size()));
+    setOwnValid(i, e, false);
+    changed(i, 1, 1);
+}
+
+void TztMemoStrings::EraseInLine(int i, std::size_t at, std::size_t n) {
+    TLineEntry& e = entry(i);
+    if (n == 0) return;
+    lengths_.Remove(static_cast<int>(e.Text.size()));
+    if (e.Text.IsSlice()) {
+        const char* slice = e.Text.View().data();
+        e.Text.MakeOwn(blockOf(slice));
+        leaveBlock(slice);
+    }
+    e.Text.Erase(at, n);
+    lengths_.Add(static_cast<int>(e.Text.size()));
+    setOwnValid(i, e, false);
+    changed(i, 1, 1);
 }
 
 void TztMemoStrings::InsertLine(int at, std::string_view s) {
@@ -354,8 +385,16 @@ void TztMemoStrings::clearAll() noexcept {
 }
 
 void TztMemoStrings::leaveBlock(const TLineText& t) noexcept {
-    if (!t.IsSlice()) return;
-    const char* p = t.View().data();
+    if (t.IsSlice()) leaveBlock(t.View().data());
+}
+
+TTextBlock TztMemoStrings::blockOf(const char* p) const noexcept {
+    for (const TBlockUse& u : blocks_)
+        if (p >= u.Block->data() && p < u.Block->data() + u.Block->size()) return u.Block;
+    return nullptr;
+}
+
+void TztMemoStrings::leaveBlock(const char* p) noexcept {
     for (auto it = blocks_.begin(); it != blocks_.end(); ++it) {
         const std::string& b = *it->Block;
         if (p >= b.data() && p < b.data() + b.size()) {

@@ -42,6 +42,13 @@ public:
         CheckLineIndex(i);
         return lines_[static_cast<std::size_t>(i)].Text.View();
     }
+    // Characters [from, to) of line i (to <= its length), read where they lie: for a very long
+    // line this costs the part, not the line.
+    [[nodiscard]] std::string_view Range(int i, std::size_t from, std::size_t to) const {
+        return entry(i).Text.Range(from, to);
+    }
+    [[nodiscard]] std::size_t Length(int i) const { return entry(i).Text.size(); }
+    [[nodiscard]] char At(int i, std::size_t at) const { return entry(i).Text.At(at); }
     // Longest line, kept up to date by every change of the text.
     [[nodiscard]] int MaxLength() const noexcept { return lengths_.Max(); }
     // Every line followed by CR LF; the second form writes line cutLine cut to cutLength.
@@ -85,6 +92,11 @@ public:
     void Put(int i, std::string_view s);
     // Appends blanks to line i up to `length` characters.
     void Pad(int i, std::size_t length);
+    // s put into line i before character `at` (at <= its length), and n characters taken out of
+    // it from `at`: the rest of the line stays where it is, so that a key in a line of many
+    // megabytes costs what the key changes.
+    void InsertInLine(int i, std::size_t at, std::string_view s);
+    void EraseInLine(int i, std::size_t at, std::size_t n);
     void InsertLine(int at, std::string_view s);
     void AppendLine(std::string_view s) { InsertLine(Count(), s); }
     // Each line of text becomes a line from `at` on, slices kept as slices.
@@ -178,6 +190,10 @@ private:
     }
     // The text of e changes: a slice no longer counts for its block.
     void leaveBlock(const TLineText& t) noexcept;
+    // The same for the slice that started at p.
+    void leaveBlock(const char* p) noexcept;
+    // The block that p lies in, none if it lies in none.
+    [[nodiscard]] TTextBlock blockOf(const char* p) const noexcept;
     void joinBlock(const TLineText& t, const std::vector<TTextBlock>& from);
     void insertEntries(int at, std::vector<TLineEntry>&& entries);
     void removeEntries(int first, int count, std::vector<TLineText>* taken);

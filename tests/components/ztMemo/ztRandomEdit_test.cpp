@@ -22,10 +22,14 @@ int EnvInt(const char* name, int fallback) {
 
 class RandomEditor {
 public:
-    explicit RandomEditor(unsigned seed) : rng_(seed) {
+    // longText: the text as a file's bytes, as opening one gives it; else the small page.
+    explicit RandomEditor(unsigned seed, std::string longText = {}) : rng_(seed) {
         memo_.SetHost(&host_);
         memo_.DelErase = true;
-        memo_.SetLines(std::vector<std::string>{"<html>", "  <body>", "    text here", "  </body>", "</html>"});
+        if (longText.empty())
+            memo_.SetLines(std::vector<std::string>{"<html>", "  <body>", "    text here", "  </body>", "</html>"});
+        else
+            memo_.AssignText(std::move(longText));
         memo_.ClearUndo();
     }
 
@@ -186,11 +190,12 @@ std::string Show(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-TEST(RandomEditing, BatchesUndoAndRedoExactly) {
-    const int seeds = EnvInt("TOVU_SOAK_SEEDS", 12);
-    const int steps = EnvInt("TOVU_SOAK_STEPS", 1500);
+namespace {
+
+// Random batches from each seed; each batch undone and redone exactly.
+void RunBatches(int seeds, int steps, const std::string& text) {
     for (int seed = 1; seed <= seeds; ++seed) {
-        RandomEditor ed(static_cast<unsigned>(seed));
+        RandomEditor ed(static_cast<unsigned>(seed), text);
         std::mt19937 batchRng(static_cast<unsigned>(seed) * 7919u);
         int done = 0;
         while (done < steps) {
@@ -221,4 +226,21 @@ TEST(RandomEditing, BatchesUndoAndRedoExactly) {
                 << Show(VisibleLinesOf(m)) << "ops: " << ed.Log();
         }
     }
+}
+
+}  // namespace
+
+TEST(RandomEditing, BatchesUndoAndRedoExactly) {
+    RunBatches(EnvInt("TOVU_SOAK_SEEDS", 12), EnvInt("TOVU_SOAK_STEPS", 1500), {});
+}
+
+// Lines long enough to be held in pieces (a minified page): the same edits, the same exactness.
+TEST(RandomEditing, LongLinesUndoAndRedoExactly) {
+    std::string text = "<html>\r\n";
+    for (int line = 0; line < 2; ++line) {
+        for (int k = 0; k < 12000; ++k) text += k % 7 ? "<b>x</b>" : "  \xe0 ";
+        text += "\r\n";
+    }
+    text += "</html>\r\n";
+    RunBatches(EnvInt("TOVU_SOAK_SEEDS", 4), EnvInt("TOVU_SOAK_STEPS", 800), text);
 }
