@@ -7,17 +7,17 @@ namespace zt {
 
 namespace {
 
+// The lines of text, cut at CR LF pairs only: a lone CR or LF is a character of its line, as the
+// document keeps one that was inserted.
 std::vector<std::string> cutIntoLines(std::string_view text, bool finalBreakEndsText) {
     std::vector<std::string> lines;
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        lines.emplace_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
+    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", start)) {
+        lines.emplace_back(text.substr(start, at - start));
+        start = at + 2;
     }
-    // A break at the very end gives no further line, as the store cuts a text; inserted text
-    // ends where its last line ends.
+    // A break at the very end gives no further line, as the lines of a document's text end;
+    // inserted text ends where its last line ends.
     if (start < text.size() || !finalBreakEndsText) lines.emplace_back(text.substr(start));
     return lines;
 }

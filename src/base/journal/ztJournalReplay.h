@@ -18,9 +18,10 @@ struct TReplayed {
     std::size_t Applied = 0;
 };
 
-// base: lines each followed by CR LF, cut as the line store cuts (CR LF, a lone CR, a lone LF).
-// A line shorter than an edit's byte is filled with blanks up to it first, as the caret rules
-// fill a line the caret stands beyond.
+// base: the lines each followed by CR LF, as a document gives its text; the edits' texts, their
+// lines joined by CR LF. Only a CR LF pair breaks a line: a lone CR or LF is a character of it. A
+// line shorter than an edit's byte is filled with blanks up to it first, as a document fills a
+// line an edit starts beyond.
 [[nodiscard]] TReplayed ReplayJournal(std::string_view base, const std::vector<TJournalEdit>& edits);
 
 }  // namespace zt

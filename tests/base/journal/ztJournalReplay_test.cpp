@@ -37,6 +37,9 @@ TEST(JournalReplay, EachKindOfEditGivesItsText) {
          "<html>\r\n<div>\r\n</div>\r\n<br>\r\n</html>\r\n"},
         {"lines added at the end", {Lines(4, 0, "end\r\n")}, base + "end\r\n"},
         {"every line removed", {Lines(0, 4, "")}, ""},
+        {"a lone CR and a lone LF, characters of their line",
+         {Range(0, 0, 0, 0, "\r"), Range(1, 0, 0, 0, "\n")},
+         "\r<html>\r\n\n<p>one</p>\r\n<p>two</p>\r\n</html>\r\n"},
         {"a letter beyond the line's end",
          {Range(0, 9, 0, 0, "x")},
          "<html>   x\r\n<p>one</p>\r\n<p>two</p>\r\n</html>\r\n"},
@@ -50,6 +53,12 @@ TEST(JournalReplay, EachKindOfEditGivesItsText) {
         EXPECT_EQ(r.Text, c.text);
         EXPECT_EQ(r.Applied, c.edits.size());
     }
+}
+
+TEST(JournalReplay, OnlyACrLfPairBreaksALineOfTheBase) {
+    const std::string base = "a\rb\r\n\nc\r\n";
+    EXPECT_EQ(ReplayJournal(base, {Range(1, 1, 0, 0, "x")}).Text, "a\rb\r\n\nxc\r\n");
+    EXPECT_EQ(ReplayJournal(base, {Lines(1, 1, "")}).Text, "a\rb\r\n");
 }
 
 TEST(JournalReplay, AnEditThatDoesNotFitEndsTheReplay) {
