@@ -53,6 +53,11 @@ tovu::TMsgDlgBtn TNoDialogs::MessageDlgEx(QWidget*, const QString& m, tovu::TMsg
     return tovu::mbCancel;
 }
 
+int TNoDialogs::AskChoice(QWidget*, const QString& m, tovu::TMsgDlgType, const QStringList&, int escape) {
+    unexpected(m.toUtf8().constData());
+    return escape;
+}
+
 bool TNoDialogs::unexpected(const char* what) {
     std::fprintf(stderr, "unexpected: %s\n", what);
     return false;

@@ -62,6 +62,7 @@ public:
     std::optional<QColor> ChooseColor(QWidget*, const QColor&) override { return std::nullopt; }
     int Execute(QDialog&) override;
     tovu::TMsgDlgBtn MessageDlgEx(QWidget*, const QString& m, tovu::TMsgDlgType, tovu::TMsgDlgButtons) override;
+    int AskChoice(QWidget*, const QString& m, tovu::TMsgDlgType, const QStringList&, int escape) override;
 
 private:
     static bool unexpected(const char* what);

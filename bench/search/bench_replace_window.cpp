@@ -66,6 +66,10 @@ public:
         Count = m;
         return tovu::mbOK;
     }
+    int AskChoice(QWidget*, const QString& m, tovu::TMsgDlgType, const QStringList&, int escape) override {
+        unexpected(m.toUtf8().constData());
+        return escape;
+    }
 
 private:
     static bool unexpected(const char* what) {

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QMessageBox>
 
 namespace tovu {
 
@@ -16,6 +17,13 @@ int TQtDialogHost::Execute(QDialog& dialog) { return dialog.exec(); }
 
 TMsgDlgBtn TQtDialogHost::MessageDlgEx(QWidget* parent, const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) {
     return tovu::MessageDlgEx(text, type, buttons, parent);
+}
+
+int TQtDialogHost::AskChoice(QWidget* parent, const QString& text, TMsgDlgType type, const QStringList& captions,
+                             int escape) {
+    const std::unique_ptr<QMessageBox> box = BuildChoiceBox(type, text, captions, escape, parent);
+    box->exec();
+    return ChosenIndex(*box, escape);
 }
 
 std::optional<QFont> TQtDialogHost::ChooseFont(QWidget* parent, const QFont& initial) {

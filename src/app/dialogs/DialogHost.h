@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QStringList>
 
 #include <optional>
 
@@ -24,6 +25,10 @@ public:
     // The message box over parent, with the default button the bits of buttons choose (without
     // them, the first button): answers the button pressed.
     virtual TMsgDlgBtn MessageDlgEx(QWidget* parent, const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) = 0;
+    // A box whose buttons carry the captions given, in their order, the first the default; Esc or
+    // closing the box presses the one at escape. Answers the index of the button pressed.
+    virtual int AskChoice(QWidget* parent, const QString& text, TMsgDlgType type, const QStringList& captions,
+                          int escape) = 0;
     // A font dialog that offers only scalable monospaced fonts, starting at initial; nullopt
     // when the user cancels.
     [[nodiscard]] virtual std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial) = 0;
@@ -39,6 +44,8 @@ class TQtDialogHost final : public TDialogHost {
 public:
     int Execute(QDialog& dialog) override;
     TMsgDlgBtn MessageDlgEx(QWidget* parent, const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) override;
+    int AskChoice(QWidget* parent, const QString& text, TMsgDlgType type, const QStringList& captions,
+                  int escape) override;
     [[nodiscard]] std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial) override;
     [[nodiscard]] std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) override;
 };

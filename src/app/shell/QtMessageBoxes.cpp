@@ -23,6 +23,8 @@ struct TButtonText {
 
 // The button each push button of a box stands for.
 constexpr const char* kButtonProperty = "tovuMsgDlgBtn";
+// The index of each button of a box of choices.
+constexpr const char* kChoiceProperty = "tovuChoice";
 
 constexpr std::array<TButtonText, 11> kButtons{{
     {mbYes, QMessageBox::Yes, "Да"},
@@ -102,6 +104,28 @@ std::unique_ptr<QMessageBox> BuildMessageBox(TMsgDlgType type, const QString& te
     }
     box->setDefaultButton(BoxButton(*box, arrangement.Default()));
     return box;
+}
+
+std::unique_ptr<QMessageBox> BuildChoiceBox(TMsgDlgType type, const QString& text, const QStringList& captions,
+                                            int escape, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(title(type));
+    box->setIcon(icon(type));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    // One role for all keeps them in the order given.
+    for (int i = 0; i < captions.size(); ++i) {
+        QPushButton* button = box->addButton(captions[i], QMessageBox::ActionRole);
+        button->setProperty(kChoiceProperty, i);
+        if (i == 0) box->setDefaultButton(button);
+        if (i == escape) box->setEscapeButton(button);
+    }
+    return box;
+}
+
+int ChosenIndex(const QMessageBox& box, int escape) {
+    const QAbstractButton* pressed = box.clickedButton();
+    return pressed ? pressed->property(kChoiceProperty).toInt() : escape;
 }
 
 QPushButton* BoxButton(const QMessageBox& box, TMsgDlgBtn button) {

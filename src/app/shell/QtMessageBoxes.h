@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -28,6 +29,15 @@ enum class TMsgDlgType { Warning, Error, Information, Confirmation, Custom };
 // them the first button is the default.
 [[nodiscard]] std::unique_ptr<QMessageBox> BuildMessageBox(TMsgDlgType type, const QString& text,
                                                            TMsgDlgButtons buttons, QWidget* parent = nullptr);
+
+// A box of the kind with buttons captioned as given, in their order (the platform's layout does
+// not move them), the first the default; Esc or closing the box presses the one at escape.
+[[nodiscard]] std::unique_ptr<QMessageBox> BuildChoiceBox(TMsgDlgType type, const QString& text,
+                                                          const QStringList& captions, int escape,
+                                                          QWidget* parent = nullptr);
+
+// The index of the button a box built by BuildChoiceBox was closed with.
+[[nodiscard]] int ChosenIndex(const QMessageBox& box, int escape);
 
 // The push button of a box built above for one of its buttons; nullptr when it has none.
 [[nodiscard]] QPushButton* BoxButton(const QMessageBox& box, TMsgDlgBtn button);

@@ -13,6 +13,7 @@ namespace tovu::test {
 TScriptedDialogHost::~TScriptedDialogHost() {
     if (!acts_.empty()) ADD_FAILURE() << acts_.size() << " dialog steps were never reached";
     if (!answers_.empty()) ADD_FAILURE() << answers_.size() << " box answers were never used";
+    if (!choices_.empty()) ADD_FAILURE() << choices_.size() << " choices were never made";
 }
 
 TScriptedDialogHost& TScriptedDialogHost::Then(TAct act) {
@@ -22,6 +23,11 @@ TScriptedDialogHost& TScriptedDialogHost::Then(TAct act) {
 
 TScriptedDialogHost& TScriptedDialogHost::Answer(TMsgDlgBtn answer) {
     answers_.push_back(answer);
+    return *this;
+}
+
+TScriptedDialogHost& TScriptedDialogHost::Choose(int index) {
+    choices_.push_back(index);
     return *this;
 }
 
@@ -48,7 +54,7 @@ int TScriptedDialogHost::Execute(QDialog& dialog) {
 
 TMsgDlgBtn TScriptedDialogHost::MessageDlgEx(QWidget* parent, const QString& text, TMsgDlgType type,
                                              TMsgDlgButtons buttons) {
-    Boxes.push_back({text, type, buttons, parent});
+    Boxes.push_back({text, type, buttons, parent, {}});
     if (type == TMsgDlgType::Error) Errors.push_back(text);
     if (OnBox) OnBox(Boxes.back());
     if ((buttons & kAllButtons & ~mbOK) == 0) return mbOK;
@@ -60,6 +66,20 @@ TMsgDlgBtn TScriptedDialogHost::MessageDlgEx(QWidget* parent, const QString& tex
     answers_.pop_front();
     EXPECT_NE(buttons & answer, 0u) << "no such button in the box " << text.toStdString();
     return answer;
+}
+
+int TScriptedDialogHost::AskChoice(QWidget* parent, const QString& text, TMsgDlgType type, const QStringList& captions,
+                                   int escape) {
+    Boxes.push_back({text, type, 0, parent, captions});
+    if (OnBox) OnBox(Boxes.back());
+    if (choices_.empty()) {
+        ADD_FAILURE() << "no choice for the box " << text.toStdString();
+        return escape;
+    }
+    const int index = choices_.front();
+    choices_.pop_front();
+    EXPECT_LT(index, captions.size()) << "no such button in the box " << text.toStdString();
+    return index;
 }
 
 std::optional<QFont> TScriptedDialogHost::ChooseFont(QWidget*, const QFont& initial) {

@@ -28,6 +28,8 @@ public:
         TMsgDlgType Type;
         TMsgDlgButtons Buttons;
         QWidget* Parent;
+        // A box of choices: its buttons' captions.
+        QStringList Captions;
     };
 
     TScriptedDialogHost() = default;
@@ -40,6 +42,8 @@ public:
     TScriptedDialogHost& Then(TAct act);
     // The next box that asks more than OK is answered so; the answer must be one of its buttons.
     TScriptedDialogHost& Answer(TMsgDlgBtn answer);
+    // The next box of choices is answered with the button at index.
+    TScriptedDialogHost& Choose(int index);
 
     // The dialogs shown, by object name, and the boxes, in order.
     std::vector<QString> Shown;
@@ -48,7 +52,7 @@ public:
     std::vector<QString> Errors;
     // Looks at the window while a box is up, before it is answered.
     std::function<void(const TBox&)> OnBox;
-    [[nodiscard]] std::size_t Pending() const noexcept { return acts_.size() + answers_.size(); }
+    [[nodiscard]] std::size_t Pending() const noexcept { return acts_.size() + answers_.size() + choices_.size(); }
 
     // What the font dialog answers; the times it was asked and the font it was offered last.
     std::optional<QFont> FontAnswer;
@@ -60,12 +64,15 @@ public:
 
     int Execute(QDialog& dialog) override;
     TMsgDlgBtn MessageDlgEx(QWidget* parent, const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) override;
+    int AskChoice(QWidget* parent, const QString& text, TMsgDlgType type, const QStringList& captions,
+                  int escape) override;
     [[nodiscard]] std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial) override;
     [[nodiscard]] std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) override;
 
 private:
     std::deque<TAct> acts_;
     std::deque<TMsgDlgBtn> answers_;
+    std::deque<int> choices_;
 };
 
 // Shows a window and waits until it is active, so that the focus and the keys go there.

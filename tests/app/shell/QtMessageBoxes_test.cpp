@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 #include "ModalAnswer.h"
 #include "QtMessageBoxes.h"
 #include "QtWait.h"
@@ -113,6 +115,35 @@ TEST(MessageBoxes, EscapeOrClosingTheQuestionCancels) {
     {
         TModalAnswer answer([](QWidget& modal) { modal.close(); });
         EXPECT_EQ(boxes.AskYesNoCancel("Записать?"), zt::TMsgAnswer::Cancel);
+    }
+}
+
+TEST(MessageBoxes, ABoxOfChoicesAnswersTheIndexOfTheButtonAndEscapeTheOneChosenForIt) {
+    const QStringList captions = {QStringLiteral("Да"), QStringLiteral("Нет"), QStringLiteral("Удалить")};
+    const auto built = BuildChoiceBox(TMsgDlgType::Confirmation, QStringLiteral("Восстановить?"), captions, 1);
+    EXPECT_EQ(built->windowTitle(), QStringLiteral("Подтверждение"));
+    EXPECT_EQ(built->textFormat(), Qt::PlainText);
+    EXPECT_EQ(buttonTexts(*built), sorted(captions));
+    ASSERT_TRUE(built->defaultButton());
+    EXPECT_EQ(built->defaultButton()->text(), QStringLiteral("Да"));
+    ASSERT_TRUE(built->escapeButton());
+    EXPECT_EQ(built->escapeButton()->text(), QStringLiteral("Нет"));
+    const struct {
+        const char* name;
+        std::function<void(QWidget&)> act;
+        int index;
+    } cases[] = {
+        {"Да", [](QWidget& modal) { ClickButton(modal, QStringLiteral("Да")); }, 0},
+        {"Удалить", [](QWidget& modal) { ClickButton(modal, QStringLiteral("Удалить")); }, 2},
+        {"Enter", [](QWidget& modal) { pressEnter(modal); }, 0},
+        {"Esc", [](QWidget& modal) { QTest::keyClick(&modal, Qt::Key_Escape); }, 1},
+        {"closed", [](QWidget& modal) { modal.close(); }, 1},
+    };
+    for (const auto& c : cases) {
+        const auto box = BuildChoiceBox(TMsgDlgType::Confirmation, QStringLiteral("Восстановить?"), captions, 1);
+        TModalAnswer answer(c.act);
+        box->exec();
+        EXPECT_EQ(ChosenIndex(*box, 1), c.index) << c.name;
     }
 }
 
