@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes src/base/text/UnicodeTables.cpp from the Unicode Character Database of Debian's
 unicode-data package (/usr/share/unicode): the grapheme-cluster break property, Extended
-Pictographic, Emoji and Emoji_Presentation, East Asian Width, and simple case folding.
+Pictographic, Emoji and Emoji_Presentation, East Asian Width, the general categories that end a
+word, and simple case folding.
 
 Usage: python3 scripts/gen-unicode-tables.py [UCD folder] [output file]
 The output is committed; run this again after a new unicode-data and commit the result.
@@ -20,7 +21,7 @@ MAX = 0x110000
 # The order of utf8::TBreakClass in UnicodeProps.h.
 GCB = ["Other", "CR", "LF", "Control", "Extend", "ZWJ", "Regional_Indicator", "Prepend", "SpacingMark",
        "L", "V", "T", "LV", "LVT"]
-EXT_PICT, WIDE, EMOJI = 0x10, 0x20, 0x40
+EXT_PICT, WIDE, EMOJI, DELIMITER = 0x10, 0x20, 0x40, 0x80
 BLOCK = 128
 
 
@@ -56,6 +57,12 @@ for first, last, v in ranges(os.path.join(UCD, "emoji", "emoji-data.txt")):
     bit = {"Extended_Pictographic": EXT_PICT, "Emoji_Presentation": WIDE, "Emoji": EMOJI}.get(v[0], 0)
     for cp in range(first, last + 1):
         props[cp] |= bit
+
+# Punctuation, symbols and separators end a word for the word motions and the double click.
+for first, last, v in ranges(os.path.join(UCD, "extracted", "DerivedGeneralCategory.txt")):
+    if v[0][0] in "PSZ":
+        for cp in range(first, last + 1):
+            props[cp] |= DELIMITER
 
 # Unlisted code points are N, except the unassigned ones of the CJK blocks and of planes 2 and 3.
 wide = [False] * MAX
@@ -110,7 +117,8 @@ namespace utf8::detail {{
 static_assert(kPropsBlock == {BLOCK});
 
 // Blocks of {BLOCK} code points: the break class in bits 0-3, then Extended_Pictographic,
-// wide (East Asian Wide or Fullwidth, or Emoji_Presentation) and Emoji.
+// wide (East Asian Wide or Fullwidth, or Emoji_Presentation), Emoji, and punctuation, symbol or
+// separator (General_Category P, S or Z).
 const std::uint16_t kPropsIndex[{len(p_index)}] = {{
 {rows(p_index, 16, str)}
 }};

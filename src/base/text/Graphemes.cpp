@@ -212,6 +212,12 @@ int ClusterCells(std::string_view cluster) noexcept {
     return 1;
 }
 
+bool NonAsciiEndsWord(std::string_view cluster) noexcept {
+    if (cluster.empty()) return false;
+    const TDecoded d = DecodeAt(cluster, 0);
+    return !IsBadByte(d.Cp) && PropsOf(d.Cp).Delimiter();
+}
+
 namespace {
 
 // The clusters from `from` on, while fewer than `columns` are counted and the next one starts

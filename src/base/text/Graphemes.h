@@ -27,6 +27,12 @@ namespace utf8 {
 // it, 1 for everything else, a tab and a bad byte included (the editor draws a tab in one cell).
 [[nodiscard]] int ClusterCells(std::string_view cluster) noexcept;
 
+// Whether a cluster that starts with a character beyond ASCII ends a word, for the word motions
+// and the double click: punctuation, symbols and separators do (« » — … ₽ → an emoji, a no-break
+// space), letters, digits and marks do not, nor does a bad byte. ASCII clusters follow the
+// editor's own delimiter sets, which differ between the two.
+[[nodiscard]] bool NonAsciiEndsWord(std::string_view cluster) noexcept;
+
 // A stretch of clusters: how many there are, the cells they fill and the bytes they take.
 struct TClusterSpan {
     std::size_t Bytes = 0;

@@ -1,5 +1,6 @@
 // The Unicode properties the editor asks of a code point: its grapheme-cluster break class, whether
-// it is pictographic or an emoji, whether it fills two cells, and its simple case folding.
+// it is pictographic or an emoji, whether it fills two cells, whether it ends a word, and its
+// simple case folding.
 //
 // Tables generated from the Unicode Character Database (scripts/gen-unicode-tables.py writes
 // UnicodeTables.cpp); a lookup is two loads, and code points below U+0800 need no table for the
@@ -38,6 +39,7 @@ extern const std::int32_t kFoldBlocks[];
 inline constexpr std::uint8_t kExtPictBit = 0x10;
 inline constexpr std::uint8_t kWideBit = 0x20;
 inline constexpr std::uint8_t kEmojiBit = 0x40;
+inline constexpr std::uint8_t kDelimiterBit = 0x80;
 }  // namespace detail
 
 // What the tables hold of one code point.
@@ -50,6 +52,8 @@ struct TCharProps {
     [[nodiscard]] constexpr bool Wide() const noexcept { return (Bits & detail::kWideBit) != 0; }
     // Has an emoji form (U+FE0F after it asks for that form).
     [[nodiscard]] constexpr bool Emoji() const noexcept { return (Bits & detail::kEmojiBit) != 0; }
+    // Punctuation, a symbol or a separator (General_Category P, S or Z): it ends a word.
+    [[nodiscard]] constexpr bool Delimiter() const noexcept { return (Bits & detail::kDelimiterBit) != 0; }
 };
 
 // The properties of cp; anything above U+10FFFF reads as a control character.

@@ -85,6 +85,13 @@ std::string Utf8Of(char32_t cp) {
     return s;
 }
 
+TEST(Graphemes, WhatEndsAWordBeyondAscii) {
+    for (const char* c : {"«", "»", "—", "…", "₽", "→", "😀", "\u00A0", "\u3000", "。", "¿"})
+        EXPECT_TRUE(utf8::NonAsciiEndsWord(c)) << c;
+    for (const char* c : {"я", "Ё", "é", "中", "σ", "е\u0301", "١", "\xD0", "ß"})
+        EXPECT_FALSE(utf8::NonAsciiEndsWord(c)) << c;
+}
+
 // Unicode's GraphemeBreakTest.txt (Debian's unicode-data): every line a text with its breaks.
 TEST(Graphemes, UnicodeBreakTests) {
     std::ifstream in("/usr/share/unicode/auxiliary/GraphemeBreakTest.txt");
