@@ -9,9 +9,11 @@ set -euo pipefail
 core=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev unicode-data libicu-dev)
 # DejaVu Sans Bold stands in for "Arial Black" in the about box; the image plug-ins let the
 # picture command measure WebP, TIFF and SVG pictures too. The icon is drawn with Qt SVG and its
-# pictures for the icon theme made by rsvg-convert.
+# pictures for the icon theme made by rsvg-convert. The editor draws a character its font lacks
+# from a fallback font: colour emoji from Noto Color Emoji, CJK from WenQuanYi Micro Hei.
 full=("${core[@]}" qt6-base-dev qt6-webengine-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core
       libgl-dev xkb-data qt6-image-formats-plugins libqt6svg6 qt6-svg-dev librsvg2-bin
+      fonts-noto-color-emoji fonts-wqy-microhei
       # The install and package tests: the package's tools, the validators of the menu entry, the
       # software-centre data, the manual pages and the package, and a private desktop (Xvfb, a
       # window manager, a session bus) with xdotool to drive the installed program's window.

@@ -3,6 +3,7 @@
 #include "ztQtCanvas.h"
 
 #include <QBrush>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <cstdlib>
 #include <map>
@@ -110,6 +111,37 @@ void TztQtCanvas::FillTiled(const TRect& r, const TztGlyph& tile) {
     if (r.IsEmpty()) return;
     const QBrush brush(glyphImage(tile));
     inBands(toQRect(r), [&](const QRect& band) { painter_->fillRect(band, brush); });
+}
+
+void TztQtCanvas::TextOutCluster(int x, int y, int width, std::string_view cluster) {
+    ++drawn_;
+    if (cluster.empty() || width <= 0) return;
+    const TztQtFace& f = face();
+    // Composed where Unicode has the composed letter: a font without mark positioning then still
+    // draws "é" typed as e and U+0301 as one letter.
+    const QString text = QString::fromUtf8(cluster.data(), static_cast<qsizetype>(cluster.size()))
+                             .normalized(QString::NormalizationForm_C);
+    // A glyph the editor's font lacks comes from the fallbacks, colour emoji first (a text font
+    // found by fontconfig would draw some emoji in black), then CJK, then whatever fontconfig
+    // finds; with that font's own width, which the grid does not follow.
+    QFont font = f.Font;
+    font.setFamilies({f.Font.family(), QStringLiteral("Noto Color Emoji"), QStringLiteral("WenQuanYi Micro Hei Mono")});
+    const QFontMetricsF metrics(font);
+    const qreal ink = metrics.horizontalAdvance(text);
+    const QRect box(x, y, width, f.Height);
+    painter_->save();
+    painter_->setClipRect(box, Qt::IntersectClip);
+    painter_->setFont(font);
+    painter_->setPen(ToQColor(textColor_));
+    if (ink > width) {
+        painter_->translate(x, y + f.Ascent);
+        painter_->scale(width / ink, 1.0);
+        painter_->drawText(QPointF(0, 0), text);
+    } else {
+        painter_->drawText(QPointF(x + (width - ink) / 2, y + f.Ascent), text);
+    }
+    painter_->restore();
+    penColor_ = -1;
 }
 
 void TztQtCanvas::SetFont(const TFont& font) {

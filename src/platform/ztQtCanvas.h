@@ -29,6 +29,7 @@ public:
     void SetTextColor(TColor color) override;
     void TextOut(int x, int y, std::string_view text) override;
     [[nodiscard]] TSize TextExtent(std::string_view text) override;
+    void TextOutCluster(int x, int y, int width, std::string_view cluster) override;
     void IntersectClipRect(const TRect& r) override;
     [[nodiscard]] TRect ClipBox() const override { return clip_; }
     [[nodiscard]] std::unique_ptr<TztRowImage> CreateRowImage() override;

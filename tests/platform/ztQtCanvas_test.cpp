@@ -225,4 +225,34 @@ TEST(QtRowText, UnderlinedTextStillShowsItsLine) {
     EXPECT_GE(underline, 28);  // under the blanks too
 }
 
+// Characters the editor's font lacks come from fallback fonts and stay in their cells: an emoji
+// and a CJK character each fill (part of) their two cells and nothing beyond them, an accented
+// letter its one cell, also when the glyph is wider than its box.
+TEST(QtRowText, ClustersFromFallbackFontsAreDrawnInsideTheirCells) {
+    const struct {
+        const char* cluster;
+        int cells;
+    } cases[] = {{"😀", 2}, {"中", 2}, {"👩‍💻", 2}, {"е\u0301", 1}, {"₽", 1}, {"🇷🇺", 2}};
+    for (const auto& c : cases) {
+        qt::TztQtRowImage row;
+        row.SetSize(64, 16);
+        TztCanvas& canvas = row.Canvas();
+        canvas.SetFont(TFont());
+        canvas.SetTextColor(clBlack);
+        canvas.FillRect({0, 0, 64, 16}, clWhite);
+        const int left = 16, width = 8 * c.cells;
+        canvas.TextOutCluster(left, 0, width, c.cluster);
+        // A glyph much wider than the box is narrowed into it, never spills.
+        canvas.TextOutCluster(left + width, 0, 0, c.cluster);
+        int inside = 0, outside = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const bool ink = row.Image().pixel(x, y) != qRgb(255, 255, 255);
+                (x >= left && x < left + width ? inside : outside) += ink;
+            }
+        EXPECT_GT(inside, 8) << c.cluster;
+        EXPECT_EQ(outside, 0) << c.cluster;
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // The drawing surface the control paints on: fills, lines, pixels, glyphs, one-line text in the
-// editor's code page, a clip, and an off-screen row image copied back in one block.
+// editor's code page, characters of UTF-8 text each in its cells, a clip, and an off-screen row
+// image copied back in one block.
 #pragma once
 
 #include <memory>
@@ -46,6 +47,12 @@ public:
     // no prefix characters, no tab expansion; every byte is one character.
     virtual void TextOut(int x, int y, std::string_view text) = 0;
     [[nodiscard]] virtual TSize TextExtent(std::string_view text) = 0;
+    // Draws one user-perceived character of UTF-8 text (a grapheme cluster: an emoji sequence, a
+    // letter with its marks) on a transparent background inside the box of `width` pixels from
+    // (x, y), one text row high: centred in it, narrowed to fit when its glyphs are wider, a glyph
+    // the font lacks taken from a font that has it (colour emoji, CJK), and nothing drawn outside
+    // the box, so that the characters after it keep their cells.
+    virtual void TextOutCluster(int x, int y, int width, std::string_view cluster) = 0;
 
     // Clipping narrows only; ClipBox is the bounding box of what may still be drawn.
     virtual void IntersectClipRect(const TRect& r) = 0;

@@ -17,6 +17,8 @@ struct TextCall {
     std::string text;
     TFontStyles style = 0;
     TColor color = 0;
+    // The box of a cluster drawn with TextOutCluster; -1 for a run of code-page text.
+    int width = -1;
 };
 
 class RasterCanvas : public TztCanvas {
@@ -89,6 +91,9 @@ public:
         texts.push_back({x, y, std::string(text), style, textColor});
     }
     [[nodiscard]] TSize TextExtent(std::string_view text) override { return {static_cast<int>(text.size()) * 8, 15}; }
+    void TextOutCluster(int x, int y, int width, std::string_view cluster) override {
+        texts.push_back({x, y, std::string(cluster), style, textColor, width});
+    }
     void IntersectClipRect(const TRect& r) override {
         clip = {std::max(clip.Left, r.Left), std::max(clip.Top, r.Top), std::min(clip.Right, r.Right),
                 std::min(clip.Bottom, r.Bottom)};
