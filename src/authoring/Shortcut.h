@@ -7,8 +7,9 @@
 
 namespace authoring {
 
-// The keys the menus name. Enter stands for both Enter keys (main and keypad); Minus is the minus
-// key of the main keyboard only, the keypad one is another key.
+// The keys the menus and the hot-key macros name. Enter stands for both Enter keys (main and
+// keypad); Minus is the minus key of the main keyboard only, the keypad one is another key. The
+// punctuation keys are named by what they type in the US layout, which is also their place.
 enum class TKey : std::uint8_t {
     None,
     A,
@@ -75,6 +76,31 @@ enum class TKey : std::uint8_t {
     Up,
     Right,
     Down,
+    Semicolon,
+    Equal,
+    Comma,
+    Period,
+    Slash,
+    Backquote,
+    BracketLeft,
+    Backslash,
+    BracketRight,
+    Apostrophe,
+    Numpad0,
+    Numpad1,
+    Numpad2,
+    Numpad3,
+    Numpad4,
+    Numpad5,
+    Numpad6,
+    Numpad7,
+    Numpad8,
+    Numpad9,
+    NumpadMultiply,
+    NumpadAdd,
+    NumpadSubtract,
+    NumpadDecimal,
+    NumpadDivide,
 };
 
 // Letters, digits and function keys are contiguous, so a toolkit's key code maps by offset.
@@ -87,6 +113,11 @@ enum class TKey : std::uint8_t {
 [[nodiscard]] constexpr TKey DigitKey(int digit) noexcept {
     if (digit < 0 || digit > 9) return TKey::None;
     return static_cast<TKey>(static_cast<int>(TKey::Digit0) + digit);
+}
+
+[[nodiscard]] constexpr TKey NumpadKey(int digit) noexcept {
+    if (digit < 0 || digit > 9) return TKey::None;
+    return static_cast<TKey>(static_cast<int>(TKey::Numpad0) + digit);
 }
 
 // number: 1 for F1 ... 12 for F12.

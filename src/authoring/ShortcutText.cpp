@@ -13,6 +13,7 @@ zt::TVKey VirtualKey(TKey key) noexcept {
     if (key >= TKey::A && key <= TKey::Z) return offset(TKey::A, TVKey::A);
     if (key >= TKey::Digit0 && key <= TKey::Digit9) return offset(TKey::Digit0, TVKey::Digit0);
     if (key >= TKey::F1 && key <= TKey::F12) return offset(TKey::F1, TVKey::F1);
+    if (key >= TKey::Numpad0 && key <= TKey::Numpad9) return offset(TKey::Numpad0, TVKey::Numpad0);
     switch (key) {
         case TKey::Minus: return TVKey::Minus;
         case TKey::Space: return TVKey::Space;
@@ -30,8 +31,29 @@ zt::TVKey VirtualKey(TKey key) noexcept {
         case TKey::Up: return TVKey::Up;
         case TKey::Right: return TVKey::Right;
         case TKey::Down: return TVKey::Down;
+        case TKey::Semicolon: return TVKey::Semicolon;
+        case TKey::Equal: return TVKey::Equal;
+        case TKey::Comma: return TVKey::Comma;
+        case TKey::Period: return TVKey::Period;
+        case TKey::Slash: return TVKey::Slash;
+        case TKey::Backquote: return TVKey::Backquote;
+        case TKey::BracketLeft: return TVKey::BracketLeft;
+        case TKey::Backslash: return TVKey::Backslash;
+        case TKey::BracketRight: return TVKey::BracketRight;
+        case TKey::Apostrophe: return TVKey::Apostrophe;
+        case TKey::NumpadMultiply: return TVKey::NumpadMultiply;
+        case TKey::NumpadAdd: return TVKey::NumpadAdd;
+        case TKey::NumpadSubtract: return TVKey::NumpadSubtract;
+        case TKey::NumpadDecimal: return TVKey::NumpadDecimal;
+        case TKey::NumpadDivide: return TVKey::NumpadDivide;
         default: return TVKey::None;
     }
+}
+
+std::string KeyCharacter(TKey key) {
+    if (key == TKey::None) return {};
+    const char code = static_cast<char>(VirtualKey(key));
+    return utf8::CodePageToUtf8(std::string_view(&code, 1));
 }
 
 std::string ShortcutText(TShortcut key) {
@@ -39,9 +61,7 @@ std::string ShortcutText(TShortcut key) {
     std::string text = "Ctrl+";
     if (key.Shift()) text += "Shift+";
     if (key.Alt()) text += "Alt+";
-    const char code = static_cast<char>(VirtualKey(key.Key));
-    text += utf8::CodePageToUtf8(std::string_view(&code, 1));
-    return text;
+    return text + KeyCharacter(key.Key);
 }
 
 }  // namespace authoring

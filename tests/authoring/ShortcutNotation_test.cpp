@@ -44,7 +44,7 @@ TEST(ShortcutNotation, PortableTextPutsCtrlAltShiftFirstAndUsesPortableKeyNames)
 
 TEST(ShortcutNotation, EveryKeyWithEveryModifierSetReadsBackAsWritten) {
     std::set<std::string_view> names;
-    for (int k = static_cast<int>(TKey::A); k <= static_cast<int>(TKey::Down); ++k) {
+    for (int k = static_cast<int>(TKey::A); k <= static_cast<int>(TKey::NumpadDivide); ++k) {
         const auto key = static_cast<TKey>(k);
         EXPECT_FALSE(KeyName(key).empty()) << k;
         EXPECT_TRUE(names.insert(KeyName(key)).second) << "name used twice: " << KeyName(key);

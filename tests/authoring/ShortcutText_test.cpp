@@ -36,6 +36,25 @@ TEST(ShortcutText, CtrlShiftAltThenTheCharacterOfTheVirtualKeyCode) {
         {{TKey::Delete, kCtrl}, "Ctrl+."},
         {{TKey::Left, kCtrl}, "Ctrl+%"},
         {{TKey::Enter, kCtrl}, "Ctrl+\r"},
+        // The punctuation keys and the keypad, by their codes 186 to 222 and 96 to 111.
+        {{TKey::Semicolon, kCtrl}, "Ctrl+\u0454"},
+        {{TKey::Equal, kCtrl}, "Ctrl+\u00BB"},
+        {{TKey::Comma, kCtrl}, "Ctrl+\u0458"},
+        {{TKey::Period, kCtrl}, "Ctrl+\u0455"},
+        {{TKey::Slash, kCtrl | kShift}, "Ctrl+Shift+\u0457"},
+        {{TKey::Backquote, kCtrl}, "Ctrl+\u0410"},
+        {{TKey::BracketLeft, kCtrl}, "Ctrl+\u042B"},
+        {{TKey::Backslash, kCtrl}, "Ctrl+\u042C"},
+        {{TKey::BracketRight, kCtrl}, "Ctrl+\u042D"},
+        {{TKey::Apostrophe, kCtrl | kAlt}, "Ctrl+Alt+\u042E"},
+        {{TKey::Numpad0, kCtrl}, "Ctrl+`"},
+        {{TKey::Numpad1, kCtrl}, "Ctrl+a"},
+        {{TKey::Numpad9, kCtrl}, "Ctrl+i"},
+        {{TKey::NumpadMultiply, kCtrl}, "Ctrl+j"},
+        {{TKey::NumpadAdd, kCtrl}, "Ctrl+k"},
+        {{TKey::NumpadSubtract, kCtrl}, "Ctrl+m"},
+        {{TKey::NumpadDecimal, kCtrl}, "Ctrl+n"},
+        {{TKey::NumpadDivide, kCtrl}, "Ctrl+o"},
         // Only Ctrl combinations are macros; Ctrl is written in any case.
         {{TKey::C, kAlt}, "Ctrl+Alt+C"},
         {{TKey::None, kCtrl}, ""},
@@ -52,6 +71,10 @@ TEST(ShortcutText, VirtualKeyCodesOfTheNamedKeys) {
     EXPECT_EQ(static_cast<int>(VirtualKey(TKey::Minus)), 189);
     EXPECT_EQ(static_cast<int>(VirtualKey(TKey::PageDown)), 34);
     EXPECT_EQ(static_cast<int>(VirtualKey(TKey::Down)), 40);
+    EXPECT_EQ(static_cast<int>(VirtualKey(TKey::Semicolon)), 186);
+    EXPECT_EQ(static_cast<int>(VirtualKey(TKey::Apostrophe)), 222);
+    EXPECT_EQ(static_cast<int>(VirtualKey(TKey::Numpad0)), 96);
+    EXPECT_EQ(static_cast<int>(VirtualKey(TKey::NumpadDivide)), 111);
     EXPECT_EQ(VirtualKey(TKey::None), zt::TVKey::None);
 }
 

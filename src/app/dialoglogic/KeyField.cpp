@@ -3,6 +3,7 @@
 
 #include "FieldChecks.h"
 #include "LayoutKeys.h"
+#include "ShortcutText.h"
 #include "SplitEntries.h"
 
 namespace tovu {
@@ -37,6 +38,14 @@ std::string TypedKeyText(std::string_view typed) {
             return std::string(1, static_cast<char>('A' + key - static_cast<int>(authoring::TKey::A)));
     }
     return std::string(typed);
+}
+
+std::string PressedKeyText(authoring::TKey key) {
+    // The punctuation keys and the keypad's follow one another, from the semicolon key on.
+    const bool punctuation =
+        key == authoring::TKey::Minus || (key >= authoring::TKey::Semicolon && key <= authoring::TKey::NumpadDivide);
+    if (!punctuation) return {};
+    return authoring::KeyCharacter(key);
 }
 
 TKeyFieldExit KeyFieldExit(std::string_view field) {

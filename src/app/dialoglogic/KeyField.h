@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "Shortcut.h"
+
 namespace tovu {
 
 inline constexpr std::string_view kKeyFieldExitMsg = "Надо ввести один символ, соответствующий клавише.";
@@ -13,6 +15,13 @@ inline constexpr std::string_view kKeyFieldExitMsg = "Надо ввести од
 // Cyrillic letter the capital Latin letter of its key in the Russian layout (й, Й: Q), anything
 // else stays. Pasted text does not come through here.
 [[nodiscard]] std::string TypedKeyText(std::string_view typed);
+
+// What a key pressed in the field enters when no typing gives it: a punctuation key (the minus key
+// among them) or a key of the keypad enters the character of its virtual-key code (the semicolon
+// key "є", the minus key "Ѕ", keypad 1 "a"),
+// the character a macro on that key is written with, whatever the layout types there. Empty for
+// every other key, whose typed character goes in as TypedKeyText says.
+[[nodiscard]] std::string PressedKeyText(authoring::TKey key);
 
 // The field once the focus has left it: trimmed of spaces and control characters, then only its
 // first character; Empty when nothing was left, and the user is told.

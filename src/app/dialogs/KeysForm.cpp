@@ -4,6 +4,7 @@
 #include "DialogHost.h"
 #include "FieldChecks.h"
 #include "KeyField.h"
+#include "KeyTranslation.h"
 #include "QtText.h"
 
 #include <QApplication>
@@ -124,7 +125,12 @@ bool TKeysForm::FormCloseQuery() {
 bool TKeysForm::KeyEditKeyPress(const QKeyEvent& event) {
     const QString typed = event.text();
     const Qt::KeyboardModifiers held = event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    if (typed.size() != 1 || held != Qt::NoModifier) return false;
+    if (held != Qt::NoModifier) return false;
+    if (const std::string pressed = PressedKeyText(ShortcutOfKeyEvent(event).Key); !pressed.empty()) {
+        KeyEdit->insert(ToQString(pressed));
+        return true;
+    }
+    if (typed.size() != 1) return false;
     const QString entered = ToQString(TypedKeyText(typed.toStdString()));
     if (entered == typed) return false;
     KeyEdit->insert(entered);

@@ -32,6 +32,39 @@ TEST(TypedKeyText, LettersBecomeTheCapitalOfTheirLatinKey) {
     for (const auto& c : cases) EXPECT_EQ(TypedKeyText(c.Typed), c.Entered) << c.Typed;
 }
 
+TEST(PressedKeyText, PunctuationAndKeypadKeysEnterTheCharacterOfTheirCode) {
+    using authoring::TKey;
+    const struct {
+        TKey Key;
+        const char* Entered;
+    } cases[] = {
+        {TKey::Semicolon, "є"},
+        {TKey::Equal, "»"},
+        {TKey::Comma, "ј"},
+        {TKey::Minus, "Ѕ"},
+        {TKey::Period, "ѕ"},
+        {TKey::Slash, "ї"},
+        {TKey::Backquote, "А"},
+        {TKey::BracketLeft, "Ы"},
+        {TKey::Backslash, "Ь"},
+        {TKey::BracketRight, "Э"},
+        {TKey::Apostrophe, "Ю"},
+        {TKey::Numpad0, "`"},
+        {TKey::Numpad5, "e"},
+        {TKey::NumpadAdd, "k"},
+        {TKey::NumpadDivide, "o"},
+        // Every other key types what goes in, or edits the field.
+        {TKey::Q, ""},
+        {TKey::Digit1, ""},
+        {TKey::Space, ""},
+        {TKey::Backspace, ""},
+        {TKey::Left, ""},
+        {TKey::F1, ""},
+        {TKey::None, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PressedKeyText(c.Key), c.Entered) << static_cast<int>(c.Key);
+}
+
 TEST(KeyFieldExit, KeepsTheFirstCharacterOfTheTrimmedField) {
     const struct {
         const char* Field;

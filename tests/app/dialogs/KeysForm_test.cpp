@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,6 +56,35 @@ TEST_F(KeysFormTest, OnlyLettersBecomeTheirLatinKeysCapital) {
     Type(form_, QStringLiteral("ж1-"));
     EXPECT_EQ(form_.KeyEdit->text(), QStringLiteral("ж1-"));
     EXPECT_EQ(Label(), QStringLiteral("Ctrl+ж"));
+}
+
+// A punctuation or keypad key pressed enters the character its macro is written with (that of
+// its virtual-key code), which the window's key handler then gives for the same key.
+TEST_F(KeysFormTest, APunctuationOrKeypadKeyEntersTheCharacterOfItsCode) {
+    struct TCase {
+        const char* What;
+        int Key;
+        Qt::KeyboardModifiers Modifiers;
+        QString Text;
+        quint32 ScanCode;
+        QString Label;
+    };
+    const TCase cases[] = {
+        {"the semicolon key", Qt::Key_Semicolon, Qt::NoModifier, QStringLiteral(";"), 0, QStringLiteral("Ctrl+є")},
+        {"with Shift", Qt::Key_Colon, Qt::ShiftModifier, QStringLiteral(":"), 0, QStringLiteral("Ctrl+є")},
+        {"Ж of the Russian layout on it", 0x416, Qt::NoModifier, QStringLiteral("ж"), 47, QStringLiteral("Ctrl+є")},
+        {"the bracket key", Qt::Key_BracketRight, Qt::NoModifier, QStringLiteral("]"), 0, QStringLiteral("Ctrl+Э")},
+        {"keypad 1", Qt::Key_1, Qt::KeypadModifier, QStringLiteral("1"), 0, QStringLiteral("Ctrl+a")},
+        {"the keypad's plus", Qt::Key_Plus, Qt::KeypadModifier, QStringLiteral("+"), 0, QStringLiteral("Ctrl+k")},
+        {"a digit stays", Qt::Key_1, Qt::NoModifier, QStringLiteral("1"), 10, QStringLiteral("Ctrl+1")},
+    };
+    for (const TCase& c : cases) {
+        form_.KeyEdit->clear();
+        QKeyEvent press(QEvent::KeyPress, c.Key, c.Modifiers, c.ScanCode, 0, 0, c.Text);
+        QApplication::sendEvent(form_.KeyEdit, &press);
+        EXPECT_EQ(form_.KeyEdit->text().size(), 1) << c.What;
+        EXPECT_EQ(Label(), c.Label) << c.What;
+    }
 }
 
 TEST_F(KeysFormTest, ALetterTypedInTheRussianLayoutEntersAsItsLatinKey) {

@@ -67,6 +67,34 @@ TEST_F(MacrosTest, ARussianLayoutGivesTheLatinKeyUnderTheLetter) {
     EXPECT_EQ(Caret(), (zt::TCaretPos{6, 0}));
 }
 
+// Macros on the punctuation keys and the keypad: their texts end in the character of the key's
+// virtual-key code, and the key is found by its place whatever the layout types there.
+TEST_F(MacrosTest, APunctuationOrKeypadKeyRunsItsMacro) {
+    Form().Settings.ShortcutList = {"Ctrl+\u0454|[semicolon]",  "Ctrl+Shift+\u0454|[colon]", "Ctrl+a|[keypad 1]",
+                                    "Ctrl+Alt+\u0455|[period]", "Ctrl+m|[keypad minus]",     "Ctrl+Alt+\u0405|[minus]"};
+    struct TCase {
+        const char* What;
+        int Key;
+        Qt::KeyboardModifiers Modifiers;
+        quint32 ScanCode;
+        std::string Inserted;
+    };
+    const TCase cases[] = {
+        {"Ctrl+;", Qt::Key_Semicolon, Qt::ControlModifier, 47, "[semicolon]"},
+        {"Ctrl+Shift+; types a colon", Qt::Key_Colon, Qt::ControlModifier | Qt::ShiftModifier, 47, "[colon]"},
+        {"Ctrl+Ж of the Russian layout", 0x416, Qt::ControlModifier, 47, "[semicolon]"},
+        {"Ctrl+keypad 1", Qt::Key_1, Qt::ControlModifier | Qt::KeypadModifier, 87, "[keypad 1]"},
+        {"Ctrl+keypad minus", Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 82, "[keypad minus]"},
+        {"Ctrl+Alt+Ю of the Russian layout", 0x42E, Qt::ControlModifier | Qt::AltModifier, 60, "[period]"},
+        {"Ctrl+Alt+minus", Qt::Key_Minus, Qt::ControlModifier | Qt::AltModifier, 20, "[minus]"},
+    };
+    for (const TCase& c : cases) {
+        SetText({""}, 0, 0);
+        Press(c.Key, c.Modifiers, {}, 0, c.ScanCode);
+        EXPECT_EQ(Line(0), c.Inserted) << c.What;
+    }
+}
+
 TEST_F(MacrosTest, AnEditOfTheListTakesEffectAtTheNextKey) {
     SetText({""}, 0, 0);
     Press(Qt::Key_Q, Qt::ControlModifier);

@@ -54,19 +54,20 @@ void MainFormTest::Record(std::initializer_list<const char*> handlers) {
     }
 }
 
-void MainFormTest::Press(int key, Qt::KeyboardModifiers modifiers, const QString& text, quint32 nativeVirtualKey) {
-    SendKey(form_.get(), key, modifiers, text, nativeVirtualKey);
+void MainFormTest::Press(int key, Qt::KeyboardModifiers modifiers, const QString& text, quint32 nativeVirtualKey,
+                         quint32 nativeScanCode) {
+    SendKey(form_.get(), key, modifiers, text, nativeVirtualKey, nativeScanCode);
 }
 
-void SendKey(QWidget* fallback, int key, Qt::KeyboardModifiers modifiers, const QString& text,
-             quint32 nativeVirtualKey) {
+void SendKey(QWidget* fallback, int key, Qt::KeyboardModifiers modifiers, const QString& text, quint32 nativeVirtualKey,
+             quint32 nativeScanCode) {
     QWidget* target = QApplication::focusWidget();
     if (target == nullptr) target = fallback;
     // Sent, not posted: a key press from outside the platform is offered as a shortcut override
     // first, exactly as one from the keyboard.
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, 0, nativeVirtualKey, 0, text);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, nativeScanCode, nativeVirtualKey, 0, text);
     QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, 0, nativeVirtualKey, 0, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, nativeScanCode, nativeVirtualKey, 0, text);
     QApplication::sendEvent(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : target, &release);
 }
 

@@ -33,7 +33,7 @@ protected:
 // A key press and release at the focused control (fallback when none has the focus), as the
 // platform delivers them.
 void SendKey(QWidget* fallback, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {},
-             quint32 nativeVirtualKey = 0);
+             quint32 nativeVirtualKey = 0, quint32 nativeScanCode = 0);
 // Each character of text typed at the focused control as its key press; "\n" as Enter.
 void TypeText(QWidget* fallback, const QString& text);
 // The editor's selection from anchor to caret, as a drag from one to the other leaves it.
@@ -59,7 +59,7 @@ protected:
 
     // A key press and release at the focused control, as the platform delivers it.
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {},
-               quint32 nativeVirtualKey = 0);
+               quint32 nativeVirtualKey = 0, quint32 nativeScanCode = 0);
     void FocusEditor();
     void FocusTabs();
 

@@ -232,17 +232,27 @@ TEST_F(ToolsTest, AMacroEditedInTheDialogActsAtTheNextKey) {
                 test::Press(editor, Qt::Key_Return);
             });
             form.KeysAddBtnClick();
+            // A punctuation key pressed in the key field names the key as the window does.
+            Host.Then([](QDialog& editor) {
+                auto& keys = static_cast<TKeysForm&>(editor);
+                test::Press(editor, Qt::Key_Semicolon, Qt::NoModifier, QStringLiteral(";"));
+                keys.CmdEdit->setText(QStringLiteral("<br>"));
+                test::Press(editor, Qt::Key_Return);
+            });
+            form.KeysAddBtnClick();
         },
         true));
     OpenSettings();
-    ASSERT_EQ(Form().Settings.ShortcutList,
-              (std::vector<std::string>{"Ctrl+Shift+Alt+C|<kbd>\\s\\c</kbd>", "Ctrl+Q|<h1>\\c</h1>"}));
+    ASSERT_EQ(Form().Settings.ShortcutList, (std::vector<std::string>{"Ctrl+Shift+Alt+C|<kbd>\\s\\c</kbd>",
+                                                                      "Ctrl+Q|<h1>\\c</h1>", "Ctrl+\u0454|<br>"}));
     FocusEditor();
     Press(Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(EditorText(), "\r\n") << "the old combination inserts nothing now";
     Press(Qt::Key_Q, Qt::ControlModifier);
     Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
     EXPECT_EQ(EditorText(), "<h1><kbd></kbd></h1>\r\n");
+    Press(Qt::Key_Semicolon, Qt::ControlModifier, QStringLiteral(";"));
+    EXPECT_EQ(EditorText(), "<h1><kbd><br></kbd></h1>\r\n");
 }
 
 TEST_F(ToolsTest, FOneAndTheHelpCommandShowTheAboutBox) {

@@ -37,11 +37,77 @@ namespace {
     }
 }
 
+// The keypad's digits and operators, by what they type (NumLock on); with NumLock off they report
+// Home, End and the other named keys, which stand for those.
+[[nodiscard]] TKey KeypadKey(int qtKey) noexcept {
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return authoring::NumpadKey(qtKey - Qt::Key_0);
+    switch (qtKey) {
+        case Qt::Key_Asterisk: return TKey::NumpadMultiply;
+        case Qt::Key_Plus: return TKey::NumpadAdd;
+        case Qt::Key_Minus: return TKey::NumpadSubtract;
+        case Qt::Key_Period:
+        case Qt::Key_Comma: return TKey::NumpadDecimal;
+        case Qt::Key_Slash: return TKey::NumpadDivide;
+        default: return TKey::None;
+    }
+}
+
+// The punctuation keys by their place, as X and Wayland number them (the kernel's code plus 8):
+// each is the key that types the character in the US layout, whatever the active layout types
+// there (the Russian layout's Ж is the semicolon key, its full stop the slash key).
+[[nodiscard]] TKey PunctuationKeyAt(unsigned nativeScanCode) noexcept {
+    switch (nativeScanCode) {
+        case 21: return TKey::Equal;
+        case 34: return TKey::BracketLeft;
+        case 35: return TKey::BracketRight;
+        case 47: return TKey::Semicolon;
+        case 48: return TKey::Apostrophe;
+        case 49: return TKey::Backquote;
+        case 51: return TKey::Backslash;
+        case 59: return TKey::Comma;
+        case 60: return TKey::Period;
+        case 61: return TKey::Slash;
+        default: return TKey::None;
+    }
+}
+
+// The same keys by the character they type in the US layout, with Shift or without: for a
+// platform that reports no place.
+[[nodiscard]] TKey PunctuationKeyTyping(int qtKey) noexcept {
+    switch (qtKey) {
+        case Qt::Key_Semicolon:
+        case Qt::Key_Colon: return TKey::Semicolon;
+        case Qt::Key_Equal:
+        case Qt::Key_Plus: return TKey::Equal;
+        case Qt::Key_Comma:
+        case Qt::Key_Less: return TKey::Comma;
+        case Qt::Key_Period:
+        case Qt::Key_Greater: return TKey::Period;
+        case Qt::Key_Slash:
+        case Qt::Key_Question: return TKey::Slash;
+        case Qt::Key_QuoteLeft:
+        case Qt::Key_AsciiTilde: return TKey::Backquote;
+        case Qt::Key_BracketLeft:
+        case Qt::Key_BraceLeft: return TKey::BracketLeft;
+        case Qt::Key_Backslash:
+        case Qt::Key_Bar: return TKey::Backslash;
+        case Qt::Key_BracketRight:
+        case Qt::Key_BraceRight: return TKey::BracketRight;
+        case Qt::Key_Apostrophe:
+        case Qt::Key_QuoteDbl: return TKey::Apostrophe;
+        default: return TKey::None;
+    }
+}
+
 [[nodiscard]] TKey KeyOf(int qtKey, bool keypad, unsigned nativeVirtualKey, unsigned nativeScanCode) noexcept {
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return authoring::LetterKey(static_cast<char>(qtKey));
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return keypad ? TKey::None : authoring::DigitKey(qtKey - Qt::Key_0);
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return authoring::FunctionKey(qtKey - Qt::Key_F1 + 1);
-    if (qtKey == Qt::Key_Minus && keypad) return TKey::None;
+    if (keypad) {
+        if (const TKey key = KeypadKey(qtKey); key != TKey::None) return key;
+        if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return TKey::None;
+    } else if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
+        return authoring::DigitKey(qtKey - Qt::Key_0);
+    }
     if (const TKey named = NamedKey(qtKey); named != TKey::None) return named;
     if (const TKey cyrillic = CyrillicLetterKey(static_cast<char32_t>(qtKey)); cyrillic != TKey::None) return cyrillic;
     // Platforms whose native code is the layout-independent key code (a Windows virtual key).
@@ -54,8 +120,10 @@ namespace {
         return authoring::DigitKey(static_cast<int>(nativeScanCode - 9) % 10);
     // The minus key beside the row, 20, likewise: with Shift it reports "_", where Windows names
     // the key by the same code as without.
+    if (keypad) return TKey::None;
     if (nativeScanCode == 20) return TKey::Minus;
-    return TKey::None;
+    if (const TKey punctuation = PunctuationKeyAt(nativeScanCode); punctuation != TKey::None) return punctuation;
+    return PunctuationKeyTyping(qtKey);
 }
 
 }  // namespace

@@ -30,10 +30,10 @@ TEST(KeyTranslation, KeysAndModifiersMapToTheMenusNames) {
         {Qt::Key_Z, kShift | kCtrl, 0, {TKey::Z, TShiftState::Shift | TShiftState::Ctrl}},
         {Qt::Key_S, kCtrl | kAlt, 0, {TKey::S, TShiftState::Ctrl | TShiftState::Alt}},
         {Qt::Key_1, kCtrl, 0, {TKey::Digit1, TShiftState::Ctrl}},
-        {Qt::Key_1, kCtrl | kKeypad, 0, {}},
+        {Qt::Key_1, kCtrl | kKeypad, 0, {TKey::Numpad1, TShiftState::Ctrl}},
         {Qt::Key_F11, kCtrl, 0, {TKey::F11, TShiftState::Ctrl}},
         {Qt::Key_Minus, kAlt, 0, {TKey::Minus, TShiftState::Alt}},
-        {Qt::Key_Minus, kAlt | kKeypad, 0, {}},
+        {Qt::Key_Minus, kAlt | kKeypad, 0, {TKey::NumpadSubtract, TShiftState::Alt}},
         {Qt::Key_Return, kCtrl, 0, {TKey::Enter, TShiftState::Ctrl}},
         {Qt::Key_Enter, kCtrl | kKeypad, 0, {TKey::Enter, TShiftState::Ctrl}},
         {Qt::Key_Backtab, kShift, 0, {TKey::Tab, TShiftState::Shift}},
@@ -45,6 +45,13 @@ TEST(KeyTranslation, KeysAndModifiersMapToTheMenusNames) {
         {Qt::Key_Control, kCtrl, 0, {}},
         {Qt::Key_Shift, kShift | kCtrl, 0, {}},
         {Qt::Key_Exclam, kCtrl, 0, {}},
+        // Without a place, a punctuation key is the key that types it in the US layout.
+        {Qt::Key_Semicolon, kCtrl, 0, {TKey::Semicolon, TShiftState::Ctrl}},
+        {Qt::Key_Colon, kShift | kCtrl, 0, {TKey::Semicolon, TShiftState::Shift | TShiftState::Ctrl}},
+        {Qt::Key_BraceRight, kShift | kCtrl, 0, {TKey::BracketRight, TShiftState::Shift | TShiftState::Ctrl}},
+        {Qt::Key_QuoteDbl, kShift | kCtrl, 0, {TKey::Apostrophe, TShiftState::Shift | TShiftState::Ctrl}},
+        {Qt::Key_Slash, kCtrl | kKeypad, 0, {TKey::NumpadDivide, TShiftState::Ctrl}},
+        {Qt::Key_Asterisk, kCtrl | kKeypad, 0, {TKey::NumpadMultiply, TShiftState::Ctrl}},
         // The Russian layout: the Cyrillic letter stands for its key.
         {0x418, kCtrl, 0x6c9, {TKey::B, TShiftState::Ctrl}},
         {0x414, kAlt, 0x6c4, {TKey::L, TShiftState::Alt}},
@@ -79,10 +86,23 @@ TEST(KeyTranslation, TheDigitRowAndTheMinusKeyAreThemselvesWhateverTheyType) {
         // The minus key beside the row is the minus key with Shift too.
         {Qt::Key_Underscore, kShift | kCtrl, 20, {TKey::Minus, TShiftState::Shift | TShiftState::Ctrl}},
         {Qt::Key_Minus, kCtrl | kAlt, 20, {TKey::Minus, TShiftState::Ctrl | TShiftState::Alt}},
-        // Other keys keep their own meaning: the key after minus, a keypad key, a letter.
-        {Qt::Key_Plus, kShift | kCtrl, 21, {}},
+        // Other keys keep their own meaning: a keypad key, a letter.
         {Qt::Key_Exclam, kShift | kCtrl | kKeypad, 10, {}},
         {Qt::Key_Q, kCtrl, 24, {TKey::Q, TShiftState::Ctrl}},
+        // Each punctuation key is the key of its place, with Shift and in the Russian layout.
+        {Qt::Key_Plus, kShift | kCtrl, 21, {TKey::Equal, TShiftState::Shift | TShiftState::Ctrl}},
+        {Qt::Key_Equal, kCtrl, 21, {TKey::Equal, TShiftState::Ctrl}},
+        {0x425, kCtrl, 34, {TKey::BracketLeft, TShiftState::Ctrl}},                          // Х
+        {0x42A, kCtrl, 35, {TKey::BracketRight, TShiftState::Ctrl}},                         // Ъ
+        {0x416, kCtrl | kAlt, 47, {TKey::Semicolon, TShiftState::Ctrl | TShiftState::Alt}},  // Ж
+        {0x42D, kCtrl, 48, {TKey::Apostrophe, TShiftState::Ctrl}},                           // Э
+        {0x401, kCtrl, 49, {TKey::Backquote, TShiftState::Ctrl}},                            // Ё
+        {Qt::Key_Slash, kShift | kCtrl, 51, {TKey::Backslash, TShiftState::Shift | TShiftState::Ctrl}},
+        {0x411, kCtrl, 59, {TKey::Comma, TShiftState::Ctrl}},   // Б
+        {0x42E, kCtrl, 60, {TKey::Period, TShiftState::Ctrl}},  // Ю
+        // The Russian full stop lies on the slash key; a comma on it with Shift.
+        {Qt::Key_Period, kCtrl, 61, {TKey::Slash, TShiftState::Ctrl}},
+        {Qt::Key_Comma, kShift | kCtrl, 61, {TKey::Slash, TShiftState::Shift | TShiftState::Ctrl}},
     };
     for (const TCase& c : cases) {
         const QKeyEvent event(QEvent::KeyPress, c.Key, Qt::KeyboardModifiers::fromInt(static_cast<int>(c.Modifiers)),
