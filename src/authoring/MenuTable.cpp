@@ -90,6 +90,8 @@ constexpr TMenuItem kItems[] = {
     Command("CutMI", "Вырезать", "CutBtnClick", "EditMenu", Ctrl(K::X), kDisabledAtStart),
     Command("CopyMI", "Копировать", "CopyBtnClick", "EditMenu", Ctrl(K::C), kDisabledAtStart),
     Command("PasteMI", "Вставить", "PasteBtnClick", "EditMenu", Ctrl(K::V), kDisabledAtStart),
+    // The program's own addition; Ctrl+A is the empty link's, so it has no key.
+    Command("SelectAllMI", "Выделить всё", "SelectAllClick", "EditMenu"),
     Separator("N23", "EditMenu"),
     Command("FindMI", "Найти  ...", "FindMIClick", "EditMenu", Ctrl(K::F)),
     Command("ReplaceMI", "Заменить ...", "ReplaceMIClick", "EditMenu", Ctrl(K::H)),
@@ -334,10 +336,14 @@ constexpr TMenuItem kItems[] = {
     Command("List10MI", "0", "List10MIClick", kEditorMenu, {}, kHidden),
     Separator("ListBreak", kEditorMenu, kHidden),
     Command("UndoPMI", "Отменить", "UndoBtnClick", kEditorMenu, Ctrl(K::Z), kDisabledAtStart),
+    // The program's own additions, as in the "Правка" menu.
+    Command("RedoPMI", "Повторить", "RedoBtnClick", kEditorMenu, ShiftCtrl(K::Z), kDisabledAtStart),
     Separator("N22", kEditorMenu),
     Command("CutPMI", "Вырезать", "CutBtnClick", kEditorMenu, Ctrl(K::X), kDisabledAtStart),
     Command("CopyPMI", "Копировать", "CopyBtnClick", kEditorMenu, Ctrl(K::C), kDisabledAtStart),
     Command("PastePMI", "Вставить", "PasteBtnClick", kEditorMenu, Ctrl(K::V)),
+    Separator("SelectAllSep", kEditorMenu),
+    Command("SelectAllPMI", "Выделить всё", "SelectAllClick", kEditorMenu),
 
     Command("TabSave", "Сохранить", "SaveBtnClick", kTabMenu, Ctrl(K::S)),
     Command("TabCloseMI", "Закрыть", "CloseBtnClick", kTabMenu, Ctrl(K::W)),

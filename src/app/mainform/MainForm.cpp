@@ -191,7 +191,7 @@ void TMainForm::ConnectCommands() {
         {"CutBtnClick", &TMainForm::CutBtnClick},     {"CopyBtnClick", &TMainForm::CopyBtnClick},
         {"PasteBtnClick", &TMainForm::PasteBtnClick}, {"UndoBtnClick", &TMainForm::UndoBtnClick},
         {"RedoBtnClick", &TMainForm::RedoBtnClick},   {"FontMIClick", &TMainForm::FontMIClick},
-        {"ExitMIClick", &TMainForm::ExitMIClick},
+        {"ExitMIClick", &TMainForm::ExitMIClick},     {"SelectAllClick", &TMainForm::SelectAllClick},
     };
     for (const auto& [name, method] : own)
         ConnectHandler(name, [this, method](QObject* sender) { (this->*method)(sender); });

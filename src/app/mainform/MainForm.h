@@ -149,6 +149,8 @@ public:
     void PasteBtnClick(QObject* sender = nullptr);
     void UndoBtnClick(QObject* sender = nullptr);
     void RedoBtnClick(QObject* sender = nullptr);
+    // The whole text selected, the caret at its end.
+    void SelectAllClick(QObject* sender = nullptr);
     void FontMIClick(QObject* sender = nullptr);
     void ExitMIClick(QObject* sender = nullptr);
     // The three Paste commands follow whether the clipboard holds text.

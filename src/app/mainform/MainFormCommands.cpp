@@ -65,6 +65,13 @@ void TMainForm::RedoBtnClick(QObject*) {
     editorView_->setFocus();
 }
 
+void TMainForm::SelectAllClick(QObject*) {
+    // From the start, then extended to the end as Shift+Ctrl+End would.
+    Editor().TextHome(zt::TShiftState::None);
+    Editor().TextEnd(zt::TShiftState::Shift);
+    editorView_->setFocus();
+}
+
 void TMainForm::FontMIClick(QObject*) {
     const zt::TFont current = Editor().Font();
     if (const std::optional<QFont> chosen = dialogs_.ChooseFont(this, zt::qt::ToQFont(current, current.Style))) {

@@ -33,7 +33,7 @@ void TMainForm::EditorSelectionChange() {
 
 void TMainForm::EditorUndoChange(bool canUndo, bool canRedo) {
     SetEnabledAll({"UndoBtn", "UndoMI", "UndoPMI"}, canUndo);
-    SetEnabledAll({"RedoBtn", "RedoMI"}, canRedo);
+    SetEnabledAll({"RedoBtn", "RedoMI", "RedoPMI"}, canRedo);
 }
 
 void TMainForm::EditorClick() { editorView_->setFocus(); }

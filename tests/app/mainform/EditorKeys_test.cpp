@@ -64,9 +64,42 @@ TEST_F(MainFormTest, RightButtonOpensTheContextMenuWithItsItems) {
     for (const QAction* action : Form().PopupMenu1->actions()) {
         if (action->isVisible()) visible << action->objectName();
     }
-    EXPECT_EQ(visible, (QStringList{"UndoPMI", "N22", "CutPMI", "CopyPMI", "PastePMI"}));
+    EXPECT_EQ(visible, (QStringList{"UndoPMI", "RedoPMI", "N22", "CutPMI", "CopyPMI", "PastePMI", "SelectAllSep",
+                                    "SelectAllPMI"}));
     EXPECT_TRUE(Form().Item("PastePMI")->isEnabled());
     Form().PopupMenu1->hide();
+}
+
+// "Выделить всё" of both menus selects the whole text with the caret at its end; the context
+// menu's "Повторить" redoes as the main menu's does, and is enabled with it.
+TEST_F(MainFormTest, SelectAllAndRedoFromBothMenus) {
+    zt::TztSyntaxMemo& editor = Form().Editor();
+    for (const char* item : {"SelectAllMI", "SelectAllPMI"}) {
+        editor.SetLines({"first", "  second", "third"});
+        editor.MoveCaret(2, 1);
+        editor.ResetSelection();
+        FocusTabs();
+        Form().Item(item)->trigger();
+        EXPECT_EQ(editor.GetSelText(), "first\r\n  second\r\nthird") << item;
+        EXPECT_EQ(editor.Caret(), (zt::TCaretPos{5, 2})) << item;
+        EXPECT_TRUE(Form().EditorHasFocus()) << item;
+        EXPECT_TRUE(Form().IsEnabled("CutPMI")) << item;
+    }
+    // Typing replaces it all (two steps: the deletion, the typing), Undo brings it back, the
+    // context menu's Redo deletes and types again.
+    TypeText(&Form(), QStringLiteral("x"));
+    EXPECT_EQ(editor.Lines().Text(), "x\r\n");
+    EXPECT_FALSE(Form().IsEnabled("RedoPMI"));
+    Form().Item("UndoPMI")->trigger();
+    EXPECT_TRUE(Form().IsEnabled("RedoPMI"));
+    EXPECT_EQ(editor.Lines().Text(), "\r\n");
+    Form().Item("UndoPMI")->trigger();
+    EXPECT_EQ(editor.Lines().Count(), 3);
+    Form().Item("RedoPMI")->trigger();
+    Form().Item("RedoPMI")->trigger();
+    EXPECT_EQ(editor.Lines().Text(), "x\r\n");
+    EXPECT_FALSE(Form().IsEnabled("RedoPMI"));
+    EXPECT_FALSE(Form().IsEnabled("RedoMI"));
 }
 
 TEST_F(MainFormTest, ClickingTheEditorGivesItTheFocus) {

@@ -126,8 +126,8 @@ TEST(MainFormMenus, AMenuOpenedBeforeAnyLookupShowsItsItemsInTheirStates) {
     edit->popup(QPoint(0, 0));
     QStringList shown;
     for (const QAction* action : edit->actions()) shown << action->objectName();
-    EXPECT_EQ(shown,
-              (QStringList{"UndoMI", "RedoMI", "N8", "CutMI", "CopyMI", "PasteMI", "N23", "FindMI", "ReplaceMI"}));
+    EXPECT_EQ(shown, (QStringList{"UndoMI", "RedoMI", "N8", "CutMI", "CopyMI", "PasteMI", "SelectAllMI", "N23",
+                                  "FindMI", "ReplaceMI"}));
     edit->hide();
     EXPECT_TRUE(form.Item("CutMI")->isEnabled());
     EXPECT_FALSE(form.Item("CopyMI")->isEnabled());
