@@ -160,6 +160,17 @@ zt::TMsgAnswer TQtMessageBoxes::AskYesNoCancel(const std::string& message) {
     }
 }
 
+zt::TMsgAnswer TQtMessageBoxes::AskYesNoCancelAll(const std::string& message) {
+    switch (MessageDlg(TMsgDlgType::Warning, QString::fromStdString(message),
+                       mbYes | mbNo | mbCancel | mbYesToAll | mbNoToAll, parent_)) {
+        case mbYes: return zt::TMsgAnswer::Yes;
+        case mbNo: return zt::TMsgAnswer::No;
+        case mbYesToAll: return zt::TMsgAnswer::YesToAll;
+        case mbNoToAll: return zt::TMsgAnswer::NoToAll;
+        default: return zt::TMsgAnswer::Cancel;
+    }
+}
+
 zt::TMsgAnswer TQtMessageBoxes::AskYesNo(const std::string& message) {
     return MessageDlg(TMsgDlgType::Confirmation, QString::fromStdString(message), mbYes | mbNo, parent_) == mbYes
                ? zt::TMsgAnswer::Yes

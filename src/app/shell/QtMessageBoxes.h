@@ -59,6 +59,7 @@ public:
     void SetParent(QWidget* parent) { parent_ = parent; }
 
     zt::TMsgAnswer AskYesNoCancel(const std::string& message) override;
+    zt::TMsgAnswer AskYesNoCancelAll(const std::string& message) override;
     zt::TMsgAnswer AskYesNo(const std::string& message) override;
     void ShowError(const std::string& message) override;
     void ShowWarning(const std::string& message) override;

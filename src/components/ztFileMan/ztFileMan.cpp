@@ -2,6 +2,7 @@
 #include "ztFileMan.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "ztPaths.h"
@@ -171,6 +172,8 @@ bool TztFileMan::CloseFile() {
 
 bool TztFileMan::CloseAll() {
     if (!IsMultiTab()) return CanCloseFile();
+    // Yes to all or No to all, once answered, answers for the documents still to come.
+    std::optional<TMsgAnswer> forAll;
     while (tabs_->Count() > 0) {
         if (currentIndex() < 0) {
             // Nothing current to ask about: bring the first tab in rather than loop forever.
@@ -178,10 +181,28 @@ bool TztFileMan::CloseAll() {
             fireChange();
             if (currentIndex() < 0) return false;
         }
-        if (!CanCloseFile()) return false;
+        if (modified_) {
+            if (!forAll) {
+                const std::string message = checkMessage();
+                const TMsgAnswer answer =
+                    modifiedCount() > 1 ? boxes_.AskYesNoCancelAll(message) : boxes_.AskYesNoCancel(message);
+                if (answer == TMsgAnswer::YesToAll || answer == TMsgAnswer::NoToAll) forAll = answer;
+                if (carryOut(answer) == TQueryAnswer::Cancel) return false;
+            } else if (carryOut(*forAll) == TQueryAnswer::Cancel) {
+                return false;
+            }
+        }
         DropCurrentTab();
     }
     return true;
+}
+
+int TztFileMan::modifiedCount() const noexcept {
+    const int current = currentIndex();
+    int count = 0;
+    for (int i = 0; i < RecordCount(); ++i)
+        if (i == current ? modified_ : records_[static_cast<std::size_t>(i)].Modified) ++count;
+    return count;
 }
 
 void TztFileMan::StoreTabState(DocumentState state) {

@@ -105,6 +105,8 @@ public:
     bool CanCloseFile() { return QuerySave() != TQueryAnswer::Cancel; }
     // True when the document was dropped.
     bool CloseFile();
+    // Asks from the current document on; while other documents have changes too, the question
+    // also offers Yes to all and No to all, which answer it for the rest.
     bool CloseAll();
     // True when a current tab was removed.
     bool DropCurrentTab();
@@ -125,6 +127,11 @@ private:
     void fireChange();
     void loadDialog(TztFileDialog& d, const std::string& title, TOpenOptions options) const;
     [[nodiscard]] std::string checkMessage();
+    // What an answer to the save question does to the current document: Yes saves it (Cancel when
+    // that fails), No drops its changes.
+    TQueryAnswer carryOut(TMsgAnswer answer);
+    // The documents with changes not yet saved, the current one included.
+    [[nodiscard]] int modifiedCount() const noexcept;
     void removeRecord(int index);
 
     TztFileDialogs& dialogs_;

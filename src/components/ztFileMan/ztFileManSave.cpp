@@ -108,12 +108,18 @@ std::string TztFileMan::checkMessage() {
 
 TQueryAnswer TztFileMan::QuerySave() {
     if (!modified_) return TQueryAnswer::Ok;
-    switch (boxes_.AskYesNoCancel(checkMessage())) {
+    return carryOut(boxes_.AskYesNoCancel(checkMessage()));
+}
+
+TQueryAnswer TztFileMan::carryOut(TMsgAnswer answer) {
+    switch (answer) {
         case TMsgAnswer::Yes:
+        case TMsgAnswer::YesToAll:
             // A Yes whose save was cancelled or failed must not let the document be dropped:
             // the user asked for the changes to be kept.
             return SaveFile() ? TQueryAnswer::Yes : TQueryAnswer::Cancel;
-        case TMsgAnswer::No: return TQueryAnswer::No;
+        case TMsgAnswer::No:
+        case TMsgAnswer::NoToAll: return TQueryAnswer::No;
         case TMsgAnswer::Cancel: break;
     }
     return TQueryAnswer::Cancel;

@@ -93,9 +93,10 @@ TEST_F(DocumentsTest, TheQuestionsStopAtTheFirstCancelWithTheRestStillOpen) {
         Type(QStringLiteral("2"));
     }
     ClickTab(1);
-    // b first (current), then c (which follows it), then a; Cancel on c.
+    // b first (current), then c (which follows it), then a; Cancel on c. While other documents
+    // wait, the question answers for all of them too.
     const std::size_t shown = Script.Shown().size();
-    Script.Question(TMsgAnswer::No).Question(TMsgAnswer::Cancel);
+    Script.QuestionForAll(TMsgAnswer::No).QuestionForAll(TMsgAnswer::Cancel);
     EXPECT_FALSE(Close());
     EXPECT_TRUE(Form().isVisible());
     ASSERT_EQ(Script.Shown().size(), shown + 2);
@@ -105,12 +106,44 @@ TEST_F(DocumentsTest, TheQuestionsStopAtTheFirstCancelWithTheRestStillOpen) {
     EXPECT_EQ(Form().Tabs->currentIndex(), 1);
     EXPECT_EQ(EditorText(), "2c\r\n");
 
-    // Yes saves before closing.
-    Script.Question(TMsgAnswer::Yes).Question(TMsgAnswer::Yes);
+    // Yes saves before closing; the last one is asked alone.
+    Script.QuestionForAll(TMsgAnswer::Yes).Question(TMsgAnswer::Yes);
     EXPECT_TRUE(Close());
     EXPECT_EQ(ReadFile(PathOf("c.html")), "2c\r\n");
     EXPECT_EQ(ReadFile(PathOf("a.html")), "1a\r\n");
     EXPECT_EQ(ReadFile(PathOf("b.html")), "b\r\n");
+}
+
+// «Да для всех» saves the document asked about and every other changed one, «Нет для всех» drops
+// them all; either way nothing more is asked.
+TEST_F(DocumentsTest, AnAnswerForAllClosesEveryChangedDocumentWithoutMoreQuestions) {
+    for (const TMsgAnswer forAll : {TMsgAnswer::YesToAll, TMsgAnswer::NoToAll}) {
+        SCOPED_TRACE(forAll == TMsgAnswer::YesToAll ? "Yes to all" : "No to all");
+        WriteFile("a.html", "a\r\n");
+        WriteFile("b.html", "b\r\n");
+        WriteFile("c.html", "c\r\n");
+        Start({"a.html"});
+        for (const char* name : {"b.html", "c.html"}) {
+            Script.Open(PathOf(name));
+            Press(Qt::Key_O, Qt::ControlModifier);
+        }
+        // a and c changed, b not.
+        for (const int tab : {0, 2}) {
+            ClickTab(tab);
+            FocusEditor();
+            Type(QStringLiteral("1"));
+        }
+        ClickTab(0);
+        const std::size_t shown = Script.Shown().size();
+        Script.QuestionForAll(forAll);
+        EXPECT_TRUE(Close());
+        EXPECT_EQ(Script.Shown().size(), shown + 1);
+        const bool saved = forAll == TMsgAnswer::YesToAll;
+        EXPECT_EQ(ReadFile(PathOf("a.html")), saved ? "1a\r\n" : "a\r\n");
+        EXPECT_EQ(ReadFile(PathOf("b.html")), "b\r\n");
+        EXPECT_EQ(ReadFile(PathOf("c.html")), saved ? "1c\r\n" : "c\r\n");
+        Stop();
+    }
 }
 
 TEST_F(DocumentsTest, ExitClosesWithoutAQuestionWhenNothingChanged) {

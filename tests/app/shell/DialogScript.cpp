@@ -10,6 +10,7 @@ const char* KindName(TDialogScript::TKind kind) {
         case TDialogScript::TKind::Open: return "open dialog";
         case TDialogScript::TKind::Save: return "save dialog";
         case TDialogScript::TKind::Question: return "question";
+        case TDialogScript::TKind::QuestionForAll: return "question with answers for all";
         case TDialogScript::TKind::Confirmation: return "confirmation";
         case TDialogScript::TKind::Error: return "error box";
         case TDialogScript::TKind::Warning: return "warning box";
@@ -33,6 +34,11 @@ TDialogScript& TDialogScript::Save(std::optional<std::string> fileName) {
 
 TDialogScript& TDialogScript::Question(zt::TMsgAnswer answer) {
     steps_.push_back({TKind::Question, std::nullopt, answer});
+    return *this;
+}
+
+TDialogScript& TDialogScript::QuestionForAll(zt::TMsgAnswer answer) {
+    steps_.push_back({TKind::QuestionForAll, std::nullopt, answer});
     return *this;
 }
 
@@ -74,10 +80,16 @@ bool TDialogScript::runDialog(TKind kind, zt::TztFileDialog& d) {
     return true;
 }
 
-zt::TMsgAnswer TDialogScript::AskYesNoCancel(const std::string& message) {
-    shown_.push_back({TKind::Question, {}, message});
+zt::TMsgAnswer TDialogScript::AskYesNoCancel(const std::string& message) { return ask(TKind::Question, message); }
+
+zt::TMsgAnswer TDialogScript::AskYesNoCancelAll(const std::string& message) {
+    return ask(TKind::QuestionForAll, message);
+}
+
+zt::TMsgAnswer TDialogScript::ask(TKind kind, const std::string& message) {
+    shown_.push_back({kind, {}, message});
     if (OnShown) OnShown();
-    const std::optional<TStep> step = take(TKind::Question, message);
+    const std::optional<TStep> step = take(kind, message);
     return step ? step->Answer : zt::TMsgAnswer::Cancel;
 }
 

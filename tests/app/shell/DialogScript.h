@@ -16,7 +16,7 @@ namespace tovu::test {
 
 class TDialogScript final : public zt::TztFileDialogs, public zt::TztMessageBoxes {
 public:
-    enum class TKind { Open, Save, Question, Confirmation, Error, Warning };
+    enum class TKind { Open, Save, Question, QuestionForAll, Confirmation, Error, Warning };
 
     // What was shown: the dialog as the manager loaded it, or the box's message.
     struct TShown {
@@ -37,6 +37,8 @@ public:
     TDialogScript& Save(std::optional<std::string> fileName);
     // The next one is the Yes/No/Cancel warning, answered so.
     TDialogScript& Question(zt::TMsgAnswer answer);
+    // The next one is the same warning with Yes to all and No to all too, answered so.
+    TDialogScript& QuestionForAll(zt::TMsgAnswer answer);
     // The next one is the Yes/No confirmation, answered so.
     TDialogScript& Confirmation(zt::TMsgAnswer answer);
     TDialogScript& Error();
@@ -50,6 +52,7 @@ public:
     bool ExecuteOpen(zt::TztFileDialog& d) override { return runDialog(TKind::Open, d); }
     bool ExecuteSave(zt::TztFileDialog& d) override { return runDialog(TKind::Save, d); }
     zt::TMsgAnswer AskYesNoCancel(const std::string& message) override;
+    zt::TMsgAnswer AskYesNoCancelAll(const std::string& message) override;
     zt::TMsgAnswer AskYesNo(const std::string& message) override;
     void ShowError(const std::string& message) override { runBox(TKind::Error, message); }
     void ShowWarning(const std::string& message) override { runBox(TKind::Warning, message); }
@@ -64,6 +67,7 @@ private:
     // The next step when it is of kind; a failure (and nullopt) otherwise.
     std::optional<TStep> take(TKind kind, const std::string& what);
     bool runDialog(TKind kind, zt::TztFileDialog& d);
+    zt::TMsgAnswer ask(TKind kind, const std::string& message);
     void runBox(TKind kind, const std::string& message);
 
     std::deque<TStep> steps_;

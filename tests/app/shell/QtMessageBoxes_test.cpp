@@ -106,6 +106,34 @@ TEST(MessageBoxes, ThePressedButtonIsTheAnswer) {
     }
 }
 
+// The question asked while more documents wait for it answers for all of them too.
+TEST(MessageBoxes, TheQuestionForAllHasFiveButtonsAndAnswersByEach) {
+    const struct {
+        const char* press;
+        zt::TMsgAnswer answer;
+    } cases[] = {{"Да", zt::TMsgAnswer::Yes},
+                 {"Нет", zt::TMsgAnswer::No},
+                 {"Да для всех", zt::TMsgAnswer::YesToAll},
+                 {"Нет для всех", zt::TMsgAnswer::NoToAll},
+                 {"Отмена", zt::TMsgAnswer::Cancel}};
+    for (const auto& c : cases) {
+        TQtMessageBoxes boxes;
+        QStringList texts;
+        QString title;
+        TModalAnswer answer([&](QWidget& modal) {
+            title = modal.windowTitle();
+            texts = buttonTexts(*qobject_cast<QMessageBox*>(&modal));
+            ClickButton(modal, QString::fromUtf8(c.press));
+        });
+        EXPECT_EQ(boxes.AskYesNoCancelAll("Записать?"), c.answer) << c.press;
+        EXPECT_EQ(title, QStringLiteral("Предупреждение"));
+        EXPECT_EQ(texts, sorted({"Да", "Нет", "Отмена", "Да для всех", "Нет для всех"}));
+    }
+    TQtMessageBoxes boxes;
+    TModalAnswer answer([](QWidget& modal) { QTest::keyClick(&modal, Qt::Key_Escape); });
+    EXPECT_EQ(boxes.AskYesNoCancelAll("Записать?"), zt::TMsgAnswer::Cancel);
+}
+
 TEST(MessageBoxes, EscapeOrClosingTheQuestionCancels) {
     TQtMessageBoxes boxes;
     {

@@ -48,10 +48,20 @@ class ScriptedBoxes : public TztMessageBoxes {
 public:
     std::deque<TMsgAnswer> answers;
     std::vector<std::string> questions;
+    // For each question, whether it offered the answers for all.
+    std::vector<bool> forAll;
     std::vector<std::string> errors;
     std::vector<std::string> warnings;
 
+    TMsgAnswer AskYesNoCancelAll(const std::string& message) override {
+        forAll.push_back(true);
+        return take(message);
+    }
     TMsgAnswer AskYesNoCancel(const std::string& message) override {
+        forAll.push_back(false);
+        return take(message);
+    }
+    TMsgAnswer take(const std::string& message) {
         questions.push_back(message);
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected question: " << message;

@@ -200,16 +200,43 @@ TEST_F(Closing, CloseAllAsksFromTheCurrentOneAndStopsAtCancel) {
     EXPECT_EQ(boxes.questions,
               (std::vector<std::string>{"Текст Web-страницы ''C.html'' не был записан на диск. Записать?",
                                         "Текст Web-страницы ''D.html'' не был записан на диск. Записать?"}));
+    // Each question with other documents waiting offers the answers for all.
+    EXPECT_EQ(boxes.forAll, (std::vector<bool>{true, true}));
     EXPECT_EQ(tabs.captions, (std::vector<std::string>{"A.html", "B.html", "D.html"}));
     EXPECT_EQ(tabs.Caption(Current()), "D.html");
     EXPECT_EQ(Text(), "D.htmlchanged\r\n");
 
-    // Every tab answered: nothing remains, and no document is left to ask about.
+    // Every tab answered: nothing remains, and no document is left to ask about. The last one
+    // changed is asked alone.
     boxes.answers = {TMsgAnswer::No, TMsgAnswer::No};
     EXPECT_TRUE(fm.CloseAll());
+    EXPECT_EQ(boxes.forAll, (std::vector<bool>{true, true, true, false}));
     EXPECT_EQ(tabs.Count(), 0);
     EXPECT_FALSE(fm.Modified());
     EXPECT_EQ(fm.QuerySave(), TQueryAnswer::Ok);
+}
+
+TEST_F(Closing, AnAnswerForAllAnswersTheQuestionsStillToCome) {
+    for (const TMsgAnswer forAll : {TMsgAnswer::YesToAll, TMsgAnswer::NoToAll}) {
+        SCOPED_TRACE(forAll == TMsgAnswer::YesToAll ? "Yes to all" : "No to all");
+        boxes.questions.clear();
+        OpenFour();
+        for (int i : {0, 1, 3}) {
+            tabs.SelectByUser(i);
+            Type("changed");
+        }
+        tabs.SelectByUser(1);
+        boxes.answers = {forAll};
+        EXPECT_TRUE(fm.CloseAll());
+        EXPECT_EQ(boxes.questions.size(), 1u) << "B alone is asked";
+        EXPECT_EQ(tabs.Count(), 0);
+        const bool saved = forAll == TMsgAnswer::YesToAll;
+        for (const char* n : {"A", "B", "D"})
+            EXPECT_EQ(ReadBytes(dir / (std::string(n) + ".html")),
+                      std::string(n) + (saved ? ".htmlchanged\r\n" : ".html\r\n"))
+                << n;
+        EXPECT_EQ(ReadBytes(dir / "C.html"), "C.html\r\n");
+    }
 }
 
 TEST_F(Closing, FilePathsListEveryTabWithGapsForUntitled) {
