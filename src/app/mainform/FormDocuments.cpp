@@ -74,6 +74,7 @@ TFormDocuments::TFormDocuments(TMainForm& form, zt::TztFileDialogs& fileDialogs,
     ConnectHooks();
     ConnectCommands();
     form_.Tabs->installEventFilter(this);
+    connect(form_.Tabs, &QTabBar::tabCloseRequested, this, [this](int index) { CloseTab(index); });
     form_.installEventFilter(this);
 }
 
@@ -88,9 +89,13 @@ void TFormDocuments::ConnectHooks() {
         form_.Settings.History.AddToHistory(path);
         ShowHistory();
     };
-    handlers_.OnModifiedMark = [this](const std::string& mark) { form_.isChangedLbl->setText(ToQString(mark)); };
+    handlers_.OnModifiedMark = [this](const std::string& mark) {
+        form_.isChangedLbl->setText(ToQString(mark));
+        ShowModifiedTabs();
+    };
     handlers_.OnMoveCursor = [this] { form_.EditorMoveCursor(); };
     handlers_.OnUpdateCaption = [this] {
+        ShowModifiedTabs();
         form_.ShowCaption();
         FollowDocumentKind();
     };
@@ -214,6 +219,30 @@ void TFormDocuments::FileName5Click(int slot) {
 
 void TFormDocuments::TabControlMouseUp(Qt::MouseButton button, const QPoint& globalPos) {
     if (button == Qt::RightButton) form_.TabPopupMenu->popup(globalPos);
+    if (button == Qt::MiddleButton) {
+        if (const int index = form_.Tabs->tabAt(form_.Tabs->mapFromGlobal(globalPos)); index >= 0) CloseTab(index);
+    }
+}
+
+void TFormDocuments::CloseTab(int index) {
+    if (index < 0 || index >= tabStrip_.Count()) return;
+    const int current = tabStrip_.TabIndex();
+    if (index != current) tabStrip_.SelectByUser(index);
+    // A style sheet left with changes asks for its name first; Cancel there keeps the tab left.
+    if (index != tabStrip_.TabIndex()) return;
+    const int count = tabStrip_.Count();
+    CloseBtnClick();
+    // Closed, a tab the user was not on takes them back to where they were; kept (Cancel), it
+    // stays in front with the document just asked about.
+    if (index == current || current < 0 || tabStrip_.Count() >= count) return;
+    const int back = current > index ? current - 1 : current;
+    if (back < tabStrip_.Count() && back != tabStrip_.TabIndex()) tabStrip_.SelectByUser(back);
+}
+
+void TFormDocuments::ShowModifiedTabs() {
+    const int current = tabStrip_.TabIndex();
+    for (int i = 0; i < tabStrip_.Count() && i < FileMan1.RecordCount(); ++i)
+        tabStrip_.SetModifiedMark(i, i == current ? FileMan1.Modified() : FileMan1.Record(i).Modified);
 }
 
 void TFormDocuments::BuildOpenFilter() { FileMan1.Filter = settings::BuildOpenFilter(form_.Settings.PreprocessorList); }

@@ -58,8 +58,13 @@ public:
     bool OpenFile(const std::string& path);
     // The click on one of the recent-files items FileName1 .. FileName5 (slot 1 .. 5).
     void FileName5Click(int slot);
-    // The right button released over the tab strip opens the tab menu at the pointer.
+    // The right button released over the tab strip opens the tab menu at the pointer; the middle
+    // button closes the tab under it.
     void TabControlMouseUp(Qt::MouseButton button, const QPoint& globalPos);
+    // Closes the tab at index as Ctrl+W closes the current one, asking about its own document:
+    // the tab is entered first, as a click on it enters it, and once it is closed the tab that
+    // was current before is again.
+    void CloseTab(int index);
 
     // Whether another program changed or deleted the current document's file (the window was
     // activated, the file changed, its tab was entered): reload, a question, or a warning.
@@ -99,6 +104,8 @@ private:
     void FollowDocumentKind();
     void ShowHistory();
     void ShowWarnings();
+    // Each tab shows "*" while its document has changes not saved.
+    void ShowModifiedTabs();
     void ApplyFont(const settings::TFontSettings& font);
 
     TMainForm& form_;

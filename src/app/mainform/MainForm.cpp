@@ -126,6 +126,8 @@ void TMainForm::CreatePanes() {
     Tabs->setObjectName(QStringLiteral("Tabs"));
     Tabs->setExpanding(false);
     Tabs->setDocumentMode(true);
+    // Each tab closes by its own button, as by the middle button; the documents ask first.
+    Tabs->setTabsClosable(true);
 
     Panel4 = new QWidget(TabControl);
     Panel4->setObjectName(QStringLiteral("Panel4"));

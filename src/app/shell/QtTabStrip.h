@@ -26,6 +26,13 @@ public:
     void Delete(int index) override;
     // The hint is the tab's tool tip, and a marked tab's caption is drawn in dark red.
     void SetHint(int index, const std::string& hint) override;
+    // A tab whose document has changes not saved shows "*" after its caption; the caption the
+    // manager reads stays the document's name.
+    void SetModifiedMark(int index, bool modified);
+    [[nodiscard]] bool ModifiedMark(int index) const;
+
+    // The caption of the bar's tab index as the strip keeps it, without the mark.
+    [[nodiscard]] static std::string CaptionAt(const QTabBar& bar, int index);
 
     [[nodiscard]] QTabBar* Bar() const { return bar_; }
 

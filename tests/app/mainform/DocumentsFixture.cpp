@@ -2,6 +2,7 @@
 #include "DocumentsFixture.h"
 
 #include "QtSettingsRegistry.h"
+#include "QtTabStrip.h"
 #include "QtWait.h"
 #include "ShellVerb.h"
 #include "ztMemoWidget.h"
@@ -101,9 +102,15 @@ void DocumentsTest::ClickTab(int index) {
 
 std::string DocumentsTest::EditorText() { return form_->Editor().Lines().Text(); }
 
+std::vector<std::string> DocumentsTest::TabTexts() const {
+    std::vector<std::string> texts;
+    for (int i = 0; i < form_->Tabs->count(); ++i) texts.push_back(form_->Tabs->tabText(i).toStdString());
+    return texts;
+}
+
 std::vector<std::string> DocumentsTest::TabCaptions() const {
     std::vector<std::string> captions;
-    for (int i = 0; i < form_->Tabs->count(); ++i) captions.push_back(form_->Tabs->tabText(i).toStdString());
+    for (int i = 0; i < form_->Tabs->count(); ++i) captions.push_back(TQtTabStrip::CaptionAt(*form_->Tabs, i));
     return captions;
 }
 

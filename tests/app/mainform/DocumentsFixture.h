@@ -53,7 +53,10 @@ protected:
     void ClickTab(int index);
 
     [[nodiscard]] std::string EditorText();
+    // The tabs' captions, the documents' names, without the mark of a modified one; what the
+    // tabs show, with it.
     [[nodiscard]] std::vector<std::string> TabCaptions() const;
+    [[nodiscard]] std::vector<std::string> TabTexts() const;
 
     test::TDialogScript Script;
     // The window's dialogs and boxes (the settings dialog, its editors, the note, the about box,

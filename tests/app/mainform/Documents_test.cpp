@@ -153,6 +153,77 @@ TEST_F(DocumentsTest, CommandLineArgumentsAtStart) {
     }
 }
 
+// A tab shows "*" while its document has changes not saved, current or not; saving takes it off.
+TEST_F(DocumentsTest, EachTabShowsWhetherItsDocumentHasChanges) {
+    const std::string a = WriteFile("a.html", "a\r\n");
+    const std::string b = WriteFile("b.html", "b\r\n");
+    Start({"a.html"});
+    EXPECT_EQ(TabTexts(), (std::vector<std::string>{"a.html"}));
+    FocusEditor();
+    Type(QStringLiteral("1"));
+    EXPECT_EQ(TabTexts(), (std::vector<std::string>{"a.html*"}));
+    Script.Open(b);
+    Press(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(TabTexts(), (std::vector<std::string>{"a.html*", "b.html"}));
+    EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"a.html", "b.html"}));
+    FocusEditor();
+    Type(QStringLiteral("2"));
+    ClickTab(0);
+    EXPECT_EQ(TabTexts(), (std::vector<std::string>{"a.html*", "b.html*"}));
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(TabTexts(), (std::vector<std::string>{"a.html", "b.html*"}));
+    // A new page is unchanged until typed into; its Save As names the tab anew, the mark gone.
+    Press(Qt::Key_N, Qt::ControlModifier);
+    FocusEditor();
+    Type(QStringLiteral("3"));
+    EXPECT_EQ(TabTexts(), (std::vector<std::string>{"a.html", "b.html*", "Страница1.html*"}));
+    Script.Save(PathOf("c.html"));
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(TabTexts(), (std::vector<std::string>{"a.html", "b.html*", "c.html"}));
+}
+
+// Each tab closes by its own button or the middle button, asking about its own document as
+// Ctrl+W does: the tab is entered first.
+TEST_F(DocumentsTest, ATabClosesByItsButtonOrTheMiddleButton) {
+    for (const char* name : {"a.html", "b.html", "c.html"}) WriteFile(name, std::string(name) + "\r\n");
+    Start({"a.html", "b.html", "c.html"});
+    QTabBar* bar = Form().Tabs;
+    ASSERT_TRUE(bar->tabsClosable());
+    ClickTab(1);
+    FocusEditor();
+    Type(QStringLiteral("1"));
+    ClickTab(2);
+
+    // b's close button: b is entered and asked about; Cancel keeps it, current now.
+    QWidget* button = bar->tabButton(1, QTabBar::RightSide);
+    ASSERT_NE(button, nullptr);
+    const std::size_t shown = Script.Shown().size();
+    Script.Question(zt::TMsgAnswer::Cancel);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(Script.Shown().size(), shown + 1);
+    EXPECT_EQ(Script.Shown().back().Message, "Текст Web-страницы ''b.html'' не был записан на диск. Записать?");
+    EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"a.html", "b.html", "c.html"}));
+    EXPECT_EQ(bar->currentIndex(), 1);
+
+    // The middle button on a: an unchanged document closes without a question, and b, where the
+    // user was, stays current.
+    QTest::mouseClick(bar, Qt::MiddleButton, {}, bar->tabRect(0).center());
+    EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"b.html", "c.html"}));
+    EXPECT_EQ(Script.Shown().size(), shown + 1);
+    EXPECT_EQ(bar->currentIndex(), 0);
+    EXPECT_EQ(FileMan().FileName(), PathOf("b.html"));
+    EXPECT_EQ(EditorText(), "1b.html\r\n");
+
+    // The middle button on the current b, answered No: its changes go with it.
+    Script.Question(zt::TMsgAnswer::No);
+    QTest::mouseClick(bar, Qt::MiddleButton, {}, bar->tabRect(0).center());
+    EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"c.html"}));
+    EXPECT_EQ(ReadFile(PathOf("b.html")), "b.html\r\n");
+    // The last tab closed leaves a new page, as Ctrl+W does.
+    QTest::mouseClick(bar->tabButton(0, QTabBar::RightSide), Qt::LeftButton);
+    EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"Страница1.html"}));
+}
+
 TEST_F(DocumentsTest, SwitchingTabsRestoresTextCaretModifiedMarkAndUndo) {
     const std::string a = WriteFile("a.html", "<p>a</p>\r\n");
     const std::string b = WriteFile("b.html", "<p>b</p>\r\nsecond\r\n");

@@ -82,6 +82,28 @@ TEST_F(TabStrip, ACaptionShowsItsAmpersandAndComesBackAsSet) {
     EXPECT_EQ(strip.Caption(5), "");
 }
 
+// The mark of a modified document is shown after the caption, and the caption read back stays the
+// document's name, through a change of caption too.
+TEST_F(TabStrip, AModifiedTabShowsItsMarkAndKeepsItsCaption) {
+    Fill({"a&b.html", "c.html"});
+    strip.SetModifiedMark(0, true);
+    EXPECT_EQ(bar->tabText(0), "a&&b.html*");
+    EXPECT_EQ(strip.Caption(0), "a&b.html");
+    EXPECT_TRUE(strip.ModifiedMark(0));
+    EXPECT_FALSE(strip.ModifiedMark(1));
+    EXPECT_EQ(strip.IndexOfCaption("a&b.html"), 0);
+    strip.SetCaption(0, "new.html");
+    EXPECT_EQ(bar->tabText(0), "new.html*");
+    EXPECT_EQ(strip.Caption(0), "new.html");
+    strip.SetModifiedMark(0, false);
+    EXPECT_EQ(bar->tabText(0), "new.html");
+    // A name that ends in the mark itself is no mark.
+    strip.Insert(2, "odd*");
+    EXPECT_FALSE(strip.ModifiedMark(2));
+    EXPECT_EQ(strip.Caption(2), "odd*");
+    EXPECT_TRUE(events.empty());
+}
+
 TEST_F(TabStrip, AClickSelectsTheTabThroughSelectByUser) {
     Fill({"a.html", "b.html", "c.html"});
     Show();
