@@ -313,10 +313,6 @@ void TztCustomMemo::SetLines(const TztMemoStrings* src) {
     afterAssign();
 }
 
-bool TztCustomMemo::PointInRect(TPoint p, const TRect& r) noexcept {
-    return r.Left <= p.x && p.x <= r.Right && r.Top <= p.y && p.y <= r.Bottom;
-}
-
 // ---------------------------------------------------------------- line properties
 
 int TztCustomMemo::GetLineStyle(int i) const { return lines_.LineStyle(i); }

@@ -29,7 +29,7 @@ namespace zt {
 class TztUndoList;
 class TUndo;
 
-class TztCustomMemo : public TztScrollableObject, private TztLineWatcher {
+class TztCustomMemo : public TztScrollableObject, private TztLineWatcher, private TztGutterHost {
 public:
     using TNotifyEvent = std::function<void(TztCustomMemo& sender)>;
     using TUndoChangeEvent = std::function<void(TztCustomMemo& sender, bool canUndo, bool canRedo)>;
@@ -108,7 +108,7 @@ public:
     [[nodiscard]] std::string GetLineIndent() const;
     [[nodiscard]] int MaxLineLength() const noexcept { return lines_.MaxLength(); }
     void ClearAll();
-    [[nodiscard]] static bool PointInRect(TPoint p, const TRect& r) noexcept;
+    [[nodiscard]] static bool PointInRect(TPoint p, const TRect& r) noexcept { return zt::PointInRect(p, r); }
 
     // --- per-line properties
     [[nodiscard]] int GetLineStyle(int i) const;
@@ -360,6 +360,15 @@ private:
     friend class TDeleteCharUndo;
     friend class TDeleteBufUndo;
     friend class TPasteUndo;
+
+    // --- the gutter's host: the rows shown, and OnGutterDraw for each of them
+    [[nodiscard]] int GutterFirstLine() const override { return TopLine; }
+    [[nodiscard]] int GutterLineCount() const override { return lines_.Count(); }
+    [[nodiscard]] int GutterRowHeight() const override { return LineHeight; }
+    [[nodiscard]] bool DrawsGutterCells() const override { return static_cast<bool>(OnGutterDraw); }
+    void DrawGutterCell(TztCanvas& canvas, int line, const TRect& cell) override {
+        OnGutterDraw(*this, canvas, line, cell);
+    }
 
     // The line store's report of every change: rows to repaint, the padded line kept in step.
     void LinesReplaced(int line, int removed, int inserted) override;

@@ -1,8 +1,6 @@
 // The gutter's painting.
 #include "ztGutter.h"
 
-#include "ztCustomMemo.h"
-
 namespace zt {
 
 void TztGutter::Paint(TztCanvas& canvas) const {
@@ -11,11 +9,13 @@ void TztGutter::Paint(TztCanvas& canvas) const {
     canvas.Line({r - 1, Top}, {r - 1, bottom}, clGray);
     canvas.Line({r - 2, Top}, {r - 2, bottom}, clWhite);
     canvas.FillRect({Left, Top, r - 2, bottom}, Color);
-    if (!owner_.OnGutterDraw || owner_.LineHeight <= 0) return;
+    const int rowHeight = host_.GutterRowHeight();
+    if (!host_.DrawsGutterCells() || rowHeight <= 0) return;
     // The last cell may reach below the strip; the horizontal bar painted afterwards covers it.
-    int line = owner_.TopLine;
-    for (int y = Top; y < bottom && line < owner_.Lines().Count(); y += owner_.LineHeight, ++line)
-        owner_.OnGutterDraw(owner_, canvas, line, TRect{Left, y, r - 2, y + owner_.LineHeight});
+    const int count = host_.GutterLineCount();
+    int line = host_.GutterFirstLine();
+    for (int y = Top; y < bottom && line < count; y += rowHeight, ++line)
+        host_.DrawGutterCell(canvas, line, TRect{Left, y, r - 2, y + rowHeight});
 }
 
 }  // namespace zt

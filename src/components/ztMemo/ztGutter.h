@@ -6,11 +6,25 @@
 
 namespace zt {
 
-class TztCustomMemo;
+// What the gutter asks of the control it belongs to.
+class TztGutterHost {
+public:
+    // The first line shown, the number of lines and the height of a row in pixels (0 while the
+    // font has not been measured).
+    [[nodiscard]] virtual int GutterFirstLine() const = 0;
+    [[nodiscard]] virtual int GutterLineCount() const = 0;
+    [[nodiscard]] virtual int GutterRowHeight() const = 0;
+    // Whether anyone draws marks into the cells; the gutter then asks for each line shown.
+    [[nodiscard]] virtual bool DrawsGutterCells() const = 0;
+    virtual void DrawGutterCell(TztCanvas& canvas, int line, const TRect& cell) = 0;
+
+protected:
+    ~TztGutterHost() = default;
+};
 
 class TztGutter {
 public:
-    explicit TztGutter(TztCustomMemo& owner) noexcept : owner_(owner) {}
+    explicit TztGutter(TztGutterHost& host) noexcept : host_(host) {}
 
     // Inside the control's two-pixel frame.
     static constexpr int Left = 2;
@@ -21,11 +35,11 @@ public:
 
     [[nodiscard]] TRect BoundsRect() const noexcept { return {Left, Top, Left + Width, Top + Height}; }
 
-    // The separator, the background, then one OnGutterDraw cell per line from TopLine down.
+    // The separator, the background, then one cell per line from the first line shown down.
     void Paint(TztCanvas& canvas) const;
 
 private:
-    TztCustomMemo& owner_;
+    TztGutterHost& host_;
 };
 
 }  // namespace zt

@@ -2,7 +2,6 @@
 #include "ztIntScrollBar.h"
 
 #include "ztBevel.h"
-#include "ztCustomMemo.h"
 #include "ztRound.h"
 #include "ztScrollGlyphs.h"
 #include "ztScrollableObject.h"
@@ -12,7 +11,7 @@ namespace zt {
 namespace {
 
 // An empty part (no thumb, no page areas) contains no point, not even (0, 0).
-bool hits(int x, int y, const TRect& r) noexcept { return !(r == TRect{}) && TztCustomMemo::PointInRect({x, y}, r); }
+bool hits(int x, int y, const TRect& r) noexcept { return !(r == TRect{}) && PointInRect({x, y}, r); }
 
 }  // namespace
 

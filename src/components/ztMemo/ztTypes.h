@@ -26,6 +26,11 @@ struct TRect {
     friend bool operator==(const TRect&, const TRect&) = default;
 };
 
+// The hit test of the control and its parts: all four edges count as inside.
+[[nodiscard]] constexpr bool PointInRect(TPoint p, const TRect& r) noexcept {
+    return r.Left <= p.x && p.x <= r.Right && r.Top <= p.y && p.y <= r.Bottom;
+}
+
 // A text position: column (byte index in the line, also the cell on screen) and line, both 0-based.
 // Positions order by line, then by column.
 struct TCaretPos {
