@@ -87,7 +87,6 @@ struct Editor {
     explicit Editor(int lines) {
         const int tag = memo.Styles().Add(zt::clBlue, zt::clWhite, 0);
         memo.AddBrackets(tag, {"<>"});
-        memo.SetUndoList(nullptr);
         memo.SetHost(&host);
         memo.SetLines(Page(lines));
         Paint({0, 0, kWidth, kHeight});  // measures the font and colours the text once

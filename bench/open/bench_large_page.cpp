@@ -8,8 +8,9 @@
 // text is in at most 10 ms on either page; open to the first painted screen at most 250 ms, from
 // the open command, the Open dialog and the command line; the heap held at most 2 times the file
 // after that paint and 2.5 times once the background colouring is over (held_x, coloured_x); a
-// key pressed while that colouring runs handled within 16 ms (key_worst_ms). Ctrl+End at once
-// after the open and a switch of tabs to and from the page are timed beside them.
+// key pressed while that colouring runs handled within 16 ms (key_worst_ms); a switch of tabs to
+// and from the page at most 5 ms, in the window to the end of the paint and in the editor alone.
+// Ctrl+End at once after the open is timed beside them.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -94,12 +95,12 @@ void BM_TextIn(benchmark::State& state) {
         const auto t0 = Clock::now();
         zt::TDocumentText text;
         if (!zt::ReadDocumentFile(file.Path(), text)) state.SkipWithError("the file was not read");
-        document->Load(std::move(text));
+        // Kept to the end of the round: its 100 MB go after the clock stopped, with the editor.
+        const zt::DocumentState loaded = document->Load(std::move(text));
         const auto t1 = Clock::now();
         state.SetIterationTime(Seconds(t0, t1));
         total += Seconds(t0, t1);
         document.reset();
-        editor->SetUndoList(editor->OwnUndoList());
     }
     ReportFile(state, file, total / static_cast<double>(state.iterations()));
 }
@@ -114,7 +115,7 @@ void BM_SaveBack(benchmark::State& state) {
     zt::TztEditorDocument document(editor);
     zt::TDocumentText text;
     zt::ReadDocumentFile(file.Path(), text);
-    document.Load(std::move(text));
+    const zt::DocumentState page = document.Load(std::move(text));
     double total = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
@@ -130,10 +131,38 @@ void BM_SaveBack(benchmark::State& state) {
         state.SkipWithError("the saved bytes differ from the file's");
     std::error_code error;
     std::filesystem::remove(saved, error);
-    document.DropHistory();
     ReportFile(state, file, total / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_SaveBack)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The editor leaving the large page's document for another tab's and coming back (away:1 the
+// way out, away:0 the way back), as the document handlers do it; the paint is not in it.
+void BM_TabSwitchHeadless(benchmark::State& state) {
+    const bool away = state.range(0) != 0;
+    zt::TztSyntaxMemo editor;
+    zt::TztEditorDocument document(editor);
+    zt::TDocumentText text;
+    zt::ReadDocumentFile(LargeFile().Path(), text);
+    zt::DocumentState large = document.Load(std::move(text));
+    editor.MoveCaret(30, 600'000);
+    zt::DocumentState small;
+    double total = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        document.Leave(large);
+        document.Show(small, false);
+        const auto t1 = Clock::now();
+        document.Leave(small);
+        document.Show(large, false);
+        const auto t2 = Clock::now();
+        const double s = away ? Seconds(t0, t1) : Seconds(t1, t2);
+        state.SetIterationTime(s);
+        total += s;
+    }
+    if (editor.Caret() != zt::TCaretPos{30, 600'000}) state.SkipWithError("the caret was not kept");
+    state.counters["switch_us"] = total / static_cast<double>(state.iterations()) * 1e6;
+}
+BENCHMARK(BM_TabSwitchHeadless)->ArgName("away")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // ---------------------------------------------------------------- in the window
 

@@ -152,13 +152,11 @@ void BM_Stage_Utf8ToCodePage(benchmark::State& state) {
 }
 BENCHMARK(BM_Stage_Utf8ToCodePage)->Unit(benchmark::kMillisecond);
 
-// The document put into a headless editor: lines split again, placed, a history made; the state
-// handed back holds a copy of the text (state_x).
+// The document put into a headless editor: lines cut out of the file's bytes, a history made.
 void BM_Stage_EditorDocumentLoad(benchmark::State& state) {
     zt::TDocumentText text;
     zt::ReadDocumentFile(File1251().Path(), text);
     double held = 0;
-    double stateText = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto editor = std::make_unique<zt::TztSyntaxMemo>();
@@ -168,14 +166,11 @@ void BM_Stage_EditorDocumentLoad(benchmark::State& state) {
         zt::DocumentState loaded = document->Load(text);
         state.PauseTiming();
         held = static_cast<double>(HeapInUse() - before) / static_cast<double>(File1251().Size());
-        stateText = static_cast<double>(loaded.Text.capacity()) / static_cast<double>(File1251().Size());
         document.reset();
-        editor->SetUndoList(editor->OwnUndoList());
         editor.reset();
         state.ResumeTiming();
     }
     state.counters["held_x"] = held;
-    state.counters["state_x"] = stateText;
 }
 BENCHMARK(BM_Stage_EditorDocumentLoad)->Unit(benchmark::kMillisecond);
 

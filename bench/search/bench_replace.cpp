@@ -88,7 +88,7 @@ void BM_UndoRedoReplaceAll(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    if (editor.UndoList()->Count() != 1) state.SkipWithError("replace all is not one step");
+    if (editor.UndoList().Count() != 1) state.SkipWithError("replace all is not one step");
     state.counters["replacements"] = kOccurrences;
 }
 BENCHMARK(BM_UndoRedoReplaceAll)->ArgName("redo")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -146,7 +146,7 @@ void BM_UndoReplaceAllUntilPainted(benchmark::State& state) {
         w.form.RedoBtnClick();
         TWindow::Settle();
     }
-    if (w.form.Editor().UndoList()->Count() != 1) state.SkipWithError("replace all is not one step");
+    if (w.form.Editor().UndoList().Count() != 1) state.SkipWithError("replace all is not one step");
     state.counters["replacements"] = kOccurrences;
 }
 BENCHMARK(BM_UndoReplaceAllUntilPainted)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -30,7 +30,7 @@ const std::string& Page() {
 zt::TztCustomMemo& LoadedMemo() {
     static zt::TztCustomMemo memo;
     static const bool loaded = [] {
-        memo.Lines().SetText(Page());
+        memo.SetText(Page());
         return true;
     }();
     (void)loaded;

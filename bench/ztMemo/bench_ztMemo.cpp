@@ -144,7 +144,7 @@ void ReportHeap(benchmark::State& state, const HeapWatch& w, std::size_t textByt
 zt::TztCustomMemo& LoadedMemo() {
     static const std::unique_ptr<zt::TztCustomMemo> memo = [] {
         auto m = NewMemo(false);
-        m->Lines().SetText(Page());
+        m->SetText(Page());
         m->ClearUndo();
         return m;
     }();
@@ -165,7 +165,7 @@ void BM_SetText(benchmark::State& state) {
         auto memo = NewMemo(hosted);
         HeapWatch watch;
         const auto t0 = Clock::now();
-        memo->Lines().SetText(page);
+        memo->SetText(page);
         const auto t1 = Clock::now();
         watch.Stop();
         last = watch;
@@ -185,7 +185,7 @@ void BM_LoadFromFile(benchmark::State& state) {
         auto memo = NewMemo(hosted);
         HeapWatch watch;
         const auto t0 = Clock::now();
-        memo->Lines().LoadFromFile(path);
+        memo->LoadFromFile(path);
         const auto t1 = Clock::now();
         watch.Stop();
         last = watch;
@@ -201,12 +201,12 @@ BENCHMARK(BM_LoadFromFile)->ArgName("hosted")->Arg(0)->Arg(1)->UseManualTime()->
 void BM_LoadFromFileOverText(benchmark::State& state) {
     const std::string& path = PagePath();
     auto memo = NewMemo(false);
-    memo->Lines().SetText(Page());
+    memo->SetText(Page());
     HeapWatch last;
     for (auto _ : state) {
         HeapWatch watch;
         const auto t0 = Clock::now();
-        memo->Lines().LoadFromFile(path);
+        memo->LoadFromFile(path);
         const auto t1 = Clock::now();
         watch.Stop();
         last = watch;
@@ -243,7 +243,7 @@ void RunEdit(benchmark::State& state, Op op) {
         state.SetIterationTime(s);
     }
     state.counters["worst_us"] = worst * 1e6;
-    state.counters["undo_entries"] = memo.UndoList()->Count();
+    state.counters["undo_entries"] = memo.UndoList().Count();
     CheckIntact(state, memo, Page());
 }
 
@@ -310,7 +310,7 @@ zt::TztCustomMemo& LoadedMemoOf(const benchmark::State& state) {
     if (state.range(0) != 16) return LoadedMemo();
     static const std::unique_ptr<zt::TztCustomMemo> memo = [&] {
         auto m = NewMemo(false);
-        m->Lines().SetText(PageOf(state));
+        m->SetText(PageOf(state));
         m->ClearUndo();
         return m;
     }();
@@ -379,7 +379,7 @@ SizedMemo& MemoOfLines(int lines) {
     if (!m.memo) {
         m.text = memo_bench::MakeHtmlPage(lines);
         m.memo = NewMemo(false);
-        m.memo->Lines().SetText(m.text);
+        m.memo->SetText(m.text);
         m.memo->ClearUndo();
     }
     return m;

@@ -76,11 +76,10 @@ const std::vector<std::string>& Page() {
     return page;
 }
 
-// The main window's control, without an undo history (the edits below repeat many times).
+// The main window's control.
 void SetUp(zt::TztSyntaxMemo& m) {
     const int tag = m.Styles().Add(zt::clBlue, zt::clWhite, 0);
     m.AddBrackets(tag, {"<>"});
-    m.SetUndoList(nullptr);
     m.SetLines(Page());
 }
 

@@ -35,7 +35,7 @@ public:
 class FindReplaceTest : public ::testing::Test {
 protected:
     void SetText(const std::string& text) {
-        memo_.Lines().SetText(text);
+        memo_.SetText(text);
         memo_.MoveCaret(0, 0);
         memo_.ResetSelection();
     }

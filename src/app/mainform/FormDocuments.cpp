@@ -62,7 +62,6 @@ TFormDocuments::TFormDocuments(TMainForm& form, zt::TztFileDialogs& fileDialogs,
           form, [this] { return FileMan1.FilePaths(); }, [this] { CheckFiles(); }) {
     FileMan1.CheckMsg = kCheckMsg;
     FileMan1.DefaultExt = "*.html";
-    FileMan1.HelpContext = 0;
     FileMan1.OpenTitle = "Загрузка Web-страницы";
     FileMan1.SaveTitle = "Сохранение Web-страницы";
     FileMan1.MultiFile = true;
@@ -80,8 +79,8 @@ TFormDocuments::TFormDocuments(TMainForm& form, zt::TztFileDialogs& fileDialogs,
 
 TFormDocuments::~TFormDocuments() {
     DisconnectFromForm();
-    // The history installed in the editor goes with the handlers; the editor's own takes over.
-    form_.Editor().SetUndoList(form_.Editor().OwnUndoList());
+    // The tabs' documents go with the manager; the editor shows its own.
+    form_.Editor().SetDocument(nullptr);
 }
 
 void TFormDocuments::ConnectHooks() {

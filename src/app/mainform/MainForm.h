@@ -181,7 +181,6 @@ public:
     // --- state kept outside the controls
     std::string PreviewFileName;
     std::vector<std::string> TempFiles;
-    std::vector<unsigned char> StateBuffer;
     bool Loading = false;
 
     // --- what the document and settings work plugs in

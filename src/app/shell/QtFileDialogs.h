@@ -20,8 +20,7 @@ enum class TFileDialogKind { Open, Save };
 // with a folder starts in that folder, one without, or whose folder is gone, in d.InitialDir).
 // An open dialog with ofFileMustExist takes only existing files; a save dialog asks before
 // replacing a file only with ofOverwritePrompt; ofEnableSizing gives the size grip; ofPicturePreview
-// a pane that shows the picture under the cursor with its size. HelpContext
-// has no help system to name.
+// a pane that shows the picture under the cursor with its size.
 [[nodiscard]] std::unique_ptr<QFileDialog> BuildFileDialog(TFileDialogKind kind, const zt::TztFileDialog& d,
                                                            QWidget* parent = nullptr);
 

@@ -87,10 +87,10 @@ bool fromUtf16(std::string_view bytes, utf8::Utf16Order order, TDocumentText& do
     // U+0000 is binary data here as a NUL byte is elsewhere.
     if (const std::size_t nul = wide.find(u'\0'); nul != std::u16string::npos) {
         wide.resize(nul);
-        doc.Truncated = true;
+        doc.Format.Truncated = true;
     }
     text = utf8::WideToCodePage(wide, doc.Mode, &doc.Replaced);
-    doc.Utf16 = order;
+    doc.Format.Utf16 = order;
     return true;
 }
 
@@ -100,14 +100,15 @@ bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* 
     TFileStamp stamp;
     if (!readText(path, bytes, cut, stamp, error)) return false;
     TDocumentText doc;
-    doc.Truncated = cut;
-    doc.Stamp = stamp;
+    TFileFormat& format = doc.Format;
+    format.Truncated = cut;
+    format.Stamp = stamp;
     doc.Mode = utf8::ReplacementForFile(path);
     if (const utf8::Utf16Order order = utf8::Utf16OrderOf(bytes); order != utf8::Utf16Order::None) {
         std::string text;
         if (fromUtf16(bytes, order, doc, text)) {
-            doc.LineBreak = LineBreakOf(text);
-            doc.FinalBreak = doc.Truncated || EndsWithLineBreak(text);
+            format.LineBreak = LineBreakOf(text);
+            format.FinalBreak = format.Truncated || EndsWithLineBreak(text);
             doc.Text = std::move(text);
             out = std::move(doc);
             return true;
@@ -115,12 +116,12 @@ bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* 
         // Read whole for its mark, it is taken as far as its first NUL like any other file.
         if (const std::size_t nul = bytes.find('\0'); nul != std::string::npos) {
             bytes.resize(nul);
-            doc.Truncated = true;
+            format.Truncated = true;
         }
     }
-    doc.LineBreak = LineBreakOf(bytes);
+    format.LineBreak = LineBreakOf(bytes);
     // Text cut at a NUL did not end there: only a file's own end says whether it had a break.
-    doc.FinalBreak = doc.Truncated || EndsWithLineBreak(bytes);
+    format.FinalBreak = format.Truncated || EndsWithLineBreak(bytes);
     // The bytes are classified as they are: line breaks are ASCII and never part of a multi-byte
     // sequence, and a character the code page lacks is followed by white space (or nothing) at a
     // line's end either way, so CR LF breaks in their place would give the same answer and the
@@ -135,17 +136,16 @@ bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* 
     return true;
 }
 
-std::string DocumentBytes(std::string_view editorText, bool isUtf8, TLineBreak style, utf8::Utf16Order utf16,
-                          bool finalBreak) {
-    std::string text = WithLineBreaks(editorText, style, finalBreak);
-    if (utf16 != utf8::Utf16Order::None)
-        return std::string(utf8::Utf16Mark(utf16)) + utf8::WideToUtf16(utf8::CodePageToWide(text), utf16);
+std::string DocumentBytes(std::string_view editorText, bool isUtf8, const TFileFormat& format) {
+    std::string text = WithLineBreaks(editorText, format.LineBreak, format.FinalBreak);
+    if (format.Utf16 != utf8::Utf16Order::None)
+        return std::string(utf8::Utf16Mark(format.Utf16)) + utf8::WideToUtf16(utf8::CodePageToWide(text), format.Utf16);
     return isUtf8 ? utf8::CodePageToUtf8(text) : text;
 }
 
-bool WriteDocumentFile(const std::string& path, std::string_view editorText, bool isUtf8, TLineBreak style,
+bool WriteDocumentFile(const std::string& path, std::string_view editorText, bool isUtf8, const TFileFormat& format,
                        int* errorCode, TFileWriter& writer) {
-    return ReplaceFileContents(path, DocumentBytes(editorText, isUtf8, style), errorCode, writer);
+    return ReplaceFileContents(path, DocumentBytes(editorText, isUtf8, format), errorCode, writer);
 }
 
 std::string OpenErrorMessage(const std::string& path) { return "Не удалось открыть файл '" + path + "'"; }

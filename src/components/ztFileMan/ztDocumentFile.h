@@ -9,8 +9,7 @@
 
 #include "Replacement.h"
 #include "Utf16.h"
-#include "ztDocumentState.h"
-#include "ztFileStamp.h"
+#include "ztFileFormat.h"
 #include "ztFileWriter.h"
 
 namespace zt {
@@ -21,18 +20,8 @@ struct TDocumentText {
     // into lines (SplitLines) and keeps these bytes, its lines slices of them.
     std::string Text;
     bool IsUtf8 = false;
-    // A UTF-16 file, in the order its byte-order mark gives.
-    utf8::Utf16Order Utf16 = utf8::Utf16Order::None;
-    TLineBreak LineBreak = TLineBreak::CrLf;
-    // The file's last line ended with a line break. A file without one (as Windows Notepad writes
-    // them, or an empty one) is written back without one, so that an unedited save gives its
-    // bytes again. True for text cut at a NUL, which did not end there.
-    bool FinalBreak = true;
-    // The file went on past a NUL byte, which the editor cannot hold: the lines are only the text
-    // before it, and writing them back would destroy the rest.
-    bool Truncated = false;
-    // The file as it was when it was read.
-    TFileStamp Stamp;
+    // How it is written back; FinalBreak is true for text cut at a NUL, which did not end there.
+    TFileFormat Format;
     // Characters of a UTF-8 file that Windows-1251 lacks, and what they became.
     std::size_t Replaced = 0;
     utf8::Replacement Mode = utf8::Replacement::QuestionMark;
@@ -47,15 +36,15 @@ struct TDocumentText {
 // *error when given.
 bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* error = nullptr);
 
-// The bytes a document is written as: editorText (lines each followed by CR LF) with the style's
-// line breaks, the last line's left out when finalBreak is false, converted to UTF-8 when isUtf8,
-// without a byte-order mark; or, for a UTF-16 document, its mark and the text in its byte order.
-[[nodiscard]] std::string DocumentBytes(std::string_view editorText, bool isUtf8, TLineBreak style,
-                                        utf8::Utf16Order utf16 = utf8::Utf16Order::None, bool finalBreak = true);
+// The bytes a document is written as: editorText (lines each followed by CR LF) with the format's
+// line breaks, the last line's left out when its FinalBreak is false, converted to UTF-8 when
+// isUtf8, without a byte-order mark; or, for a UTF-16 document, its mark and the text in its byte
+// order.
+[[nodiscard]] std::string DocumentBytes(std::string_view editorText, bool isUtf8, const TFileFormat& format);
 
 // Writes DocumentBytes to path (ReplaceFileContents). False on failure, with the errno value in
 // *errorCode when given.
-bool WriteDocumentFile(const std::string& path, std::string_view editorText, bool isUtf8, TLineBreak style,
+bool WriteDocumentFile(const std::string& path, std::string_view editorText, bool isUtf8, const TFileFormat& format,
                        int* errorCode = nullptr, TFileWriter& writer = SystemFileWriter());
 
 // "Не удалось открыть файл '" + path + "'", the box shown when a file cannot be opened.

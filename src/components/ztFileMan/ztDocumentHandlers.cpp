@@ -21,7 +21,7 @@ TztDocumentHandlers::TztDocumentHandlers(TztFileMan& fileMan, TztCustomMemo& edi
     fileMan_.OnReadySave = [this](TztFileMan&, const std::string& name) { return FileMan1ReadySave(name); };
     fileMan_.OnCloseFile = [this](TztFileMan&) { FileMan1CloseFile(); };
     // Only part of a binary file is in the editor: Save asks where to write it.
-    fileMan_.OnCanKeepName = [this](TztFileMan&) { return !document_.Truncated; };
+    fileMan_.OnCanKeepName = [this](TztFileMan&) { return !document_.Format.Truncated; };
     fileMan_.OnUntitledName = [this](TztFileMan&, std::string& name) {
         const std::string ext = FileExt(name);
         name = UntitledName(tabs(), ext.empty() ? ".html" : ext);
@@ -42,7 +42,7 @@ void TztDocumentHandlers::warn(const std::string& message) const {
 
 void TztDocumentHandlers::markTab() const {
     if (TztTabStrip* strip = tabs(); strip && strip->TabIndex() >= 0)
-        strip->SetHint(strip->TabIndex(), document_.Truncated ? BinaryTabHint() : std::string());
+        strip->SetHint(strip->TabIndex(), document_.Format.Truncated ? BinaryTabHint() : std::string());
 }
 
 void TztDocumentHandlers::folderChanged(const std::string& fileName) {
@@ -61,7 +61,9 @@ std::string TztDocumentHandlers::UntitledName(const TztTabStrip* tabs, const std
 void TztDocumentHandlers::FileMan1ReadyCreate(std::string& fileName) {
     const char* ext = NewPageKind == TNewPageKind::Htt ? ".htt" : NewPageKind == TNewPageKind::Css ? ".css" : ".html";
     fileName = UntitledName(tabs(), ext);
-    document_.Clear(newDocumentUtf8());
+    // A new tab gets a document of its own when it is entered; without tabs the one document is
+    // emptied.
+    if (!fileMan_.IsMultiTab()) document_.Clear(newDocumentUtf8());
     if (OnMoveCursor) OnMoveCursor();
     mark("");
 }
@@ -76,9 +78,13 @@ bool TztDocumentHandlers::FileMan1ReadyOpen(const std::string& fileName, Documen
     }
     const std::size_t replaced = file.Replaced;
     const bool tellReplaced = replaced > 0 && file.Mode == utf8::Replacement::QuestionMark;
-    const bool truncated = file.Truncated;
+    const bool truncated = file.Format.Truncated;
     loading_ = true;
-    state = document_.Load(std::move(file));
+    // A new tab takes a document of its own; without tabs the one document is filled anew.
+    if (fileMan_.IsMultiTab())
+        state = document_.Load(std::move(file));
+    else
+        document_.Reload(std::move(file), {});
     loading_ = false;
     folderChanged(fileName);
     if (OnAddToHistory) OnAddToHistory(fileName);
@@ -93,7 +99,7 @@ bool TztDocumentHandlers::FileMan1ReadyOpen(const std::string& fileName, Documen
 bool TztDocumentHandlers::FileMan1ReadySave(const std::string& fileName) {
     // Save never comes here with a binary file's own name (OnCanKeepName); the user chose it in
     // the dialog, and says whether the rest of the file may go.
-    if (document_.Truncated && SamePath(fileName, fileMan_.FileName()) &&
+    if (document_.Format.Truncated && SamePath(fileName, fileMan_.FileName()) &&
         boxes_.AskYesNo(BinaryOverwriteQuestion(fileName)) != TMsgAnswer::Yes)
         return false;
     if (int code = 0; !document_.Save(fileName, &code)) {
@@ -102,8 +108,8 @@ bool TztDocumentHandlers::FileMan1ReadySave(const std::string& fileName) {
         return false;
     }
     // The file now holds exactly the editor's text.
-    document_.Truncated = false;
-    document_.Stamp = StampOf(fileName);
+    document_.Format.Truncated = false;
+    document_.Format.Stamp = StampOf(fileName);
     folderChanged(fileName);
     if (OnAddToHistory) OnAddToHistory(fileName);
     pageFileName_ = fileName;
@@ -112,7 +118,7 @@ bool TztDocumentHandlers::FileMan1ReadySave(const std::string& fileName) {
     return true;
 }
 
-void TztDocumentHandlers::FileMan1CloseFile() { document_.DropHistory(); }
+void TztDocumentHandlers::FileMan1CloseFile() { document_.Drop(); }
 
 void TztDocumentHandlers::TabControlChanging() {
     TztTabStrip* strip = tabs();
@@ -121,15 +127,15 @@ void TztDocumentHandlers::TabControlChanging() {
     // without changes is left alone, so an unchanged or read-only sheet neither asks for a name
     // nor is rewritten on every switch.
     if (fileMan_.Modified() && FileExt(strip->Caption(strip->TabIndex())) == ".css") SaveBtnClick();
-    fileMan_.StoreTabState(document_.Pack());
+    if (DocumentState* state = fileMan_.TabState()) document_.Leave(*state);
+    fileMan_.StoreTabState();
 }
 
 void TztDocumentHandlers::TabControlChange() {
     loading_ = true;
-    DocumentState state;
-    fileMan_.RestoreTabState(state);
+    DocumentState* state = fileMan_.RestoreTabState();
     mark(fileMan_.Modified() ? "*" : "");
-    document_.Unpack(std::move(state), newDocumentUtf8());
+    if (state) document_.Show(*state, newDocumentUtf8());
     loading_ = false;
     UpdateCaption();
     if (OnDocumentEntered) OnDocumentEntered();
@@ -139,11 +145,11 @@ void TztDocumentHandlers::CheckFileOnDisk() {
     const std::string fileName = fileMan_.FileName();
     if (fileName.empty() || loading_) return;
     const TFileStamp now = StampOf(fileName);
-    if (now == document_.Stamp) return;
+    if (now == document_.Format.Stamp) return;
     // Taken first: each change is told once, and a box that brings the window back does not ask
     // again.
-    const bool wasThere = document_.Stamp.Exists;
-    document_.Stamp = now;
+    const bool wasThere = document_.Format.Stamp.Exists;
+    document_.Format.Stamp = now;
     if (!now.Exists) {
         // The text is all there is of the file now: closing must ask before it goes.
         if (wasThere) {
@@ -161,9 +167,9 @@ void TztDocumentHandlers::CheckFileOnDisk() {
     }
     const std::size_t replaced = file.Replaced;
     const bool tellReplaced = replaced > 0 && file.Mode == utf8::Replacement::QuestionMark;
-    const bool truncated = file.Truncated;
+    const bool truncated = file.Format.Truncated;
     loading_ = true;
-    document_.Reload(std::move(file));
+    document_.Reload(std::move(file), document_.Editor().Caret());
     loading_ = false;
     fileMan_.SetModified(false);
     mark("");
@@ -235,7 +241,7 @@ void TztDocumentHandlers::UpdateCaption() {
 
 std::string TztDocumentHandlers::Caption() const {
     std::string caption = pageFileName_.empty() ? "Редактор HTML-файлов" : "Web-страница: " + pageFileName_;
-    if (document_.IsUtf8) caption += " (UTF-8)";
+    if (IsUtf8()) caption += " (UTF-8)";
     if (IsUtf16()) caption += " (UTF-16)";
     return caption;
 }

@@ -30,8 +30,8 @@ public:
     std::function<std::string()> NewFileEncoding;
     bool SilentOpen = false;  // no open error box (remembered files at start)
     [[nodiscard]] bool Loading() const noexcept { return loading_; }
-    [[nodiscard]] bool IsUtf8() const noexcept { return document_.IsUtf8; }
-    [[nodiscard]] bool IsUtf16() const noexcept { return document_.Utf16 != utf8::Utf16Order::None; }
+    [[nodiscard]] bool IsUtf8() const noexcept { return document_.IsUtf8(); }
+    [[nodiscard]] bool IsUtf16() const noexcept { return document_.IsUtf16(); }
     [[nodiscard]] const std::string& PageFileName() const noexcept { return pageFileName_; }
     [[nodiscard]] TztEditorDocument& Document() noexcept { return document_; }
     [[nodiscard]] TztFileMan& FileMan() const noexcept { return fileMan_; }

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ztDocumentState.h"
+#include "ztFileFormat.h"
 
 namespace zt {
 

@@ -22,7 +22,6 @@ struct TztFileDialog {
     int FilterIndex = 1;  // 1-based
     std::string InitialDir;
     std::string DefaultExt;  // without dot or star ("html"), as QFileDialog::setDefaultSuffix takes it
-    int HelpContext = 0;
     TOpenOptions Options = 0;
     std::string FileName;  // proposed on entry; the chosen file's full path on OK
 };

@@ -62,7 +62,6 @@ void TztFileMan::loadDialog(TztFileDialog& d, const std::string& title, TOpenOpt
     d.DefaultExt = ext.empty() ? std::string() : ext.substr(1);
     d.Filter = Filter;
     d.FilterIndex = FilterIndex;
-    d.HelpContext = HelpContext;
     d.InitialDir = InitialDir;
     d.Options = options;
     d.Title = title;
@@ -78,10 +77,12 @@ void TztFileMan::NewFile() {
     if (!OnReadyCreate) return;
     if (IsMultiTab()) {
         // The untouched untitled page gives way without being stored; its history goes with it.
-        if (isUntouchedSinglePage())
+        if (isUntouchedSinglePage()) {
+            if (OnCloseFile) OnCloseFile(*this);
             removeRecord(0);
-        else
+        } else {
             fireChanging();
+        }
     }
     std::string name;
     OnReadyCreate(*this, name);
@@ -135,7 +136,6 @@ bool TztFileMan::OpenFile(std::string name) {
     }
     if (IsMultiTab()) {
         if (replacePage) removeRecord(0);
-        state.HasContent = true;
         records_.push_back(TabRecord{name, false, std::move(state)});
         const int index = tabs_->Count();
         tabs_->Insert(index, FileNamePart(name));
@@ -205,34 +205,23 @@ int TztFileMan::modifiedCount() const noexcept {
     return count;
 }
 
-void TztFileMan::StoreTabState(DocumentState state) {
+DocumentState* TztFileMan::TabState() noexcept {
     const int i = currentIndex();
-    if (i < 0) return;
-    records_[static_cast<std::size_t>(i)].Modified = modified_;
-    records_[static_cast<std::size_t>(i)].State = std::move(state);
+    return i < 0 ? nullptr : &records_[static_cast<std::size_t>(i)].State;
 }
 
-bool TztFileMan::RestoreTabState(DocumentState& state) {
+void TztFileMan::StoreTabState() {
     const int i = currentIndex();
-    if (i < 0) return false;
+    if (i >= 0) records_[static_cast<std::size_t>(i)].Modified = modified_;
+}
+
+DocumentState* TztFileMan::RestoreTabState() {
+    const int i = currentIndex();
+    if (i < 0) return nullptr;
     TabRecord& r = records_[static_cast<std::size_t>(i)];
     SetFileName(r.Path);
-    // The text and the history move into the editor: while its tab is current the record is
-    // stale, and leaving the tab stores a fresh state before it is entered again.
-    state.HasContent = r.State.HasContent;
-    state.Text = std::move(r.State.Text);
-    r.State.Text = std::string();
-    state.CaretCol = r.State.CaretCol;
-    state.CaretLine = r.State.CaretLine;
-    state.IsUtf8 = r.State.IsUtf8;
-    state.Utf16 = r.State.Utf16;
-    state.LineBreak = r.State.LineBreak;
-    state.FinalBreak = r.State.FinalBreak;
-    state.Truncated = r.State.Truncated;
-    state.Stamp = r.State.Stamp;
-    state.UndoList = std::move(r.State.UndoList);
     modified_ = r.Modified;
-    return true;
+    return &r.State;
 }
 
 }  // namespace zt

@@ -16,8 +16,8 @@ namespace zt {
 // What QuerySave answers: Ok when there was nothing to ask, else the button pressed.
 enum class TQueryAnswer { Ok, Yes, No, Cancel };
 
-// One tab's document while the tab is not current. While it is current the live state is in the
-// editor and in the manager's FileName and Modified, and the record is stale.
+// One tab's document. While the tab is current the editor shows its document, and its name and
+// modified flag live in the manager's FileName and Modified.
 struct TabRecord {
     std::string Path;  // full path, empty for an untitled document
     bool Modified = false;
@@ -48,7 +48,6 @@ public:
     std::string DefaultExt;  // written as a pattern, "*.html"
     std::string Filter;
     int FilterIndex = 1;
-    int HelpContext = 0;
     std::string InitialDir;
     std::string OpenTitle;
     std::string SaveTitle;
@@ -72,7 +71,8 @@ public:
     TFileManSaveEvent OnReadySave;      // write the document; true on success
     TFileManNotify OnNameChanged;
     TFileManGetFileName OnGetFileName;  // may change the name put into CheckMsg
-    TFileManCloseEvent OnCloseFile;     // the current document is about to be dropped
+    // The current document is about to be dropped: closed, or replaced as the untouched page.
+    TFileManCloseEvent OnCloseFile;
     // May the current document be written under its FileName without the save dialog? False
     // makes Save act as Save As (a file the editor holds only part of).
     TFileManQuery OnCanKeepName;
@@ -110,9 +110,12 @@ public:
     bool CloseAll();
     // True when a current tab was removed.
     bool DropCurrentTab();
-    void StoreTabState(DocumentState state);
-    // True when the current tab's record was read into state.
-    bool RestoreTabState(DocumentState& state);
+    // The current tab's document, or none.
+    [[nodiscard]] DocumentState* TabState() noexcept;
+    // The current tab is left: its record keeps Modified.
+    void StoreTabState();
+    // A tab has become current: FileName and Modified from its record; its document, or none.
+    DocumentState* RestoreTabState();
 
 private:
     [[nodiscard]] int currentIndex() const noexcept;

@@ -1,26 +1,102 @@
-// The editor control: creation, the caret rules, the selection, text queries, line properties,
-// notifications and the undo commands.
+// The editor control: creation, the document it shows, the caret rules, the selection, text
+// queries, line properties, notifications and the undo commands.
 #include "ztCustomMemo.h"
 
 #include <algorithm>
+#include <fstream>
+#include <stdexcept>
 
 #include "ztErrors.h"
 #include "ztTextUtil.h"
-#include "ztUndoList.h"
 
 namespace zt {
 
-TztCustomMemo::TztCustomMemo() {
-    ownUndoList_ = std::make_unique<TztUndoList>(this);
-    undoList_ = ownUndoList_.get();
+TztCustomMemo::TztCustomMemo() : ownDoc_(std::make_unique<TztTextDocument>()), doc_(ownDoc_.get()) {
     styles_.Add(clBlack, clWhite, 0);
-    lines_.AppendLine({});
-    lines_.SetWatcher(this);
+    doc_->AddWatcher(*this);
 }
 
-TztCustomMemo::~TztCustomMemo() {
-    destroying_ = true;
-    ownUndoList_.reset();
+TztCustomMemo::~TztCustomMemo() { doc_->RemoveWatcher(*this); }
+
+// ---------------------------------------------------------------- the document shown
+
+void TztCustomMemo::leaveDocument() {
+    doc_->RemoveWatcher(*this);
+    if (padLine_ == caret_.Line && validLine(padLine_)) {
+        // Blanks past the line's own characters stood only for the caret.
+        const TztMemoStrings& lines = doc_->Lines();
+        std::size_t keep = lines.Length(padLine_);
+        while (keep > static_cast<std::size_t>(padKept_) && lines.At(padLine_, keep - 1) == ' ') --keep;
+        doc_->CutLine(padLine_, keep);
+    }
+    padLine_ = -1;
+}
+
+void TztCustomMemo::DocumentGone(const TztTextDocument& document) {
+    if (&document != doc_ || doc_ == ownDoc_.get()) return;
+    doc_ = ownDoc_.get();
+    doc_->AddWatcher(*this);
+    caret_ = {};
+    sel_ = {};
+    TopLine = LeftCol = 0;
+    padLine_ = -1;
+    Invalidate();
+}
+
+void TztCustomMemo::SetDocument(TztTextDocument* document, const TViewState& view) {
+    TztTextDocument& next = document ? *document : *ownDoc_;
+    if (&next != doc_) {
+        leaveDocument();
+        doc_ = &next;
+        doc_->AddWatcher(*this);
+    }
+    // The view as it was, inside the text; the caret's line padded up to it as the caret rules do.
+    const int last = lineCount() - 1;
+    auto inside = [last](TCaretPos p) { return TCaretPos{std::max(p.Col, 0), std::clamp(p.Line, 0, last)}; };
+    caret_ = inside(view.Caret);
+    sel_ = {inside(view.Selection.Anchor), inside(view.Selection.End), inside(view.Selection.Caret)};
+    TopLine = std::clamp(view.TopLine, 0, last);
+    LeftCol = std::max(view.LeftCol, 0);
+    padLine_ = -1;
+    padLine(caret_.Line, caret_.Col);
+    Invalidate();
+    SetCaretCol(caret_.Col);  // in view, the status told
+    SelectionChanged();
+    fire(OnMoveCursor);
+    UndoChanged();
+}
+
+namespace {
+
+// Marks the changes made while it lives as the view's own.
+class TOwnChange {
+public:
+    explicit TOwnChange(bool& flag) noexcept : flag_(flag), was_(std::exchange(flag, true)) {}
+    ~TOwnChange() { flag_ = was_; }
+    TOwnChange(const TOwnChange&) = delete;
+    TOwnChange& operator=(const TOwnChange&) = delete;
+
+private:
+    bool& flag_;
+    bool was_;
+};
+
+}  // namespace
+
+void TztCustomMemo::replace(TTextRange range, TLinesText text, TChangeKind kind) {
+    const TOwnChange own(ownChange_);
+    doc_->Replace(range, std::move(text), kind);
+}
+
+void TztCustomMemo::replaceInLine(int i, int from, int to, std::string_view s, TChangeKind kind) {
+    const TOwnChange own(ownChange_);
+    doc_->ReplaceInLine(i, from, to, s, kind);
+}
+
+void TztCustomMemo::cutLine(int i, std::size_t length) {
+    const auto had = static_cast<std::size_t>(lineLength(i));
+    if (length >= had) return;
+    replaceInLine(i, static_cast<int>(length), static_cast<int>(had), {}, TChangeKind::Caret);
 }
 
 // ---------------------------------------------------------------- caret
@@ -31,7 +107,7 @@ void TztCustomMemo::SetCaretCol(int col) {
             col = 0;
         } else {
             SetCaretLine(caret_.Line - 1);
-            col = validLine(caret_.Line) ? static_cast<int>(lines_.Length(caret_.Line)) : 0;
+            col = validLine(caret_.Line) ? lineLength(caret_.Line) : 0;
         }
     }
     if (validLine(caret_.Line)) padLine(caret_.Line, col);
@@ -48,7 +124,7 @@ void TztCustomMemo::SetCaretLine(int newLine) {
     const bool shown = caretVisible_;
     if (shown) SetCaretVisible(false);
     if (newLine < 0) newLine = 0;
-    if (newLine >= lines_.Count()) newLine = lines_.Count() - 1;
+    if (newLine >= lineCount()) newLine = lineCount() - 1;
     if (newLine != caret_.Line) {
         trimLine(caret_.Line);
         // Whatever the caret rules padded stood on the line just left, and is gone with the trim.
@@ -70,123 +146,108 @@ void TztCustomMemo::MoveCaret(int col, int newLine) {
 }
 
 void TztCustomMemo::padLine(int i, int length) {
-    const std::size_t had = lines_.Length(i);
+    const auto had = static_cast<std::size_t>(lineLength(i));
     if (static_cast<int>(had) >= length) return;
     if (padLine_ != i) {
         padLine_ = i;
         padKept_ = static_cast<int>(had);
         padFilled_.clear();
     }
-    ownChange_ = true;
-    lines_.Pad(i, static_cast<std::size_t>(length));
-    ownChange_ = false;
+    const TOwnChange padding(padding_);
+    const auto at = static_cast<int>(had);
+    replaceInLine(i, at, at, std::string(static_cast<std::size_t>(length) - had, ' '), TChangeKind::Caret);
 }
 
 void TztCustomMemo::trimLine(int i) {
     if (!validLine(i)) return;
     // From the end, so that leaving a very long line reads only its last characters.
-    const std::size_t length = lines_.Length(i);
-    std::size_t kept = length;
-    while (kept > 0 && IsTrimmable(lines_.At(i, kept - 1))) --kept;
-    eraseInLine(i, kept, length - kept);
+    const TztMemoStrings& lines = doc_->Lines();
+    std::size_t kept = lines.Length(i);
+    while (kept > 0 && IsTrimmable(lines.At(i, kept - 1))) --kept;
+    cutLine(i, kept);
 }
 
 namespace {
 
-// Where the characters of a line's own end after the line changed from `was` to `now` at column
-// `from`, when before they ended at `kept` and the rest were padding blanks. A change inside them
-// moves the padding; text put into the padding makes everything up to it the line's own, and the
-// blanks it passed over are noted in `filled`; taking that text away again (Backspace, Undo)
-// leaves those blanks padding once more. (In a run of blanks only the column tells where a blank
-// went in.)
-// The same for a change known by its place: it starts at column p, the changed characters end at
-// changedEnd in the new line, which is `grew` characters longer (shorter when negative) and
-// nowSize long.
-int keptAfterChange(int kept, int p, int changedEnd, int grew, int nowSize,
-                    std::vector<TztCustomMemo::TFilledPadding>& filled) {
-    if (p < kept) {
-        // Blanks at or after the change are no longer known to have been padding.
-        std::erase_if(filled, [p](const TztCustomMemo::TFilledPadding& f) { return f.To > p; });
-        int k = std::clamp(kept + grew, p, nowSize);
-        while (!filled.empty() && k == filled.back().To) {
-            k = filled.back().From;
-            filled.pop_back();
-        }
-        return k;
-    }
-    if (changedEnd <= p) return std::min(kept, nowSize);
-    if (p > kept) filled.push_back({kept, p});
-    return std::min(changedEnd, nowSize);
-}
-
-int keptAfter(std::string_view was, std::string_view now, int kept, std::size_t from,
-              std::vector<TztCustomMemo::TFilledPadding>& filled) {
-    const std::size_t limit = std::min(was.size(), now.size());
-    std::size_t prefix = 0;
-    while (prefix < limit && prefix < from && was[prefix] == now[prefix]) ++prefix;
-    std::size_t suffix = 0;
-    while (suffix < limit - prefix && was[was.size() - 1 - suffix] == now[now.size() - 1 - suffix]) ++suffix;
-    const auto nowSize = static_cast<int>(now.size());
-    return keptAfterChange(kept, static_cast<int>(prefix), nowSize - static_cast<int>(suffix),
-                           nowSize - static_cast<int>(was.size()), nowSize, filled);
+// Where a position stands after a change it lies behind moved the text; inside the replaced text
+// it goes to the change's start.
+TCaretPos movedBy(TCaretPos p, const TTextChange& c) noexcept {
+    if (p < c.Start) return p;
+    if (p < c.OldEnd) return c.Start;
+    if (p.Line == c.OldEnd.Line) return {c.NewEnd.Col + (p.Col - c.OldEnd.Col), c.NewEnd.Line};
+    return {p.Col, p.Line + (c.NewEnd.Line - c.OldEnd.Line)};
 }
 
 }  // namespace
 
-void TztCustomMemo::storeLine(int i, std::string_view s, std::size_t from) {
-    if (line(i) == s) return;
-    if (i == padLine_) padKept_ = keptAfter(line(i), s, padKept_, from, padFilled_);
-    ownChange_ = true;
-    lines_.Put(i, s);
-    ownChange_ = false;
-}
-
-void TztCustomMemo::insertInLine(int i, std::size_t at, std::string_view s) {
-    if (s.empty()) return;
-    const auto n = static_cast<int>(s.size());
-    const auto p = static_cast<int>(at);
-    if (i == padLine_)
-        padKept_ = keptAfterChange(padKept_, p, p + n, n, static_cast<int>(lines_.Length(i)) + n, padFilled_);
-    ownChange_ = true;
-    lines_.InsertInLine(i, at, s);
-    ownChange_ = false;
-}
-
-void TztCustomMemo::eraseInLine(int i, std::size_t at, std::size_t n) {
-    if (n == 0) return;
-    const auto p = static_cast<int>(at);
-    const auto removed = static_cast<int>(n);
-    if (i == padLine_)
-        padKept_ = keptAfterChange(padKept_, p, p, -removed, static_cast<int>(lines_.Length(i)) - removed, padFilled_);
-    ownChange_ = true;
-    lines_.EraseInLine(i, at, n);
-    ownChange_ = false;
-}
-
-void TztCustomMemo::LinesReplaced(int first, int removed, int inserted) {
-    if (padLine_ >= first) {
-        if (removed == 1 && inserted == 1 && padLine_ == first) {
-            // A change from outside (Lines().Put) leaves no padding the control can vouch for.
-            if (!ownChange_) padLine_ = -1;
-        } else if (padLine_ >= first + removed) {
-            padLine_ += inserted - removed;
-        } else {
-            padLine_ = -1;
+void TztCustomMemo::TextChanged(const TTextChange& c) {
+    if (c.Kind == TChangeKind::Reset)
+        padLine_ = -1;
+    else if (!padding_)
+        trackPadding(c);
+    if (!ownChange_) {
+        if (c.Kind == TChangeKind::Reset) {
+            afterAssign();
+            return;
         }
+        for (TCaretPos* p : {&caret_, &sel_.Anchor, &sel_.End, &sel_.Caret}) *p = movedBy(*p, c);
     }
-    if (removed == 1 && inserted == 1)
-        InvalidateLines(first, first);
+    if (c.InPlace())
+        InvalidateLines(c.Start.Line, c.Start.Line);
     else
-        InvalidateLines(first, -1);
+        InvalidateLines(c.Start.Line, -1);
+    if (!ownChange_) LinesChanged(c.Start.Line, c.InPlace() ? c.Start.Line : -1);
+}
+
+// The padded line's own characters after a change, which begins on it or above it. A change
+// inside them moves the padding; text put into the padding makes everything up to it the line's
+// own, and the blanks it passed over are noted; taking that text away again (Backspace, Undo)
+// leaves those blanks padding once more. A removal in the padding leaves the rest padding.
+void TztCustomMemo::trackPadding(const TTextChange& c) {
+    if (padLine_ < c.Start.Line) return;
+    if (padLine_ > c.Start.Line) {
+        if (padLine_ <= c.OldEnd.Line)
+            padLine_ = -1;  // its line went with the change
+        else
+            padLine_ += c.NewEnd.Line - c.OldEnd.Line;
+        return;
+    }
+    const int col = c.Start.Col;
+    const int now = lineLength(padLine_);
+    // What followed the range stands after the new text now.
+    const int tail = lineLength(c.NewEnd.Line) - c.NewEnd.Col;
+    const bool oneOld = c.OldEnd.Line == c.Start.Line;
+    const bool oneNew = c.NewEnd.Line == c.Start.Line;
+    const int was =
+        col + static_cast<int>(c.Removed.Lines.empty() ? 0 : c.Removed.Lines[0].size()) + (oneOld ? tail : 0);
+    const int put = (oneNew ? c.NewEnd.Col : now) - col;
+    if (!oneOld && oneNew && tail > 0) {
+        padKept_ = now;  // the rest of another line joined on: text of its own
+        padFilled_.clear();
+    } else if (col < padKept_) {
+        // Blanks at or after the change are no longer known to have been padding.
+        std::erase_if(padFilled_, [col](const TFilledPadding& f) { return f.To > col; });
+        int kept = std::clamp(padKept_ + now - was, col, now);
+        while (!padFilled_.empty() && kept == padFilled_.back().To) {
+            kept = padFilled_.back().From;
+            padFilled_.pop_back();
+        }
+        padKept_ = kept;
+    } else if (put > 0) {
+        if (col > padKept_) padFilled_.push_back({padKept_, col});
+        padKept_ = std::min(col + put, now);
+    } else {
+        padKept_ = std::min(padKept_, now);
+    }
 }
 
 std::string TztCustomMemo::TextWithoutPadding() const {
-    if (padLine_ != caret_.Line || !validLine(padLine_)) return lines_.Text();
+    if (padLine_ != caret_.Line || !validLine(padLine_)) return doc_->Text();
     // Only blanks are left out, and only after the line's last character of its own.
     const std::string_view s = line(padLine_);
     std::size_t keep = s.size();
     while (keep > static_cast<std::size_t>(padKept_) && s[keep - 1] == ' ') --keep;
-    return lines_.Text(padLine_, keep);
+    return doc_->Lines().Text(padLine_, keep);
 }
 
 // ---------------------------------------------------------------- selection
@@ -259,39 +320,97 @@ std::string TztCustomMemo::GetLineIndent() const {
     return std::string(static_cast<std::size_t>(n), ' ');
 }
 
+// ---------------------------------------------------------------- whole text
+
 void TztCustomMemo::ClearAll() {
     SetCaretLine(0);
     SetCaretCol(0);
     LeftCol = 0;
     TopLine = 0;
-    linesView_.Clear();
+    ClearText();
     ClearUndo();
     Invalidate();
 }
 
+void TztCustomMemo::ClearText() {
+    const int last = lineCount() - 1;
+    if (last > 0 || !line(0).empty()) {
+        SetSelection({0, 0}, {lineLength(last), last});
+        DeleteSelection(true);
+    }
+    if (Caret() != TCaretPos{}) {
+        MoveCaret(0, 0);
+        ResetSelection();
+    }
+}
+
+void TztCustomMemo::SetText(std::string text) {
+    doc_->BeginUpdate();
+    // The caret is put at the start of an empty line first, so that the caret rules touch
+    // nothing of the new text.
+    resetText(std::vector<std::string>(1));
+    SetCaretCol(0);
+    SetCaretLine(0);
+    ResetSelection();
+    resetText(std::move(text));
+    doc_->EndUpdate();
+    LinesChanged(0, -1);
+}
+
+void TztCustomMemo::LoadFromFile(const std::string& fileName) {
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in) throw std::runtime_error("Cannot open file \"" + fileName + "\"");
+    ResetSelection();
+    ClearUndo();
+    SetCaretCol(0);
+    SetCaretLine(0);
+    LoadFromStream(in);
+    Invalidate();
+}
+
+void TztCustomMemo::LoadFromStream(std::istream& in) { SetText(TztMemoStrings::ReadStream(in)); }
+
+void TztCustomMemo::resetText(std::string text) {
+    const TOwnChange own(ownChange_);
+    doc_->Reset(std::move(text));
+}
+
+void TztCustomMemo::resetText(std::vector<std::string> lines) {
+    const TOwnChange own(ownChange_);
+    doc_->Reset(std::move(lines));
+}
+
 void TztCustomMemo::SetLines(std::vector<std::string> src) {
-    linesView_.Assign(std::move(src));
+    doc_->BeginUpdate();
+    resetText(std::move(src));
+    doc_->EndUpdate();
     afterAssign();
 }
 
+void TztCustomMemo::SetLines(const TztMemoStrings* src) {
+    if (!src) return;
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(src->Count()));
+    for (int i = 0; i < src->Count(); ++i) lines.emplace_back(src->View(i));
+    SetLines(std::move(lines));
+}
+
 void TztCustomMemo::AssignText(std::string text) {
-    lines_.BeginUpdate();
-    lines_.Reset(std::move(text));
-    if (lines_.Count() == 0) lines_.AppendLine({});
-    lines_.EndUpdate();
+    doc_->BeginUpdate();
+    resetText(std::move(text));
+    doc_->EndUpdate();
     afterAssign();
 }
 
 void TztCustomMemo::AssignText(std::string text, TCaretPos caret) {
-    lines_.BeginUpdate();
-    lines_.Reset(std::move(text));
-    if (lines_.Count() == 0) lines_.AppendLine({});
+    doc_->BeginUpdate();
+    resetText(std::move(text));
     // Put without the caret rules: the line the caret stood on before is gone with the old text.
-    caret_ = {std::max(caret.Col, 0), std::clamp(caret.Line, 0, lines_.Count() - 1)};
+    caret_ = {std::max(caret.Col, 0), std::clamp(caret.Line, 0, lineCount() - 1)};
     padLine_ = -1;
     sel_ = TSelection::At(caret_);
     padLine(caret_.Line, caret_.Col);
-    lines_.EndUpdate();
+    doc_->EndUpdate();
     afterAssign();
     SetCaretCol(caret_.Col);  // in view, the status told
     ResetSelection();
@@ -299,7 +418,7 @@ void TztCustomMemo::AssignText(std::string text, TCaretPos caret) {
 
 void TztCustomMemo::afterAssign() {
     // Keep the caret and the selection on lines that exist; columns may stay in virtual space.
-    const int last = lines_.Count() - 1;
+    const int last = lineCount() - 1;
     caret_.Line = std::min(caret_.Line, last);
     for (TCaretPos* p : {&sel_.Anchor, &sel_.End, &sel_.Caret}) p->Line = std::min(p->Line, last);
     LinesChanged(0, -1);
@@ -307,55 +426,50 @@ void TztCustomMemo::afterAssign() {
     Invalidate();
 }
 
-void TztCustomMemo::SetLines(const TztMemoStrings* src) {
-    if (!src) return;
-    linesView_.Assign(*src);
-    afterAssign();
-}
-
 // ---------------------------------------------------------------- line properties
 
-int TztCustomMemo::GetLineStyle(int i) const { return lines_.LineStyle(i); }
+int TztCustomMemo::GetLineStyle(int i) const { return Lines().LineStyle(i); }
 
-bool TztCustomMemo::GetInComment(int i) const { return lines_.InComment(i); }
+bool TztCustomMemo::GetInComment(int i) const { return Lines().InComment(i); }
 
-void TztCustomMemo::SetInComment(int i, bool b) { lines_.SetInComment(i, b); }
+void TztCustomMemo::SetInComment(int i, bool b) { doc_->Lines().SetInComment(i, b); }
 
-int TztCustomMemo::GetOpenBracket(int i) const { return lines_.OpenBracket(i); }
+int TztCustomMemo::GetOpenBracket(int i) const { return Lines().OpenBracket(i); }
 
-void TztCustomMemo::SetOpenBracket(int i, int n) { lines_.SetOpenBracket(i, n); }
+void TztCustomMemo::SetOpenBracket(int i, int n) { doc_->Lines().SetOpenBracket(i, n); }
 
 bool TztCustomMemo::GetAttrsValid(int i) const {
-    lines_.CheckLineIndex(i);
-    return lines_.AttrsValid(i);
+    Lines().CheckLineIndex(i);
+    return Lines().AttrsValid(i);
 }
 
-void TztCustomMemo::SetAttrsValid(int i, bool b) { lines_.SetAttrsValid(i, b); }
+void TztCustomMemo::SetAttrsValid(int i, bool b) { doc_->Lines().SetAttrsValid(i, b); }
 
-std::string TztCustomMemo::GetLineAttrs(int i) const { return lines_.Attrs(i); }
+std::string TztCustomMemo::GetLineAttrs(int i) const { return Lines().Attrs(i); }
 
 void TztCustomMemo::SetLineAttrs(int i, std::string_view s) {
-    lines_.SetAttrs(i, s);
+    doc_->Lines().SetAttrs(i, s);
     if (IsLineVisible(i)) LineChanged(i);
 }
 
 // ---------------------------------------------------------------- notifications
 
 void TztCustomMemo::LinesChanged(int first, int last) {
+    TztMemoStrings& lines = doc_->Lines();
     if (last < first) {
         // Only the first line's text changed; the lines below moved. Marking them as a range
         // keeps this O(1) on a long text.
-        lines_.MarkStale(first);
-        lines_.MarkAllStaleFrom(first + 1);
+        lines.MarkStale(first);
+        lines.MarkAllStaleFrom(first + 1);
     } else {
-        for (int i = first; i <= last; ++i) lines_.MarkStale(i);
+        for (int i = first; i <= last; ++i) lines.MarkStale(i);
     }
     InvalidateLines(first, last);
     fire(OnChange);
 }
 
 void TztCustomMemo::LineChanged(int i) {
-    lines_.MarkStale(i);
+    doc_->Lines().MarkStale(i);
     InvalidateLines(i, i);
 }
 
@@ -365,49 +479,31 @@ void TztCustomMemo::StatusChanged() { fire(OnStatusChange); }
 
 // ---------------------------------------------------------------- undo commands
 
-void TztCustomMemo::record(std::unique_ptr<TUndo> entry) {
-    if (undoSteps_) {
-        undoSteps_->push_back(std::move(entry));
-        return;
-    }
-    if (undoList_) undoList_->Add(std::move(entry));
-}
-
-void TztCustomMemo::recordGroup(std::vector<std::unique_ptr<TUndo>> steps, TCaretPos after) {
-    if (steps.empty()) return;
-    if (steps.size() == 1) {
-        record(std::move(steps.front()));
-        return;
-    }
-    auto group = std::make_unique<TGroupUndo>();
-    group->ColBefore = steps.front()->ColBefore;
-    group->LineBefore = steps.front()->LineBefore;
-    group->ColAfter = after.Col;
-    group->LineAfter = after.Line;
-    group->Parts = std::move(steps);
-    record(std::move(group));
+void TztCustomMemo::placeCaret(TCaretPos p) {
+    if (p.Line != caret_.Line && caret_.Col > p.Col) SetCaretCol(p.Col);
+    SetCaretLine(p.Line);
+    SetCaretCol(p.Col);
+    ResetSelection();
 }
 
 void TztCustomMemo::Undo() {
-    if (undoList_) undoList_->Undo();
+    const TUndo* next = doc_->History().NextUndo();
+    if (!next) return;
+    placeCaret(next->After);
+    if (const std::optional<TTextRange> r = doc_->Undo()) placeCaret(r->Start);
 }
 
 void TztCustomMemo::Redo() {
-    if (undoList_) undoList_->Redo();
-}
-
-bool TztCustomMemo::CanUndo() const noexcept { return undoList_ && undoList_->Position() < undoList_->Count(); }
-
-bool TztCustomMemo::CanRedo() const noexcept { return undoList_ && undoList_->Position() > 0; }
-
-void TztCustomMemo::ClearUndo() {
-    if (undoList_) undoList_->Clear();
+    const TUndo* next = doc_->History().NextRedo();
+    if (!next) return;
+    placeCaret(next->Before);
+    if (const std::optional<TTextRange> r = doc_->Redo()) placeCaret(r->Start);
 }
 
 void TztCustomMemo::SetUndoLimit(int value) {
     if (value == undoLimit_) return;
     undoLimit_ = std::clamp(value, 1, 100);
-    if (undoList_) undoList_->SetLimit(undoLimit_);
+    doc_->History().SetLimit(undoLimit_);
 }
 
 void TztCustomMemo::UndoChanged() {

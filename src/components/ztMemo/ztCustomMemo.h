@@ -1,9 +1,11 @@
-// The editor control: text, caret, selection, editing, undo, and the display (geometry, paint,
-// scroll bars, gutter, input), which reaches a window through its host.
+// The editor control, a view of one text document: caret, selection, the editing operations and
+// their undo steps, and the display (geometry, paint, scroll bars, gutter, input), which reaches a
+// window through its host. It hears every change of the document it shows.
 #pragma once
 
 #include <chrono>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,17 +19,22 @@
 #include "ztLineWatcher.h"
 #include "ztLinesText.h"
 #include "ztMemoHost.h"
-#include "ztMemoLines.h"
 #include "ztMemoStrings.h"
 #include "ztScrollableObject.h"
 #include "ztSelection.h"
 #include "ztStyleList.h"
+#include "ztTextDocument.h"
 #include "ztTypes.h"
 
 namespace zt {
 
-class TztUndoList;
-class TUndo;
+// Where a view stood in a document: what a tab keeps while another one is shown.
+struct TViewState {
+    TCaretPos Caret;
+    TSelection Selection;
+    int TopLine = 0;
+    int LeftCol = 0;
+};
 
 class TztCustomMemo : public TztScrollableObject, private TztLineWatcher, private TztGutterHost {
 public:
@@ -62,13 +69,31 @@ public:
     [[nodiscard]] TztMemoHost* Host() const noexcept { return host_; }
     [[nodiscard]] bool HasParent() const noexcept { return host_ != nullptr; }
 
+    // --- the document shown
+    [[nodiscard]] TztTextDocument& Document() noexcept { return *doc_; }
+    [[nodiscard]] const TztTextDocument& Document() const noexcept { return *doc_; }
+    // The document made with the control, shown until another one is.
+    [[nodiscard]] TztTextDocument& OwnDocument() noexcept { return *ownDoc_; }
+    // Shows document (none: the control's own), which must outlive the showing, at view: its
+    // caret, selection and scroll position as they were, kept inside the text. The document left
+    // is given back without the blanks that stood only for the caret; nothing is copied.
+    void SetDocument(TztTextDocument* document, const TViewState& view = {});
+    [[nodiscard]] TViewState ViewState() const noexcept { return {caret_, sel_, TopLine, LeftCol}; }
+
     // --- text and positions
-    [[nodiscard]] TztMemoLines& Lines() noexcept { return linesView_; }
-    [[nodiscard]] const TztMemoLines& Lines() const noexcept { return linesView_; }
+    [[nodiscard]] const TztMemoStrings& Lines() const noexcept { return doc_->Lines(); }
     void SetLines(const TztMemoStrings* src);
-    // Replaces the text without recording anything; the caret and the selection stay on lines
-    // that exist.
+    // Replaces the text without recording anything (the history is forgotten); the caret and the
+    // selection stay on lines that exist.
     void SetLines(std::vector<std::string> src);
+    // The text cut into lines (as TztMemoStrings::SetText cuts it) replaces the old one outright:
+    // the history is forgotten, the caret goes to the start, OnChange fires once.
+    void SetText(std::string text);
+    void LoadFromFile(const std::string& fileName);
+    void LoadFromStream(std::istream& in);
+    // The whole text deleted in one step, recorded as one entry; one empty line remains and the
+    // caret goes to the start.
+    void ClearText();
     // The same from a text cut into lines as SetText cuts it. The lines stay slices of text's
     // bytes until they are edited: the fast way to load a document.
     void AssignText(std::string text);
@@ -106,7 +131,7 @@ public:
     [[nodiscard]] std::string GetSelText() const;
     [[nodiscard]] int SelLength() const;
     [[nodiscard]] std::string GetLineIndent() const;
-    [[nodiscard]] int MaxLineLength() const noexcept { return lines_.MaxLength(); }
+    [[nodiscard]] int MaxLineLength() const noexcept { return doc_->Lines().MaxLength(); }
     void ClearAll();
     [[nodiscard]] static bool PointInRect(TPoint p, const TRect& r) noexcept { return zt::PointInRect(p, r); }
 
@@ -132,7 +157,7 @@ public:
                     std::optional<TCaretPos> after = std::nullopt);
     void DeleteSelection(bool repaint);
     void InsertText(const std::string& text);
-    // The same for a text held as lines (what the undo history keeps of a block).
+    // The same for a text held as lines (a large block whose lines stay slices of it).
     void InsertText(TLinesText text);
     void InsertSnippet(std::string s);
     int AddLine(const std::string& s);
@@ -155,21 +180,20 @@ public:
     void ExecuteKey(TVKey key, TShiftState shift);
     void ExecuteKey(TCtrlChar ch);
 
-    // --- undo
+    // --- undo: the history of the document shown
+    // The caret goes where the entry left it, the document takes the entry back, and the caret
+    // goes where the document says, with an empty selection there.
     void Undo();
     void Redo();
-    [[nodiscard]] bool CanUndo() const noexcept;
-    [[nodiscard]] bool CanRedo() const noexcept;
-    void ClearUndo();
+    [[nodiscard]] bool CanUndo() const noexcept { return doc_->CanUndo(); }
+    [[nodiscard]] bool CanRedo() const noexcept { return doc_->CanRedo(); }
+    void ClearUndo() { doc_->History().Clear(); }
     [[nodiscard]] int UndoLimit() const noexcept { return undoLimit_; }
+    // Applies to the history of the document shown now.
     void SetUndoLimit(int value);
     void UndoChanged();
-    [[nodiscard]] TztUndoList* UndoList() const noexcept { return undoList_; }
-    // Installs the history edits are recorded in (owned by the caller unless it is OwnUndoList), or none.
-    void SetUndoList(TztUndoList* list) noexcept { undoList_ = list; }
-    [[nodiscard]] TztUndoList* OwnUndoList() const noexcept { return ownUndoList_.get(); }
-    // True while the control is being destroyed (histories then fire nothing).
-    [[nodiscard]] bool Destroying() const noexcept { return destroying_; }
+    [[nodiscard]] TztUndoList& UndoList() noexcept { return doc_->History(); }
+    [[nodiscard]] const TztUndoList& UndoList() const noexcept { return doc_->History(); }
 
     // --- options
     bool AutoIndent = true;
@@ -347,58 +371,52 @@ public:
     [[nodiscard]] int Width() const noexcept { return host_ ? host_->ClientWidth() : width_; }
     [[nodiscard]] int Height() const noexcept { return host_ ? host_->ClientHeight() : height_; }
 
-    // Padding blanks of the caret's line that text put after them made the line's own: the
-    // line's own characters ended at From, the text went in at To.
-    struct TFilledPadding {
-        int From = 0;
-        int To = 0;
-    };
-
 private:
-    // The undo entries replay through the raw operations below.
-    friend class TInsertCharUndo;
-    friend class TDeleteCharUndo;
-    friend class TDeleteBufUndo;
-    friend class TPasteUndo;
+    class TEditStep;
 
     // --- the gutter's host: the rows shown, and OnGutterDraw for each of them
     [[nodiscard]] int GutterFirstLine() const override { return TopLine; }
-    [[nodiscard]] int GutterLineCount() const override { return lines_.Count(); }
+    [[nodiscard]] int GutterLineCount() const override { return lineCount(); }
     [[nodiscard]] int GutterRowHeight() const override { return LineHeight; }
     [[nodiscard]] bool DrawsGutterCells() const override { return static_cast<bool>(OnGutterDraw); }
     void DrawGutterCell(TztCanvas& canvas, int line, const TRect& cell) override {
         OnGutterDraw(*this, canvas, line, cell);
     }
 
-    // The line store's report of every change: rows to repaint, the padded line kept in step.
-    void LinesReplaced(int line, int removed, int inserted) override;
-    // DeleteSelection that hands the removed text back instead of recording it, and InsertText
-    // that records only when asked.
-    TLinesText takeSelection(bool repaint, bool doRecord);
-    void insertText(TLinesText text, bool doRecord);
+    // The document's report of every change: rows to repaint, the padded line kept in step, and,
+    // for a change that no editing operation of this view made (an undo, a reload), the caret and
+    // the selection moved with the text and OnChange fired.
+    void TextChanged(const TTextChange& change) override;
+    void HistoryChanged() override { UndoChanged(); }
+    // The document shown goes: the control shows its own, at its start.
+    void DocumentGone(const TztTextDocument& document) override;
+    void trackPadding(const TTextChange& change);
+    // Stops hearing the document shown, which gets back the blanks that stood only for the caret.
+    void leaveDocument();
 
-    // Raw changes at the caret for the undo replays, which must put back exactly what was there.
-    void insertAtCaretRaw(const std::string& s, int caretAdvance);
-    void removeAtCaretRaw(std::size_t count);
+    // The changes this view makes to its document.
+    void replace(TTextRange range, TLinesText text, TChangeKind kind = TChangeKind::Edit);
+    void replaceInLine(int i, int from, int to, std::string_view s, TChangeKind kind = TChangeKind::Edit);
+    void cutLine(int i, std::size_t length);
+    // Every line replaced: the text cut into lines, or the lines given.
+    void resetText(std::string text);
+    void resetText(std::vector<std::string> lines);
 
     void fire(const TNotifyEvent& e) {
         if (e) e(*this);
     }
     // After the lines were replaced: caret and selection on lines that exist, events, repaint.
     void afterAssign();
-    void record(std::unique_ptr<class TUndo> entry);
-    // Adds what was recorded while steps gathered it: one entry as it is, several as one group.
-    void recordGroup(std::vector<std::unique_ptr<TUndo>> steps, TCaretPos after);
+    // Undo and redo place the caret as a replay of the old history did: the line reached is
+    // padded no further than the column the caret ends at.
+    void placeCaret(TCaretPos p);
     [[nodiscard]] bool extendRule(TShiftState shift) const noexcept;
     void endMotion(bool extend);
-    // Every change of a line's text by an editing operation goes through here; the change
-    // starts at column `from`, the characters before it stay.
-    void storeLine(int i, std::string_view s, std::size_t from);
-    // The same for a change in place: s put in before column `at`, n characters taken out at `at`.
-    void insertInLine(int i, std::size_t at, std::string_view s);
-    void eraseInLine(int i, std::size_t at, std::size_t n);
-    [[nodiscard]] std::string_view line(int i) const { return lines_.View(i); }
-    [[nodiscard]] bool validLine(int i) const noexcept { return i >= 0 && i < lines_.Count(); }
+    [[nodiscard]] std::string_view line(int i) const { return doc_->Line(i); }
+    // A line's length, known without reading it (a very long line is held in pieces).
+    [[nodiscard]] int lineLength(int i) const { return static_cast<int>(doc_->Lines().Length(i)); }
+    [[nodiscard]] int lineCount() const noexcept { return doc_->Count(); }
+    [[nodiscard]] bool validLine(int i) const noexcept { return i >= 0 && i < lineCount(); }
     // The caret line; virtual space past its end reads as nothing.
     [[nodiscard]] std::string_view caretLineText() const {
         return validLine(caret_.Line) ? line(caret_.Line) : std::string_view();
@@ -409,7 +427,8 @@ private:
     void deleteChar(TCaretPos before, bool byBackspace);
     // The caret to the cell under a point of the text area, as a click puts it.
     void caretToPoint(int x, int y);
-    void removeLinesAfter(int l1, int n, TLinesText& removed);
+    void removeLinesAfter(int l1, int n);
+    void insertText(TLinesText text);
 
     // Measures the font when it never was; false while the cell size is unknown.
     bool ensureMetrics() noexcept;
@@ -423,28 +442,31 @@ private:
     void updateHorzBar();
 
     TztMemoHost* host_ = nullptr;
-    TztMemoStrings lines_;
-    TztMemoLines linesView_{*this, lines_};
+    std::unique_ptr<TztTextDocument> ownDoc_;
+    TztTextDocument* doc_ = nullptr;
     // The caret's line as the caret rules padded it: padLine_ holds padKept_ characters of its
     // own, the blanks after them stand only because the caret was put beyond its end. -1: none.
     int padLine_ = -1;
     int padKept_ = 0;
-    // The padding that text put into it made the line's own, oldest first.
+    // Padding blanks that text put after them made the line's own, oldest first: the line's own
+    // characters ended at From, the text went in at To. Taking that text back again (Backspace,
+    // Undo) leaves them padding once more.
+    struct TFilledPadding {
+        int From = 0;
+        int To = 0;
+    };
     std::vector<TFilledPadding> padFilled_;
-    // True while the control itself changes a line's text (the watcher then keeps padKept_).
+    // True while an editing operation of this view changes the document (it places the caret
+    // itself), and while the caret rules pad a line (the blanks are not the line's own).
     bool ownChange_ = false;
+    bool padding_ = false;
     TStyleList styles_;
     TCaretPos caret_;
     TSelection sel_;
     bool caretVisible_ = false;
     int width_ = 100;
     int height_ = 40;
-    std::unique_ptr<TztUndoList> ownUndoList_;
-    TztUndoList* undoList_ = nullptr;
-    // While set, record() gathers the entries here instead of adding them to the history.
-    std::vector<std::unique_ptr<TUndo>>* undoSteps_ = nullptr;
     int undoLimit_ = 100;
-    bool destroying_ = false;
     // Headless clipboard, so that a control without a window still cuts, copies and pastes.
     std::optional<std::string> localClipboard_;
 

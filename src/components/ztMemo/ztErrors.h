@@ -24,8 +24,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-inline constexpr const char* kLinkedObjectsMessage = "Связанные объекты не поддерживаются";
-
 [[nodiscard]] inline EListError LineIndexError(int index) {
     return EListError("Incorrect index of list item " + std::to_string(index));
 }

@@ -1,16 +1,13 @@
-// The properties of one line as the line store reports them: the caller's object, the colouring
-// state and the attribute string. The store keeps them packed in its line entries; this is a copy.
+// The properties of one line as the line store reports them: the colouring state and the
+// attribute string. The store keeps them packed in its line entries; this is a copy.
 #pragma once
 
 #include <string>
-
-#include "ztObject.h"
 
 namespace zt {
 
 // A line that never had properties set reads as these initial values.
 struct TLineProp {
-    TObject* UserObject = nullptr;
     int LineStyle = 0;
     int OpenBracket = -1;
     bool InComment = false;

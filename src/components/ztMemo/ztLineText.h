@@ -1,8 +1,10 @@
 // One line's characters: a slice of a shared block (the bytes of a file as it was read) until the
-// line is changed, then a buffer of its own, or for a very long line a gap buffer of its own.
-// Sixteen bytes, so that a page of a million lines costs no block per line after loading.
+// line is changed, then a buffer of its own, a few characters in the line itself, or for a very
+// long line a gap buffer of its own. Sixteen bytes, so that a page of a million lines costs no
+// block per line after loading, and a short line or a typed character none either.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -22,19 +24,21 @@ public:
     // Characters that stay where they are; the block they lie in must outlive the line.
     [[nodiscard]] static TLineText Slice(std::string_view s) noexcept {
         TLineText t;
-        t.data_ = const_cast<char*>(s.data());
+        t.u_.ptr = const_cast<char*>(s.data());
         t.size_ = static_cast<std::uint32_t>(s.size());
         return t;
     }
 
-    TLineText(TLineText&& o) noexcept
-        : data_(std::exchange(o.data_, nullptr)), size_(std::exchange(o.size_, 0)), cap_(std::exchange(o.cap_, 0)) {}
+    TLineText(TLineText&& o) noexcept : u_(o.u_), size_(std::exchange(o.size_, 0)), cap_(std::exchange(o.cap_, 0)) {
+        o.u_.ptr = nullptr;
+    }
     TLineText& operator=(TLineText&& o) noexcept {
         if (this != &o) {
             release();
-            data_ = std::exchange(o.data_, nullptr);
+            u_ = o.u_;
             size_ = std::exchange(o.size_, 0);
             cap_ = std::exchange(o.cap_, 0);
+            o.u_.ptr = nullptr;
         }
         return *this;
     }
@@ -49,19 +53,21 @@ public:
     // The whole line in one piece. For a long line that was just edited this moves the gap to
     // its end, once: a key's own path reads parts of the line instead (Range).
     [[nodiscard]] std::string_view View() const noexcept {
-        return isLong() ? longText()->View() : std::string_view{data_, size_};
+        return isLong() ? longText()->View() : std::string_view{chars(), size_};
     }
     // Characters [from, to) of the line (to <= size()).
     [[nodiscard]] std::string_view Range(std::size_t from, std::size_t to) const noexcept {
-        return isLong() ? longText()->Range(from, to) : std::string_view{data_ + from, to - from};
+        return isLong() ? longText()->Range(from, to) : std::string_view{chars() + from, to - from};
     }
-    [[nodiscard]] char At(std::size_t i) const noexcept { return isLong() ? longText()->At(i) : data_[i]; }
+    [[nodiscard]] char At(std::size_t i) const noexcept { return isLong() ? longText()->At(i) : chars()[i]; }
     [[nodiscard]] std::size_t size() const noexcept { return size_; }
     [[nodiscard]] bool empty() const noexcept { return size_ == 0; }
     // Whether the characters lie in a shared block rather than in a buffer of the line's own.
     [[nodiscard]] bool IsSlice() const noexcept { return cap_ == 0 && size_ != 0; }
-    // Bytes of the line's own buffer; 0 for a slice.
-    [[nodiscard]] std::size_t OwnBytes() const noexcept { return isLong() ? longText()->Capacity() : cap_; }
+    // Bytes of the line's own buffer; 0 for a slice and for characters kept in the line itself.
+    [[nodiscard]] std::size_t OwnBytes() const noexcept {
+        return isLong() ? longText()->Capacity() : cap_ == kInline ? 0 : cap_;
+    }
 
     // s inserted before character `at` (at <= size()); s may not lie in this line. A long line
     // takes it where it stands, a short one is built anew.
@@ -96,22 +102,38 @@ public:
         if (s.size() >= kLongLine) {
             auto* fresh = new TLongText(s);
             release();
-            data_ = reinterpret_cast<char*>(fresh);
+            u_.ptr = reinterpret_cast<char*>(fresh);
             size_ = static_cast<std::uint32_t>(s.size());
             cap_ = kLongMark;
             return;
         }
         const auto n = static_cast<std::uint32_t>(s.size());
-        if (n <= cap_ && !isLong()) {
-            if (n) std::memmove(data_, s.data(), n);
+        if (n <= kInlineSize) {
+            // Gathered in a register and stored at once: a line is moved (read whole) right
+            // after, and a read over several narrower stores would wait for them.
+            std::uint64_t packed = 0;
+            if constexpr (std::endian::native == std::endian::little) {
+                for (std::uint32_t k = 0; k < n; ++k)
+                    packed |= static_cast<std::uint64_t>(static_cast<unsigned char>(s[k])) << (8 * k);
+            } else {
+                std::memcpy(&packed, s.data(), n);
+            }
+            release();
+            std::memcpy(u_.chars, &packed, kInlineSize);
+            size_ = n;
+            cap_ = kInline;
+            return;
+        }
+        if (ownBuffer() && n <= cap_) {
+            std::memmove(u_.ptr, s.data(), n);
             size_ = n;
             return;
         }
         // A long line cut short: s may lie in its pieces, which go only after the copy.
-        char* fresh = n ? static_cast<char*>(::operator new(n)) : nullptr;
-        if (n) std::memcpy(fresh, s.data(), n);
+        char* fresh = static_cast<char*>(::operator new(n));
+        std::memcpy(fresh, s.data(), n);
         release();
-        data_ = fresh;
+        u_.ptr = fresh;
         size_ = cap_ = n;
     }
 
@@ -124,7 +146,7 @@ public:
             makeLong(std::move(block));
         } else {
             const std::string_view s = View();
-            data_ = nullptr;
+            u_.ptr = nullptr;
             size_ = 0;
             Assign(s);
         }
@@ -134,31 +156,39 @@ public:
     [[nodiscard]] TLineText Copy() const { return TLineText(View()); }
 
 private:
+    static constexpr std::uint32_t kInlineSize = sizeof(char*);
+    // cap_ of a long line, whose u_.ptr is a TLongText; and of characters kept in u_ itself.
     static constexpr std::uint32_t kLongMark = UINT32_MAX;
+    static constexpr std::uint32_t kInline = UINT32_MAX - 1;
 
     [[nodiscard]] bool isLong() const noexcept { return cap_ == kLongMark; }
-    [[nodiscard]] TLongText* longText() const noexcept { return reinterpret_cast<TLongText*>(data_); }
+    [[nodiscard]] bool ownBuffer() const noexcept { return cap_ != 0 && cap_ != kInline && cap_ != kLongMark; }
+    [[nodiscard]] TLongText* longText() const noexcept { return reinterpret_cast<TLongText*>(u_.ptr); }
+    [[nodiscard]] const char* chars() const noexcept { return cap_ == kInline ? u_.chars : u_.ptr; }
     // A slice stays in `block` where it lies (until each piece is edited), own text is copied.
     void makeLong(TLongText::TBlock block) {
         auto* fresh = block && IsSlice() ? new TLongText(View(), std::move(block)) : new TLongText(View());
         release();
-        data_ = reinterpret_cast<char*>(fresh);
+        u_.ptr = reinterpret_cast<char*>(fresh);
         size_ = static_cast<std::uint32_t>(fresh->size());
         cap_ = kLongMark;
     }
     void release() noexcept {
         if (isLong())
             delete longText();
-        else if (cap_)
-            ::operator delete(data_);
-        data_ = nullptr;
+        else if (ownBuffer())
+            ::operator delete(u_.ptr);
+        u_.ptr = nullptr;
         size_ = cap_ = 0;
     }
 
-    // The characters, or for a long line its TLongText.
-    char* data_ = nullptr;
+    // The characters (or for a long line its TLongText), or a few characters themselves.
+    union {
+        char* ptr;
+        char chars[kInlineSize];
+    } u_{nullptr};
     std::uint32_t size_ = 0;
-    std::uint32_t cap_ = 0;  // 0: the characters are not ours; kLongMark: data_ is a TLongText
+    std::uint32_t cap_ = 0;  // 0: the characters are not ours; kInline: they are in u_
 };
 
 static_assert(sizeof(TLineText) == 16);

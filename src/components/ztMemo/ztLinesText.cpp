@@ -1,6 +1,7 @@
 // Texts held as lines.
 #include "ztLinesText.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace zt {
@@ -48,6 +49,23 @@ TLinesText TLinesText::Copy() const {
     out.Lines.reserve(Lines.size());
     for (const TLineText& l : Lines) out.Lines.push_back(l.IsSlice() ? TLineText::Slice(l.View()) : l.Copy());
     return out;
+}
+
+void TLinesText::Append(TLinesText&& tail) {
+    if (tail.Lines.empty()) return;
+    if (Lines.empty()) {
+        *this = std::move(tail);
+        return;
+    }
+    if (!tail.Lines[0].empty()) {
+        std::string joined(Lines.back().View());
+        joined += tail.Lines[0].View();
+        Lines.back() = TLineText(joined);
+    }
+    Lines.reserve(Lines.size() + tail.Lines.size() - 1);
+    for (std::size_t k = 1; k < tail.Lines.size(); ++k) Lines.push_back(std::move(tail.Lines[k]));
+    for (TTextBlock& b : tail.Blocks)
+        if (std::find(Blocks.begin(), Blocks.end(), b) == Blocks.end()) Blocks.push_back(std::move(b));
 }
 
 std::size_t TLinesText::CrLfSize() const noexcept {

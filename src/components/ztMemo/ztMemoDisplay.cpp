@@ -87,7 +87,7 @@ bool TztCustomMemo::IsLineVisible(int lineIndex) {
 
 void TztCustomMemo::InvalidateLines(int first, int last) {
     if (!host_) return;
-    if (last < first) last = lines_.Count() - 1;
+    if (last < first) last = lineCount() - 1;
     TRect r = LinesRect(first, last);
     if (GutterWidth > 2) r.Left = TztGutter::Left;
     InvalidateRect(r);

@@ -1,32 +1,14 @@
 // The editing operations of the control: typing, line breaks, deletions, block insertion,
-// snippets, the operations behind the line store, and the clipboard.
+// snippets, the line operations, and the clipboard. Each is one step of the document's history.
 #include <algorithm>
+#include <cstdio>
 
 #include "ztCustomMemo.h"
 #include "ztTextUtil.h"
-#include "ztUndoList.h"
 
 namespace zt {
 
 namespace {
-
-template <typename Entry>
-std::unique_ptr<Entry> makeEntry(TCaretPos before, TCaretPos after, std::string text) {
-    auto e = std::make_unique<Entry>();
-    e->ColBefore = before.Col;
-    e->LineBefore = before.Line;
-    e->ColAfter = after.Col;
-    e->LineAfter = after.Line;
-    e->Text = std::move(text);
-    return e;
-}
-
-// s with at least n characters, padded with blanks.
-std::string padTo(std::string_view s, int n) {
-    std::string out(s);
-    if (static_cast<int>(out.size()) < n) out.append(static_cast<std::size_t>(n) - out.size(), ' ');
-    return out;
-}
 
 // A CR or LF standing alone, or a CR LF pair, becomes CR LF.
 std::string normalizeBreaks(std::string_view t) {
@@ -46,26 +28,44 @@ std::string normalizeBreaks(std::string_view t) {
     return out;
 }
 
-// Points the control's gathering of undo entries at steps while it lives, also when an edit throws.
-class TRecordedSteps {
-public:
-    TRecordedSteps(std::vector<std::unique_ptr<TUndo>>*& slot, std::vector<std::unique_ptr<TUndo>>& steps)
-        : slot_(slot) {
-        slot_ = &steps;
-    }
-    ~TRecordedSteps() { End(); }
-    TRecordedSteps(const TRecordedSteps&) = delete;
-    TRecordedSteps& operator=(const TRecordedSteps&) = delete;
-    void End() noexcept { slot_ = nullptr; }
-
-private:
-    std::vector<std::unique_ptr<TUndo>>*& slot_;
-};
+template <typename Entry>
+std::unique_ptr<TUndo> entryFrom(TCaretPos before) {
+    auto e = std::make_unique<Entry>();
+    e->Before = before;
+    return e;
+}
 
 }  // namespace
 
+// One step of the document's history around an editing operation: opened with the caret before
+// it, ended with the caret where the operation's step ends, also when the operation throws.
+class TztCustomMemo::TEditStep {
+public:
+    TEditStep(TztCustomMemo& memo, std::unique_ptr<TUndo> entry) : memo_(memo) {
+        memo_.doc_->BeginStep(std::move(entry));
+    }
+    ~TEditStep() {
+        if (open_) {
+            try {
+                memo_.doc_->EndStep(memo_.caret_);
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "tovu: an edit's undo step could not be ended: %s\n", error.what());
+            }
+        }
+    }
+    TEditStep(const TEditStep&) = delete;
+    TEditStep& operator=(const TEditStep&) = delete;
+    void End() {
+        open_ = false;
+        memo_.doc_->EndStep(memo_.caret_);
+    }
+
+private:
+    TztCustomMemo& memo_;
+    bool open_ = true;
+};
+
 void TztCustomMemo::InsertChar(char ch) {
-    const TCaretPos before = Caret();
     std::string inserted;
     int newCol;
     if (ch == '\t') {
@@ -78,45 +78,36 @@ void TztCustomMemo::InsertChar(char ch) {
         inserted.assign(1, ch);
         newCol = caret_.Col + 1;
     }
-    // In place, so that a key in a very long line costs the key.
-    const std::size_t had = validLine(caret_.Line) ? lines_.Length(caret_.Line) : 0;
-    const auto col = static_cast<std::size_t>(caret_.Col);
-    if (had < col)
-        insertInLine(caret_.Line, had, std::string(col - had, ' ') + inserted);
-    else
-        insertInLine(caret_.Line, col, inserted);
+    TEditStep step(*this, entryFrom<TInsertCharUndo>(Caret()));
+    // A caret in virtual space has its line padded up to it as part of the insertion.
+    replaceInLine(caret_.Line, caret_.Col, caret_.Col, inserted);
     SetCaretCol(newCol);
     ResetSelection();
     const TRect r = LineRect(caret_.Line);
     LinesChanged(caret_.Line, caret_.Line);
-    if (undoList_) record(makeEntry<TInsertCharUndo>(before, Caret(), std::move(inserted)));
+    step.End();
     InvalidateRect(r);
 }
 
 void TztCustomMemo::NewLine() {
-    const TCaretPos before = Caret();
-    const std::string s(caretLineText());
+    const std::string_view s = caretLineText();
     const std::string indent = GetLineIndent();
     const std::size_t cut = std::min(s.size(), static_cast<std::size_t>(caret_.Col));
-    const std::string head = s.substr(0, cut);
-    storeLine(caret_.Line, head, cut);
-    std::string rest = TrimRight(std::string_view(s).substr(cut));
-    std::string restLead;
-    if (AutoIndent) {
-        const std::size_t blanks = rest.find_first_not_of(' ');
-        restLead = rest.substr(0, blanks == std::string::npos ? rest.size() : blanks);
-        rest.erase(0, restLead.size());
-    }
-    lines_.InsertLine(caret_.Line + 1, indent + rest);
+    std::string rest = TrimRight(s.substr(cut));
+    if (AutoIndent) rest.erase(0, std::min(rest.find_first_not_of(' '), rest.size()));
+    TEditStep step(*this, entryFrom<TInsertCharUndo>(Caret()));
+    // What follows the caret goes to a new line, after the indentation, without the blanks
+    // around it; the caret follows, and the head it leaves gives back its trailing blanks.
+    TLinesText broken;
+    broken.Lines.emplace_back();
+    broken.Lines.emplace_back(indent + rest);
+    const int at = caret_.Line;
+    replace({{static_cast<int>(cut), at}, {static_cast<int>(s.size()), at}}, std::move(broken));
     LineHome(TShiftState::None);
     MoveBy(0, 1, TShiftState::None);
     SetCaretCol(static_cast<int>(indent.size()));
     ResetSelection();
-    if (undoList_) {
-        auto e = makeEntry<TInsertCharUndo>(before, Caret(), "\r" + indent);
-        e->Restores.push_back({0, head.substr(TrimmedLength(head)), std::move(restLead)});
-        record(std::move(e));
-    }
+    step.End();
     Invalidate();
     LinesChanged(caret_.Line - 1, -1);
 }
@@ -128,38 +119,47 @@ void TztCustomMemo::DeleteChar(TCaretPos before) { deleteChar(before, true); }
 void TztCustomMemo::deleteChar(TCaretPos before, bool byBackspace) {
     if (ReadOnly) return;
     ResetSelection();
-    // The line is changed in place: the Delete key's form first loses the blanks at the line's end
-    // after the caret, then one character goes.
-    const int l = caret_.Line;
-    const std::size_t length = lines_.Length(l);
+    // Read from the line where it stands: a key in a very long line reads what it changes.
+    const int at = caret_.Line;
+    const TztMemoStrings& lines = doc_->Lines();
+    const std::size_t length = validLine(at) ? lines.Length(at) : 0;
     const std::size_t cut = std::min(length, static_cast<std::size_t>(caret_.Col));
-    if (!byBackspace) {
-        std::size_t kept = length;
-        while (kept > cut && IsTrimmable(lines_.At(l, kept - 1))) --kept;
-        eraseInLine(l, kept, length - kept);
+    // In the Delete-key form the blanks after the caret up to the line's end are no characters.
+    std::size_t kept = length;
+    if (!byBackspace)
+        while (kept > cut && IsTrimmable(lines.At(at, kept - 1))) --kept;
+    const auto visible = static_cast<int>(kept);
+    const bool removesChar = caret_.Col < visible;
+    const bool joins = !removesChar && at < lineCount() - 1;
+    if (!removesChar && !joins) {
+        // The end of the last line: nothing is removed, nothing recorded.
+        if (validLine(at)) cutLine(at, static_cast<std::size_t>(visible));
+        ResetSelection();
+        return;
     }
+    auto e = std::make_unique<TDeleteCharUndo>();
+    e->Before = before;
+    e->ByBackspace = byBackspace;
+    TEditStep step(*this, std::move(e));
+    cutLine(at, static_cast<std::size_t>(visible));
     std::optional<TRect> noted;
-    if (caret_.Col < static_cast<int>(lines_.Length(l))) {
-        const char removed = lines_.At(l, static_cast<std::size_t>(caret_.Col));
-        eraseInLine(l, static_cast<std::size_t>(caret_.Col), 1);
-        LinesChanged(caret_.Line, caret_.Line);
-        noted = LineRect(caret_.Line);
-        if (undoList_) {
-            auto e = makeEntry<TDeleteCharUndo>(before, Caret(), std::string(1, removed));
-            e->ByBackspace = byBackspace;
-            record(std::move(e));
-        }
-    } else if (caret_.Line < lines_.Count() - 1) {
-        insertInLine(l, lines_.Length(l), std::string(line(l + 1)));
-        DeleteLine(caret_.Line + 1, false, before, Caret());
-        LinesChanged(caret_.Line, -1);
+    if (removesChar) {
+        replaceInLine(at, caret_.Col, caret_.Col + 1, {});
+        LinesChanged(at, at);
+        noted = LineRect(at);
+    } else {
+        // The next line joins the end of this one's text.
+        replace({{visible, at}, {0, at + 1}}, TLinesText::OneLine({}));
+        // As DeleteLine(CaretLine + 1) would report it, with the caret staying where it is.
+        LinesChanged(validLine(at + 1) ? at + 1 : at, -1);
+        InvalidateRect(TextRect());
+        SetCaretCol(caret_.Col);
+        SetCaretLine(caret_.Line);
+        ResetSelection();
+        LinesChanged(at, -1);
         noted = TextRect();
-        if (undoList_) {
-            auto e = makeEntry<TDeleteCharUndo>(before, Caret(), "\r");
-            e->ByBackspace = byBackspace;
-            record(std::move(e));
-        }
     }
+    step.End();
     ResetSelection();
     if (noted) InvalidateRect(*noted);
 }
@@ -185,60 +185,50 @@ void TztCustomMemo::DeleteLine(int lineIndex, bool doRecord, std::optional<TCare
     if (lineIndex == -1) lineIndex = caret_.Line;
     if (!validLine(lineIndex)) return;
     if (!before) before = Caret();
-    const std::string text = doRecord && undoList_ ? std::string(line(lineIndex)) : std::string();
-    const bool wasOnly = lines_.Count() == 1;
-    const bool wasLast = !wasOnly && lineIndex == lines_.Count() - 1;
-    if (wasOnly)
-        storeLine(0, {}, 0);
+    // Without a step of its own the removal belongs to the caller's.
+    std::optional<TEditStep> step;
+    if (doRecord) step.emplace(*this, entryFrom<TDeleteLineUndo>(*before));
+    const int count = lineCount();
+    const auto length = [this](int i) { return lineLength(i); };
+    if (count == 1)
+        replace({{0, 0}, {length(0), 0}}, TLinesText::OneLine({}));  // the only line is emptied
+    else if (lineIndex < count - 1)
+        replace({{0, lineIndex}, {0, lineIndex + 1}}, TLinesText::OneLine({}));
     else
-        lines_.RemoveLines(lineIndex, 1);
+        replace({{length(lineIndex - 1), lineIndex - 1}, {length(lineIndex), lineIndex}}, TLinesText::OneLine({}));
     LinesChanged(validLine(lineIndex) ? lineIndex : lineIndex - 1, -1);
     InvalidateRect(TextRect());
     if (!after) {
         const int l = validLine(lineIndex) ? lineIndex : lineIndex - 1;
-        const int len = static_cast<int>(line(l).size());
+        const int len = length(l);
         if (len < caret_.Col) SetCaretCol(len);
         SetCaretLine(l);
-        after = Caret();
     } else {
         SetCaretCol(after->Col);
         SetCaretLine(after->Line);
     }
     ResetSelection();
-    if (doRecord && undoList_) {
-        auto e = makeEntry<TDeleteLineUndo>(*before, *after, text);
-        e->LineIndex = lineIndex;
-        e->WasOnly = wasOnly;
-        e->WasLast = wasLast;
-        record(std::move(e));
-    }
+    if (step) step->End();
 }
 
-void TztCustomMemo::DeleteSelection(bool repaint) { (void)takeSelection(repaint, true); }
-
-TLinesText TztCustomMemo::takeSelection(bool repaint, bool doRecord) {
-    TLinesText removed;
-    if (SelectionEmpty()) return removed;
-    const TCaretPos before = Caret();
+void TztCustomMemo::DeleteSelection(bool repaint) {
+    if (SelectionEmpty()) return;
     const TTextRange range = SelRange();
     const int c1 = range.Start.Col, c2 = range.End.Col;
-    const int l1 = std::clamp(range.Start.Line, 0, lines_.Count() - 1);
-    const int l2 = std::clamp(range.End.Line, l1, lines_.Count() - 1);
-    const std::string_view first = line(l1);
-    std::string joined(Slice(first, 0, c1));
+    const int l1 = std::clamp(range.Start.Line, 0, lineCount() - 1);
+    const int l2 = std::clamp(range.End.Line, l1, lineCount() - 1);
+    TEditStep step(*this, entryFrom<TDeleteBufUndo>(Caret()));
+    const int length1 = lineLength(l1);
     if (l1 == l2) {
-        removed.Lines.emplace_back(Slice(first, c1, c2));
+        if (c1 < length1 && c2 > c1) replace({{c1, l1}, {c2, l1}}, TLinesText::OneLine({}));
     } else {
-        removed.Lines.emplace_back(Slice(first, c1, INT_MAX));
-        // The start lay in virtual space: the line is padded up to it.
-        if (c1 > static_cast<int>(first.size())) joined.append(static_cast<std::size_t>(c1) - first.size(), ' ');
-    }
-    joined += Slice(line(l2), c2, INT_MAX);
-    TLineText lastHead(Slice(line(l2), 0, c2));
-    storeLine(l1, joined, std::min(first.size(), static_cast<std::size_t>(std::max(c1, 0))));
-    if (l2 > l1) {
-        removeLinesAfter(l1, l2 - l1, removed);
-        removed.Lines.push_back(std::move(lastHead));
+        // The first line takes the rest of the last one (padded up to the start when that lay
+        // in virtual space); the lines after it go in one step.
+        const auto lastLength = static_cast<std::size_t>(lineLength(l2));
+        const std::size_t from = std::min(lastLength, static_cast<std::size_t>(std::max(c2, 0)));
+        const TLinesText tail = TLinesText::OneLine(doc_->Lines().Range(l2, from, lastLength));
+        replace({{c1, l1}, {length1, l1}}, tail.Copy());
+        removeLinesAfter(l1, l2 - l1);
     }
     // The caret goes to the start of the range without standing at its old column on the line
     // first, so that the line is padded no further than the start.
@@ -249,100 +239,68 @@ TLinesText TztCustomMemo::takeSelection(bool repaint, bool doRecord) {
     LinesChanged(l1, -1);
     SelectionChanged();
     if (repaint) Invalidate();
-    if (doRecord && undoList_) {
-        auto e = makeEntry<TDeleteBufUndo>(before, Caret(), std::string());
-        e->FromCol = c1;
-        e->FromLine = l1;
-        e->ToCol = c2;
-        e->ToLine = l2;
-        e->Removed = std::move(removed);
-        record(std::move(e));
-        return {};
-    }
-    return removed;
+    step.End();
 }
 
-// Removes the n lines after l1 in one step, moving all but the last into removed, and leaves the
-// text and the caret as removing them one by one with DeleteLine would: the caret's line, when
-// the first removal takes the caret off it, is trimmed; the caret ends on the line after l1 (or
-// on l1 when none is left), its column no longer than any line it was put on.
-void TztCustomMemo::removeLinesAfter(int l1, int n, TLinesText& removed) {
-    const int count = lines_.Count();
+// Removes the n lines after l1 in one step, and leaves the text and the caret as removing them one
+// by one with DeleteLine would: the caret's line, when the first removal takes the caret off it,
+// is trimmed; the caret ends on the line after l1 (or on l1 when none is left), its column no
+// longer than any line it was put on.
+void TztCustomMemo::removeLinesAfter(int l1, int n) {
+    const int count = lineCount();
     const auto target = [&](int removedSoFar) { return l1 + 1 < count - removedSoFar ? l1 + 1 : l1; };
     const int x = caret_.Line;
     if (x >= 0 && x < count - 1 && x != target(1)) trimLine(x <= l1 ? x : x + 1);
     int col = caret_.Col;
     for (int j = 1; j <= n; ++j) {
         const int old = target(j) == l1 ? l1 : l1 + 1 + j;
-        col = std::min(col, static_cast<int>(line(old).size()));
+        col = std::min(col, lineLength(old));
     }
-    TLinesText middle = lines_.TakeLines(l1 + 1, n - 1);
-    for (TLineText& l : middle.Lines) removed.Lines.push_back(std::move(l));
-    removed.Blocks = std::move(middle.Blocks);
-    lines_.RemoveLines(l1 + 1, 1);
+    const int lastRemoved = l1 + n;
+    if (lastRemoved + 1 < count)
+        replace({{0, l1 + 1}, {0, lastRemoved + 1}}, TLinesText::OneLine({}));
+    else
+        replace({{lineLength(l1), l1}, {lineLength(lastRemoved), lastRemoved}}, TLinesText::OneLine({}));
     LinesChanged(validLine(l1 + 1) ? l1 + 1 : l1, -1);
     InvalidateRect(TextRect());
     caret_.Col = col;
     caret_.Line = target(n);
 }
 
-void TztCustomMemo::InsertText(const std::string& text) { insertText(TLinesText::FromCrLf(text), true); }
+void TztCustomMemo::InsertText(const std::string& text) { insertText(TLinesText::FromCrLf(text)); }
 
-void TztCustomMemo::InsertText(TLinesText text) { insertText(std::move(text), true); }
+void TztCustomMemo::InsertText(TLinesText text) { insertText(std::move(text)); }
 
-void TztCustomMemo::insertText(TLinesText text, bool doRecord) {
+void TztCustomMemo::insertText(TLinesText text) {
     if (text.Lines.empty()) text.Lines.emplace_back();
     const TCaretPos start = SelRange().Start;
     DeleteSelection(false);
-    const TCaretPos before = Caret();
     const int c1 = start.Col;
-    const int l1 = std::clamp(start.Line, 0, lines_.Count() - 1);
-    // The history keeps its own copy; slices stay slices of the same blocks.
-    std::optional<TLinesText> kept;
-    if (doRecord && undoList_ && !undoList_->Busy()) kept = text.Copy();
-    const std::string s = padTo(line(l1), c1);
-    const std::string_view head = std::string_view(s).substr(0, static_cast<std::size_t>(c1));
-    const std::string_view rest = std::string_view(s).substr(static_cast<std::size_t>(c1));
+    const int l1 = std::clamp(start.Line, 0, lineCount() - 1);
+    TEditStep step(*this, entryFrom<TPasteUndo>(Caret()));
     const std::size_t n = text.Lines.size() - 1;
+    const int lastLength = static_cast<int>(text.Lines[n].size());
+    // A start in virtual space has its line padded up to it as part of the insertion.
+    replace({{c1, l1}, {c1, l1}}, std::move(text));
     if (n == 0) {
-        const std::string_view piece = text.Lines[0].View();
-        std::string joined(head);
-        joined += piece;
-        joined += rest;
-        storeLine(l1, joined, static_cast<std::size_t>(c1));
         SetCaretCol(c1);
-        if (!piece.empty()) SetCaretCol(caret_.Col + static_cast<int>(piece.size()));
+        if (lastLength > 0) SetCaretCol(caret_.Col + lastLength);
     } else {
-        std::string first(head);
-        first += text.Lines[0].View();
-        storeLine(l1, first, static_cast<std::size_t>(c1));
-        std::string last(text.Lines[n].View());
-        const int lastLength = static_cast<int>(last.size());
-        last += rest;
-        text.Lines.erase(text.Lines.begin());
-        text.Lines.pop_back();
-        lines_.InsertLines(l1 + 1, std::move(text));
-        const int at = l1 + static_cast<int>(n);
-        lines_.InsertLine(at, last);
         // On the way to its new line the caret is not to pad that line to its old column.
         caret_.Col = std::min(caret_.Col, lastLength);
-        SetCaretLine(at);
+        SetCaretLine(l1 + static_cast<int>(n));
         SetCaretCol(lastLength);
     }
     ResetSelection();
     LinesChanged(l1, -1);
-    if (kept) {
-        auto e = makeEntry<TPasteUndo>(before, Caret(), std::string());
-        e->Inserted = std::move(*kept);
-        record(std::move(e));
-    }
+    step.End();
     Invalidate();
 }
+
 void TztCustomMemo::InsertSnippet(std::string s) {
     const std::string indent = GetLineIndent();
     // Deleting the selection and inserting are one step of the history.
-    std::vector<std::unique_ptr<TUndo>> steps;
-    TRecordedSteps gathering(undoSteps_, steps);
+    TEditStep group(*this, entryFrom<TGroupUndo>(Caret()));
     DeleteSelection(false);
     ResetSelection();
     int col = caret_.Col;
@@ -374,31 +332,34 @@ void TztCustomMemo::InsertSnippet(std::string s) {
     InsertText(out);
     MoveCaret(col, lineIndex);
     ResetSelection();
-    gathering.End();
-    recordGroup(std::move(steps), Caret());
+    group.End();
     if (host_) host_->SetFocus();
 }
 
 int TztCustomMemo::AddLine(const std::string& s) {
-    if (lines_.Count() == 0) lines_.AppendLine({});
     PageMove(+1, TShiftState::Ctrl);
-    if (lines_.Count() == 1 && line(0).empty()) {
+    if (lineCount() == 1 && line(0).empty()) {
         InsertText(s);
     } else {
-        lines_.AppendLine({});
+        // The new line and its text are one step.
+        TEditStep group(*this, entryFrom<TGroupUndo>(Caret()));
+        const int last = lineCount() - 1;
+        const TCaretPos end{lineLength(last), last};
+        replace({end, end}, TLinesText::FromCrLf("\r\n"));
         SetCaretCol(0);
-        SetCaretLine(lines_.Count());
+        SetCaretLine(lineCount());
         ResetSelection();
         InsertText(s);
+        group.End();
     }
-    return lines_.Count() - 1;
+    return lineCount() - 1;
 }
 
 void TztCustomMemo::InsertLine(int i, std::string s) {
     SetCaretCol(0);
     SetCaretLine(i);
     ResetSelection();
-    if (!(lines_.Count() == 1 && line(0).empty())) s += "\r\n";
+    if (!(lineCount() == 1 && line(0).empty())) s += "\r\n";
     InsertText(s);
 }
 
@@ -421,26 +382,6 @@ void TztCustomMemo::PasteFromClipboard() {
     std::string_view t(*clip);
     t = t.substr(0, t.find('\0'));
     InsertText(normalizeBreaks(t));
-}
-
-void TztCustomMemo::insertAtCaretRaw(const std::string& s, int caretAdvance) {
-    if (s.empty()) return;
-    std::string text = padTo(caretLineText(), caret_.Col);
-    text.insert(static_cast<std::size_t>(caret_.Col), s);
-    storeLine(caret_.Line, text, static_cast<std::size_t>(caret_.Col));
-    LinesChanged(caret_.Line, caret_.Line);
-    SetCaretCol(caret_.Col + caretAdvance);
-    ResetSelection();
-}
-
-void TztCustomMemo::removeAtCaretRaw(std::size_t count) {
-    std::string text(caretLineText());
-    const auto at = std::min(text.size(), static_cast<std::size_t>(caret_.Col));
-    count = std::min(count, text.size() - at);
-    if (count == 0) return;
-    text.erase(at, count);
-    storeLine(caret_.Line, text, at);
-    LinesChanged(caret_.Line, caret_.Line);
 }
 
 }  // namespace zt

@@ -91,7 +91,7 @@ void TztCustomMemo::MouseDown(TMouseButton button, TShiftState shift, int x, int
     }
     if (OnGutterClick && PointInRect({x, y}, gutter_.BoundsRect())) {
         const TCaretPos pos = PointToPos(x, y);
-        if (pos.Line < lines_.Count()) OnGutterClick(*this, pos.Line);
+        if (pos.Line < lineCount()) OnGutterClick(*this, pos.Line);
     }
 }
 
@@ -113,7 +113,7 @@ void TztCustomMemo::caretToPoint(int x, int y) {
 
 bool TztCustomMemo::SelectionHolds(TCaretPos p) const noexcept {
     // Past a line's end, and below the last line, no character shows selected.
-    if (SelectionEmpty() || !validLine(p.Line) || p.Col >= static_cast<int>(line(p.Line).size())) return false;
+    if (SelectionEmpty() || !validLine(p.Line) || p.Col >= lineLength(p.Line)) return false;
     const TTextRange r = SelRange();
     return !(p < r.Start) && p < r.End;
 }

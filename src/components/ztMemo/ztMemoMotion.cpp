@@ -56,7 +56,7 @@ void TztCustomMemo::WordRight() {
         if (classAt(t, caret_.Col) != classAt(t, caret_.Col - 1)) break;
         SetCaretCol(caret_.Col + 1);
     }
-    if (caret_.Col > n && caret_.Line < lines_.Count() - 1) {
+    if (caret_.Col > n && caret_.Line < lineCount() - 1) {
         SetCaretLine(caret_.Line + 1);
         SetCaretCol(0);
     }
@@ -77,7 +77,7 @@ void TztCustomMemo::LineEnd(TShiftState shift) {
     std::string rewritten(s.substr(0, cut));
     rewritten += TrimRight(s.substr(cut));
     const int len = static_cast<int>(rewritten.size());
-    if (validLine(caret_.Line)) storeLine(caret_.Line, rewritten, std::min(cut, rewritten.size()));
+    if (validLine(caret_.Line)) cutLine(caret_.Line, rewritten.size());
     SetCaretCol(len);
     endMotion(extend);
 }
@@ -92,8 +92,8 @@ void TztCustomMemo::TextHome(TShiftState shift) {
 
 void TztCustomMemo::TextEnd(TShiftState shift) {
     const bool extend = extendRule(shift);
-    SetCaretLine(lines_.Count() - 1);
-    SetCaretCol(static_cast<int>(caretLineText().size()));
+    SetCaretLine(lineCount() - 1);
+    SetCaretCol(lineLength(caret_.Line));
     endMotion(extend);
 }
 
@@ -107,8 +107,8 @@ void TztCustomMemo::PageMove(int dir, TShiftState shift) {
             SetCaretLine(0);
             SetCaretCol(0);
         } else {
-            SetCaretLine(lines_.Count() - 1);
-            SetCaretCol(static_cast<int>(caretLineText().size()));
+            SetCaretLine(lineCount() - 1);
+            SetCaretCol(lineLength(caret_.Line));
         }
     }
     endMotion(extend);

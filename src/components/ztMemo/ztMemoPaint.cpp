@@ -9,7 +9,7 @@
 namespace zt {
 
 void TztCustomMemo::Paint(TztCanvas& canvas) {
-    if (lines_.UpdateLevel() > 0) return;
+    if (doc_->UpdateLevel() > 0) return;
     const bool measured = ensureMetrics();
     styles_.SetBkColor(0, BkColor);
     const TRect tr = TextRect();
@@ -48,25 +48,27 @@ void TztCustomMemo::Paint(TztCanvas& canvas) {
 
 int TztCustomMemo::UpdateLineAttrs(int last) {
     if (!OnGetLineAttrs) return 0;
-    last = std::min(last, lines_.Count() - 1);
+    TztMemoStrings& lines = doc_->Lines();
+    last = std::min(last, lines.Count() - 1);
     int rebuilt = 0;
     // One pass in line order: a line's end state reaches the next line before that one is built.
     // No line above the first changed one and the stale range is stale.
     std::string attrs;
-    for (int i = std::min(lines_.OwnStaleFrom(), lines_.StaleRangeStart()); i <= last; ++i) {
-        if (lines_.AttrsValid(i)) continue;
+    for (int i = std::min(lines.OwnStaleFrom(), lines.StaleRangeStart()); i <= last; ++i) {
+        if (lines.AttrsValid(i)) continue;
         attrs.clear();
         OnGetLineAttrs(*this, i, attrs);
         SetLineAttrs(i, attrs);
         SetAttrsValid(i, true);
         ++rebuilt;
     }
-    lines_.SweptTo(last + 1);
+    lines.SweptTo(last + 1);
     return rebuilt;
 }
 
 bool TztCustomMemo::AttrsPending() const noexcept {
-    return OnGetLineAttrs && (lines_.OwnStaleCount() > 0 || lines_.StaleRangeStart() < lines_.Count());
+    const TztMemoStrings& lines = doc_->Lines();
+    return OnGetLineAttrs && (lines.OwnStaleCount() > 0 || lines.StaleRangeStart() < lines.Count());
 }
 
 bool TztCustomMemo::IdleWork(std::chrono::steady_clock::duration budget) {
@@ -74,7 +76,7 @@ bool TztCustomMemo::IdleWork(std::chrono::steady_clock::duration budget) {
     // A few hundred lines at a time, so that the clock is read often enough to stop in time.
     constexpr int kSlice = 256;
     while (AttrsPending()) {
-        UpdateLineAttrs(std::min(lines_.OwnStaleFrom(), lines_.StaleRangeStart()) + kSlice - 1);
+        UpdateLineAttrs(std::min(Lines().OwnStaleFrom(), Lines().StaleRangeStart()) + kSlice - 1);
         if (std::chrono::steady_clock::now() >= until) break;
     }
     return AttrsPending();
@@ -84,25 +86,25 @@ void TztCustomMemo::PaintLine(TztCanvas& canvas, int lineIndex) {
     const TRect tr = TextRect();
     const TRect cell = CellRect(0, lineIndex - TopLine);
     const TRect row{tr.Left, cell.Top, tr.Right, cell.Bottom};
-    if (lineIndex < 0 || lineIndex >= lines_.Count()) {
+    if (lineIndex < 0 || lineIndex >= lineCount()) {
         canvas.FillRect(row, BkColor);
         return;
     }
-    const int length = static_cast<int>(lines_.Length(lineIndex));
+    const int length = static_cast<int>(Lines().Length(lineIndex));
     const int from = std::min(LeftCol, length);
     const int visible = length - from;
     const TRowParts parts = SplitRow(lineIndex, length, visible, LeftCol, SelRange());
     // Columns past the row image's right edge cannot show; drawing stops there, and only the
     // characters that show are read (a very long line is not gathered into one piece to paint).
     const int fits = (tr.Width() + CharWidth - 1) / CharWidth;
-    const std::string_view v = lines_.Range(lineIndex, static_cast<std::size_t>(from),
-                                            static_cast<std::size_t>(from + std::min(visible, fits)));
+    const std::string_view v = Lines().Range(lineIndex, static_cast<std::size_t>(from),
+                                             static_cast<std::size_t>(from + std::min(visible, fits)));
     // The styles of the columns shown. Without a handler everything is style 0; missing
     // attributes read as style 0 too.
     std::string& attrs = rowAttrs_;
     attrs.clear();
     if (OnGetLineAttrs)
-        DecodeRuns(lines_.AttrRuns(lineIndex), static_cast<std::size_t>(from), static_cast<std::size_t>(fits), attrs);
+        DecodeRuns(Lines().AttrRuns(lineIndex), static_cast<std::size_t>(from), static_cast<std::size_t>(fits), attrs);
     auto attrAt = [&](int col) -> int {
         const int k = col - from;
         return k < static_cast<int>(attrs.size()) ? static_cast<unsigned char>(attrs[static_cast<std::size_t>(k)]) : 0;

@@ -63,7 +63,7 @@ void TztCustomMemo::UpdateScrollBars() {
 
 void TztCustomMemo::updateVertBar() {
     const TRect tr = TextRect();
-    const int n = lines_.Count();
+    const int n = lineCount();
     TztIntScrollBar& bar = vertBar_;
     bar.Width = ScrollBarSize;
     bar.Height = tr.Bottom - tr.Top + 1;

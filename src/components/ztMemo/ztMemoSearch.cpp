@@ -35,7 +35,7 @@ bool TztCustomMemo::FindText(std::string text, int options, bool select) {
             return true;
         }
         lineIndex += down ? 1 : -1;
-        if (lineIndex < 0 || lineIndex >= lines_.Count()) return false;
+        if (lineIndex < 0 || lineIndex >= lineCount()) return false;
         s = line(lineIndex);
         cut = down ? 0 : s.size();
     }

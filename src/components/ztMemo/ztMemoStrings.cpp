@@ -105,11 +105,6 @@ int TztMemoStrings::Add(std::string_view s) {
     return Count() - 1;
 }
 
-int TztMemoStrings::AddObject(std::string_view s, std::unique_ptr<TObject> obj) {
-    if (obj) throw EInvalidOperation(kLinkedObjectsMessage);
-    return Add(s);
-}
-
 void TztMemoStrings::Insert(int i, std::string_view s) { InsertLine(std::clamp(i, 0, Count()), s); }
 
 void TztMemoStrings::Delete(int i) {
@@ -125,8 +120,6 @@ void TztMemoStrings::Clear() {
 }
 
 void TztMemoStrings::Assign(const TztMemoStrings& src) {
-    for (int i = 0; i < src.Count(); ++i)
-        if (src.Objects(i)) throw EInvalidOperation(kLinkedObjectsMessage);
     std::vector<std::string> texts;
     texts.reserve(static_cast<std::size_t>(src.Count()));
     for (int i = 0; i < src.Count(); ++i) texts.emplace_back(src.View(i));
@@ -191,22 +184,6 @@ void TztMemoStrings::EndUpdate() noexcept {
     if (--updateNesting_ == 0 && updateLevel_ > 0) --updateLevel_;
 }
 
-TObject* TztMemoStrings::Objects(int i) const {
-    CheckLineIndex(i);
-    return objects_ ? (*objects_)[static_cast<std::size_t>(i)].get() : nullptr;
-}
-
-void TztMemoStrings::SetObjects(int i, std::unique_ptr<TObject> obj) {
-    CheckLineIndex(i);
-    if (!objects_) {
-        if (!obj) return;
-        objects_ = std::make_unique<SplitVector<std::unique_ptr<TObject>>>();
-        objects_->reserve(lines_.size());
-        for (std::size_t k = 0; k < lines_.size(); ++k) objects_->push_back(nullptr);
-    }
-    (*objects_)[static_cast<std::size_t>(i)] = std::move(obj);
-}
-
 // ---------------------------------------------------------------- changes
 
 void TztMemoStrings::Put(int i, std::string_view s) {
@@ -222,7 +199,6 @@ void TztMemoStrings::Put(int i, std::string_view s) {
     }
     lengths_.Add(static_cast<int>(e.Text.size()));
     setOwnValid(i, e, false);
-    changed(i, 1, 1);
 }
 
 void TztMemoStrings::Pad(int i, std::size_t length) {
@@ -246,7 +222,6 @@ void TztMemoStrings::InsertInLine(int i, std::size_t at, std::string_view s) {
     }
     lengths_.Add(static_cast<int>(e.Text.size()));
     setOwnValid(i, e, false);
-    changed(i, 1, 1);
 }
 
 void TztMemoStrings::EraseInLine(int i, std::size_t at, std::size_t n) {
@@ -261,7 +236,6 @@ void TztMemoStrings::EraseInLine(int i, std::size_t at, std::size_t n) {
     e.Text.Erase(at, n);
     lengths_.Add(static_cast<int>(e.Text.size()));
     setOwnValid(i, e, false);
-    changed(i, 1, 1);
 }
 
 void TztMemoStrings::InsertLine(int at, std::string_view s) {
@@ -281,8 +255,14 @@ void TztMemoStrings::InsertLines(int at, TLinesText text) {
 
 TLinesText TztMemoStrings::TakeLines(int first, int count) {
     TLinesText out;
-    // Slices among the lines stay valid as long as their blocks do.
-    for (const TBlockUse& b : blocks_) out.Blocks.push_back(b.Block);
+    // Slices among the lines stay valid as long as their blocks do; lines of their own need none.
+    for (int i = first; i < first + count && out.Blocks.size() < blocks_.size(); ++i) {
+        const TLineText& t = lines_[static_cast<std::size_t>(i)].Text;
+        if (!t.IsSlice()) continue;
+        TTextBlock b = blockOf(t.View().data());
+        if (b && std::find(out.Blocks.begin(), out.Blocks.end(), b) == out.Blocks.end())
+            out.Blocks.push_back(std::move(b));
+    }
     removeEntries(first, count, &out.Lines);
     return out;
 }
@@ -317,16 +297,11 @@ void TztMemoStrings::insertEntries(int at, std::vector<TLineEntry>&& entries) {
     if (n == 0) return;
     for (const TLineEntry& e : entries) lengths_.Add(static_cast<int>(e.Text.size()));
     lines_.insert(static_cast<std::size_t>(at), entries.begin(), entries.end());
-    if (objects_) {
-        std::vector<std::unique_ptr<TObject>> none(entries.size());
-        objects_->insert(static_cast<std::size_t>(at), none.begin(), none.end());
-    }
     if (staleFrom_ != INT_MAX && at <= staleFrom_) staleFrom_ += n;
     ownStaleFrom_ = std::min(ownStaleFrom_, at);
-    changed(at, 0, n);
 }
 
-void TztMemoStrings::removeEntries(int first, int count, std::vector<TLineText>* taken) {
+void TztMemoStrings::removeEntries(int first, int count, TLineList* taken) {
     if (count <= 0) return;
     const int after = first + count;
     if (taken) taken->reserve(taken->size() + static_cast<std::size_t>(count));
@@ -347,7 +322,6 @@ void TztMemoStrings::removeEntries(int first, int count, std::vector<TLineText>*
         }
     }
     lines_.erase(static_cast<std::size_t>(first), static_cast<std::size_t>(count));
-    if (objects_) objects_->erase(static_cast<std::size_t>(first), static_cast<std::size_t>(count));
     if (staleFrom_ != INT_MAX) {
         if (staleFrom_ > first) staleFrom_ = std::max(first, staleFrom_ - count);
         if (staleFrom_ >= Count()) staleFrom_ = INT_MAX;
@@ -361,23 +335,19 @@ void TztMemoStrings::removeEntries(int first, int count, std::vector<TLineText>*
             setOwnValid(first, next, false);
         }
     }
-    changed(first, count, 0);
 }
 
 void TztMemoStrings::replaceAll(std::vector<TLineEntry>&& entries) {
-    const int old = Count();
     clearAll();
     for (const TLineEntry& e : entries) lengths_.Add(static_cast<int>(e.Text.size()));
     lines_ = SplitVector<TLineEntry>(std::move(entries));
     ownStaleFrom_ = 0;
-    changed(0, old, Count());
 }
 
 void TztMemoStrings::clearAll() noexcept {
     lines_.clear();
     pool_.Clear();
     blocks_.clear();
-    objects_.reset();
     lengths_.Clear();
     ownValidCount_ = 0;
     ownStaleFrom_ = INT_MAX;
@@ -460,7 +430,7 @@ void TztMemoStrings::SweptTo(int end) noexcept {
 
 TLineProp TztMemoStrings::LineProp(int i) const {
     const TLineEntry& e = entry(i);
-    return {Objects(i), e.LineStyle, e.OpenBracket, (e.Flags & kInComment) != 0, AttrsValid(i), Attrs(i)};
+    return {e.LineStyle, e.OpenBracket, (e.Flags & kInComment) != 0, AttrsValid(i), Attrs(i)};
 }
 
 // ---------------------------------------------------------------- staleness

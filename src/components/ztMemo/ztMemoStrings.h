@@ -1,5 +1,5 @@
-// The line store: the editor's lines with their properties, and the one path through which every
-// change of the text goes, each reported to a watcher.
+// The line store: a document's lines with their properties (colouring state and attributes), a
+// flat array of lines that a text loaded in one block leaves as slices of it.
 #pragma once
 
 #include <climits>
@@ -16,7 +16,6 @@
 #include "ztLineProp.h"
 #include "ztLineRef.h"
 #include "ztLineText.h"
-#include "ztLineWatcher.h"
 #include "ztLinesText.h"
 #include "ztSplitVector.h"
 
@@ -28,9 +27,6 @@ public:
     TztMemoStrings(const TztMemoStrings&) = delete;
     TztMemoStrings& operator=(const TztMemoStrings&) = delete;
     ~TztMemoStrings();
-
-    // The one watcher told of every change, or none.
-    void SetWatcher(TztLineWatcher* watcher) noexcept { watcher_ = watcher; }
 
     // --- reading. An index out of range raises the list error.
     [[nodiscard]] int Count() const noexcept { return static_cast<int>(lines_.size()); }
@@ -56,17 +52,14 @@ public:
     [[nodiscard]] std::string Text(int cutLine, std::size_t cutLength) const;
     void SaveToStream(std::ostream& out) const;
 
-    // --- the operations of a plain string list (a store that belongs to no control)
+    // --- the operations of a plain string list
     int Add(std::string_view s);
-    // obj not empty raises the linked-objects error and adds nothing.
-    int AddObject(std::string_view s, std::unique_ptr<TObject> obj);
     void Insert(int i, std::string_view s);
     // Out of range: nothing.
     void Delete(int i);
     // Deletes the first line until none is left, or exactly one empty line.
     void Clear();
-    // Replaces every line; a source line that carries an object raises the linked-objects error
-    // before anything changes.
+    // Replaces every line.
     void Assign(const TztMemoStrings& src);
     void Assign(std::vector<std::string> src);
     // Clear, then every line of the text added.
@@ -83,11 +76,9 @@ public:
     void EndUpdate() noexcept;
     [[nodiscard]] int UpdateLevel() const noexcept { return updateLevel_; }
 
-    [[nodiscard]] TObject* Objects(int i) const;
-    void SetObjects(int i, std::unique_ptr<TObject> obj);
     void CheckLineIndex(int i) const;
 
-    // --- changes of the text. Each marks the lines it touches stale and tells the watcher.
+    // --- changes of the text. Each marks the lines it touches stale.
     // Replaces line i's characters; its properties stay.
     void Put(int i, std::string_view s);
     // Appends blanks to line i up to `length` characters.
@@ -185,9 +176,6 @@ private:
         return lines_[static_cast<std::size_t>(i)];
     }
     void setOwnValid(int i, TLineEntry& e, bool valid) noexcept;
-    void changed(int line, int removed, int inserted) {
-        if (watcher_) watcher_->LinesReplaced(line, removed, inserted);
-    }
     // The text of e changes: a slice no longer counts for its block.
     void leaveBlock(const TLineText& t) noexcept;
     // The same for the slice that started at p.
@@ -196,18 +184,14 @@ private:
     [[nodiscard]] TTextBlock blockOf(const char* p) const noexcept;
     void joinBlock(const TLineText& t, const std::vector<TTextBlock>& from);
     void insertEntries(int at, std::vector<TLineEntry>&& entries);
-    void removeEntries(int first, int count, std::vector<TLineText>* taken);
+    void removeEntries(int first, int count, TLineList* taken);
     void replaceAll(std::vector<TLineEntry>&& entries);
     void clearAll() noexcept;
-    std::vector<std::unique_ptr<TObject>>* objectsColumn() noexcept;
 
     SplitVector<TLineEntry> lines_;
     TAttrPool pool_;
     std::vector<TBlockUse> blocks_;
-    // The callers' objects, one per line, made only once one is attached.
-    std::unique_ptr<SplitVector<std::unique_ptr<TObject>>> objects_;
     TLineLengths lengths_;
-    TztLineWatcher* watcher_ = nullptr;
     int updateLevel_ = 0;
     int updateNesting_ = 0;
     int ownValidCount_ = 0;

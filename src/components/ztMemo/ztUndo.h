@@ -1,113 +1,136 @@
-// The entries of the undo history: each knows the caret before and after an edit and its text,
-// and replays the edit backwards or forwards through the control's own editing operations.
+// The entries of the undo history: each keeps the caret before and after an edit and the changes
+// the edit made to the document's text, and takes them back or makes them again exactly.
 #pragma once
 
-#include <cstddef>
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "ztLineWatcher.h"
 #include "ztLinesText.h"
+#include "ztSelection.h"
 
 namespace zt {
 
-class TztCustomMemo;
+// What an entry replays its changes through: the document it belongs to.
+class TztChangeTarget {
+public:
+    // The text of range replaced by text; returns what stood there. The text may have lost the
+    // trailing blanks of a line or gained some since the change was made (the caret rules act
+    // between edits): a range beyond a line's end is taken at its end, an insertion beyond it
+    // pads the line first.
+    virtual TLinesText ReplayChange(TTextRange range, TLinesText text, TChangeKind kind) = 0;
+
+protected:
+    ~TztChangeTarget() = default;
+};
+
+// One change as the history keeps it. While its entry is done the document holds the new text in
+// [Start, End) and Text is what that replaced; once undone it is the other way round. A replay
+// swaps the two, so no text is copied either way.
+struct TUndoChange {
+    TCaretPos Start;
+    TCaretPos End;
+    TLinesText Text;
+
+    void Swap(TztChangeTarget& target, TChangeKind kind);
+};
+
+// The changes of an entry in the order they were made. Most entries hold one, which is kept
+// without a block of memory of its own: an entry is made for every key typed.
+class TChangeList {
+public:
+    [[nodiscard]] bool empty() const noexcept { return size_ == 0; }
+    [[nodiscard]] std::size_t size() const noexcept { return size_; }
+    [[nodiscard]] TUndoChange& operator[](std::size_t i) noexcept { return i == 0 ? first_ : rest_[i - 1]; }
+    [[nodiscard]] TUndoChange& back() noexcept { return (*this)[size_ - 1]; }
+    void push_back(TUndoChange&& c) {
+        if (size_ == 0)
+            first_ = std::move(c);
+        else
+            rest_.push_back(std::move(c));
+        ++size_;
+    }
+    void emplace_back(TCaretPos start, TCaretPos end, TLinesText&& text) {
+        if (size_ == 0) {
+            first_.Start = start;
+            first_.End = end;
+            first_.Text = std::move(text);
+        } else {
+            rest_.push_back({start, end, std::move(text)});
+        }
+        ++size_;
+    }
+
+private:
+    TUndoChange first_;
+    std::vector<TUndoChange> rest_;
+    std::size_t size_ = 0;
+};
 
 class TUndo {
 public:
     virtual ~TUndo() = default;
 
-    TztCustomMemo* Memo = nullptr;
-    int ColBefore = 0;
-    int LineBefore = 0;
-    int ColAfter = 0;
-    int LineAfter = 0;
-    std::string Text;
+    TCaretPos Before;  // the caret before the edit
+    TCaretPos After;   // and after it
+    TChangeList Changes;
+
+    // A group's parts are entries of their own until the group ends.
+    [[nodiscard]] virtual bool IsGroup() const noexcept { return false; }
 
     // Absorbs next, the entry about to be added, when it continues this one.
     virtual bool TryMerge(TUndo& next);
-    virtual void UndoEdit() = 0;
-    virtual void RedoEdit() = 0;
+    // A change the edit made: [start, end) holds the new text, removed is what stood there.
+    // Typing, Delete and Backspace at one place grow the last change instead of adding one.
+    void AddChange(TCaretPos start, TCaretPos end, TLinesText&& removed);
+
+    // Takes the changes back, newest first; makes them again, oldest first.
+    void UndoEdit(TztChangeTarget& target);
+    void RedoEdit(TztChangeTarget& target);
+
+protected:
+    // next starts where this one left the caret.
+    [[nodiscard]] bool continuedBy(const TUndo& next) const noexcept { return next.Before == After; }
+    // next's changes appended, the caret after it taken.
+    void absorb(TUndo& next);
 };
 
-// Typed characters, tabs and line breaks. Enter drops the characters around the break that a line
-// may not keep (the trailing blanks of the head, the leading blanks of the moved rest); they are
-// kept here so that undo gives back exactly the text before and redo exactly the text after.
+// Typed characters, tabs and line breaks: a run typed at the moving caret is one entry.
 class TInsertCharUndo : public TUndo {
 public:
-    struct TBreakRestore {
-        std::size_t TextIndex = 0;  // index of the CR in Text
-        std::string HeadTail;       // trailing characters trimmed from the line before the break
-        std::string RestLead;       // leading blanks removed from the moved rest
-    };
-    std::vector<TBreakRestore> Restores;
-
     bool TryMerge(TUndo& next) override;
-    void UndoEdit() override;
-    void RedoEdit() override;
 };
 
+// Characters removed with Delete or Backspace: a run of one key at one place is one entry.
 class TDeleteCharUndo : public TUndo {
 public:
     bool ByBackspace = false;
 
     bool TryMerge(TUndo& next) override;
-    void UndoEdit() override;
-    void RedoEdit() override;
 };
 
-class TDeleteLineUndo : public TUndo {
-public:
-    int LineIndex = 0;
-    // Whether a line followed the removed one, and whether it was the only line; decides how the
-    // removal is put back.
-    bool WasLast = false;
-    bool WasOnly = false;
+// A line removed with Ctrl+Y.
+class TDeleteLineUndo : public TUndo {};
 
-    void UndoEdit() override;
-    void RedoEdit() override;
-};
+// A selection deleted.
+class TDeleteBufUndo : public TUndo {};
 
-class TSelUndo : public TUndo {
-public:
-    int FromCol = 0;
-    int FromLine = 0;
-    int ToCol = 0;
-    int ToLine = 0;
-};
-
-// The removed text is held as the lines it was, moved into the entry and back: a deletion of many
-// lines costs no copy in either direction.
-class TDeleteBufUndo : public TSelUndo {
-public:
-    TLinesText Removed;
-
-    void UndoEdit() override;
-    void RedoEdit() override;
-};
-
-class TPasteUndo : public TUndo {
-public:
-    // The inserted text; slices of a large paste share its block with the line store.
-    TLinesText Inserted;
-
-    void UndoEdit() override;
-    void RedoEdit() override;
-};
+// A text inserted (a paste, an undo entry's own text); also any change made without a command.
+class TPasteUndo : public TUndo {};
 
 // The edits of one command that deletes the selection and then inserts (a snippet), or of a run
 // of commands that is one step for the user (replace all): one Undo takes them all back. Before
 // and After are those of the whole.
 class TGroupUndo : public TUndo {
 public:
-    // In the order they were made.
+    // The entries completed while a command runs, in order; folded into Changes at its end.
     std::vector<std::unique_ptr<TUndo>> Parts;
 
-    // Adds the next part: the whole now ends where it does.
+    [[nodiscard]] bool IsGroup() const noexcept override { return true; }
+    // Takes in the next part's changes: the whole now ends where it does.
     void Join(std::unique_ptr<TUndo> part);
-
-    void UndoEdit() override;
-    void RedoEdit() override;
+    // The parts' changes taken in, in order.
+    void Fold();
 };
 
 }  // namespace zt

@@ -1,51 +1,33 @@
 // The undo history.
 #include "ztUndoList.h"
 
-#include "ztCustomMemo.h"
-
 namespace zt {
 
 namespace {
 
-// Switches the control into replay mode for one entry and back, also when the replay throws.
+// Marks the history busy for one replay, also when the replay throws.
 class TReplayScope {
 public:
-    TReplayScope(TztCustomMemo* memo, bool& busy) : memo_(memo), busy_(busy) {
-        if (memo_) {
-            autoIndent_ = memo_->AutoIndent;
-            memo_->AutoIndent = false;
-        }
-        busy_ = true;
-    }
-    ~TReplayScope() {
-        busy_ = false;
-        if (memo_) memo_->AutoIndent = autoIndent_;
-    }
+    explicit TReplayScope(bool& busy) : busy_(busy) { busy_ = true; }
+    ~TReplayScope() { busy_ = false; }
     TReplayScope(const TReplayScope&) = delete;
     TReplayScope& operator=(const TReplayScope&) = delete;
 
 private:
-    TztCustomMemo* memo_;
     bool& busy_;
-    bool autoIndent_ = true;
 };
-
-// The line reached is padded no further than the column the caret ends at.
-void placeCaret(TztCustomMemo& m, int col, int line) {
-    if (line != m.CaretLine() && m.CaretCol() > col) m.SetCaretCol(col);
-    m.SetCaretLine(line);
-    m.SetCaretCol(col);
-    m.ResetSelection();
-}
 
 }  // namespace
 
-TztUndoList::~TztUndoList() { Clear(); }
+TztUndoList::~TztUndoList() {
+    OnChange = nullptr;
+    items_.clear();
+}
 
 int TztUndoList::Add(std::unique_ptr<TUndo> entry) {
     if (busy_) return -1;
     if (groupDepth_ > 0) {
-        if (groupOpen_) {
+        if (groupOpen_ && position_ == 0) {
             static_cast<TGroupUndo&>(*items_.front()).Join(std::move(entry));
             return -1;
         }
@@ -54,7 +36,6 @@ int TztUndoList::Add(std::unique_ptr<TUndo> entry) {
         entry = std::move(group);
     }
     if (position_ == 0 && !items_.empty() && items_.front()->TryMerge(*entry)) return -1;
-    entry->Memo = Memo;
     while (position_ > 0) {
         items_.pop_front();
         --position_;
@@ -70,43 +51,45 @@ void TztUndoList::EndGroup() noexcept {
     if (groupDepth_ > 0 && --groupDepth_ == 0) groupOpen_ = false;
 }
 
-void TztUndoList::Undo() {
-    if (position_ >= Count()) return;
+std::optional<TTextRange> TztUndoList::Undo(TztChangeTarget& target) {
+    if (!CanUndo()) return std::nullopt;
     groupOpen_ = false;
+    TUndo& e = *items_[static_cast<std::size_t>(position_)];
     {
-        TReplayScope scope(Memo, busy_);
-        TUndo& e = *items_[static_cast<std::size_t>(position_)];
-        if (e.Memo) {
-            placeCaret(*e.Memo, e.ColAfter, e.LineAfter);
-            e.UndoEdit();
-            placeCaret(*e.Memo, e.ColBefore, e.LineBefore);
-        }
+        const TReplayScope scope(busy_);
+        e.UndoEdit(target);
         ++position_;
     }
     changed();
+    return TTextRange{e.Before, e.Before};
 }
 
-void TztUndoList::Redo() {
-    if (position_ == 0) return;
+std::optional<TTextRange> TztUndoList::Redo(TztChangeTarget& target) {
+    if (!CanRedo()) return std::nullopt;
     groupOpen_ = false;
+    TUndo& e = *items_[static_cast<std::size_t>(position_ - 1)];
     {
-        TReplayScope scope(Memo, busy_);
+        const TReplayScope scope(busy_);
         --position_;
-        TUndo& e = *items_[static_cast<std::size_t>(position_)];
-        if (e.Memo) {
-            placeCaret(*e.Memo, e.ColBefore, e.LineBefore);
-            e.RedoEdit();
-            placeCaret(*e.Memo, e.ColAfter, e.LineAfter);
-        }
+        e.RedoEdit(target);
     }
     changed();
+    return TTextRange{e.After, e.After};
+}
+
+const TUndo* TztUndoList::NextUndo() const noexcept {
+    return CanUndo() ? items_[static_cast<std::size_t>(position_)].get() : nullptr;
+}
+
+const TUndo* TztUndoList::NextRedo() const noexcept {
+    return CanRedo() ? items_[static_cast<std::size_t>(position_ - 1)].get() : nullptr;
 }
 
 void TztUndoList::Clear() {
     items_.clear();
     position_ = 0;
     groupOpen_ = false;
-    if (!Memo || !Memo->Destroying()) changed();
+    changed();
 }
 
 void TztUndoList::SetLimit(int n) {
@@ -117,8 +100,8 @@ void TztUndoList::SetLimit(int n) {
     Clear();
 }
 
-void TztUndoList::changed() {
-    if (Memo) Memo->UndoChanged();
+void TztUndoList::changed() const {
+    if (OnChange) OnChange();
 }
 
 }  // namespace zt

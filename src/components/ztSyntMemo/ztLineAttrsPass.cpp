@@ -15,47 +15,49 @@ namespace zt {
 // markers or handler, lines that stayed valid are rebuilt the plain way until every line has been.
 int TztSyntaxMemo::UpdateLineAttrs(int last) {
     if (!OnGetLineAttrs) return 0;
-    TztMemoStrings& lines = Lines().Store();
+    TztMemoStrings& lines = Document().Lines();
     last = std::min(last, lines.Count() - 1);
     if (!builtInHandler()) {
-        builtConfig_.reset();
+        Document().Colouring.Config = 0;
         return TztCustomMemo::UpdateLineAttrs(last);
     }
     shownFrom_ = TopLine;
     shownTo_ = HasParent() && IsLineVisible(TopLine) ? LastVisibleLine() + 1 : -1;
-    if (!builtConfig_ || !configIsCurrent(*builtConfig_)) {
+    TztTextDocument::TColouring& built = Document().Colouring;
+    if (built.Config != configStamp()) {
         if (lines.OwnStaleCount() < lines.Count()) {
-            mixedConfig_ = true;
-            rebuiltSinceChange_ = 0;
+            built.Mixed = true;
+            built.RebuiltTo = 0;
         }
-        builtConfig_ = currentConfig();
+        built.Config = configStamp();
     }
-    if (lines.OwnStaleCount() == lines.Count()) mixedConfig_ = false;
-    return mixedConfig_ ? rebuildStale(last) : rebuildChanged(last);
+    if (lines.OwnStaleCount() == lines.Count()) built.Mixed = false;
+    return built.Mixed ? rebuildStale(last) : rebuildChanged(last);
 }
 
 int TztSyntaxMemo::rebuildStale(int last) {
-    TztMemoStrings& lines = Lines().Store();
+    TztMemoStrings& lines = Document().Lines();
+    TztTextDocument::TColouring& built = Document().Colouring;
     int scanned = 0;
     const int from = std::min(lines.OwnStaleFrom(), lines.StaleRangeStart());
     // Lines rebuilt without a gap from the last such pass on carry the current configuration.
-    bool unbroken = from <= rebuiltSinceChange_;
+    bool unbroken = from <= built.RebuiltTo;
     for (int i = from; i <= last; ++i) {
         if (lines.AttrsValid(i)) {
-            if (i >= rebuiltSinceChange_) unbroken = false;
+            if (i >= built.RebuiltTo) unbroken = false;
             continue;
         }
         rebuildLine(i);
         ++scanned;
-        if (unbroken && i >= rebuiltSinceChange_) rebuiltSinceChange_ = i + 1;
+        if (unbroken && i >= built.RebuiltTo) built.RebuiltTo = i + 1;
     }
     lines.SweptTo(last + 1);
-    if (rebuiltSinceChange_ >= lines.Count()) mixedConfig_ = false;
+    if (built.RebuiltTo >= lines.Count()) built.Mixed = false;
     return scanned;
 }
 
 int TztSyntaxMemo::rebuildChanged(int last) {
-    TztMemoStrings& lines = Lines().Store();
+    TztMemoStrings& lines = Document().Lines();
     int scanned = 0;
     // Every change of the text goes through the store, which knows where the first changed line
     // may lie.
@@ -66,7 +68,7 @@ int TztSyntaxMemo::rebuildChanged(int last) {
 }
 
 int TztSyntaxMemo::sweepChanged(int from, int rangeStart, int last) {
-    TztMemoStrings& lines = Lines().Store();
+    TztMemoStrings& lines = Document().Lines();
     int scanned = 0;
     bool previousScanned = false;
     for (int i = from; i <= last && lines.OwnStaleCount() > 0; ++i) {
@@ -94,7 +96,7 @@ int TztSyntaxMemo::sweepChanged(int from, int rangeStart, int last) {
 
 // BuildLineAttrs and SetLineAttrs in one, the attributes made as runs straight from the tokens.
 void TztSyntaxMemo::rebuildLine(int line) {
-    TztMemoStrings& lines = Lines().Store();
+    TztMemoStrings& lines = Document().Lines();
     runsScratch_.clear();
     handOver(line, scanner().ScanLineRuns(lines.View(line), {GetInComment(line), GetOpenBracket(line)}, runsScratch_));
     lines.SetAttrRuns(line, runsScratch_);

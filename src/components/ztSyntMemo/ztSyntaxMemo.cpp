@@ -2,6 +2,8 @@
 // notifications that tell the colouring pass where to look.
 #include "ztSyntaxMemo.h"
 
+#include <atomic>
+
 namespace zt {
 
 TztSyntaxMemo::TztSyntaxMemo()
@@ -14,6 +16,7 @@ TztSyntaxMemo::TztSyntaxMemo()
     scanner_.Load(wordList_, specialList_, bracketList_, caseSensitive_, LineComment, MultiCommentLeft,
                   MultiCommentRight);
     scannerConfig_ = currentConfig();
+    configStamp_ = nextConfigStamp();
 }
 
 TztSyntaxMemo::~TztSyntaxMemo() = default;
@@ -40,7 +43,7 @@ void TztSyntaxMemo::Paint(TztCanvas& canvas) {
 void TztSyntaxMemo::SetCaseSensitive(bool value) {
     if (value == caseSensitive_) return;
     caseSensitive_ = value;
-    Lines().Store().MarkAllStaleFrom(0);
+    Document().Lines().MarkAllStaleFrom(0);
     Invalidate();
 }
 
@@ -68,8 +71,21 @@ const TSyntaxScanner& TztSyntaxMemo::scanner() {
         scanner_.Load(wordList_, specialList_, bracketList_, caseSensitive_, LineComment, MultiCommentLeft,
                       MultiCommentRight);
         scannerConfig_ = currentConfig();
+        configStamp_ = nextConfigStamp();
     }
     return scanner_;
+}
+
+std::uint64_t TztSyntaxMemo::nextConfigStamp() noexcept {
+    // Shared by all controls: a document's lines built by one are not taken as built by another
+    // one's configuration.
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+std::uint64_t TztSyntaxMemo::configStamp() {
+    (void)scanner();
+    return configStamp_;
 }
 
 void TztSyntaxMemo::NextToken(const std::string& s, int& pos, std::string& token, int& styleIndex, TTokenKind& kind) {

@@ -138,6 +138,8 @@ private:
     [[nodiscard]] TScanConfig currentConfig() const;
     // The scanner, reloaded when the lists, markers or CaseSensitive changed since it was loaded.
     const TSyntaxScanner& scanner();
+    [[nodiscard]] std::uint64_t configStamp();
+    [[nodiscard]] static std::uint64_t nextConfigStamp() noexcept;
     [[nodiscard]] bool builtInHandler() const noexcept;
 
     // The end state of lineNo handed to the next line, which is marked stale when it differs.
@@ -167,13 +169,11 @@ private:
     TSyntaxScanner scanner_;
     TScanConfig scannerConfig_;
 
-    // The configuration the valid lines' attributes were built with; none after a pass with a
-    // handler from outside. mixedConfig_: some valid lines were built with an earlier one, so the
-    // pass must rebuild every stale line as a plain pass would.
-    std::optional<TScanConfig> builtConfig_;
-    bool mixedConfig_ = false;
-    // In that case: every line above this one has been rebuilt since the configuration changed.
-    int rebuiltSinceChange_ = 0;
+    // The stamp of the scanner's configuration, new whenever it changes; the document shown
+    // keeps the stamp its valid lines' attributes were built with (TztTextDocument::Colouring),
+    // and while some were built with an earlier one the pass rebuilds every stale line as a plain
+    // pass would.
+    std::uint64_t configStamp_ = 0;
     // The rows on screen while a pass runs: storing attributes there repaints them.
     int shownFrom_ = 0;
     int shownTo_ = -1;

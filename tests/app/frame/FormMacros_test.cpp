@@ -19,7 +19,7 @@ constexpr TShortcut kCtrlAltC{TKey::C, TShiftState::Ctrl | TShiftState::Alt};
 class FormMacrosTest : public ::testing::Test {
 protected:
     void SetText(const std::string& text, int col, int line) {
-        memo_.Lines().SetText(text);
+        memo_.SetText(text);
         memo_.MoveCaret(col, line);
         memo_.ResetSelection();
     }

@@ -21,7 +21,7 @@ TEST(UserErrorText, ErrorsWrittenForTheUserKeepTheirTextAndOthersAreRussian) {
     EXPECT_EQ(UserErrorText(std::runtime_error("Не удалось создать папку: нет прав на запись")),
               "Не удалось создать папку: нет прав на запись");
     EXPECT_EQ(UserErrorText(zt::LineIndexError(7)), "Incorrect index of list item 7");
-    EXPECT_EQ(UserErrorText(zt::EInvalidOperation(zt::kLinkedObjectsMessage)), zt::kLinkedObjectsMessage);
+    EXPECT_EQ(UserErrorText(zt::EInvalidOperation("Операция не поддерживается")), "Операция не поддерживается");
     EXPECT_EQ(UserErrorText(std::bad_alloc()), "Недостаточно памяти, чтобы выполнить команду.");
     EXPECT_EQ(UserErrorText(std::out_of_range("vector::_M_range_check")), internal);
     EXPECT_EQ(UserErrorText(std::runtime_error("Cannot open file \"x\"")), internal);

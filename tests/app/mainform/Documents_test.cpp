@@ -259,7 +259,7 @@ TEST_F(DocumentsTest, SwitchingTabsRestoresTextCaretModifiedMarkAndUndo) {
     EXPECT_EQ(EditorText(), "<p>b</p>\r\nsecond!\r\n");
     EXPECT_EQ(Form().Editor().CaretLine(), 1);
     EXPECT_EQ(Form().Editor().CaretCol(), 6);
-    EXPECT_TRUE(Form().Editor().SelectionEmpty()) << "the selection is not kept";
+    EXPECT_EQ(Form().Editor().SelRange(), (zt::TTextRange{{6, 1}, {7, 1}})) << "the selection is kept";
     EXPECT_EQ(Form().isChangedLbl->text(), QStringLiteral("*"));
     EXPECT_EQ(Utf8(Form().windowTitle()), "Web-страница: " + b);
     ASSERT_TRUE(Form().Editor().CanUndo());

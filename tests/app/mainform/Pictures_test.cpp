@@ -34,7 +34,7 @@ protected:
         ASSERT_EQ(Form().PageFileName(), PathOf(name));
     }
     void SetText(const std::string& text) {
-        Form().Editor().Lines().SetText(text);
+        Form().Editor().SetText(text);
         Form().Editor().MoveCaret(0, 0);
     }
     // Selects the first occurrence of word on the first line.

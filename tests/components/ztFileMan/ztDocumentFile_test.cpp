@@ -34,7 +34,7 @@ protected:
     // Reads the file and writes the editor text straight back.
     std::string RoundTrip(const std::string& name, const std::string& bytes) {
         const TDocumentText doc = Read(name, bytes);
-        WriteBytes(dir / name, DocumentBytes(TextOf(doc), doc.IsUtf8, doc.LineBreak, doc.Utf16, doc.FinalBreak));
+        WriteBytes(dir / name, DocumentBytes(TextOf(doc), doc.IsUtf8, doc.Format));
         return ReadBytes(dir / name);
     }
     TempFolder dir;
@@ -45,7 +45,7 @@ TEST_F(DocumentFile, Utf8TextOpensInTheCodePageAndSavesTheSameBytes) {
     const TDocumentText doc = Read("u.html", bytes);
     EXPECT_TRUE(doc.IsUtf8);
     EXPECT_EQ(TextOf(doc), "<p>" + kPrivetCp1251 + "</p>\r\n" + kPrivetCp1251 + "\r\n");
-    EXPECT_EQ(doc.LineBreak, TLineBreak::CrLf);
+    EXPECT_EQ(doc.Format.LineBreak, TLineBreak::CrLf);
     EXPECT_EQ(doc.Replaced, 0u);
     EXPECT_EQ(RoundTrip("u.html", bytes), bytes);
 }
@@ -89,7 +89,7 @@ TEST_F(DocumentFile, LineBreakStyleIsKept) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Read(c.name, c.bytes).LineBreak, c.style);
+        EXPECT_EQ(Read(c.name, c.bytes).Format.LineBreak, c.style);
         EXPECT_EQ(RoundTrip(c.name, c.bytes), c.written);
     }
 }
@@ -199,11 +199,11 @@ TEST_F(DocumentFile, Utf16TextOpensInTheCodePageAndSavesTheSameBytes) {
                              (finalBreak.empty() ? ", none at the end" : ""));
                 const std::string bytes = Utf16Page(order, breakText, finalBreak);
                 const TDocumentText doc = Read("u16.html", bytes);
-                EXPECT_EQ(doc.Utf16, order);
+                EXPECT_EQ(doc.Format.Utf16, order);
                 EXPECT_FALSE(doc.IsUtf8);
-                EXPECT_FALSE(doc.Truncated);
-                EXPECT_EQ(doc.LineBreak, breakText == u"\n" ? TLineBreak::Lf : TLineBreak::CrLf);
-                EXPECT_EQ(doc.FinalBreak, !finalBreak.empty());
+                EXPECT_FALSE(doc.Format.Truncated);
+                EXPECT_EQ(doc.Format.LineBreak, breakText == u"\n" ? TLineBreak::Lf : TLineBreak::CrLf);
+                EXPECT_EQ(doc.Format.FinalBreak, !finalBreak.empty());
                 EXPECT_EQ(SplitLines(doc.Text), (std::vector<std::string>{"<p>" + kPrivetCp1251 + "</p>", "second"}));
                 EXPECT_EQ(RoundTrip("u16.html", bytes), bytes);
             }
@@ -238,15 +238,15 @@ TEST_F(DocumentFile, Utf16CharactersTheCodePageLacksAndNulsAreHandledLikeOtherFi
     const TDocumentText binary =
         Read("b.bin", "\xFE\xFF" + utf8::WideToUtf16(std::u16string(u"ab\0cd", 5), utf8::Utf16Order::BigEndian));
     EXPECT_EQ(SplitLines(binary.Text), std::vector<std::string>{"ab"});
-    EXPECT_TRUE(binary.Truncated);
-    EXPECT_EQ(binary.Utf16, utf8::Utf16Order::BigEndian);
+    EXPECT_TRUE(binary.Format.Truncated);
+    EXPECT_EQ(binary.Format.Utf16, utf8::Utf16Order::BigEndian);
 
     // Bytes that make no whole units are no UTF-16: read as any file, to their first NUL.
     const TDocumentText odd = Read("odd.bin", std::string("\xFF\xFE"
                                                           "a\0b",
                                                           5));
-    EXPECT_EQ(odd.Utf16, utf8::Utf16Order::None);
-    EXPECT_TRUE(odd.Truncated);
+    EXPECT_EQ(odd.Format.Utf16, utf8::Utf16Order::None);
+    EXPECT_TRUE(odd.Format.Truncated);
     EXPECT_EQ(SplitLines(odd.Text), std::vector<std::string>{"\xFF\xFE"
                                                              "a"});
 }
@@ -267,8 +267,10 @@ TEST_F(DocumentFile, UnreadableFilesFailWithoutWaiting) {
 }
 
 TEST_F(DocumentFile, SavingAsUtf8ConvertsTheCodePage) {
-    EXPECT_EQ(DocumentBytes(kPrivetCp1251 + "\r\n", true, TLineBreak::CrLf), kPrivetUtf8 + "\r\n");
-    EXPECT_EQ(DocumentBytes("a\r\n" + kPrivetCp1251 + "\r\n", false, TLineBreak::Lf), "a\n" + kPrivetCp1251 + "\n");
+    EXPECT_EQ(DocumentBytes(kPrivetCp1251 + "\r\n", true, {}), kPrivetUtf8 + "\r\n");
+    TFileFormat lf;
+    lf.LineBreak = TLineBreak::Lf;
+    EXPECT_EQ(DocumentBytes("a\r\n" + kPrivetCp1251 + "\r\n", false, lf), "a\n" + kPrivetCp1251 + "\n");
 }
 
 }  // namespace

@@ -57,18 +57,21 @@ TEST(DocumentRoundTrip, AnyTextInAnyEncodingReadsAndWritesBackTheSame) {
         // Code-page bytes that happen to be well-formed UTF-8 are read as UTF-8, by design.
         if (!format.IsUtf8 && format.Utf16 == utf8::Utf16Order::None && utf8::IsUtf8Text(text)) continue;
         SCOPED_TRACE("seed " + std::to_string(seed));
-        const std::string bytes = DocumentBytes(text, format.IsUtf8, format.LineBreak, format.Utf16, finalBreak);
+        TFileFormat written;
+        written.Utf16 = format.Utf16;
+        written.LineBreak = format.LineBreak;
+        written.FinalBreak = finalBreak;
+        const std::string bytes = DocumentBytes(text, format.IsUtf8, written);
         const std::string path = dir / ("page" + std::to_string(seed) + ".txt");
         WriteBytes(path, bytes);
         TDocumentText doc;
         ASSERT_TRUE(ReadDocumentFile(path, doc));
         EXPECT_EQ(SplitLines(doc.Text), lines);
-        EXPECT_EQ(doc.Utf16, format.Utf16);
-        EXPECT_EQ(doc.FinalBreak, finalBreak);
-        EXPECT_FALSE(doc.Truncated);
+        EXPECT_EQ(doc.Format.Utf16, format.Utf16);
+        EXPECT_EQ(doc.Format.FinalBreak, finalBreak);
+        EXPECT_FALSE(doc.Format.Truncated);
         EXPECT_EQ(doc.Replaced, 0u);
-        EXPECT_EQ(DocumentBytes(JoinLines(SplitLines(doc.Text)), doc.IsUtf8, doc.LineBreak, doc.Utf16, doc.FinalBreak),
-                  bytes);
+        EXPECT_EQ(DocumentBytes(JoinLines(SplitLines(doc.Text)), doc.IsUtf8, doc.Format), bytes);
     }
 }
 

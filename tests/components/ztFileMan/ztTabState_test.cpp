@@ -23,8 +23,10 @@ TEST_F(TabState, LeavingAndEnteringBringsBackTextCaretFlagsAndHistory) {
     editor.Undo();
     editor.MoveCaret(25, 1);  // past the line's end: the caret rules pad it
     editor.SetSelection({0, 0}, {3, 1});
+    editor.TopLine = 1;
     const std::string text = Text();
     const TCaretPos caret = editor.Caret();
+    TztTextDocument* document = &editor.Document();
     ASSERT_TRUE(editor.CanUndo());
     ASSERT_TRUE(editor.CanRedo());
     ASSERT_EQ(modifiedMark, "*");
@@ -37,12 +39,14 @@ TEST_F(TabState, LeavingAndEnteringBringsBackTextCaretFlagsAndHistory) {
     Type("other");
 
     tabs.SelectByUser(0);
+    EXPECT_EQ(&editor.Document(), document);  // the same document, not a copy of it
     EXPECT_EQ(Text(), text);
     EXPECT_EQ(editor.Caret(), caret);
-    EXPECT_TRUE(editor.SelectionEmpty());
+    EXPECT_EQ(editor.SelRange(), (TTextRange{{0, 0}, {3, 1}}));  // the selection and the view as they were
+    EXPECT_EQ(editor.TopLine, 1);
     EXPECT_TRUE(h().IsUtf8());
-    EXPECT_EQ(h().Document().LineBreak, TLineBreak::Lf);
-    EXPECT_FALSE(h().Document().FinalBreak);
+    EXPECT_EQ(h().Document().Format.LineBreak, TLineBreak::Lf);
+    EXPECT_FALSE(h().Document().Format.FinalBreak);
     EXPECT_TRUE(fm.Modified());
     EXPECT_EQ(modifiedMark, "*");
     EXPECT_EQ(fm.FileName(), dir / "u.html");
@@ -56,8 +60,8 @@ TEST_F(TabState, LeavingAndEnteringBringsBackTextCaretFlagsAndHistory) {
     ASSERT_TRUE(ReadDocumentFile(dir / "u.html", saved));
     EXPECT_EQ(JoinLines(SplitLines(saved.Text)), "\xCF\xF0\xE8\xE2\xE5\xF2 one\r\nsecond line\r\ntwo third\r\n");
     EXPECT_TRUE(saved.IsUtf8);
-    EXPECT_EQ(saved.LineBreak, TLineBreak::Lf);
-    EXPECT_FALSE(saved.FinalBreak);
+    EXPECT_EQ(saved.Format.LineBreak, TLineBreak::Lf);
+    EXPECT_FALSE(saved.Format.FinalBreak);
 
     // The history is this document's: redo and undo walk its own edits.
     editor.Redo();
@@ -106,32 +110,43 @@ TEST_F(TabState, NewPagesFollowTheNewFileEncoding) {
     EXPECT_FALSE(h().IsUtf8());
 }
 
-TEST_F(TabState, TheCurrentTabsRecordHoldsNoCopyOfTheText) {
+TEST_F(TabState, ATabOwnsItsDocumentWhichTheEditorShowsWhileTheTabIsCurrent) {
     ASSERT_TRUE(OpenNew("a.html", "one\r\ntwo\r\n"));
     ASSERT_EQ(Current(), 0);
-    EXPECT_TRUE(fm.Record(0).State.Text.empty());
+    const TztTextDocument* first = fm.Record(0).State.Text.get();
+    EXPECT_EQ(&editor.Document(), first);
     EXPECT_EQ(Text(), "one\r\ntwo\r\n");
     Place(2, 1);
     Type("!");
     ASSERT_TRUE(OpenNew("b.html", "x\r\n"));
-    EXPECT_TRUE(fm.Record(1).State.Text.empty());
-    EXPECT_EQ(fm.Record(0).State.Text, "one\r\ntwo!\r\n");
+    EXPECT_EQ(&editor.Document(), fm.Record(1).State.Text.get());
+    EXPECT_EQ(fm.Record(0).State.Text.get(), first);
+    EXPECT_EQ(first->Text(), "one\r\ntwo!\r\n");
 
-    // Entered again, the text is the editor's alone; left again, the record has it back.
+    // Entered again, the editor shows it; left again, its text and history are where they were.
     tabs.SelectByUser(0);
-    EXPECT_TRUE(fm.Record(0).State.Text.empty());
+    EXPECT_EQ(&editor.Document(), first);
     EXPECT_EQ(Text(), "one\r\ntwo!\r\n");
     EXPECT_TRUE(fm.Modified());
     editor.Undo();
     EXPECT_EQ(VisibleText(), "one\r\ntwo\r\n");
-    const std::string left = Text();
     tabs.SelectByUser(1);
-    EXPECT_TRUE(fm.Record(1).State.Text.empty());
-    EXPECT_EQ(fm.Record(0).State.Text, left);
+    EXPECT_EQ(first->Text(), "one\r\ntwo\r\n");
+    EXPECT_TRUE(first->CanRedo());
     EXPECT_EQ(Text(), "x\r\n");
     tabs.SelectByUser(0);
-    EXPECT_EQ(Text(), left);
     EXPECT_TRUE(editor.CanRedo());
+}
+
+TEST_F(TabState, ASwitchKeepsTheColouringOfTheLines) {
+    ASSERT_TRUE(OpenNew("a.html", "<p>one</p>\r\n"));
+    editor.OnGetLineAttrs = [](TztCustomMemo&, int, std::string& attrs) { attrs.assign(3, '\4'); };
+    EXPECT_EQ(editor.UpdateLineAttrs(), 1);
+    ASSERT_TRUE(OpenNew("b.html", "x\r\n"));
+    EXPECT_EQ(editor.UpdateLineAttrs(), 1);
+    tabs.SelectByUser(0);
+    EXPECT_EQ(editor.UpdateLineAttrs(), 0);  // nothing to colour again
+    EXPECT_EQ(editor.GetLineAttrs(0), std::string(3, '\4'));
 }
 
 TEST_F(TabState, AFailedOpenGivesTheCurrentDocumentBack) {
@@ -140,62 +155,58 @@ TEST_F(TabState, AFailedOpenGivesTheCurrentDocumentBack) {
     const std::string text = Text();
     EXPECT_FALSE(fm.OpenFile(dir / "missing.html"));
     EXPECT_EQ(Text(), text);
-    EXPECT_TRUE(fm.Record(0).State.Text.empty());
+    EXPECT_EQ(&editor.Document(), fm.Record(0).State.Text.get());
     EXPECT_TRUE(editor.CanUndo());
     EXPECT_EQ(modifiedMark, "*");
 }
 
-TEST(EditorDocument, LoadMovesTheTextInAndKeepsNoCopy) {
+TEST(EditorDocument, LoadMakesADocumentOfTheFileAndShowsIt) {
     TztCustomMemo editor;
     TztEditorDocument doc(editor);
     TDocumentText file;
     file.Text = "a\n\xCF\n\n";
     file.IsUtf8 = true;
-    file.LineBreak = TLineBreak::Lf;
+    file.Format.LineBreak = TLineBreak::Lf;
     const DocumentState s = doc.Load(std::move(file));
+    ASSERT_TRUE(s.Text);
+    EXPECT_EQ(&editor.Document(), s.Text.get());
     EXPECT_EQ(editor.Lines().Text(), "a\r\n\xCF\r\n\r\n");
-    EXPECT_TRUE(s.HasContent);
-    EXPECT_TRUE(s.Text.empty());
-    EXPECT_TRUE(s.IsUtf8);
-    EXPECT_EQ(s.LineBreak, TLineBreak::Lf);
+    EXPECT_TRUE(s.Text->IsUtf8);
+    EXPECT_EQ(s.Format.LineBreak, TLineBreak::Lf);
     EXPECT_EQ(editor.Caret(), (TCaretPos{0, 0}));
     EXPECT_FALSE(editor.CanUndo());
-    EXPECT_TRUE(doc.IsUtf8);
+    EXPECT_TRUE(doc.IsUtf8());
+    doc.Drop();
+    EXPECT_EQ(&editor.Document(), &editor.OwnDocument());
 }
 
-TEST(EditorDocument, PackTakesTheHistoryAndUnpackOfNothingIsANewPage) {
+TEST(EditorDocument, LeaveKeepsTheViewAndShowOfNothingIsANewPage) {
     TztCustomMemo editor;
+    editor.SetUndoLimit(20);
     TztEditorDocument doc(editor);
-    doc.Unpack(DocumentState{}, true);
-    EXPECT_TRUE(doc.IsUtf8);
-    TztUndoList* history = doc.History();
-    ASSERT_NE(history, nullptr);
-    EXPECT_EQ(editor.UndoList(), history);
+    DocumentState page;
+    doc.Show(page, true);
+    ASSERT_TRUE(page.Text);
+    EXPECT_TRUE(doc.IsUtf8());
+    EXPECT_EQ(page.Text->History().Limit(), 20);
     editor.InsertText("abc");
+    editor.MoveCaret(5, 0);  // padded for the caret
+    doc.Leave(page);
+    EXPECT_EQ(page.View.Caret, (TCaretPos{5, 0}));
 
-    DocumentState s = doc.Pack();
-    EXPECT_TRUE(s.HasContent);
-    EXPECT_EQ(s.Text, "abc\r\n");
-    EXPECT_EQ(s.CaretCol, 3);
-    EXPECT_EQ(s.UndoList.get(), history);
-    EXPECT_EQ(editor.UndoList(), nullptr);
-    EXPECT_EQ(doc.History(), nullptr);
-
-    doc.Unpack(DocumentState{}, false);
+    DocumentState other;
+    doc.Show(other, false);
     EXPECT_EQ(editor.Lines().Text(), "\r\n");
     EXPECT_FALSE(editor.CanUndo());
+    EXPECT_FALSE(doc.IsUtf8());
+    EXPECT_EQ(page.Text->Text(), "abc\r\n");  // the blanks stood only for the caret
 
-    doc.Unpack(std::move(s), false);
-    EXPECT_EQ(editor.UndoList(), history);
-    EXPECT_EQ(editor.Lines().Text(), "abc\r\n");
-    EXPECT_EQ(editor.Caret(), (TCaretPos{3, 0}));
-    EXPECT_TRUE(doc.IsUtf8);
+    doc.Show(page, false);
+    EXPECT_EQ(editor.Lines().Text(), "abc  \r\n");
+    EXPECT_EQ(editor.Caret(), (TCaretPos{5, 0}));
+    EXPECT_TRUE(doc.IsUtf8());
     editor.Undo();
     EXPECT_EQ(TrimRight(editor.Lines()[0]), "");
-
-    doc.DropHistory();
-    EXPECT_EQ(editor.UndoList(), nullptr);
-    EXPECT_EQ(doc.History(), nullptr);
 }
 
 }  // namespace

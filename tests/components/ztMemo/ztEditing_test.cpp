@@ -273,20 +273,26 @@ TEST(Snippets, ReplaceTheSelection) {
     EXPECT_EQ(m.CaretCol(), 16);
 }
 
-TEST(LineStoreThroughControl, AddInsertDeleteAreEditsWithUndo) {
+TEST(LineOperations, AddInsertDeleteAreEditsWithUndo) {
     TztCustomMemo m;
     Load(m, {"a", "c"});
-    m.Lines().Insert(1, "b");
+    m.InsertLine(1, "b");
     EXPECT_EQ(LinesOf(m), (Lines{"a", "b", "c"}));
-    m.Lines().Delete(0);
+    m.DeleteLine(0, true);
+    EXPECT_EQ(LinesOf(m), (Lines{"b", "c"}));
+    EXPECT_EQ(m.AddLine("d"), 2);
+    EXPECT_EQ(LinesOf(m), (Lines{"b", "c", "d"}));
+    m.Undo();  // the added line goes with its text
     EXPECT_EQ(LinesOf(m), (Lines{"b", "c"}));
     m.Undo();
     m.Undo();
     EXPECT_EQ(LinesOf(m), (Lines{"a", "c"}));
 
     Load(m, {""});
-    m.Lines().Insert(5, "x");  // into a single empty line
+    m.InsertLine(5, "x");  // into a single empty line
     EXPECT_EQ(LinesOf(m), (Lines{"x"}));
+    EXPECT_EQ(m.AddLine("y"), 1);
+    EXPECT_EQ(LinesOf(m), (Lines{"x", "y"}));
 }
 
 TEST(Clipboard, CopyCutPasteWithoutAWindow) {
@@ -376,8 +382,10 @@ void DeleteSelectionLineByLine(TztCustomMemo& m) {
     const std::string first = m.Lines()[l1];
     const std::string head = first.substr(0, std::min<std::size_t>(first.size(), c1));
     const std::string pad(c1 > static_cast<int>(first.size()) ? c1 - first.size() : 0, ' ');
-    const std::string& last = m.Lines()[l2];
-    m.Lines().Put(l1, head + pad + (c2 < static_cast<int>(last.size()) ? last.substr(c2) : std::string()));
+    const std::string last = m.Lines()[l2];
+    const std::string joined = head + pad + (c2 < static_cast<int>(last.size()) ? last.substr(c2) : std::string());
+    const TCaretPos lineEnd{static_cast<int>(first.size()), l1};
+    m.Document().Replace({{0, l1}, lineEnd}, TLinesText::OneLine(joined));
     for (int k = l1 + 1; k <= l2; ++k) m.DeleteLine(l1 + 1, false);
     // The caret goes to the start without padding the start's line beyond it on the way.
     m.SetCaretCol(std::min(m.CaretCol(), c1));

@@ -1,9 +1,9 @@
-// Every change of the text goes through the line store: each is reported to its watcher with the
-// lines it touched, marks their attributes stale, and a text loaded in one block stays slices of
-// it until its lines change.
+// Every change of the text goes through the document: each is told to its watchers with where it
+// happened, what went and what came, marks the lines it touched stale, and a text loaded in one
+// block stays slices of it until its lines change.
 #include <gtest/gtest.h>
 
-#include <tuple>
+#include <random>
 #include <vector>
 
 #include "MemoFixture.h"
@@ -16,9 +16,65 @@ using zt::test::LinesOf;
 
 namespace {
 
+struct Told {
+    TChangeKind kind;
+    TCaretPos start, oldEnd, newEnd;
+    std::string removed, inserted;
+    int linesRemoved, linesInserted;
+    friend bool operator==(const Told&, const Told&) = default;
+};
+
+void PrintTo(const Told& t, std::ostream* os) {
+    *os << "{kind " << static_cast<int>(t.kind) << " (" << t.start.Col << "," << t.start.Line << ")-(" << t.oldEnd.Col
+        << "," << t.oldEnd.Line << ")->(" << t.newEnd.Col << "," << t.newEnd.Line << ") removed \"" << t.removed
+        << "\" inserted \"" << t.inserted << "\" lines " << t.linesRemoved << "->" << t.linesInserted << "}";
+}
+
 struct Recorder final : TztLineWatcher {
-    std::vector<std::tuple<int, int, int>> changes;
-    void LinesReplaced(int line, int removed, int inserted) override { changes.emplace_back(line, removed, inserted); }
+    std::vector<Told> changes;
+    int history = 0;
+    void TextChanged(const TTextChange& c) override {
+        changes.push_back(
+            {c.Kind, c.Start, c.OldEnd, c.NewEnd, c.Removed.CrLf(), c.InsertedText(), c.LinesRemoved, c.LinesInserted});
+    }
+    void HistoryChanged() override { ++history; }
+};
+
+// A journal of the change stream: a copy of the text kept by applying each change as told.
+struct Mirror final : TztLineWatcher {
+    std::vector<std::string> lines{""};
+    TztTextDocument* document;
+    explicit Mirror(TztTextDocument& d) : document(&d) { d.AddWatcher(*this); }
+    ~Mirror() {
+        if (document) document->RemoveWatcher(*this);
+    }
+    Mirror(const Mirror&) = delete;
+    Mirror& operator=(const Mirror&) = delete;
+    void DocumentGone(const TztTextDocument&) override { document = nullptr; }
+    void TextChanged(const TTextChange& c) override {
+        if (c.Kind == TChangeKind::Reset) {
+            lines.clear();
+            for (int i = 0; i < c.Document.Count(); ++i) lines.emplace_back(c.Document.Line(i));
+            return;
+        }
+        ASSERT_EQ(TLinesText::FromCrLf(std::string(Cut(c.Start, c.OldEnd))).CrLf(), c.Removed.CrLf());
+        const std::string head = lines[c.Start.Line].substr(0, c.Start.Col);
+        const std::string tail = lines[c.OldEnd.Line].substr(c.OldEnd.Col);
+        const TLinesText inserted = TLinesText::FromCrLf(c.InsertedText());
+        std::vector<std::string> made;
+        for (const TLineText& l : inserted.Lines) made.emplace_back(l.View());
+        made.front() = head + made.front();
+        made.back() += tail;
+        lines.erase(lines.begin() + c.Start.Line, lines.begin() + c.OldEnd.Line + 1);
+        lines.insert(lines.begin() + c.Start.Line, made.begin(), made.end());
+    }
+    // The mirror's text from a to b, lines joined by CR LF.
+    [[nodiscard]] std::string Cut(TCaretPos a, TCaretPos b) const {
+        if (a.Line == b.Line) return lines[a.Line].substr(a.Col, b.Col - a.Col);
+        std::string out = lines[a.Line].substr(a.Col);
+        for (int i = a.Line + 1; i < b.Line; ++i) out += "\r\n" + lines[i];
+        return out + "\r\n" + lines[b.Line].substr(0, b.Col);
+    }
 };
 
 std::vector<std::string> StoreLines(const TztMemoStrings& s) {
@@ -29,24 +85,68 @@ std::vector<std::string> StoreLines(const TztMemoStrings& s) {
 
 }  // namespace
 
-TEST(LineStoreChanges, EachChangeIsReportedWithTheLinesItTouched) {
-    using Change = std::tuple<int, int, int>;
-    TztMemoStrings s;
+TEST(DocumentChanges, EachChangeIsToldWithWhereWhatWentAndWhatCame) {
+    using K = TChangeKind;
+    TztTextDocument d;
     Recorder r;
-    s.SetWatcher(&r);
-    s.Reset(std::string("a\r\nb\r\nc\r\nd"));
-    s.Put(1, "B");
-    s.Pad(2, 4);
-    s.Pad(2, 2);  // long enough already: no change
-    s.InsertLine(4, "e");
-    TLinesText taken = s.TakeLines(1, 2);
-    s.InsertLines(0, std::move(taken));
-    s.RemoveLines(3, 1);
-    s.Delete(9);  // out of range: nothing
-    EXPECT_EQ(r.changes,
-              (std::vector<Change>{{0, 0, 4}, {1, 1, 1}, {2, 1, 1}, {4, 0, 1}, {1, 2, 0}, {0, 0, 2}, {3, 1, 0}}));
-    EXPECT_EQ(StoreLines(s), (std::vector<std::string>{"B", "c   ", "a", "e"}));
-    EXPECT_EQ(s.MaxLength(), 4);
+    d.AddWatcher(r);
+    d.Reset(std::string("a\r\nb\r\nc\r\nd"));
+    d.Replace({{0, 1}, {1, 1}}, TLinesText::OneLine("B"));
+    d.PadLine(2, 4);
+    d.PadLine(2, 2);        // long enough already: no change
+    d.Insert({3, 1}, "e");  // beyond the line's end: padded as part of the change
+    d.Replace({{1, 0}, {1, 2}}, TLinesText::FromCrLf("x\r\ny"));
+    d.Replace({{0, 1}, {0, 2}}, TLinesText::OneLine({}));  // a whole line
+    d.CutLine(1, 1);                                       // nothing to cut: no change
+    d.Insert({0, 9}, "");                                  // nothing: no change either
+    EXPECT_EQ(r.changes, (std::vector<Told>{
+                             {K::Reset, {0, 0}, {0, 0}, {1, 3}, "", "a\r\nb\r\nc\r\nd", 1, 4},
+                             {K::Edit, {0, 1}, {1, 1}, {1, 1}, "b", "B", 1, 1},
+                             {K::Caret, {1, 2}, {1, 2}, {4, 2}, "", "   ", 1, 1},
+                             {K::Edit, {1, 1}, {1, 1}, {4, 1}, "", "  e", 1, 1},
+                             {K::Edit, {1, 0}, {1, 2}, {1, 1}, "\r\nB  e\r\nc", "x\r\ny", 3, 2},
+                             {K::Edit, {0, 1}, {0, 2}, {0, 1}, "y   \r\n", "", 2, 1},
+                         }));
+    EXPECT_EQ(StoreLines(d.Lines()), (std::vector<std::string>{"ax", "d"}));
+    EXPECT_EQ(d.Lines().MaxLength(), 2);
+    // Every edit is a step of the history, the caret rules none; each step added is told.
+    EXPECT_EQ(d.History().Count(), 4);
+    EXPECT_EQ(r.history, 4);
+    EXPECT_EQ(d.Undo(), (TTextRange{{0, 1}, {0, 1}}));  // where the removed line's change began
+    EXPECT_EQ(r.changes.back().kind, K::Undo);
+    EXPECT_EQ(StoreLines(d.Lines()), (std::vector<std::string>{"ax", "y   ", "d"}));
+    EXPECT_EQ(r.history, 5);
+    d.RemoveWatcher(r);
+    d.Redo();
+    EXPECT_EQ(r.history, 5);
+}
+
+TEST(DocumentChanges, AJournalOfTheStreamKeepsTheSameTextThroughEditsUndoAndRedo) {
+    std::mt19937 rng(20270103);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    test::TestHost host;
+    host.clipboard = "one\r\n  two\r\n";
+    TztCustomMemo m;
+    m.SetHost(&host);
+    m.DelErase = true;
+    Mirror journal(m.Document());
+    m.SetLines({"<p>", "  text  ", "</p>"});
+    for (int step = 0; step < 3000; ++step) {
+        switch (pick(11)) {
+            case 0: m.KeyPress("ab <\t"[pick(5)]); break;
+            case 1: m.ExecuteKey(TCtrlChar::Enter); break;
+            case 2: m.ExecuteKey(TCtrlChar::Backspace); break;
+            case 3: m.ExecuteKey(TVKey::Delete, TShiftState::None); break;
+            case 4: m.ExecuteKey(TCtrlChar::CtrlY); break;
+            case 5: m.MoveCaret(pick(12), pick(m.Lines().Count() + 1)); break;
+            case 6: m.MoveBy(pick(3) - 1, pick(3) - 1, pick(2) ? TShiftState::Shift : TShiftState::None); break;
+            case 7: m.ExecuteKey(TCtrlChar::CtrlV); break;
+            case 8: m.InsertSnippet("<b>\a</b>\r"); break;
+            case 9: m.Undo(); break;
+            case 10: m.Redo(); break;
+        }
+        ASSERT_EQ(journal.lines, LinesOf(m)) << "step " << step;
+    }
 }
 
 TEST(LineStoreChanges, AChangedLineIsStaleAndTheOthersKeepTheirAttributes) {
@@ -174,11 +274,11 @@ TEST(LinesThroughTheControl, ClearIsOneStepAndOneUndoGivesTheTextBack) {
     many[1] = "two";
     test::Load(m, many, 2, 1);
     test::EventCounter events(m);
-    m.Lines().Clear();
+    m.ClearText();
     EXPECT_EQ(LinesOf(m), (std::vector<std::string>{""}));
     EXPECT_EQ(m.Caret(), (TCaretPos{0, 0}));
     EXPECT_LE(events.change, 2);  // not once a line
-    EXPECT_EQ(m.UndoList()->Count(), 1);
+    EXPECT_EQ(m.UndoList().Count(), 1);
     m.Undo();
     EXPECT_EQ(LinesOf(m), many);
     m.ClearAll();
@@ -192,7 +292,7 @@ TEST(LinesThroughTheControl, ALargeBlockDeletedAndUndoneComesBackAsItWas) {
     for (int i = 0; i < 3000; ++i) text += "line " + std::to_string(i) + "\r\n";
     m.AssignText(text);
     m.ClearUndo();
-    m.Lines().Put(1500, "edited");  // a line of its own among the slices
+    m.Document().Replace({{0, 1500}, {9, 1500}}, TLinesText::OneLine("edited"));  // a line of its own among the slices
     const std::string before = m.Lines().Text();
     m.MoveCaret(2, 1000);
     m.ResetSelection();

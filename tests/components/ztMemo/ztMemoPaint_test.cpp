@@ -187,10 +187,10 @@ TEST(PaintClip, OnlyRowsMeetingTheRepaintedAreaAreDrawn) {
 TEST(PaintClip, NothingIsDrawnBetweenBeginUpdateAndEndUpdate) {
     Painted p(200, 120);
     p.h.Load({"abc"});
-    p.h.memo.Lines().BeginUpdate();
+    p.h.memo.Document().BeginUpdate();
     p.Paint();
     for (TColor px : p.c.pixels) ASSERT_EQ(px, 0x123456u);
-    p.h.memo.Lines().EndUpdate();
+    p.h.memo.Document().EndUpdate();
     p.Paint();
     EXPECT_EQ(p.c.At(0, 0), clGray);
 }

@@ -1,4 +1,4 @@
-// The line store: cutting text into lines, the list operations, objects, errors, staleness.
+// The line store: cutting text into lines, the list operations, errors, staleness.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,16 +12,6 @@
 
 using namespace zt;
 using zt::test::LinesOf;
-
-namespace {
-
-struct Tagged : TObject {
-    explicit Tagged(int* alive) : alive_(alive) { ++*alive_; }
-    ~Tagged() override { --*alive_; }
-    int* alive_;
-};
-
-}  // namespace
 
 TEST(LineStoreText, CutsAtEveryKindOfBreakAndWritesCrLf) {
     struct Case {
@@ -48,7 +38,7 @@ TEST(LineStoreText, CutsAtEveryKindOfBreakAndWritesCrLf) {
             TztCustomMemo m;
             if (hosted) m.SetHost(&host);
             zt::test::Load(m, {"old", "text"}, 2, 1);
-            m.Lines().SetText(c.text);
+            m.SetText(c.text);
             EXPECT_EQ(LinesOf(m), c.lines) << c.name << (hosted ? " (hosted)" : "");
             EXPECT_EQ(m.Lines().Text(), c.written) << c.name;
         }
@@ -60,7 +50,7 @@ TEST(LineStoreText, FileWithFinalBreakRoundTripsByteForByte) {
     const std::string path = ::testing::TempDir() + "roundtrip.html";
     std::ofstream(path, std::ios::binary) << bytes;
     TztCustomMemo m;
-    m.Lines().LoadFromFile(path);
+    m.LoadFromFile(path);
     EXPECT_EQ(m.Lines().Count(), 3);
     std::ostringstream out;
     m.Lines().SaveToStream(out);
@@ -74,7 +64,7 @@ TEST(LineStoreText, LoadFromStreamReadsFromItsPosition) {
     std::istringstream in("skip|one\ntwo");
     in.ignore(5);
     TztCustomMemo m;
-    m.Lines().LoadFromStream(in);
+    m.LoadFromStream(in);
     EXPECT_EQ(LinesOf(m), (std::vector<std::string>{"one", "two"}));
 }
 
@@ -96,7 +86,7 @@ TEST(LineStore, PlainListAddsInsertsAndDeletes) {
 TEST(LineStore, ClearOnBoundStoreLeavesOneEmptyLineAndPlainStoreStopsAtEmptyLine) {
     TztCustomMemo m;
     zt::test::Load(m, {"a", "b", "c"});
-    m.Lines().Clear();
+    m.ClearText();
     EXPECT_EQ(LinesOf(m), (std::vector<std::string>{""}));
 
     TztMemoStrings plain;
@@ -113,7 +103,7 @@ TEST(LineStoreErrors, MessagesAreExactAndNothingChanges) {
     TztCustomMemo m;
     zt::test::Load(m, {"1", "2", "3", "4", "5", "6", "7"});
     try {
-        (void)m.Lines().Objects(7);
+        (void)m.Lines().View(7);
         FAIL() << "no error";
     } catch (const EListError& e) {
         EXPECT_STREQ(e.what(), "Incorrect index of list item 7");
@@ -121,53 +111,25 @@ TEST(LineStoreErrors, MessagesAreExactAndNothingChanges) {
     EXPECT_THROW((void)m.GetLineStyle(-1), EListError);
     EXPECT_THROW(m.SetInComment(7, true), EListError);
     EXPECT_THROW((void)m.GetLineAttrs(99), EListError);
-
-    int alive = 0;
-    try {
-        m.Lines().AddObject("x", std::make_unique<Tagged>(&alive));
-        FAIL() << "no error";
-    } catch (const EInvalidOperation& e) {
-        EXPECT_STREQ(e.what(), "Связанные объекты не поддерживаются");
-    }
     EXPECT_EQ(m.Lines().Count(), 7);
-    EXPECT_EQ(alive, 0);  // the refused object is not kept
-    EXPECT_EQ(m.Lines().AddObject("8", nullptr), 7);
 }
 
-TEST(LineStoreErrors, AssigningLinesWithObjectsChangesNothing) {
-    int alive = 0;
-    TztMemoStrings src;
-    src.Add("a");
-    src.Add("b");
-    src.SetObjects(1, std::make_unique<Tagged>(&alive));
-    TztCustomMemo m;
-    zt::test::Load(m, {"keep"});
-    EXPECT_THROW(m.SetLines(&src), EInvalidOperation);
-    EXPECT_THROW(m.Lines().Assign(src), EInvalidOperation);
-    EXPECT_EQ(LinesOf(m), (std::vector<std::string>{"keep"}));
-}
-
-TEST(LineStoreObjects, ObjectIsTheLinePropsUserObjectAndIsFreedWithTheLine) {
-    int alive = 0;
+TEST(LineStoreProperties, ALineWithoutPropertiesReadsTheInitialValuesAndKeepsThemWhenReplaced) {
     TztMemoStrings s;
     s.Add("a");
     s.Add("b");
-    auto* obj = new Tagged(&alive);
-    s.SetObjects(0, std::unique_ptr<TObject>(obj));
-    EXPECT_EQ(s.Objects(0), obj);
     EXPECT_THROW((void)s.LineProp(2), EListError);
     const TLineProp p = s.LineProp(0);
-    EXPECT_EQ(p.UserObject, obj);
     EXPECT_EQ(p.OpenBracket, -1);
     EXPECT_FALSE(p.InComment);
     EXPECT_EQ(p.LineStyle, 0);
     EXPECT_FALSE(p.AttrsValid);
     EXPECT_TRUE(p.Attrs.empty());
-    EXPECT_EQ(s.Objects(0), obj);
-    s.Put(0, "changed");  // replacing a line keeps its slot
-    EXPECT_EQ(s.Objects(0), obj);
-    s.Delete(0);
-    EXPECT_EQ(alive, 0);
+    s.SetOpenBracket(0, 2);
+    s.SetInComment(0, true);
+    s.Put(0, "changed");  // replacing a line's text keeps its start state
+    EXPECT_EQ(s.LineProp(0).OpenBracket, 2);
+    EXPECT_TRUE(s.LineProp(0).InComment);
 }
 
 TEST(LineStore, UpdateLevelNestsAndNeverGoesBelowZero) {
@@ -195,7 +157,7 @@ TEST(LineStore, MaxLengthFollowsEveryChange) {
     EXPECT_EQ(m.MaxLineLength(), 3000);
     m.MoveCaret(0, 2);  // leaving the line trims it
     EXPECT_EQ(m.MaxLineLength(), 2000);
-    m.Lines().Clear();
+    m.ClearText();
     EXPECT_EQ(m.MaxLineLength(), 0);
 }
 
@@ -230,7 +192,7 @@ TEST(LineStoreText, CutIntoLinesAgreesWithSetText) {
     for (const std::string& text : {std::string("a\r\nb\rc\nd\n\re\r\n"), std::string("x"), std::string(""),
                                     std::string("\r\n\r\n"), std::string("p\0q", 3)}) {
         TztCustomMemo m;
-        m.Lines().SetText(text);
+        m.SetText(text);
         TztCustomMemo fast;
         fast.SetLines(TztMemoStrings::CutIntoLines(text));
         EXPECT_EQ(LinesOf(fast), LinesOf(m));
@@ -268,7 +230,7 @@ TEST(LineStoreText, CutsLongTextsAsAPlainByteByByteCut) {
             text += alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(rng)];
         const std::vector<std::string> expected = plainCut(text);
         TztCustomMemo viaSetText;
-        viaSetText.Lines().SetText(text);
+        viaSetText.SetText(text);
         ASSERT_EQ(LinesOf(viaSetText), expected) << round;
         TztCustomMemo viaBlock;
         viaBlock.AssignText(text);
@@ -278,10 +240,10 @@ TEST(LineStoreText, CutsLongTextsAsAPlainByteByByteCut) {
 
 TEST(LineStoreText, ReplacingTheTextLeavesNothingToUndo) {
     TztCustomMemo m;
-    m.Lines().SetText("one\r\ntwo\r\nthree\r\n");
+    m.SetText("one\r\ntwo\r\nthree\r\n");
     m.MoveCaret(3, 2);
     m.InsertChar('x');
-    m.Lines().SetText("alpha\r\nbeta\r\n");
+    m.SetText("alpha\r\nbeta\r\n");
     EXPECT_FALSE(m.CanUndo());
     m.Undo();
     EXPECT_EQ(m.Lines().Text(), "alpha\r\nbeta\r\n");

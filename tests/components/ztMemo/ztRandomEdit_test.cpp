@@ -211,7 +211,7 @@ void RunBatches(int seeds, int steps, const std::string& text) {
             }
             done += batch;
             const auto after = VisibleLinesOf(m);
-            const int undoable = m.UndoList()->Count() - m.UndoList()->Position();
+            const int undoable = m.UndoList().Count() - m.UndoList().Position();
             for (int k = 0; k < undoable; ++k) m.Undo();
             ASSERT_TRUE(ed.CheckInvariants().empty()) << "seed " << seed;
             ASSERT_EQ(VisibleLinesOf(m), before)

@@ -146,7 +146,7 @@ TEST_F(HundredLines, BlankRowsBelowTheTextBringTheViewBack) {
     m().ScrollBy(vbar(), 80);
     m().MoveCaret(0, 99);
     m().ResetSelection();
-    for (int i = 0; i < 10; ++i) m().Lines().Delete(m().Lines().Count() - 1);
+    for (int i = 0; i < 10; ++i) m().DeleteLine(m().Lines().Count() - 1, true);
     m().UpdateScrollBars();
     EXPECT_EQ(m().Lines().Count(), 90);
     EXPECT_EQ(m().TopLine, 70);  // the last line sits on the last row again

@@ -62,7 +62,7 @@ TEST(SnippetUndo, OneUndoTakesTheSnippetAndGivesTheSelectionBack) {
         m.InsertSnippet(c.snippet);
         ASSERT_EQ(VisibleLinesOf(m), c.after) << c.name;
         EXPECT_EQ(m.Caret(), c.caretAfter) << c.name;
-        EXPECT_EQ(m.UndoList()->Count(), 1) << c.name;
+        EXPECT_EQ(m.UndoList().Count(), 1) << c.name;
 
         m.Undo();
         EXPECT_EQ(VisibleLinesOf(m), c.before) << c.name;
@@ -85,7 +85,7 @@ TEST(SnippetUndo, WithoutASelectionTheSnippetIsOneEntryAndTypingAfterItIsAnother
     Load(m, {"ab"}, 1, 0);
     m.InsertSnippet("<i>\a</i>");
     m.InsertChar('x');
-    EXPECT_EQ(m.UndoList()->Count(), 2);
+    EXPECT_EQ(m.UndoList().Count(), 2);
     m.Undo();
     EXPECT_EQ(VisibleLinesOf(m), (Lines{"a<i></i>b"}));
     m.Undo();
@@ -100,20 +100,24 @@ TEST(SnippetUndo, ASnippetAfterTypingLeavesTheTypingItsOwnStep) {
     m.InsertChar('b');
     Select(m, {0, 0}, {2, 0});
     m.InsertSnippet("<u>ab</u>");
-    EXPECT_EQ(m.UndoList()->Count(), 2);
+    EXPECT_EQ(m.UndoList().Count(), 2);
     m.Undo();
     EXPECT_EQ(VisibleLinesOf(m), (Lines{"ab"}));
     m.Undo();
     EXPECT_EQ(VisibleLinesOf(m), (Lines{""}));
 }
 
-TEST(SnippetUndo, WithoutAHistoryNothingIsRecorded) {
+TEST(SnippetUndo, InAnotherDocumentItIsRecordedInThatDocumentsHistory) {
     TztCustomMemo m;
-    Load(m, {"abc"});
-    m.SetUndoList(nullptr);
+    Load(m, {"own"});
+    TztTextDocument other;
+    other.Reset(std::vector<std::string>{"abc"});
+    m.SetDocument(&other);
     Select(m, {0, 0}, {3, 0});
     m.InsertSnippet("<b>abc</b>");
     EXPECT_EQ(VisibleLinesOf(m), (Lines{"<b>abc</b>"}));
-    m.SetUndoList(m.OwnUndoList());
-    EXPECT_EQ(m.UndoList()->Count(), 0);
+    EXPECT_EQ(other.History().Count(), 1);
+    m.SetDocument(nullptr);
+    EXPECT_EQ(m.UndoList().Count(), 0);
+    EXPECT_EQ(VisibleLinesOf(m), (Lines{"own"}));
 }

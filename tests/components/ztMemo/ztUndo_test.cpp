@@ -28,7 +28,7 @@ TEST(UndoMerge, TypingWithEnterIsOneEntry) {
     TztCustomMemo m;
     Load(m, {"xy"}, 1, 0);
     Type(m, "abc\rde");
-    EXPECT_EQ(m.UndoList()->Count(), 1);
+    EXPECT_EQ(m.UndoList().Count(), 1);
     m.Undo();
     EXPECT_EQ(LinesOf(m), (Lines{"xy"}));
     EXPECT_EQ(m.Caret(), (TCaretPos{1, 0}));
@@ -44,11 +44,11 @@ TEST(UndoMerge, ReturningToTheRunsEndContinuesItAClickElsewhereDoesNot) {
     m.MoveBy(-1, 0, TShiftState::None);
     m.MoveBy(1, 0, TShiftState::None);
     Type(m, "c");
-    EXPECT_EQ(m.UndoList()->Count(), 1);
+    EXPECT_EQ(m.UndoList().Count(), 1);
     m.MoveCaret(0, 0);
     m.ResetSelection();
     Type(m, "d");
-    EXPECT_EQ(m.UndoList()->Count(), 2);
+    EXPECT_EQ(m.UndoList().Count(), 2);
 }
 
 TEST(UndoMerge, DeletesAndBackspacesRunTogether) {
@@ -56,7 +56,7 @@ TEST(UndoMerge, DeletesAndBackspacesRunTogether) {
     Load(m, {"abcdef"}, 1, 0);
     for (int k = 0; k < 3; ++k) m.ExecuteKey(TVKey::Delete, TShiftState::None);
     EXPECT_EQ(m.Lines()[0], "aef");
-    EXPECT_EQ(m.UndoList()->Count(), 1);
+    EXPECT_EQ(m.UndoList().Count(), 1);
     m.Undo();
     EXPECT_EQ(m.Lines()[0], "abcdef");
     EXPECT_EQ(m.Caret(), (TCaretPos{1, 0}));
@@ -64,7 +64,7 @@ TEST(UndoMerge, DeletesAndBackspacesRunTogether) {
     Load(m, {"abcdef"}, 5, 0);
     for (int k = 0; k < 3; ++k) m.Backspace();
     EXPECT_EQ(m.Lines()[0], "abf");
-    EXPECT_EQ(m.UndoList()->Count(), 1);
+    EXPECT_EQ(m.UndoList().Count(), 1);
     m.Undo();
     EXPECT_EQ(m.Lines()[0], "abcdef");
     EXPECT_EQ(m.Caret(), (TCaretPos{5, 0}));
@@ -78,7 +78,7 @@ TEST(UndoHistory, ANewEditDropsWhatWasUndone) {
     EXPECT_TRUE(m.CanRedo());
     m.ExecuteKey(TVKey::Delete, TShiftState::None);
     EXPECT_FALSE(m.CanRedo());
-    EXPECT_EQ(m.UndoList()->Count(), 1);
+    EXPECT_EQ(m.UndoList().Count(), 1);
     m.Redo();
     EXPECT_EQ(m.Lines()[0], "bc");
 }
@@ -91,7 +91,7 @@ TEST(UndoHistory, LimitDropsTheOldest) {
         m.ResetSelection();
         m.InsertChar('a');
     }
-    EXPECT_EQ(m.UndoList()->Count(), 100);
+    EXPECT_EQ(m.UndoList().Count(), 100);
     for (int k = 0; k < 100; ++k) m.Undo();
     EXPECT_FALSE(m.CanUndo());
     EXPECT_EQ(m.Lines()[0], "a");
@@ -104,7 +104,7 @@ TEST(UndoHistory, UndoLimitIsClampedAndChangingItEmptiesTheHistory) {
     m.InsertChar('a');
     ev.Reset();
     m.SetUndoLimit(50);
-    EXPECT_EQ(m.UndoList()->Limit(), 50);
+    EXPECT_EQ(m.UndoList().Limit(), 50);
     EXPECT_EQ(ev.undo, 1);
     EXPECT_FALSE(ev.lastCanUndo);
     EXPECT_FALSE(ev.lastCanRedo);
@@ -112,19 +112,19 @@ TEST(UndoHistory, UndoLimitIsClampedAndChangingItEmptiesTheHistory) {
     EXPECT_EQ(ev.undo, 1);
     m.SetUndoLimit(0);
     EXPECT_EQ(m.UndoLimit(), 1);
-    EXPECT_EQ(m.UndoList()->Limit(), 1);
+    EXPECT_EQ(m.UndoList().Limit(), 1);
     m.SetUndoLimit(500);
     EXPECT_EQ(m.UndoLimit(), 100);
 
-    TztUndoList fresh(&m);
-    m.SetUndoList(&fresh);
+    TztTextDocument fresh;
+    m.SetDocument(&fresh);
     m.InsertChar('b');
     ev.Reset();
     m.SetUndoLimit(100);  // equal to the control's value: nothing
     m.SetUndoLimit(300);  // becomes 100, which the history already has: left alone
-    EXPECT_EQ(fresh.Count(), 1);
+    EXPECT_EQ(fresh.History().Count(), 1);
     EXPECT_EQ(ev.undo, 0);
-    m.SetUndoList(m.OwnUndoList());
+    m.SetDocument(nullptr);
 }
 
 TEST(UndoHistory, SetLimitOfTheListItself) {
@@ -227,27 +227,51 @@ TEST(UndoEvents, FiredForAddUndoRedoClearButNotForMerge) {
     EXPECT_EQ(ev.undo, 5);
 }
 
-TEST(UndoInstall, NoHistoryRecordsNothingAnotherRecordsItsOwn) {
+TEST(UndoDocuments, EachDocumentRecordsInItsOwnHistory) {
     TztCustomMemo m;
-    Load(m, {""});
-    m.SetUndoList(nullptr);
+    Load(m, {"a"}, 1, 0);
     m.InsertChar('a');
+    TztTextDocument other;
+    m.SetDocument(&other);
     EXPECT_FALSE(m.CanUndo());
-    m.Undo();
-    m.ClearUndo();
-    EXPECT_EQ(m.Lines()[0], "a");
-
-    TztUndoList doc(&m);
-    m.SetUndoList(&doc);
     m.InsertChar('b');
-    EXPECT_EQ(doc.Count(), 1);
-    EXPECT_EQ(m.OwnUndoList()->Count(), 0);
-    m.SetUndoList(m.OwnUndoList());
-    EXPECT_FALSE(m.CanUndo());
-    m.SetUndoList(&doc);
+    EXPECT_EQ(other.History().Count(), 1);
+    EXPECT_EQ(m.OwnDocument().History().Count(), 1);
+    m.SetDocument(nullptr, {{2, 0}, TSelection::At({2, 0})});
+    EXPECT_EQ(m.Lines()[0], "aa");
     m.Undo();
     EXPECT_EQ(m.Lines()[0], "a");
-    m.SetUndoList(m.OwnUndoList());
+    EXPECT_EQ(other.Line(0), "b");  // the other document's text and history are its own
+    EXPECT_TRUE(other.CanUndo());
+    m.SetDocument(&other, {{1, 0}, TSelection::At({1, 0})});
+    m.Undo();
+    EXPECT_EQ(m.Lines()[0], "");
+    m.SetDocument(nullptr);
+}
+
+TEST(UndoDocuments, TheDocumentAloneTakesAnEntryBackAndGivesTheCaretBack) {
+    TztTextDocument d;
+    d.Reset(std::vector<std::string>{"one", "two"});
+    auto e = std::make_unique<TPasteUndo>();
+    e->Before = {1, 0};
+    d.BeginStep(std::move(e));
+    d.Insert({1, 0}, "X");
+    d.Replace({{0, 1}, {3, 1}}, TLinesText::FromCrLf("2\r\n3"));
+    d.EndStep({1, 2});
+    EXPECT_EQ(d.Text(), "oXne\r\n2\r\n3\r\n");
+    EXPECT_EQ(d.History().Count(), 1);
+    EXPECT_EQ(d.Undo(), (TTextRange{{1, 0}, {1, 0}}));
+    EXPECT_EQ(d.Text(), "one\r\ntwo\r\n");
+    EXPECT_EQ(d.Redo(), (TTextRange{{1, 2}, {1, 2}}));
+    EXPECT_EQ(d.Text(), "oXne\r\n2\r\n3\r\n");
+    // The caret rules take the blanks at a line's end away between edits: a replay takes the
+    // line as it is then.
+    d.Insert({2, 2}, "   ");
+    d.CutLine(2, 1);
+    EXPECT_TRUE(d.Undo());
+    EXPECT_EQ(d.Text(), "oXne\r\n2\r\n3\r\n");
+    EXPECT_TRUE(d.Redo());  // and the blanks that went meanwhile do not come back
+    EXPECT_EQ(d.Text(), "oXne\r\n2\r\n3\r\n");
 }
 
 TEST(UndoReplay, EnterPutsBackTheBlanksItDropped) {
@@ -309,7 +333,7 @@ TEST(UndoGroups, EverythingRecordedInAGroupIsOneStep) {
     const Lines after = LinesOf(m);
     EXPECT_EQ(after.size(), 151u);
     EXPECT_EQ(ev.undo, 1) << "joining the group fires nothing";
-    EXPECT_EQ(m.UndoList()->Count(), 2);
+    EXPECT_EQ(m.UndoList().Count(), 2);
     m.Undo();
     EXPECT_EQ(LinesOf(m), before);
     EXPECT_EQ(m.Caret(), (TCaretPos{0, 0}));
@@ -325,7 +349,7 @@ TEST(UndoGroups, EverythingRecordedInAGroupIsOneStep) {
     m.Redo();
     { TUndoGroup empty(m.UndoList()); }
     m.InsertChar('y');
-    EXPECT_EQ(m.UndoList()->Count(), 3);
+    EXPECT_EQ(m.UndoList().Count(), 3);
     m.Undo();
     EXPECT_EQ(LinesOf(m), after);
 }
@@ -340,11 +364,11 @@ TEST(UndoGroups, AnUndoOrAClearInsideAGroupClosesIt) {
     m.Undo();
     EXPECT_EQ(LinesOf(m), (Lines{""}));
     m.InsertSnippet("c");
-    EXPECT_EQ(m.UndoList()->Count(), 1);
+    EXPECT_EQ(m.UndoList().Count(), 1);
     m.ClearUndo();
     m.InsertSnippet("d");
     m.InsertSnippet("e");
-    EXPECT_EQ(m.UndoList()->Count(), 1);
+    EXPECT_EQ(m.UndoList().Count(), 1);
     m.Undo();
     EXPECT_EQ(LinesOf(m), (Lines{"c"}));
 }

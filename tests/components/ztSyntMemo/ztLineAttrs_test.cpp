@@ -108,7 +108,7 @@ TEST_F(LineAttrsTest, BuildLineAttrsHandsOnlyAChangedStateDown) {
     m.BuildLineAttrs(m, 0, attrs);
     EXPECT_EQ(zt::test::Digits(attrs), "0");
     EXPECT_TRUE(m.GetAttrsValid(1));  // same state: the next line stays as it is
-    m.Lines().Put(0, "<a");
+    m.Document().Lines().Put(0, "<a");
     m.BuildLineAttrs(m, 0, attrs);
     EXPECT_EQ(zt::test::Digits(attrs), "44");
     EXPECT_EQ(m.OpenBracket, 0);  // the scanner is left in the line's end state
@@ -116,7 +116,7 @@ TEST_F(LineAttrsTest, BuildLineAttrsHandsOnlyAChangedStateDown) {
     EXPECT_FALSE(m.GetAttrsValid(1));
     EXPECT_TRUE(m.GetAttrsValid(2));
     // The last line has no successor to hand its state to.
-    m.Lines().Put(2, "<open");
+    m.Document().Lines().Put(2, "<open");
     m.BuildLineAttrs(m, 2, attrs);
     EXPECT_EQ(zt::test::Digits(attrs), "44444");
 }
@@ -222,8 +222,8 @@ TEST_F(LineAttrsTest, TrimmedLineIsColouredAgain) {
 TEST_F(LineAttrsTest, LineMarkedWithoutANotificationIsStillFound) {
     Load(m, Text(20));
     m.UpdateLineAttrs();
-    m.Lines().Put(2, "<x");
-    m.Lines().MarkStale(2);
+    m.Document().Lines().Put(2, "<x");
+    m.Document().Lines().MarkStale(2);
     EXPECT_EQ(m.UpdateLineAttrs(), 20 - 2);  // no closer below: the tag runs to the end
     ExpectAllValid();
     EXPECT_EQ(AllAttrDigits(m), FromScratch());
@@ -303,7 +303,7 @@ TEST_F(LineAttrsTest, NewLineBelowASkippedLineTakesItsEndState) {
     Load(m, {"<a", "b", "c", "d>", "e"});
     m.UpdateLineAttrs();
     m.LinesChanged(0, -1);
-    m.Lines().Store().InsertLine(2, "x");
+    m.Document().Lines().InsertLine(2, "x");
     m.LinesChanged(2, -1);
     EXPECT_EQ(m.UpdateLineAttrs(), 2);
     EXPECT_EQ(AllAttrDigits(m), (std::vector<std::string>{"44", "4", "4", "4", "44", "0"}));

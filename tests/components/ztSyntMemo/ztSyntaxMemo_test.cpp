@@ -48,7 +48,7 @@ TEST(TztSyntaxMemo, FreshControl) {
     ASSERT_TRUE(static_cast<bool>(m.OnGetLineAttrs));
     EXPECT_EQ(m.Lines().Count(), 1);
     // The handler is the scanner: it colours a line.
-    m.Lines().Put(0, "1 a");
+    m.Document().Lines().Put(0, "1 a");
     std::string attrs;
     m.OnGetLineAttrs(m, 0, attrs);
     EXPECT_EQ(zt::test::Digits(attrs), "300");
