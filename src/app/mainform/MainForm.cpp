@@ -4,6 +4,7 @@
 #include "BrowserPane.h"
 #include "DialogHost.h"
 #include "EditorSetup.h"
+#include "EditorZoom.h"
 #include "FlatToolBar.h"
 #include "FramePanel.h"
 #include "FrameText.h"
@@ -167,6 +168,7 @@ void TMainForm::CreateEditor() {
     connect(editorView_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(editorView_->mapToGlobal(at)); });
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { RunHandler("PopupMenu1Popup", PopupMenu1); });
+    new TEditorZoom(*this);
 
     auto* tabLayout = new QVBoxLayout(TabControl);
     tabLayout->setContentsMargins(0, 0, 0, 0);

@@ -7,7 +7,9 @@
 #include "ztSyntaxMemo.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QTabBar>
+#include <QWheelEvent>
 
 #include <filesystem>
 #include <functional>
@@ -209,6 +211,46 @@ TEST_F(DocumentsTest, AChosenFontIsWrittenAtOnce) {
     EXPECT_EQ(reg.ReadInteger("Height"), -15);
     EXPECT_TRUE(Form().isVisible()) << "written while the window stays";
     EXPECT_TRUE(Dialogs.Errors.empty());
+}
+
+// Ctrl and the wheel over the editor zoom its font a point a notch, away from the user larger; the
+// wheel alone scrolls. The size is kept with the font for the next start.
+TEST_F(DocumentsTest, CtrlAndTheWheelZoomTheEditorAndTheSizeIsKept) {
+    Start();
+    zt::TztSyntaxMemo& editor = Form().Editor();
+    std::vector<std::string> lines(200, "line");
+    editor.SetLines(lines);
+    QWidget* view = Form().EditorView();
+    const auto turn = [view](int delta, Qt::KeyboardModifiers modifiers) {
+        const QPointF at(20, 20);
+        QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &wheel);
+    };
+    ASSERT_EQ(editor.Font().Height, -13);
+    const int lineHeight = editor.LineHeight;
+    turn(240, Qt::ControlModifier);
+    EXPECT_EQ(editor.Font().Height, -16) << "12 points";
+    EXPECT_GT(editor.LineHeight, lineHeight) << "the cells measured anew";
+    EXPECT_EQ(editor.TopLine, 0) << "zooming does not scroll";
+    turn(-60, Qt::ControlModifier);
+    turn(-60, Qt::ControlModifier);
+    EXPECT_EQ(editor.Font().Height, -15) << "two half notches are one";
+    view->repaint();
+    turn(-120, Qt::NoModifier);
+    EXPECT_EQ(editor.Font().Height, -15);
+    EXPECT_GT(editor.TopLine, 0) << "the wheel alone scrolls";
+
+    Script.Question(zt::TMsgAnswer::No);
+    EXPECT_TRUE(Close());
+    Stop();
+    {
+        TQtSettingsRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(settings::KeyPath(settings::kFontKey), false));
+        EXPECT_EQ(reg.ReadInteger("Size"), 11);
+    }
+    Start();
+    EXPECT_EQ(Form().Editor().Font().Height, -15);
 }
 
 TEST_F(DocumentsTest, AFontThatCannotBeWrittenIsReportedAndKept) {

@@ -4,11 +4,14 @@
 
 #include "BrowserPane.h"
 #include "WebView.h"
+#include "ztSyntaxMemo.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace tovu::testing {
 namespace {
@@ -76,6 +79,26 @@ TEST_F(WebViewTest, PageKeysActInThePageAndTheOtherShortcutsInTheWindow) {
     EXPECT_EQ(Runs, (std::vector<TRun>{{"SaveBtnClick", "SaveMI"}, {"SingleTagClick", "BR_MI"}}));
     Press(Qt::Key_F5);
     EXPECT_EQ(Form().WindowMode(), 1) << "the window's function keys work in the page too";
+}
+
+// Ctrl and the wheel over the page zoom the page, as over the editor they zoom the editor; the
+// editor's font stays as it was.
+TEST_F(WebViewTest, CtrlAndTheWheelOverThePageZoomThePage) {
+    ASSERT_TRUE(Show(*web_, QStringLiteral("<p>Привет</p>")));
+    const QWidget* view = nullptr;
+    for (const QWidget* w : web_->Widget()->findChildren<QWidget*>())
+        if (w->metaObject()->indexOfProperty("zoomFactor") >= 0) view = w;
+    ASSERT_NE(view, nullptr);
+    FocusPage();
+    QWidget* page = QApplication::focusWidget();
+    const double before = view->property("zoomFactor").toDouble();
+    const int editorHeight = Form().Editor().Font().Height;
+    const QPointF at(20, 20);
+    QWheelEvent wheel(at, page->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(page, &wheel);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->property("zoomFactor").toDouble() > before; }, 10000));
+    EXPECT_EQ(Form().Editor().Font().Height, editorHeight);
 }
 
 }  // namespace
