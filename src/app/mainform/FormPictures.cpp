@@ -51,13 +51,18 @@ zt::TztFileDialog FileDialog(std::string title, std::string filter, std::string 
 
 TFormPictures::TFormPictures(TMainForm& form, TDialogHost& dialogs, zt::TztFileDialogs& fileDialogs,
                              TFormDocuments& documents)
+    // The pictures a browser shows today besides the three of old: JPEG under its long name,
+    // SVG (measured by Qt's SVG reader), WebP and AVIF (inserted without a size where no image
+    // plug-in reads it).
     : OpenPictureDialog1(FileDialog("Выбор рисунка",
-                                    "Рисунки Web (*.gif;*.jpg;*.png)|*.gif;*.jpg;*.png|"
+                                    "Рисунки Web (*.gif;*.jpg;*.jpeg;*.png;*.svg;*.webp;*.avif)|"
+                                    "*.gif;*.jpg;*.jpeg;*.png;*.svg;*.webp;*.avif|"
                                     "Все файлы (*.*)|*.*",
                                     "gif")),
       OpenDialog1(FileDialog("Выбрать связанную Web-страницу",
-                             "Web-страницы (*.htm,*.html)|*.htm;*.html|Рисунки Web (*.gif,*.jpg,*.png)|"
-                             "*.gif;*.jpg;*.png|Все файлы (*.*)|*.*",
+                             "Web-страницы (*.htm,*.html)|*.htm;*.html|"
+                             "Рисунки Web (*.gif,*.jpg,*.jpeg,*.png,*.svg,*.webp,*.avif)|"
+                             "*.gif;*.jpg;*.jpeg;*.png;*.svg;*.webp;*.avif|Все файлы (*.*)|*.*",
                              "html")),
       form_(form),
       dialogs_(dialogs),

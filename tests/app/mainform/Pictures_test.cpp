@@ -69,7 +69,9 @@ TEST_F(PicturesTest, APictureBesideThePageIsInsertedWithItsSize) {
     const zt::TztFileDialog& dialog = LastDialog();
     EXPECT_EQ(Script.Shown().back().Kind, Kind::Open);
     EXPECT_EQ(dialog.Title, "Выбор рисунка");
-    EXPECT_EQ(dialog.Filter, "Рисунки Web (*.gif;*.jpg;*.png)|*.gif;*.jpg;*.png|Все файлы (*.*)|*.*");
+    EXPECT_EQ(dialog.Filter,
+              "Рисунки Web (*.gif;*.jpg;*.jpeg;*.png;*.svg;*.webp;*.avif)|*.gif;*.jpg;*.jpeg;*.png;*.svg;*.webp;*.avif|"
+              "Все файлы (*.*)|*.*");
     EXPECT_EQ(dialog.DefaultExt, "gif");
     EXPECT_EQ(dialog.Options, zt::ofPathMustExist | zt::ofFileMustExist | zt::ofPicturePreview);
     EXPECT_EQ(dialog.InitialDir, WorkingDir) << "the dialog starts in the page's folder";
@@ -85,6 +87,38 @@ TEST_F(PicturesTest, ThePictureTagComesBeforeTheSelection) {
     const std::string tag = "say <img src=\"img/a.jpg\" width=\"33\" height=\"44\" alt=\"\" />Hello";
     EXPECT_EQ(Line(0), tag + " now");
     EXPECT_EQ(CaretCol(), Col(tag.c_str())) << "with a size the caret ends after the selection";
+}
+
+// The pictures the filter lists besides GIF, JPG and PNG: a drawing measured by Qt's SVG reader,
+// WebP, JPEG under its long name; AVIF with its size where an image plug-in reads it.
+TEST_F(PicturesTest, TheNewerWebPicturesAreInsertedWithTheirSize) {
+    StartWithPage("index.html");
+    struct Case {
+        std::string Name;
+        std::string Size;
+    };
+    const std::string drawing = Write("img/d.svg",
+                                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"30\">"
+                                      "<rect width=\"40\" height=\"30\" fill=\"red\"/></svg>");
+    const std::string photo = WriteImage("img/p.webp", 64, 48, "WEBP");
+    const std::string longName = WriteImage("img/l.jpeg", 5, 3, "JPEG");
+    // The start of an AVIF file: its type box, and no picture a reader could take.
+    const std::string avif = Write("img/a.avif", std::string("\0\0\0\x1C"
+                                                             "ftypavif\0\0\0\0avifmif1miaf",
+                                                             28));
+    const Case cases[] = {
+        {drawing, " width=\"40\" height=\"30\""},
+        {photo, " width=\"64\" height=\"48\""},
+        {longName, " width=\"5\" height=\"3\""},
+        {avif, ""},
+    };
+    for (const Case& c : cases) {
+        SetText("");
+        Script.Open(c.Name);
+        Click("ImgBtn");
+        const std::string name = c.Name.substr(c.Name.rfind('/') + 1);
+        EXPECT_EQ(Line(0), "<img src=\"img/" + name + "\"" + c.Size + " alt=\"\" />") << name;
+    }
 }
 
 TEST_F(PicturesTest, APictureThatCannotBeMeasuredIsInsertedWithoutSizeAndTheCaretAfterTheTag) {
@@ -162,8 +196,9 @@ TEST_F(PicturesTest, TheLinkDialogAsksForAPageOrForAFileAndStartsWithoutAName) {
     EXPECT_EQ(Script.Shown()[1].Dialog.Title, "Выбрать связанный файл");
     for (const auto& shown : Script.Shown()) {
         EXPECT_EQ(shown.Dialog.Filter,
-                  "Web-страницы (*.htm,*.html)|*.htm;*.html|Рисунки Web (*.gif,*.jpg,*.png)|"
-                  "*.gif;*.jpg;*.png|Все файлы (*.*)|*.*");
+                  "Web-страницы (*.htm,*.html)|*.htm;*.html|"
+                  "Рисунки Web (*.gif,*.jpg,*.jpeg,*.png,*.svg,*.webp,*.avif)|"
+                  "*.gif;*.jpg;*.jpeg;*.png;*.svg;*.webp;*.avif|Все файлы (*.*)|*.*");
         EXPECT_EQ(shown.Dialog.DefaultExt, "html");
         EXPECT_EQ(shown.Dialog.Options, zt::ofPathMustExist | zt::ofFileMustExist | zt::ofPicturePreview);
         EXPECT_EQ(shown.Dialog.FileName, "") << "the file chosen last is not proposed";
