@@ -1,6 +1,8 @@
 // The frame the program's small dialogs share.
 #include "FixedDialog.h"
 
+#include "FixedWindowFrame.h"
+
 #include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -10,9 +12,7 @@
 
 namespace tovu {
 
-TFixedDialog::TFixedDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {}
+TFixedDialog::TFixedDialog(QWidget* parent) : QDialog(parent, FixedDialogFlags()) { KeepFixedFrame(*this); }
 
 void TFixedDialog::done(int result) {
     if (result == Accepted && !FormCloseQuery()) return;

@@ -1,6 +1,8 @@
 // The program's message boxes over QMessageBox.
 #include "QtMessageBoxes.h"
 
+#include "FixedWindowFrame.h"
+
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
@@ -77,13 +79,24 @@ std::optional<TMsgDlgBtn> escapeButton(const std::vector<TMsgDlgBtn>& buttons) {
 
 }  // namespace
 
-std::unique_ptr<QMessageBox> BuildMessageBox(TMsgDlgType type, const QString& text, TMsgDlgButtons buttons,
-                                             QWidget* parent) {
+namespace {
+
+// A box of the kind with its text, no buttons yet, in the frame of the program's small dialogs.
+std::unique_ptr<QMessageBox> emptyBox(TMsgDlgType type, const QString& text, QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(parent);
+    KeepFixedFrame(*box);
     box->setWindowTitle(title(type));
     box->setIcon(icon(type));
     box->setTextFormat(Qt::PlainText);
     box->setText(text);
+    return box;
+}
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> BuildMessageBox(TMsgDlgType type, const QString& text, TMsgDlgButtons buttons,
+                                             QWidget* parent) {
+    std::unique_ptr<QMessageBox> box = emptyBox(type, text, parent);
     const std::vector<TMsgDlgBtn> onBox = BoxButtons(buttons);
     const std::optional<TMsgDlgBtn> escape = escapeButton(onBox);
     for (const TMsgDlgBtn b : onBox) {
@@ -108,11 +121,7 @@ std::unique_ptr<QMessageBox> BuildMessageBox(TMsgDlgType type, const QString& te
 
 std::unique_ptr<QMessageBox> BuildChoiceBox(TMsgDlgType type, const QString& text, const QStringList& captions,
                                             int escape, QWidget* parent) {
-    auto box = std::make_unique<QMessageBox>(parent);
-    box->setWindowTitle(title(type));
-    box->setIcon(icon(type));
-    box->setTextFormat(Qt::PlainText);
-    box->setText(text);
+    std::unique_ptr<QMessageBox> box = emptyBox(type, text, parent);
     // One role for all keeps them in the order given.
     for (int i = 0; i < captions.size(); ++i) {
         QPushButton* button = box->addButton(captions[i], QMessageBox::ActionRole);

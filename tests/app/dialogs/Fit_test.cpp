@@ -1,5 +1,5 @@
-// Every dialog at the default font and at one half larger: no caption cut short, and Tab
-// reaching each of its controls.
+// Every dialog at the default font and at one half larger: no caption cut short, Tab reaching
+// each of its controls, and a fixed frame without minimise and maximise buttons.
 #include "AboutBox.h"
 #include "DialogChecks.h"
 #include "FTypeForm.h"
@@ -30,6 +30,8 @@ protected:
         const QRect screen = dialog.screen()->availableGeometry();
         EXPECT_LE(dialog.frameGeometry().width(), screen.width()) << what;
         EXPECT_LE(dialog.frameGeometry().height(), screen.height()) << what;
+        EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << what;
+        EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << what << " keeps its size";
     }
 
     TScriptedDialogHost host_;
