@@ -5,8 +5,10 @@ set -euo pipefail
 
 # unicode-data: the tables of src/base/text are generated from it (scripts/gen-unicode-tables.py),
 # and the text tests check the cluster rules against its GraphemeBreakTest.txt. libicu-dev: the
-# Unicode benchmark measures the tables against ICU.
-core=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev unicode-data libicu-dev)
+# Unicode benchmark measures the tables against ICU. libtidy-dev: the page check finds a page's
+# structure errors with HTML Tidy.
+core=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev unicode-data libicu-dev
+      libtidy-dev)
 # DejaVu Sans Bold stands in for "Arial Black" in the about box; the image plug-ins let the
 # picture command measure WebP, TIFF and SVG pictures too. The icon is drawn with Qt SVG and its
 # pictures for the icon theme made by rsvg-convert. The editor draws a character its font lacks

@@ -1,6 +1,8 @@
 // The parts the authoring commands cut out of a menu item's caption.
 #include "CaptionParts.h"
 
+#include <algorithm>
+
 namespace authoring {
 
 namespace {
@@ -71,5 +73,28 @@ std::string ValueSubmenuValue(std::string_view itemCaption) {
 }
 
 std::string ValueItemValue(std::string_view itemCaption) { return std::string(BeforeFirst(itemCaption, " ")); }
+
+std::string_view MeaningOfCaption(std::string_view caption) {
+    const std::size_t dash = caption.find(" - ");
+    if (dash == std::string_view::npos) return {};
+    std::string_view meaning = caption.substr(dash + 3);
+    if (meaning.ends_with(')')) {
+        if (const std::size_t open = meaning.rfind(" ("); open != std::string_view::npos)
+            meaning = meaning.substr(0, open);
+    }
+    while (meaning.ends_with(' ')) meaning.remove_suffix(1);
+    return meaning;
+}
+
+std::vector<std::string_view> WordsOf(std::string_view text) {
+    std::vector<std::string_view> words;
+    for (std::size_t start = text.find_first_not_of(' '); start != std::string_view::npos;
+         start = text.find_first_not_of(' ', start)) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        words.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return words;
+}
 
 }  // namespace authoring

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace authoring {
 
@@ -43,5 +44,13 @@ namespace authoring {
 
 // A value of the context menu: "1 - арабские цифры" gives "1" (up to the first blank).
 [[nodiscard]] std::string ValueItemValue(std::string_view itemCaption);
+
+// What a caption says an item means: "<B> - жирный" gives "жирный", "<A> - гиперссылка (без
+// адреса)" gives "гиперссылка" (after the first " - ", without a remark in brackets at the end);
+// empty without " - ".
+[[nodiscard]] std::string_view MeaningOfCaption(std::string_view caption);
+
+// The words of text that blanks separate, in order.
+[[nodiscard]] std::vector<std::string_view> WordsOf(std::string_view text);
 
 }  // namespace authoring

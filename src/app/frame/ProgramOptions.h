@@ -14,6 +14,7 @@ enum class TProgramAction {
     OpenWindow,  // the editor, with the files named opened in tabs
     ShowHelp,
     ShowVersion,
+    CheckFiles,  // the hints of the files named, printed; see PageCheckCommand.h
 };
 
 // One option, as the command line names it and the help lists it.
@@ -30,6 +31,7 @@ struct TProgramOption {
 inline constexpr TProgramOption kProgramOptions[] = {
     {"--help", "-h", "", TProgramAction::ShowHelp, "показать эту справку и выйти"},
     {"--version", "-V", "", TProgramAction::ShowVersion, "показать версию программы и выйти"},
+    {"--check", "", "ФАЙЛ...", TProgramAction::CheckFiles, "проверить страницы и вывести подсказки, не открывая окна"},
 };
 
 // The end of the options: every argument after it is a file, even one that begins with "-".

@@ -6,6 +6,7 @@
 #include "FormCompanions.h"
 #include "InstallLayout.h"
 #include "MainForm.h"
+#include "PageCheckCommand.h"
 #include "ProgramIcon.h"
 #include "ProgramOptions.h"
 #include "ProgramVersion.h"
@@ -26,6 +27,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 
 namespace tovu {
 
@@ -89,11 +91,21 @@ std::string WorkingFolder() {
 
 namespace {
 
-// The actions that print and exit; 1 when the text could not be written out.
+// The actions that print and exit; 1 when the help or the version could not be written out, the
+// check's own status for the check.
 int RunWithoutWindow(const TCommandLine& line) {
     switch (line.Action) {
         case TProgramAction::ShowHelp: std::fputs(HelpText(SettingsFileName().toStdString()).c_str(), stdout); break;
         case TProgramAction::ShowVersion: std::puts(VersionText().c_str()); break;
+        case TProgramAction::CheckFiles: {
+            // No option of Qt's has a meaning here: an unknown one is a mistyped option of ours.
+            if (!line.UnknownOption.empty()) {
+                std::fputs(UnknownOptionText(line.UnknownOption).c_str(), stderr);
+                return kUnreadable;
+            }
+            const int status = CheckFiles(line.Files, std::cout, std::cerr);
+            return std::cout.good() ? status : kUnreadable;
+        }
         case TProgramAction::OpenWindow: break;
     }
     return std::fflush(stdout) == 0 ? 0 : 1;
@@ -103,8 +115,8 @@ int RunWithoutWindow(const TCommandLine& line) {
 
 int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& beforeShow) {
     const std::vector<std::string> arguments = ProgramArguments(argc, argv);
-    // The help and the version need no window, nor a display. An option the program does not
-    // know may still be one of Qt's, which the application object takes out below.
+    // The help, the version and the check need no window, nor a display. An option the program
+    // does not know may still be one of Qt's, which the application object takes out below.
     if (const TCommandLine asked = ParseCommandLine(arguments); asked.Action != TProgramAction::OpenWindow) {
         return RunWithoutWindow(asked);
     }

@@ -1,4 +1,4 @@
-// Why a file could not be written, in Russian.
+// Why a file could not be written or read, in Russian.
 #include "ztFileErrors.h"
 
 #include <cerrno>
@@ -28,6 +28,17 @@ std::string SystemErrorText(int code) {
         case EXDEV: return "файл находится на другом устройстве";
         case EINVAL: return "недопустимая операция с файлом";
         default: return "системная ошибка " + std::to_string(code) + " (" + std::strerror(code) + ")";
+    }
+}
+
+std::string ReadErrorText(int code) {
+    switch (code) {
+        case EACCES:
+        case EPERM: return "нет прав на чтение";
+        case ENOENT: return "файл не найден";
+        // Only a regular file is read: a pipe or a device would never end.
+        case EINVAL: return "это не обычный файл";
+        default: return SystemErrorText(code);
     }
 }
 

@@ -20,15 +20,22 @@ namespace zt {
 
 namespace {
 
-bool fail(std::string* error, const std::string& path, int err) {
-    if (error) *error = path + ": " + std::strerror(err);
+// What went wrong, for the caller that asked: the system's text with the path, and the code.
+struct TReadFailure {
+    std::string* Text = nullptr;
+    int* Code = nullptr;
+};
+
+bool fail(TReadFailure error, const std::string& path, int err) {
+    if (error.Text) *error.Text = path + ": " + std::strerror(err);
+    if (error.Code) *error.Code = err;
     return false;
 }
 
 // The file's bytes up to its first NUL; cut tells whether there was one. Reading stops there, so
 // a large binary file costs only its leading text. A file with a UTF-16 mark, whose text is half
 // NUL bytes, is read whole.
-bool readText(const std::string& path, std::string& bytes, bool& cut, TFileStamp& stamp, std::string* error) {
+bool readText(const std::string& path, std::string& bytes, bool& cut, TFileStamp& stamp, TReadFailure error) {
     // O_NONBLOCK keeps the open itself from waiting on a pipe that has no writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return fail(error, path, errno);
@@ -94,11 +101,11 @@ bool fromUtf16(std::string_view bytes, utf8::Utf16Order order, TDocumentText& do
     return true;
 }
 
-bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* error) {
+bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* error, int* errorCode) {
     std::string bytes;
     bool cut = false;
     TFileStamp stamp;
-    if (!readText(path, bytes, cut, stamp, error)) return false;
+    if (!readText(path, bytes, cut, stamp, {error, errorCode})) return false;
     TDocumentText doc;
     TFileFormat& format = doc.Format;
     format.Truncated = cut;

@@ -33,8 +33,9 @@ struct TDocumentText {
 // unless it declares UTF-8 in a <meta> tag. A file that starts with a UTF-16 byte-order mark is
 // UTF-16 text, converted the same way (up to a U+0000, its binary data). Only a regular file is
 // read (a pipe or device would never end). False when the file cannot be read, with the reason in
-// *error when given.
-bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* error = nullptr);
+// *error and its errno value in *errorCode when given.
+bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* error = nullptr,
+                      int* errorCode = nullptr);
 
 // The bytes a document is written as: editorText (lines each followed by CR LF) with the format's
 // line breaks, the last line's left out when its FinalBreak is false, converted to UTF-8 when

@@ -21,6 +21,7 @@ TEST(ProgramOptions, CommandLinesReadIntoAnActionAndFiles) {
     constexpr auto Open = TProgramAction::OpenWindow;
     constexpr auto Help = TProgramAction::ShowHelp;
     constexpr auto Version = TProgramAction::ShowVersion;
+    constexpr auto Check = TProgramAction::CheckFiles;
     const TCase cases[] = {
         {{}, Open, {}, ""},
         {{"page"}, Open, {"page"}, ""},
@@ -33,6 +34,9 @@ TEST(ProgramOptions, CommandLinesReadIntoAnActionAndFiles) {
         // The first option with an action wins; files around it are kept.
         {{"a.html", "--version", "--help"}, Version, {"a.html"}, ""},
         {{"-h", "-V"}, Help, {}, ""},
+        // The check works on the files named around it.
+        {{"--check", "a.html", "b.css"}, Check, {"a.html", "b.css"}, ""},
+        {{"a.html", "--check", "--", "-b.html"}, Check, {"a.html", "-b.html"}, ""},
         // After "--" everything is a file; a second "--" too.
         {{"--", "--help", "-reverse"}, Open, {"--help", "-reverse"}, ""},
         {{"a", "--", "--", "-x"}, Open, {"a", "--", "-x"}, ""},
@@ -99,9 +103,10 @@ TEST(ProgramOptions, TheHelpListsEachOptionInOneColumnAndTheSettingsFile) {
     EXPECT_NE(help.find("\nФайл настроек: /home/ученик/.config/Varen/Tovu.ini\n"), std::string::npos) << help;
     const std::vector<std::string> rows = linesFrom(help, "Параметры:");
     ASSERT_EQ(rows.size(), std::size(kProgramOptions) + 1) << help;
-    EXPECT_EQ(rows[0], "  -h, --help     показать эту справку и выйти");
-    EXPECT_EQ(rows[1], "  -V, --version  показать версию программы и выйти");
-    EXPECT_EQ(rows[2], "  --             дальше только имена файлов, даже начинающиеся с «-»");
+    EXPECT_EQ(rows[0], "  -h, --help           показать эту справку и выйти");
+    EXPECT_EQ(rows[1], "  -V, --version        показать версию программы и выйти");
+    EXPECT_EQ(rows[2], "      --check ФАЙЛ...  проверить страницы и вывести подсказки, не открывая окна");
+    EXPECT_EQ(rows[3], "  --                   дальше только имена файлов, даже начинающиеся с «-»");
 }
 
 TEST(ProgramOptions, AnOptionWithOperandsAndNoShortFormLinesUpWithTheRest) {
