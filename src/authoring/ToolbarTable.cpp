@@ -1,6 +1,8 @@
 // The main window's tool bar as data: its buttons left to right, with tool tips and toggle groups.
 #include "ToolbarTable.h"
 
+#include "MenuTable.h"
+
 namespace authoring {
 
 namespace {
@@ -39,6 +41,14 @@ const TToolButton* FindToolButton(std::string_view name) noexcept {
         if (button.Name == name) return &button;
     }
     return nullptr;
+}
+
+std::string_view SpokenName(const TToolButton& button) noexcept {
+    if (!button.Hint.empty()) return button.Hint;
+    for (const TMenuItem& item : MenuItems()) {
+        if (item.Kind == TMenuItemKind::Command && item.Handler == button.Handler) return item.Caption;
+    }
+    return button.Name;
 }
 
 }  // namespace authoring

@@ -25,4 +25,8 @@ struct TToolButton {
 // nullptr when no button has that name.
 [[nodiscard]] const TToolButton* FindToolButton(std::string_view name) noexcept;
 
+// What a screen reader calls the button: its hint, or for a button without one the caption of
+// the menu command that runs the same handler (the small close button is "Закрыть").
+[[nodiscard]] std::string_view SpokenName(const TToolButton& button) noexcept;
+
 }  // namespace authoring

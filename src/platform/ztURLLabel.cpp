@@ -1,13 +1,50 @@
 // TztURLLabel: a label that looks and acts like a link.
 #include "ztURLLabel.h"
 
+#include <QAccessibleWidget>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+namespace {
+
+// A screen reader finds the label as a link named by its caption, whose press opens it.
+class TURLLabelAccessible final : public QAccessibleWidget {
+public:
+    explicit TURLLabelAccessible(TztURLLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
+
+    [[nodiscard]] QString text(QAccessible::Text t) const override {
+        const auto* label = static_cast<const TztURLLabel*>(widget());
+        if (t == QAccessible::Name && label->accessibleName().isEmpty()) return label->text();
+        if (t == QAccessible::Value) return label->Address();
+        return QAccessibleWidget::text(t);
+    }
+    [[nodiscard]] QStringList actionNames() const override {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            static_cast<TztURLLabel*>(widget())->Click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* URLLabelAccessible(const QString&, QObject* object) {
+    if (auto* label = qobject_cast<TztURLLabel*>(object)) return new TURLLabelAccessible(label);
+    return nullptr;
+}
+
+}  // namespace
+
 TztURLLabel::TztURLLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(URLLabelAccessible);
+        return true;
+    }();
+    (void)accessible;
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);

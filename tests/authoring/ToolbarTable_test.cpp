@@ -57,5 +57,17 @@ TEST(ToolbarTable, FindsButtonsByName) {
     EXPECT_EQ(FindToolButton("GoMI"), nullptr);
 }
 
+// A screen reader names a button by its hint; the close button, which has none, by the caption
+// of the menu command it shares.
+TEST(ToolbarTable, EveryButtonHasASpokenName) {
+    for (const TToolButton& button : ToolButtons()) {
+        SCOPED_TRACE(std::string(button.Name));
+        if (button.Hint.empty())
+            EXPECT_EQ(SpokenName(button), "Закрыть");
+        else
+            EXPECT_EQ(SpokenName(button), button.Hint);
+    }
+}
+
 }  // namespace
 }  // namespace authoring

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 
@@ -74,6 +75,23 @@ TEST_F(URLLabelTest, EnterAndSpaceOpenItFromTheKeyboard) {
     QTest::keyClick(&label_, Qt::Key_Return, Qt::ControlModifier);
     QTest::keyClick(&label_, Qt::Key_A);
     EXPECT_EQ(Opened.size(), 3u);
+}
+
+// A screen reader finds a link named by the caption, with the address as its value, and its
+// press action opens it as a click does.
+TEST_F(URLLabelTest, AScreenReaderFindsALinkItCanPress) {
+    label_.SetProtocol(zt::ipMail);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&label_);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Link);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("tovu@example.org"));
+    EXPECT_EQ(face->text(QAccessible::Value), QStringLiteral("mailto:tovu@example.org"));
+    QAccessibleActionInterface* actions = face->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(Events, std::vector<QString>{QStringLiteral("click")});
+    EXPECT_EQ(Opened, std::vector<QString>{QStringLiteral("mailto:tovu@example.org")});
 }
 
 TEST_F(URLLabelTest, OnlyALeftClickOverTheLabelOpens) {

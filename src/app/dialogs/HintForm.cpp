@@ -38,6 +38,11 @@ THintForm::THintForm(QWidget* parent)
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 }
 
+void THintForm::SetCaption(const QString& text) {
+    setWindowTitle(text);
+    setAccessibleName(ShownText());
+}
+
 QString THintForm::ShownText() const {
     // Paragraphs come joined by CR LF; a line break is one character to the toolkit.
     QString text = Caption();

@@ -16,7 +16,8 @@ public:
 
     // The text shown is the note's caption; the caller sets it, the position and the width, then
     // shows the note modally.
-    void SetCaption(const QString& text) { setWindowTitle(text); }
+    // A screen reader reads the text as the note's name.
+    void SetCaption(const QString& text);
     [[nodiscard]] QString Caption() const { return windowTitle(); }
 
     // Checks the pointer every 500 ms while the note is up.

@@ -96,7 +96,14 @@ void TKeysForm::Fill(bool shift, bool alt, const QString& key, const QString& te
     KeyEditChange();
 }
 
-void TKeysForm::KeyEditChange() { KeyLabel->setText(ShortcutText()); }
+void TKeysForm::KeyEditChange() {
+    const QString text = ShortcutText();
+    KeyLabel->setText(text);
+    // A screen reader tells the combination with the control that changes it.
+    for (QWidget* control :
+         {static_cast<QWidget*>(KeyEdit), static_cast<QWidget*>(cbShift), static_cast<QWidget*>(cbAlt)})
+        control->setAccessibleDescription(text);
+}
 
 void TKeysForm::KeyEditExit() {
     const TKeyFieldExit exit = KeyFieldExit(KeyEdit->text().toStdString());

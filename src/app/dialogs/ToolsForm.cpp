@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -122,6 +123,11 @@ TToolsForm::TToolsForm(TDialogHost& host, QWidget* parent) : TFixedDialog(parent
     Pages->addTab(GenPage, QStringLiteral("Общие"));
     Pages->addTab(PrepPage, QStringLiteral("Препроцессор"));
     Pages->addTab(KeysPage, QStringLiteral("Горячие клавиши"));
+    // A screen reader takes the controls in the order of their widgets: the page tabs, which
+    // stand above the page, come first.
+    Pages->tabBar()->lower();
+    PreprocLV->setAccessibleName(Pages->tabText(Pages->indexOf(PrepPage)));
+    KeysLV->setAccessibleName(Pages->tabText(Pages->indexOf(KeysPage)));
     layout->addWidget(Pages);
 
     const TCloseButtons buttons = AddCloseButtons(*layout);

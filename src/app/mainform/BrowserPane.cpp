@@ -1,6 +1,8 @@
 // `IEPanel`: the browser pane with its title bar, the web view and its status bar.
 #include "BrowserPane.h"
 
+#include "QtText.h"
+#include "SpokenNames.h"
 #include "WebView.h"
 #include "WebViewLoader.h"
 
@@ -15,6 +17,7 @@ namespace tovu {
 
 TTitleBar::TTitleBar(QWidget* parent) : QWidget(parent), label_(new QLabel(this)) {
     setObjectName(QStringLiteral("Panel"));
+    setAccessibleName(ToQString(kTitleBarSpokenName));
     setFixedHeight(Height);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -63,6 +66,8 @@ TBrowserPane::TBrowserPane(QWidget* parent)
 
     statusBar_->setObjectName(QStringLiteral("StatusBar1"));
     statusBar_->setSizeGripEnabled(false);
+    // Its accessible name is the message it shows.
+    statusBar_->setAccessibleDescription(ToQString(kBrowserStatusSpokenName));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

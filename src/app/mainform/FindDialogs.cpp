@@ -94,6 +94,15 @@ void TSearchDialog::Finish(QWidget* beside) {
     }
     order.insert(order.end(), buttonsAdded_.begin(), buttonsAdded_.end());
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    // A screen reader takes the controls in the order of their widgets; raising each in turn
+    // puts the labels, the fields, the options and the buttons in that order (a radio button
+    // stands for its group box).
+    for (QWidget* control : order) {
+        for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (label->buddy() == control) label->raise();
+        }
+        (control->parentWidget() == this ? control : control->parentWidget())->raise();
+    }
 }
 
 QString TSearchDialog::FindText() const { return findEdit_->text(); }

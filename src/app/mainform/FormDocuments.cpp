@@ -9,6 +9,8 @@
 #include "QtText.h"
 #include "Replacement.h"
 #include "SettingsStore.h"
+#include "SpokenNames.h"
+#include "StatusLine.h"
 #include "UnfinishedSaves.h"
 #include "UserErrorText.h"
 #include "ztErrors.h"
@@ -89,7 +91,7 @@ void TFormDocuments::ConnectHooks() {
         ShowHistory();
     };
     handlers_.OnModifiedMark = [this](const std::string& mark) {
-        form_.isChangedLbl->setText(ToQString(mark));
+        form_.Panel4->ShowModifiedMark(ToQString(mark));
         ShowModifiedTabs();
     };
     handlers_.OnMoveCursor = [this] { form_.EditorMoveCursor(); };
@@ -97,6 +99,7 @@ void TFormDocuments::ConnectHooks() {
         ShowModifiedTabs();
         form_.ShowCaption();
         FollowDocumentKind();
+        ShowDocumentName();
     };
     handlers_.NewFileEncoding = [this] { return form_.Settings.NewFileEncoding; };
     // Shown once the command that opened the file is over, not in the middle of the open.
@@ -165,6 +168,13 @@ void TFormDocuments::FollowDocumentKind() {
     const int tab = tabStrip_.TabIndex();
     const std::string name = FileMan1.FileName().empty() && tab >= 0 ? tabStrip_.Caption(tab) : FileMan1.FileName();
     form_.EditorView()->SetReplacement(utf8::ReplacementForFile(name));
+}
+
+void TFormDocuments::ShowDocumentName() {
+    const int tab = tabStrip_.TabIndex();
+    const QString name = ToQString(EditorSpokenName(tab >= 0 ? tabStrip_.Caption(tab) : std::string()));
+    // A screen reader is told of every change of the name.
+    if (name != form_.EditorView()->accessibleName()) form_.EditorView()->setAccessibleName(name);
 }
 
 void TFormDocuments::NewPage(zt::TNewPageKind kind) {

@@ -102,6 +102,8 @@ private:
     // What a character typed or pasted that Windows-1251 lacks becomes follows the current
     // document's kind.
     void FollowDocumentKind();
+    // The editor as a screen reader names it follows the current tab's caption.
+    void ShowDocumentName();
     void ShowHistory();
     void ShowWarnings();
     // Each tab shows "*" while its document has changes not saved.

@@ -13,6 +13,8 @@
 #include "MenuTable.h"
 #include "MenuTree.h"
 #include "QtText.h"
+#include "SpokenNames.h"
+#include "StatusLine.h"
 #include "ToolbarTable.h"
 #include "UserErrorText.h"
 #include "ztDocumentHandlers.h"
@@ -24,7 +26,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -110,6 +111,7 @@ QAction* TMainForm::ListItem(int index) const {
 void TMainForm::CreateToolBar() {
     Bar = new TFlatToolBar(this);
     Bar->setObjectName(QStringLiteral("Bar"));
+    Bar->setAccessibleName(ToQString(kToolBarSpokenName));
     buttons_.Build(*Bar);
     addToolBar(Qt::TopToolBarArea, Bar);
 }
@@ -130,17 +132,9 @@ void TMainForm::CreatePanes() {
     // Each tab closes by its own button, as by the middle button; the documents ask first.
     Tabs->setTabsClosable(true);
 
-    Panel4 = new QWidget(TabControl);
-    Panel4->setObjectName(QStringLiteral("Panel4"));
-    isChangedLbl = new QLabel(Panel4);
-    isChangedLbl->setObjectName(QStringLiteral("isChangedLbl"));
-    isChangedLbl->setFixedWidth(isChangedLbl->fontMetrics().horizontalAdvance(QStringLiteral("**")));
-    strPosLbl = new QLabel(Panel4);
-    strPosLbl->setObjectName(QStringLiteral("strPosLbl"));
-    auto* statusLayout = new QHBoxLayout(Panel4);
-    statusLayout->setContentsMargins(4, 2, 4, 2);
-    statusLayout->addWidget(isChangedLbl);
-    statusLayout->addWidget(strPosLbl, 1);
+    Panel4 = new TStatusLine(TabControl);
+    isChangedLbl = Panel4->ModifiedMark();
+    strPosLbl = Panel4->CaretPosition();
 
     auto* paneLayout = new QVBoxLayout(Panel2);
     paneLayout->setContentsMargins(0, 0, 0, 0);
@@ -162,6 +156,7 @@ void TMainForm::CreateEditor() {
     lineNumbers_ = std::make_unique<TLineNumbers>(editor);
     editorView_ = new TztMemoWidget(editor, TabControl);
     editorView_->setObjectName(QStringLiteral("Editor"));
+    editorView_->setAccessibleName(ToQString(EditorSpokenName({})));
     editorView_->setCursor(Qt::IBeamCursor);
     editorView_->SetErrorHandler([this](const std::string& message) { ShowError(message); });
     editorView_->setContextMenuPolicy(Qt::CustomContextMenu);

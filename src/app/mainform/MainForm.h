@@ -41,6 +41,7 @@ class TFramePanel;
 class TKeyRouter;
 class TLineNumbers;
 class TSplitterBar;
+class TStatusLine;
 class TTitleBar;
 class TWebView;
 
@@ -56,7 +57,7 @@ public:
     QWidget* Panel2 = nullptr;
     QWidget* TabControl = nullptr;
     QTabBar* Tabs = nullptr;
-    QWidget* Panel4 = nullptr;
+    TStatusLine* Panel4 = nullptr;
     QLabel* isChangedLbl = nullptr;
     QLabel* strPosLbl = nullptr;
     TSplitterBar* Splitter1 = nullptr;

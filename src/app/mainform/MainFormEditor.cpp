@@ -8,6 +8,7 @@
 #include "LineNumbers.h"
 #include "QtText.h"
 #include "SelectionText.h"
+#include "StatusLine.h"
 #include "ztSyntaxMemo.h"
 
 #include <QLabel>
@@ -20,7 +21,7 @@ void TMainForm::EditorChange() {
     lineNumbers_->Follow();
     if (Loading || (DocumentLoading && DocumentLoading())) return;
     if (OnDocumentModified) OnDocumentModified();
-    isChangedLbl->setText(ToQString(kModifiedMark));
+    Panel4->ShowModifiedMark(ToQString(kModifiedMark));
 }
 
 void TMainForm::EditorMoveCursor() {

@@ -55,6 +55,7 @@ void TToolBarActions::Build(QToolBar& bar) {
         action->setEnabled(!button.DisabledAtStart);
         action->setVisible(!button.Hidden);
         bar.addAction(action);
+        bar.widgetForAction(action)->setAccessibleName(ToQString(authoring::SpokenName(button)));
         if (button.Name == kCloseButton) {
             if (auto* tool = qobject_cast<QToolButton*>(bar.widgetForAction(action)))
                 tool->setIconSize(QSize(kSmallIconSize, kSmallIconSize));

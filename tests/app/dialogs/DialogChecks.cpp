@@ -2,6 +2,7 @@
 #include "DialogChecks.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -96,6 +97,55 @@ QStringList TabStops(QWidget& window) {
         if (!stops.contains(NameOf(*w))) stops << NameOf(*w);
     }
     return stops;
+}
+
+namespace {
+
+[[nodiscard]] QString RoleWord(QAccessible::Role role) {
+    switch (role) {
+        case QAccessible::StaticText: return QStringLiteral("label");
+        case QAccessible::EditableText: return QStringLiteral("edit");
+        case QAccessible::Button: return QStringLiteral("button");
+        case QAccessible::CheckBox: return QStringLiteral("check box");
+        case QAccessible::RadioButton: return QStringLiteral("radio button");
+        case QAccessible::Grouping: return QStringLiteral("group");
+        case QAccessible::PageTab: return QStringLiteral("page tab");
+        case QAccessible::PageTabList: return QStringLiteral("page tabs");
+        case QAccessible::Table:
+        case QAccessible::Tree:
+        case QAccessible::List: return QStringLiteral("list");
+        case QAccessible::Link: return QStringLiteral("link");
+        case QAccessible::Graphic: return QStringLiteral("picture");
+        default: return QStringLiteral("role %1").arg(int(role));
+    }
+}
+
+void Speak(QAccessibleInterface& face, QStringList& said) {
+    for (int i = 0; i < face.childCount(); ++i) {
+        QAccessibleInterface* child = face.child(i);
+        if (child == nullptr || child->state().invisible) continue;
+        const QAccessible::Role role = child->role();
+        // The cells of a list and the parts of a scroll bar are read as the list's rows.
+        if (role == QAccessible::Row || role == QAccessible::Cell || role == QAccessible::ColumnHeader ||
+            role == QAccessible::ScrollBar || role == QAccessible::Separator)
+            continue;
+        const QString name = child->text(QAccessible::Name);
+        const QString value = child->text(QAccessible::Value);
+        if (!name.isEmpty() || !value.isEmpty() || role == QAccessible::EditableText) {
+            QString line = RoleWord(role) + QStringLiteral(": ") + name;
+            if (role == QAccessible::EditableText) line += QStringLiteral(" = ") + value;
+            said << line;
+        }
+        if (role != QAccessible::Table && role != QAccessible::Tree && role != QAccessible::List) Speak(*child, said);
+    }
+}
+
+}  // namespace
+
+QStringList SpokenOrder(QWidget& window) {
+    QStringList said;
+    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&window)) Speak(*face, said);
+    return said;
 }
 
 TScaledFont::TScaledFont(double factor) : old_(QApplication::font()) {

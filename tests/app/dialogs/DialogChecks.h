@@ -20,6 +20,11 @@ namespace tovu::test {
 // The visible, enabled controls of window that Tab may reach (a group of radio buttons once).
 [[nodiscard]] QStringList TabStops(QWidget& window);
 
+// What a screen reader finds in window, in the order it reads it: each shown control with a name
+// or a value, depth first through the accessible tree, as "role: name" ("role: name = value" for
+// a field), the window itself left out. Roles are spoken in English ("label", "edit", "button").
+[[nodiscard]] QStringList SpokenOrder(QWidget& window);
+
 // While it lives, the application's font is the default one scaled by factor; dialogs made
 // meanwhile take it.
 class TScaledFont {

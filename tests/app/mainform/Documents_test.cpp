@@ -6,6 +6,7 @@
 #include "ztSyntaxMemo.h"
 #include "ztUndoList.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -268,6 +269,28 @@ TEST_F(DocumentsTest, SwitchingTabsRestoresTextCaretModifiedMarkAndUndo) {
     EXPECT_EQ(EditorText(), "<p>b</p>\r\nsecond\r\n");
     EXPECT_FALSE(Form().Editor().CanUndo()) << "b's history held only b's typing";
     EXPECT_TRUE(Form().IsEnabled("RedoMI"));
+}
+
+// A screen reader names the editor after the document it shows, as its tab does.
+TEST_F(DocumentsTest, TheEditorIsNamedAfterTheCurrentDocument) {
+    WriteFile("a&b.html", "a\r\n");
+    Start({"a&b.html"});
+    const auto name = [this] {
+        return Utf8(QAccessible::queryAccessibleInterface(Form().EditorView())->text(QAccessible::Name));
+    };
+    EXPECT_EQ(name(), "Текст документа: a&b.html");
+    Press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(name(), "Текст документа: Страница1.html");
+    ClickTab(0);
+    EXPECT_EQ(name(), "Текст документа: a&b.html");
+    ClickTab(1);
+    FocusEditor();
+    Type(QStringLiteral("<p>"));
+    Script.Save(PathOf("mine"));
+    Press(Qt::Key_F2);
+    EXPECT_EQ(name(), "Текст документа: mine.html");
+    Press(Qt::Key_F3, Qt::AltModifier);
+    EXPECT_EQ(name(), "Текст документа: a&b.html");
 }
 
 TEST_F(DocumentsTest, OpeningAFileReplacesTheUntouchedUntitledPageButNotAnEditedOne) {

@@ -3,11 +3,15 @@
 
 #include "BrowserPane.h"
 #include "FramePanel.h"
+#include "StatusLine.h"
+
+#include <QAccessible>
 
 #include <QApplication>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QToolBar>
 #include <QWindow>
 
 namespace tovu::testing {
@@ -62,6 +66,34 @@ TEST_F(MainFormTest, BrowserPaneHasANavyTitleBarAWhiteBoldTitleAndAPlainStatusBa
     EXPECT_TRUE(Form().IEPanel->isAncestorOf(Form().StatusBar1));
     EXPECT_FALSE(Form().StatusBar1->isSizeGripEnabled());
     EXPECT_GT(Form().StatusBar1->y(), Form().Panel->y());
+}
+
+// What a screen reader finds where the frame shows no caption of its own.
+TEST_F(MainFormTest, TheFramesPartsHaveSpokenNames) {
+    const auto spoken = [](QWidget* widget) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        return face != nullptr ? std::pair(face->role(), face->text(QAccessible::Name))
+                               : std::pair(QAccessible::NoRole, QString());
+    };
+    EXPECT_EQ(spoken(Form().Panel4), std::pair(QAccessible::StatusBar, QStringLiteral("Строка состояния")));
+    EXPECT_EQ(spoken(Form().strPosLbl).second, QStringLiteral("Строка: 1    Позиция: 1"));
+    EXPECT_EQ(spoken(Form().isChangedLbl).second, QString()) << "no mark, nothing to read";
+    Form().Panel4->ShowModifiedMark(QStringLiteral("*"));
+    EXPECT_EQ(Form().isChangedLbl->text(), QStringLiteral("*"));
+    EXPECT_EQ(spoken(Form().isChangedLbl).second, QStringLiteral("Изменён")) << "the mark read as a word";
+    Form().Panel4->ShowModifiedMark({});
+    EXPECT_EQ(spoken(Form().isChangedLbl).second, QString());
+
+    EXPECT_EQ(spoken(Form().Panel).second, QStringLiteral("Заголовок страницы"));
+    Form().TitleLabel->setText(QStringLiteral("Моя страница"));
+    EXPECT_EQ(spoken(Form().TitleLabel).second, QStringLiteral("Моя страница"));
+    // The browser's status bar is read as the message it shows.
+    Form().StatusBar1->showMessage(QStringLiteral("Готово"));
+    EXPECT_EQ(spoken(Form().StatusBar1), std::pair(QAccessible::StatusBar, QStringLiteral("Готово")));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Form().StatusBar1)->text(QAccessible::Description),
+              QStringLiteral("Строка состояния браузера"));
+    EXPECT_EQ(spoken(Form().Bar), std::pair(QAccessible::ToolBar, QStringLiteral("Панель инструментов")));
+    EXPECT_EQ(spoken(Form().EditorView()).second, QStringLiteral("Текст документа"));
 }
 
 TEST_F(MainFormTest, WebViewIsMadeOnlyWhenFirstNeeded) {

@@ -2,6 +2,7 @@
 // and buttons, the boxes of replacing all answered by the test.
 #include "MainFormFixture.h"
 
+#include "DialogChecks.h"
 #include "FindDialogs.h"
 #include "QtWait.h"
 #include "ztSyntaxMemo.h"
@@ -203,6 +204,24 @@ TEST_F(SearchTest, EachDialogWorksWithTheKeyboardAlone) {
     // Alt+З replaces.
     QTest::sendKeyEvent(QTest::Click, &replace, static_cast<Qt::Key>(0x0417), QStringLiteral("з"), Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([this] { return Line(1) == "2"; }, test::kWindowWaitMs));
+}
+
+// A screen reader takes each dialog as it shows: the texts with their labels, the options, then
+// the buttons of the right-hand column.
+TEST_F(SearchTest, EachDialogReadsInTheOrderItShows) {
+    TFindDialog& find = OpenFind();
+    Fill(find, "FindEdit", QStringLiteral("два"));
+    EXPECT_EQ(test::SpokenOrder(find),
+              (QStringList{"label: Что:", "edit: Что: = два", "check box: Только слово целиком",
+                           "check box: С учетом регистра", "group: Направление", "radio button: Вверх",
+                           "radio button: Вниз", "button: Найти далее", "button: Отмена"}));
+    SendKey(&find, Qt::Key_Escape);
+    TReplaceDialog& replace = OpenReplace();
+    Fill(replace, "FindEdit", QStringLiteral("два"));
+    EXPECT_EQ(test::SpokenOrder(replace),
+              (QStringList{"label: Что:", "edit: Что: = два", "label: Чем:", "edit: Чем: = ",
+                           "check box: Только слово целиком", "check box: С учетом регистра", "button: Найти далее",
+                           "button: Заменить", "button: Заменить все", "button: Отмена"}));
 }
 
 TEST_F(SearchTest, EnterFindsTheNextOccurrenceAndTheFocusStaysInTheDialog) {

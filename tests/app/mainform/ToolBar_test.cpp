@@ -4,6 +4,7 @@
 #include "ToolIcons.h"
 #include "ToolbarTable.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QImage>
@@ -40,6 +41,19 @@ TEST_F(MainFormTest, ToolBarHoldsEveryButtonInOrderWithItsHintAndFlags) {
         const bool enabled = !button.DisabledAtStart && button.Name != "PasteBtn" && !button.Hidden;
         EXPECT_EQ(action->isEnabled(), enabled);
         EXPECT_FALSE(action->icon().isNull());
+    }
+}
+
+// A screen reader reads each button by its hint, the hint's key in brackets too, and the close
+// button, which has no hint, as "Закрыть".
+TEST_F(MainFormTest, ToolButtonsAreReadByTheirHints) {
+    for (const TToolButton& button : authoring::ToolButtons()) {
+        SCOPED_TRACE(std::string(button.Name));
+        QAccessibleInterface* face =
+            QAccessible::queryAccessibleInterface(Form().Bar->widgetForAction(Form().Item(button.Name)));
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), button.Group != 0 ? QAccessible::CheckBox : QAccessible::Button);
+        EXPECT_EQ(face->text(QAccessible::Name), button.Hint.empty() ? QStringLiteral("Закрыть") : Q(button.Hint));
     }
 }
 
