@@ -19,7 +19,10 @@ full=("${core[@]}" qt6-base-dev qt6-webengine-dev qt6-translations-l10n fonts-li
       # The install and package tests: the package's tools, the validators of the menu entry, the
       # software-centre data, the manual pages and the package, and a private desktop (Xvfb, a
       # window manager, a session bus) with xdotool to drive the installed program's window.
-      dpkg-dev desktop-file-utils appstream man-db lintian xvfb openbox x11-utils xdotool dbus-daemon)
+      dpkg-dev desktop-file-utils appstream man-db lintian xvfb openbox x11-utils xdotool dbus-daemon
+      # What a screen reader finds is read through AT-SPI on that desktop: the accessibility bus
+      # and its registry, gdbus to announce them in use, and the Python bindings to read them.
+      at-spi2-core libglib2.0-bin python3-pyatspi)
 # The start-up benchmark runs on the same private desktop where the machine has no display.
 bench=("${full[@]}")
 # The source formatter that scripts/format.sh runs.

@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
 # Runs a command on a private X display with a window manager and a session bus, the way a user's
 # desktop has them; for machines without a display. Needs Xvfb, openbox and dbus-run-session.
-# Usage: scripts/desktop-session.sh command [arguments...]
+# With --accessibility the session also has the accessibility bus of a screen reader's desktop:
+# its bus and registry (at-spi2-core) up and announced as in use, as Orca announces them, so that
+# programs started in it make their windows readable; needs gdbus too.
+# Usage: scripts/desktop-session.sh [--accessibility] command [arguments...]
 set -euo pipefail
+
+accessibility=0
+if [ "${1:-}" = "--accessibility" ]; then
+  accessibility=1
+  shift
+fi
 
 runtime=$(mktemp -d /tmp/tovu-desktop-XXXXXX)
 chmod 700 "$runtime"
@@ -34,4 +43,16 @@ for _ in $(seq 100); do
   sleep 0.05
 done
 
-dbus-run-session -- "$@"
+if [ "$accessibility" -eq 0 ]; then
+  dbus-run-session -- "$@"
+  exit
+fi
+# Setting the status starts the accessibility bus; each toolkit asks it at start whether to speak.
+# shellcheck disable=SC2016
+dbus-run-session -- bash -c '
+  set -euo pipefail
+  for property in IsEnabled ScreenReaderEnabled; do
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+      --method org.freedesktop.DBus.Properties.Set org.a11y.Status "$property" "<true>" >/dev/null
+  done
+  exec "$@"' desktop-session "$@"
