@@ -27,6 +27,13 @@ constexpr TToolButton kButtons[] = {
     {.Name = "GoBtn", .Hint = "Показать в браузере (F9)", .Handler = "GoBtnClick", .Group = 2, .AllowAllUp = true},
     {.Name = "BackBtn", .Hint = "Назад", .Handler = "BackBtnClick"},
     {.Name = "ForwardBtn", .Hint = "Вперед", .Handler = "ForwardBtnClick"},
+    // The program's own: the browser pane follows the text as it is typed.
+    {.Name = "LiveBtn",
+     .Hint = "Обновлять просмотр по мере ввода",
+     .Handler = "LiveBtnClick",
+     .Group = 3,
+     .DownAtStart = true,
+     .AllowAllUp = true},
     {.Name = "SaveAsBtn", .Hint = "Сохранить с другим именем", .Handler = "SaveAsBtnClick", .Hidden = true},
     // The small button at the right end of the bar closes the current document.
     {.Name = "CloseBtn", .Hint = "", .Handler = "CloseBtnClick"},

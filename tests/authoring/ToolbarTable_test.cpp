@@ -29,6 +29,7 @@ TEST(ToolbarTable, ButtonsLeftToRightWithTheirTipsHandlersAndFlags) {
         {"GoBtn", "Показать в браузере (F9)", "GoBtnClick", 2, false, true, false, false},
         {"BackBtn", "Назад", "BackBtnClick", 0, false, false, false, false},
         {"ForwardBtn", "Вперед", "ForwardBtnClick", 0, false, false, false, false},
+        {"LiveBtn", "Обновлять просмотр по мере ввода", "LiveBtnClick", 3, true, true, false, false},
         {"SaveAsBtn", "Сохранить с другим именем", "SaveAsBtnClick", 0, false, false, true, false},
         {"CloseBtn", "", "CloseBtnClick", 0, false, false, false, false},
     };

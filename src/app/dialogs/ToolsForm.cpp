@@ -198,6 +198,14 @@ QWidget* TToolsForm::MakeGenPage() {
     editorLayout->addWidget(cbLineNumbers);
     layout->addWidget(editor);
 
+    auto* preview = new QGroupBox(QStringLiteral(" Просмотр "), page);
+    preview->setObjectName(QStringLiteral("gbPreview"));
+    auto* previewLayout = new QVBoxLayout(preview);
+    cbLivePreview = new QCheckBox(QStringLiteral("Обновлять просмотр по мере ввода текста"), preview);
+    cbLivePreview->setObjectName(QStringLiteral("cbLivePreview"));
+    previewLayout->addWidget(cbLivePreview);
+    layout->addWidget(preview);
+
     // Kept and written back, but nothing reads it: the preview always saves first.
     cbAutoSave = new QCheckBox(QStringLiteral("Автоматически сохранять файл перед просмотром"), page);
     cbAutoSave->setObjectName(QStringLiteral("cbAutoSave"));
@@ -229,6 +237,7 @@ void TToolsForm::FormShow(const TToolsSettings& settings) {
     cbWinMode->setChecked(settings.SaveWinMode);
     cbLoadedFiles->setChecked(settings.SaveLoadedFiles);
     cbAutoSave->setChecked(settings.AutoSave);
+    cbLivePreview->setChecked(settings.LivePreview);
     (IsUtf8Encoding(settings.NewFileEncoding) ? rbUTF8 : rbANSI)->setChecked(true);
     cbLineNumbers->setChecked(settings.LineNumbers);
 
@@ -253,6 +262,7 @@ TToolsSettings TToolsForm::Settings() const {
     settings.SaveWinMode = cbWinMode->isChecked();
     settings.SaveLoadedFiles = cbLoadedFiles->isChecked();
     settings.AutoSave = cbAutoSave->isChecked();
+    settings.LivePreview = cbLivePreview->isChecked();
     settings.NewFileEncoding = EncodingName(rbUTF8->isChecked());
     settings.LineNumbers = cbLineNumbers->isChecked();
     for (int i = 0; i < PreprocLV->topLevelItemCount(); ++i) {

@@ -36,6 +36,7 @@ public:
     QCheckBox* cbLoadedFiles = nullptr;
     QCheckBox* cbAutoSave = nullptr;
     QCheckBox* cbLineNumbers = nullptr;
+    QCheckBox* cbLivePreview = nullptr;
     QRadioButton* rbANSI = nullptr;
     QRadioButton* rbUTF8 = nullptr;
     QTreeWidget* PreprocLV = nullptr;

@@ -5,6 +5,8 @@
 #include "SplitEntries.h"
 #include "utf8.h"
 
+#include <cctype>
+
 namespace tovu {
 
 std::optional<std::string> Preview(const TPreviewSteps& steps) {
@@ -27,6 +29,15 @@ std::string BrowserStatusText(std::string_view text) {
 
 std::string OpenOutsideQuestion(std::string_view address) {
     return "Открыть адрес в браузере?\n" + std::string(address);
+}
+
+bool IsPageName(std::string_view name) noexcept {
+    const std::size_t slash = name.find_last_of('/');
+    const std::size_t dot = name.find_last_of('.');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return false;
+    std::string extension(name.substr(dot + 1));
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == "htm" || extension == "html" || extension == "xhtml" || extension == "htt";
 }
 
 std::string_view PageEncodingName(bool utf8) noexcept { return utf8 ? "UTF-8" : "windows-1251"; }

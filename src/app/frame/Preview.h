@@ -41,6 +41,19 @@ std::optional<std::string> Preview(const TPreviewSteps& steps);
 // for it (a browser, a mail program), with the address on a line of its own.
 [[nodiscard]] std::string OpenOutsideQuestion(std::string_view address);
 
+// Whether a document of this name is a page, shown as HTML: ".htm", ".html", ".xhtml" and page
+// templates ".htt", in any letter case.
+[[nodiscard]] bool IsPageName(std::string_view name) noexcept;
+
+// What the status bar says while the live preview waits for a save: a page made by a preprocessor
+// needs the file.
+inline constexpr std::string_view kLiveWaitsForSaveText =
+    "Страницу делает препроцессор: просмотр обновится при сохранении и по F9";
+// What it says of a page that stopped answering.
+inline constexpr std::string_view kStuckPageText =
+    "Страница не отвечает: ее сценарий не кончается или она не загрузилась за 3 секунды. "
+    "Исправьте ее и покажите снова (F9)";
+
 // The encoding the web view assumes for a page that declares none.
 [[nodiscard]] std::string_view PageEncodingName(bool utf8) noexcept;
 

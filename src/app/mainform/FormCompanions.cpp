@@ -10,7 +10,8 @@ TFormCompanions::TFormCompanions(TMainForm& form, zt::TztFileDialogs& fileDialog
       Authoring(form),
       Templates(form, Documents),
       Search(form),
-      Tools(form, [this] { Documents.BuildOpenFilter(); }),
+      Tools(
+          form, [this] { Documents.BuildOpenFilter(); }, [this](bool on) { Preview.Live().SetOn(on); }),
       Pictures(form, form.Dialogs(), fileDialogs, Documents) {}
 
 }  // namespace tovu

@@ -13,8 +13,10 @@
 #include "StatusLine.h"
 #include "UnfinishedSaves.h"
 #include "UserErrorText.h"
+#include "ztDocumentFile.h"
 #include "ztErrors.h"
 #include "ztMemoWidget.h"
+#include "ztPaths.h"
 #include "ztStateFolder.h"
 #include "ztSyntaxMemo.h"
 
@@ -100,6 +102,7 @@ void TFormDocuments::ConnectHooks() {
         form_.ShowCaption();
         FollowDocumentKind();
         ShowDocumentName();
+        if (OnCurrentDocument) OnCurrentDocument();
     };
     handlers_.NewFileEncoding = [this] { return form_.Settings.NewFileEncoding; };
     // Shown once the command that opened the file is over, not in the middle of the open.
@@ -165,9 +168,32 @@ void TFormDocuments::CheckFiles() {
 }
 
 void TFormDocuments::FollowDocumentKind() {
+    form_.EditorView()->SetReplacement(utf8::ReplacementForFile(CurrentName()));
+}
+
+std::string TFormDocuments::CurrentName() const {
     const int tab = tabStrip_.TabIndex();
-    const std::string name = FileMan1.FileName().empty() && tab >= 0 ? tabStrip_.Caption(tab) : FileMan1.FileName();
-    form_.EditorView()->SetReplacement(utf8::ReplacementForFile(name));
+    return FileMan1.FileName().empty() && tab >= 0 ? tabStrip_.Caption(tab) : FileMan1.FileName();
+}
+
+TDocumentBytes TFormDocuments::CurrentBytes() const {
+    const zt::TztEditorDocument& document = handlers_.Document();
+    return {zt::DocumentBytes(form_.Editor().TextWithoutPadding(), document.IsUtf8(), document.Format),
+            document.IsUtf8()};
+}
+
+std::optional<TDocumentBytes> TFormDocuments::UnsavedBytes(const std::string& path) const {
+    // The current document's record is stale (its name may have changed since); the editor holds it.
+    if (!FileMan1.FileName().empty() && zt::SamePath(path, FileMan1.FileName())) {
+        if (!FileMan1.Modified()) return std::nullopt;
+        return CurrentBytes();
+    }
+    const int tab = FileMan1.IndexOfFile(path);
+    if (tab < 0 || tab == tabStrip_.TabIndex()) return std::nullopt;
+    const zt::TabRecord& record = FileMan1.Record(tab);
+    if (!record.Modified || !record.State.Text) return std::nullopt;
+    const zt::TztTextDocument& text = *record.State.Text;
+    return TDocumentBytes{zt::DocumentBytes(text.Text(), text.IsUtf8, record.State.Format), text.IsUtf8};
 }
 
 void TFormDocuments::ShowDocumentName() {

@@ -5,6 +5,7 @@
 
 #include "AppSettings.h"
 #include "FileWatch.h"
+#include "OpenDocuments.h"
 #include "QtTabStrip.h"
 #include "SettingsRegistry.h"
 #include "ztDocumentHandlers.h"
@@ -23,7 +24,7 @@ namespace tovu {
 
 class TMainForm;
 
-class TFormDocuments final : public QObject {
+class TFormDocuments final : public QObject, public TOpenDocuments {
 public:
     // A store opened afresh for each reading and each writing.
     using TSettingsOpener = std::function<std::unique_ptr<settings::TSettingsRegistry>()>;
@@ -65,6 +66,14 @@ public:
     // the tab is entered first, as a click on it enters it, and once it is closed the tab that
     // was current before is again.
     void CloseTab(int index);
+
+    // --- what the browser pane reads of the open documents
+    [[nodiscard]] std::optional<TDocumentBytes> UnsavedBytes(const std::string& path) const override;
+    [[nodiscard]] TDocumentBytes CurrentBytes() const override;
+    [[nodiscard]] std::string CurrentName() const override;
+    // The current document may be another one, or have another name: a tab was entered, a file
+    // opened, a page made, a document saved under a name.
+    std::function<void()> OnCurrentDocument;
 
     // Whether another program changed or deleted the current document's file (the window was
     // activated, the file changed, its tab was entered): reload, a question, or a warning.

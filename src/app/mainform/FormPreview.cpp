@@ -58,6 +58,18 @@ public:
     TBusyCursor& operator=(const TBusyCursor&) = delete;
 };
 
+// Holds a flag raised for as long as it lives.
+class TRaised {
+public:
+    explicit TRaised(bool& flag) : flag_(flag) { flag_ = true; }
+    ~TRaised() { flag_ = false; }
+    TRaised(const TRaised&) = delete;
+    TRaised& operator=(const TRaised&) = delete;
+
+private:
+    bool& flag_;
+};
+
 [[nodiscard]] std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -73,11 +85,15 @@ public:
 
 }  // namespace
 
-TFormPreview::TFormPreview(TMainForm& form, TFormDocuments& documents) : form_(form), documents_(documents) {
+TFormPreview::TFormPreview(TMainForm& form, TFormDocuments& documents)
+    : form_(form), documents_(documents), live_(form, documents, *this) {
     form_.ConnectHandler("GoBtnClick", [this](QObject*) { GoBtnClick(); });
     form_.ConnectHandler("BackBtnClick", [this](QObject*) { BackBtnClick(); });
     form_.ConnectHandler("ForwardBtnClick", [this](QObject*) { ForwardBtnClick(); });
-    documents_.Handlers().OnRunPreprocessor = [this](const std::string& path) { (void)RunPreprocessor(path); };
+    documents_.Handlers().OnRunPreprocessor = [this](const std::string& path) {
+        const std::optional<std::string> output = RunPreprocessor(path);
+        if (!previewing_) live_.Saved(path, output);
+    };
 }
 
 TFormPreview::~TFormPreview() {
@@ -88,6 +104,9 @@ TFormPreview::~TFormPreview() {
         connected_->OnStatusTextChange = {};
         connected_->OnOpenOutside = {};
         connected_->OnShowSource = {};
+        connected_->OnLoadFinished = {};
+        connected_->OnStuck = {};
+        connected_->UnsavedFile = {};
         connected_->PageEncoding = {};
     }
 }
@@ -109,6 +128,7 @@ void TFormPreview::GoBtnClick() {
     steps.RunPreprocessor = [this](const std::string& path) { return RunPreprocessor(path); };
     steps.Navigate = [this](const std::string& file) { Navigate(file); };
     steps.Focus = [this] { FocusAfterPreview(); };
+    const TRaised previewing(previewing_);
     Preview(steps);
 }
 
@@ -148,6 +168,7 @@ std::string TFormPreview::WriteTempCopy() {
 }
 
 void TFormPreview::Navigate(const std::string& file) {
+    live_.Shown();
     form_.PreviewFileName = file;
     TWebView* web = WebView();
     if (web == nullptr) {
@@ -163,6 +184,11 @@ void TFormPreview::Navigate(const std::string& file) {
     // The engine follows a page's own declaration; one that contradicts how the editor writes the
     // document garbles its letters, and the user learns why. A preprocessor's word comes first.
     if (document && notice_.empty()) ShowStatus(CharsetMismatchText(ReadHead(file), utf8));
+}
+
+void TFormPreview::ShowLive(const std::string& file) {
+    if (TWebView* web = WebView())
+        web->Navigate(QUrl::fromLocalFile(ToQString(file)), QString::fromLatin1(PageEncodingName(form_.IsUtf8())));
 }
 
 QUrl TFormPreview::UntitledPageAddress() const {
@@ -192,6 +218,12 @@ TWebView* TFormPreview::WebView() {
         web->OnStatusTextChange = [this](const QString& text) { IEStatusTextChange(text); };
         web->OnOpenOutside = [this](const QUrl& url) { form_.Guarded([&] { OpenOutside(url); }); };
         web->OnShowSource = [this](const QUrl& file) { form_.Guarded([&] { ShowSource(file); }); };
+        web->OnLoadFinished = [this](bool) { live_.PageLoaded(); };
+        web->OnStuck = [this] {
+            ShowStatus(std::string(kStuckPageText));
+            live_.PageStuck();
+        };
+        web->UnsavedFile = [this](const QString& file) { return live_.UnsavedFile(file); };
         // A page a link leads to is read as the editor would open it.
         web->PageEncoding = [this](const QByteArray& bytes) {
             const std::string_view page(bytes.constData(), static_cast<std::size_t>(bytes.size()));

@@ -2,6 +2,7 @@
 // the browser's title and status text, and the preprocessor runs after every save.
 #pragma once
 
+#include "FormLivePreview.h"
 #include "Preprocessor.h"
 
 #include <QObject>
@@ -62,16 +63,25 @@ public:
     // which only its user may enter; it goes when this does.
     [[nodiscard]] std::string TempCopyPath();
 
-private:
-    // The web view with its events connected; nullptr when the engine cannot be loaded.
+    [[nodiscard]] TFormLivePreview& Live() noexcept { return live_; }
+    // The web view with its events connected, made on first use; nullptr when the engine cannot
+    // be loaded.
     [[nodiscard]] TWebView* WebView();
-    [[nodiscard]] std::string WriteTempCopy();
+    // Shows file (the document's page, a preprocessor's, the untitled page's copy) as the preview
+    // does, in the encoding its document or its bytes give.
     void Navigate(const std::string& file);
-    // Where the copy of an untitled page is shown: its relative addresses lead there.
+    // Shows the current document's page, from its unsaved text, under file: its own, or for an
+    // untitled page the address it is shown at.
+    void ShowLive(const std::string& file);
+    // Where an untitled page is shown: its relative addresses lead there.
     [[nodiscard]] QUrl UntitledPageAddress() const;
-    void FocusAfterPreview();
     // The window's word about the page shown (empty for none), which stays until the next preview.
     void ShowStatus(const std::string& text);
+    [[nodiscard]] const std::string& Notice() const noexcept { return notice_; }
+
+private:
+    [[nodiscard]] std::string WriteTempCopy();
+    void FocusAfterPreview();
 
     TMainForm& form_;
     TFormDocuments& documents_;
@@ -81,6 +91,9 @@ private:
     // The document the preview showed the page of; empty for an untitled one.
     std::string previewSource_;
     bool asking_ = false;
+    // The preview command is at work: its own save shows nothing.
+    bool previewing_ = false;
+    TFormLivePreview live_;
 };
 
 }  // namespace tovu

@@ -9,8 +9,13 @@
 
 namespace tovu {
 
-TFormTools::TFormTools(TMainForm& form, std::function<void()> rulesReplaced, TSystemInfo system)
-    : form_(form), host_(form.Dialogs()), rulesReplaced_(std::move(rulesReplaced)), system_(std::move(system)) {
+TFormTools::TFormTools(TMainForm& form, std::function<void()> rulesReplaced, std::function<void(bool on)> liveChosen,
+                       TSystemInfo system)
+    : form_(form),
+      host_(form.Dialogs()),
+      rulesReplaced_(std::move(rulesReplaced)),
+      liveChosen_(std::move(liveChosen)),
+      system_(std::move(system)) {
     form_.ConnectHandler("ToolsMIClick", [this](QObject*) { ToolsMIClick(); });
     form_.ConnectHandler("HelpMIClick", [this](QObject*) { HelpMIClick(); });
 }
@@ -36,7 +41,7 @@ void TFormTools::ToolsMIClick() {
     settings::TAppSettings& current = form_.Settings;
     TToolsForm& dialog = ToolsForm();
     dialog.FormShow({current.SaveWinMode, current.SaveLoadedFiles, current.AutoSave, current.NewFileEncoding,
-                     current.PreprocessorList, current.ShortcutList, current.LineNumbers});
+                     current.PreprocessorList, current.ShortcutList, current.LineNumbers, current.LivePreview});
     if (host_.Execute(dialog) != QDialog::Accepted) return;
     TToolsSettings chosen = dialog.Settings();
     current.SaveWinMode = chosen.SaveWinMode;
@@ -48,6 +53,10 @@ void TFormTools::ToolsMIClick() {
     current.ShortcutList = std::move(chosen.ShortcutList);
     current.LineNumbers = chosen.LineNumbers;
     form_.ShowLineNumbers(current.LineNumbers);
+    if (liveChosen_)
+        liveChosen_(chosen.LivePreview);
+    else
+        current.LivePreview = chosen.LivePreview;
 }
 
 void TFormTools::HelpMIClick() { host_.Execute(AboutBox()); }

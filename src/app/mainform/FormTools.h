@@ -1,4 +1,4 @@
-// The main window's settings dialog and about box: "Настройки ..." edits four of the window's
+// The main window's settings dialog and about box: "Настройки ..." edits five of the window's
 // settings and its preprocessor rules and macros, "Справка" (F1) shows the about box.
 #pragma once
 
@@ -19,9 +19,11 @@ class TFormTools final {
 public:
     // Connects ToolsMIClick and HelpMIClick to form, whose dialog host runs the dialogs.
     // rulesReplaced runs after the dialog gave the window new preprocessor rules (the file
-    // dialogs' filter follows them). system is what the about box tells of the system: read once,
-    // at start. The form must outlive this.
-    TFormTools(TMainForm& form, std::function<void()> rulesReplaced, TSystemInfo system = ReadSystemInfo());
+    // dialogs' filter follows them); liveChosen is given the live preview's switch as the dialog
+    // leaves it. system is what the about box tells of the system: read once, at start. The form
+    // must outlive this.
+    TFormTools(TMainForm& form, std::function<void()> rulesReplaced, std::function<void(bool on)> liveChosen,
+               TSystemInfo system = ReadSystemInfo());
     ~TFormTools();
     TFormTools(const TFormTools&) = delete;
     TFormTools& operator=(const TFormTools&) = delete;
@@ -42,6 +44,7 @@ private:
     TMainForm& form_;
     TDialogHost& host_;
     std::function<void()> rulesReplaced_;
+    std::function<void(bool on)> liveChosen_;
     TSystemInfo system_;
     // Children of the window; a window that goes first takes them along.
     QPointer<TToolsForm> toolsForm_;

@@ -187,6 +187,8 @@ public:
     // --- what the document and settings work plugs in
     // Marks the current document modified (the editor changed it while not Loading).
     std::function<void()> OnDocumentModified;
+    // The user changed the current document's text; runs after OnDocumentModified.
+    std::function<void()> OnTextEdited;
     // True while the documents replace the editor's text: edits are then not marked, as while
     // Loading.
     std::function<bool()> DocumentLoading;

@@ -22,6 +22,7 @@ void TMainForm::EditorChange() {
     if (Loading || (DocumentLoading && DocumentLoading())) return;
     if (OnDocumentModified) OnDocumentModified();
     Panel4->ShowModifiedMark(ToQString(kModifiedMark));
+    if (OnTextEdited) OnTextEdited();
 }
 
 void TMainForm::EditorMoveCursor() {

@@ -227,6 +227,24 @@ void DrawBack(QPainter& p) { StraightArrow(p, false); }
 
 void DrawForward(QPainter& p) { StraightArrow(p, true); }
 
+void DrawLive(QPainter& p) {
+    // A page with a bolt: it follows the text as it is typed.
+    Sheet(p, 4.5, 3.5, 13, 17);
+    TextLines(p, 7, 9, 6, 3);
+    QPainterPath bolt;
+    bolt.moveTo(17, 8);
+    bolt.lineTo(12.5, 15);
+    bolt.lineTo(15.5, 15);
+    bolt.lineTo(13.5, 21.5);
+    bolt.lineTo(19.5, 12.5);
+    bolt.lineTo(16.5, 12.5);
+    bolt.lineTo(19, 8);
+    bolt.closeSubpath();
+    Pen(p, kInk, 1.0);
+    p.setBrush(kYellow);
+    p.drawPath(bolt);
+}
+
 void DrawClose(QPainter& p) {
     Pen(p, kInk, 2.4);
     p.drawLine(QPointF(6, 6), QPointF(18, 18));
@@ -239,11 +257,11 @@ struct TButtonPicture {
 };
 
 constexpr TButtonPicture kPictures[] = {
-    {"NewBtn", DrawNew},         {"OpenBtn", DrawOpen},         {"SaveBtn", DrawSave},   {"CutBtn", DrawCut},
-    {"CopyBtn", DrawCopy},       {"PasteBtn", DrawPaste},       {"UndoBtn", DrawUndo},   {"RedoBtn", DrawRedo},
-    {"Win2Btn", DrawTwoWindows}, {"Win1Btn", DrawOneWindow},    {"ColorBtn", DrawColor}, {"ImgBtn", DrawImage},
-    {"AnchorBtn", DrawAnchor},   {"FindFileBtn", DrawFindFile}, {"GoBtn", DrawGo},       {"BackBtn", DrawBack},
-    {"ForwardBtn", DrawForward}, {"SaveAsBtn", DrawSaveAs},     {"CloseBtn", DrawClose},
+    {"NewBtn", DrawNew},         {"OpenBtn", DrawOpen},         {"SaveBtn", DrawSave},     {"CutBtn", DrawCut},
+    {"CopyBtn", DrawCopy},       {"PasteBtn", DrawPaste},       {"UndoBtn", DrawUndo},     {"RedoBtn", DrawRedo},
+    {"Win2Btn", DrawTwoWindows}, {"Win1Btn", DrawOneWindow},    {"ColorBtn", DrawColor},   {"ImgBtn", DrawImage},
+    {"AnchorBtn", DrawAnchor},   {"FindFileBtn", DrawFindFile}, {"GoBtn", DrawGo},         {"BackBtn", DrawBack},
+    {"ForwardBtn", DrawForward}, {"LiveBtn", DrawLive},         {"SaveAsBtn", DrawSaveAs}, {"CloseBtn", DrawClose},
 };
 
 [[nodiscard]] const TButtonPicture* FindPicture(std::string_view name) noexcept {

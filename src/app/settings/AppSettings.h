@@ -14,7 +14,9 @@ struct TAppSettings {
     bool SaveWinMode = true;
     bool SaveLoadedFiles = false;
     bool AutoSave = false;
-    bool LineNumbers = false;     // "LineNumbers": the editor's gutter shows them
+    bool LineNumbers = false;  // "LineNumbers": the editor's gutter shows them
+    // "LivePreview": the browser pane follows the current document's text as it is typed.
+    bool LivePreview = true;
     std::string NewFileEncoding;  // "UTF8" or "ANSI"; anything else counts as "ANSI"
     // The documents' paths when closing was asked, one per tab, empty for untitled ones.
     std::vector<std::string> LoadedFilesSnapshot;

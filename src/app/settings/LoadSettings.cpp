@@ -140,6 +140,7 @@ void LoadSettings(TSettingsRegistry& reg, TAppSettings& s, const TLoadSettingsEv
     if (s.WindowMode != 1) s.WindowMode = 2;
     s.AutoSave = readBool(reg, kAutoSave);
     s.LineNumbers = readBool(reg, kLineNumbers);
+    s.LivePreview = readBool(reg, kLivePreview);
     s.SaveLoadedFiles = readBool(reg, kSaveLoadedFiles);
     s.NewFileEncoding = readEncoding(reg);
 

@@ -37,6 +37,7 @@ void SaveSettings(TSettingsRegistry& reg, const TAppSettings& s) {
     reg.WriteBool(kSaveLoadedFiles.Name, s.SaveLoadedFiles);
     reg.WriteBool(kAutoSave.Name, s.AutoSave);
     reg.WriteBool(kLineNumbers.Name, s.LineNumbers);
+    reg.WriteBool(kLivePreview.Name, s.LivePreview);
     reg.WriteString(kEncoding.Name, s.NewFileEncoding);
 
     if (s.SaveLoadedFiles) {

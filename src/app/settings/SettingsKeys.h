@@ -46,6 +46,8 @@ inline constexpr TBoolSetting kSaveLoadedFiles{kParametersKey, "SaveLoadedFiles"
 inline constexpr TBoolSetting kAutoSave{kParametersKey, "AutoSave", false};
 // Line numbers in the editor's gutter; the program's own addition, off as the gutter is.
 inline constexpr TBoolSetting kLineNumbers{kParametersKey, "LineNumbers", false};
+// The program's own: the browser pane follows the text as it is typed.
+inline constexpr TBoolSetting kLivePreview{kParametersKey, "LivePreview", true};
 // Missing: empty, which counts as "ANSI"; a value of another type: "ANSI".
 inline constexpr TStringSetting kEncoding{kParametersKey, "Encoding", ""};
 inline constexpr std::string_view kEncodingOfWrongType = "ANSI";

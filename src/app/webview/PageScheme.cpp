@@ -93,6 +93,21 @@ QString TPageSchemeHandler::EncodingOf(const QString& file, const QByteArray& pa
     return PageEncoding ? PageEncoding(page) : QString();
 }
 
+std::optional<TPageSchemeHandler::TContent> TPageSchemeHandler::Read(const QString& address,
+                                                                     QWebEngineUrlRequestJob& job) const {
+    // The text being typed comes first, even where Show put a copy of an earlier state.
+    if (UnsavedFile) {
+        if (std::optional<TWebView::TUnsaved> unsaved = UnsavedFile(address))
+            return TContent{std::move(unsaved->Bytes), std::move(unsaved->Encoding)};
+    }
+    QFile source(standIns_.value(address, address));
+    if (!source.open(QIODevice::ReadOnly)) {
+        job.fail(source.exists() ? QWebEngineUrlRequestJob::RequestDenied : QWebEngineUrlRequestJob::UrlNotFound);
+        return std::nullopt;
+    }
+    return TContent{source.readAll(), std::nullopt};
+}
+
 void TPageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
     const QString address = job->requestUrl().path(QUrl::FullyDecoded);
     const QString file = standIns_.value(address, address);
@@ -102,18 +117,18 @@ void TPageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
         job->fail(QWebEngineUrlRequestJob::RequestDenied);
         return;
     }
-    QFile source(file);
-    if (!source.open(QIODevice::ReadOnly)) {
-        job->fail(source.exists() ? QWebEngineUrlRequestJob::RequestDenied : QWebEngineUrlRequestJob::UrlNotFound);
-        return;
-    }
+    std::optional<TContent> content = Read(address, *job);
+    if (!content) return;
+    served_.insert(address);
     auto* body = new QBuffer(job);
-    body->setData(source.readAll());
+    body->setData(std::move(content->Bytes));
     body->open(QIODevice::ReadOnly);
     QByteArray type = ContentType(file, body->data());
     if (IsPageFile(file) && !DeclaresCharset(body->data())) {
-        if (const QString encoding = EncodingOf(file, body->data()); !encoding.isEmpty())
-            type += ";charset=" + encoding.toLatin1();
+        // A document not saved yet is in its own encoding, whatever the file on disk is in.
+        const QString encoding =
+            content->DocumentEncoding ? *content->DocumentEncoding : EncodingOf(file, body->data());
+        if (!encoding.isEmpty()) type += ";charset=" + encoding.toLatin1();
     }
     job->reply(type, body);
 }

@@ -2,8 +2,11 @@
 // whatever it shows, each page with the encoding it is written in.
 #pragma once
 
+#include "WebView.h"
+
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 #include <QWebEngineUrlSchemeHandler>
@@ -43,15 +46,29 @@ public:
     void Show(const QString& file, const QString& encoding, const QString& address);
     // The encoding of a page that was never shown by Show (one a link leads to), from its bytes.
     std::function<QString(const QByteArray& page)> PageEncoding;
+    // The text of an open document that is not saved yet, served in place of its file.
+    std::function<std::optional<TWebView::TUnsaved>(const QString& file)> UnsavedFile;
+
+    // The files served since the last ForgetServed: what the page shown now took.
+    [[nodiscard]] bool Served(const QString& file) const { return served_.contains(file); }
+    void ForgetServed() { served_.clear(); }
 
     void requestStarted(QWebEngineUrlRequestJob* job) override;
 
 private:
     [[nodiscard]] QString EncodingOf(const QString& file, const QByteArray& page) const;
+    // What is served for a file: its bytes, and for a document not saved yet their encoding.
+    struct TContent {
+        QByteArray Bytes;
+        std::optional<QString> DocumentEncoding;
+    };
+    // What is served under address; none when its file cannot be read, with the job failed.
+    [[nodiscard]] std::optional<TContent> Read(const QString& address, QWebEngineUrlRequestJob& job) const;
 
     QHash<QString, QString> encodings_;
     // Addresses whose page comes from another file: the copy of a page that has no file yet.
     QHash<QString, QString> standIns_;
+    QSet<QString> served_;
 };
 
 }  // namespace tovu

@@ -34,6 +34,7 @@ public:
     [[nodiscard]] bool IsUtf16() const noexcept { return document_.IsUtf16(); }
     [[nodiscard]] const std::string& PageFileName() const noexcept { return pageFileName_; }
     [[nodiscard]] TztEditorDocument& Document() noexcept { return document_; }
+    [[nodiscard]] const TztEditorDocument& Document() const noexcept { return document_; }
     [[nodiscard]] TztFileMan& FileMan() const noexcept { return fileMan_; }
 
     // --- hooks into the rest of the window (each may be empty)

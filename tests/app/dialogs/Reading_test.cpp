@@ -38,7 +38,9 @@ TEST(Reading, TheSettingsDialogPageByPage) {
                               "radio button: Windows",
                               "radio button: UTF-8",
                               "group:  Редактор ",
-                              "check box: Номера строк"};
+                              "check box: Номера строк",
+                              "group:  Просмотр ",
+                              "check box: Обновлять просмотр по мере ввода текста"};
     const QStringList preprocessor{"list: Препроцессор", "button: Добавить", "button: Изменить", "button: Удалить",
                                    "button: Справка..."};
     const QStringList macros{"list: Горячие клавиши", "button: Добавить", "button: Изменить", "button: Удалить",

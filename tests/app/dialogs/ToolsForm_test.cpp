@@ -96,8 +96,9 @@ TEST_F(ToolsFormTest, TheDefaultListsShowOneRowEach) {
 TEST_F(ToolsFormTest, TheBoxesFollowTheSettingsAndGiveThemBack) {
     const TToolsSettings settings{
         false, true, true, "UTF8", {"*.htt|htt|Шаблоны", "*.m4|m4 -P|"}, {"Ctrl+Q|<h1>\\c</h1>", "Ctrl+Shift+K|a|b"},
-        true};
+        true,  false};
     Open(settings);
+    EXPECT_FALSE(form_.cbLivePreview->isChecked());
     EXPECT_FALSE(form_.cbWinMode->isChecked());
     EXPECT_TRUE(form_.cbLoadedFiles->isChecked());
     EXPECT_TRUE(form_.cbAutoSave->isChecked());
@@ -389,7 +390,7 @@ TEST_F(ToolsFormTest, TheHelpTextsAsTheUserReadsThem) {
 TEST_F(ToolsFormTest, TheWholeDialogByKeyboardAlone) {
     Open();
     EXPECT_EQ(TabCycle(form_), (QStringList{"Pages", "cbWinMode", "cbLoadedFiles", "radios of gbEncoding",
-                                            "cbLineNumbers", "OkBtn", "CancelBtn"}));
+                                            "cbLineNumbers", "cbLivePreview", "OkBtn", "CancelBtn"}));
     // The arrows choose among the radio buttons.
     form_.rbANSI->setFocus();
     Press(form_, Qt::Key_Down);

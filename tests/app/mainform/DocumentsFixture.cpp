@@ -50,6 +50,7 @@ void DocumentsTest::Start(const std::vector<std::string>& arguments) {
             if (RealShellVerb) RegisterShellVerb();
         });
     companions_->Documents.FormCreate(arguments, WorkingDir);
+    if (LivePreview) companions_->Preview.Live().SetOn(*LivePreview);
     form_->showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get(), test::kWindowWaitMs));
     form_->activateWindow();

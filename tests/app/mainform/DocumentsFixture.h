@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,9 @@ protected:
     bool RealShellVerb = false;
     // Makes the browser pane's web view instead of the engine, when set before Start.
     TBrowserPane::TWebViewFactory WebViewFactory;
+    // The live preview is switched so by Start, after the settings were read; none keeps what they
+    // say. Off unless a test asks: the pane then changes only by the preview command.
+    std::optional<bool> LivePreview = false;
 
 private:
     QTemporaryDir folder_;

@@ -13,7 +13,7 @@ namespace tovu::testing {
 
 void PageTest::ShowPage(const std::string& path) {
     Start({path});
-    web_ = Form().IE();
+    web_ = Preview().WebView();
     ASSERT_NE(web_, nullptr);
     ASSERT_TRUE(Loads([this] { Press(Qt::Key_F9); }));
 }
@@ -21,14 +21,17 @@ void PageTest::ShowPage(const std::string& path) {
 bool PageTest::Loads(const std::function<void()>& action, int withinMs) {
     QEventLoop loop;
     bool finished = false;
+    // The window's own hook still hears of the page.
+    const std::function<void(bool)> window = web_->OnLoadFinished;
     web_->OnLoadFinished = [&](bool ok) {
+        if (window) window(ok);
         finished = ok;
         loop.quit();
     };
     QTimer::singleShot(withinMs, &loop, &QEventLoop::quit);
     action();
     loop.exec();
-    web_->OnLoadFinished = nullptr;
+    web_->OnLoadFinished = window;
     return finished;
 }
 

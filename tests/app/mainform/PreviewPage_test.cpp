@@ -102,7 +102,7 @@ TEST_F(PreviewPageTest, UntitledPageShowsItsLettersAndFindsItsPicturesWhereItsSa
     // The copy is written in the new page's own encoding, and read so.
     for (const char* encoding : {"ANSI", "UTF8"}) {
         Start({other});
-        web_ = Form().IE();
+        web_ = Preview().WebView();
         ASSERT_NE(web_, nullptr);
         Form().Settings.NewFileEncoding = encoding;
         Press(Qt::Key_N, Qt::ControlModifier);
@@ -206,7 +206,7 @@ TEST_F(PreviewPageTest, LinksTheUserClicksShowLocalPagesInTheViewAndAskBeforeLea
 TEST_F(PreviewPageTest, TheContextMenuSpeaksRussianOffersWhatWorksAndShowsThePagesTextInItsTab) {
     const std::string b = WriteFile("b.html", Page("", "B", "b"));
     Start({WriteFile("a.html", Page("", "A", "<a href=b.html style='display:block;height:200px'>b</a>"))});
-    web_ = Form().IE();
+    web_ = Preview().WebView();
     ASSERT_NE(web_, nullptr);
     Press(Qt::Key_F5);
     ASSERT_TRUE(Loads([this] { Press(Qt::Key_F9); }));

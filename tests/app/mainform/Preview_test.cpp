@@ -1,9 +1,8 @@
 // The preview in the running window, over a web view that records where it is sent: saving first,
 // the window modes, the untitled page's copy, the preprocessors (shell scripts written by the
 // tests), the browser's title and status text, Back and Forward.
-#include "DocumentsFixture.h"
 #include "FTypeForm.h"
-#include "StubWebView.h"
+#include "StubPreviewFixture.h"
 #include "ToolsForm.h"
 
 #include "ztMemoWidget.h"
@@ -33,63 +32,7 @@ using Kind = test::TDialogScript::TKind;
 const std::string kPrivet1251 = "\xCF\xF0\xE8\xE2\xE5\xF2";
 const std::string kPrivetUtf8 = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82";
 
-class PreviewTest : public DocumentsTest {
-protected:
-    void SetUp() override {
-        DocumentsTest::SetUp();
-        WebViewFactory = [this](QWidget* parent) {
-            web_ = new TStubWebView(parent);
-            return web_;
-        };
-    }
-
-    // The stub, made by the first preview.
-    [[nodiscard]] TStubWebView& Web() {
-        EXPECT_NE(web_, nullptr);
-        return *web_;
-    }
-    [[nodiscard]] std::vector<TStubWebView::TNavigation> Navigations() const {
-        return web_ != nullptr ? web_->Navigations : std::vector<TStubWebView::TNavigation>{};
-    }
-    [[nodiscard]] static TStubWebView::TNavigation To(const std::string& file, const char* encoding,
-                                                      const QString& address = {}) {
-        return {QUrl::fromLocalFile(QString::fromStdString(file)), QString::fromLatin1(encoding),
-                address.isEmpty() ? QUrl() : QUrl::fromLocalFile(address)};
-    }
-    // Where the copy of an untitled page is shown when no document has given the dialogs a folder.
-    [[nodiscard]] static QString InWorkingFolder() { return QDir::current().filePath(QStringLiteral("tovutemp.html")); }
-
-    void F9() { Press(Qt::Key_F9); }
-    [[nodiscard]] bool GoDown() { return Form().Item("GoBtn")->isChecked(); }
-    [[nodiscard]] std::string Status() { return Form().StatusBar1->currentMessage().toStdString(); }
-    // Nothing said, or the blank of the page's empty status text.
-    [[nodiscard]] bool StatusBlank() { return Form().StatusBar1->currentMessage().trimmed().isEmpty(); }
-
-    // A shell script the tests use as a preprocessor; it notes each run in runs.log beside it:
-    // the working folder, the number of arguments and each argument on a line of its own.
-    std::string WriteScript(const std::string& name, const std::string& body) {
-        const std::string path = PathOf(name);
-        const std::string log = PathOf("runs.log");
-        WriteFile(name,
-                  "#!/bin/sh\n"
-                  "{ echo \"cwd=$(pwd -P)\"; echo \"argc=$#\"; for a in \"$@\"; do echo \"arg=$a\"; done; } >> '" +
-                      log + "'\n" + "for last; do :; done\n" + body);
-        fs::permissions(path, fs::perms::owner_all);
-        return path;
-    }
-    [[nodiscard]] std::string Runs() const { return ReadFile(PathOf("runs.log")); }
-    [[nodiscard]] static std::string RunOf(const std::string& cwd, const std::vector<std::string>& args) {
-        std::string run = "cwd=" + fs::canonical(cwd).string() + "\nargc=" + std::to_string(args.size()) + "\n";
-        for (const std::string& arg : args) run += "arg=" + arg + "\n";
-        return run;
-    }
-    void UseRule(const std::string& mask, const std::string& command) {
-        Form().Settings.PreprocessorList = {mask + "|" + command + "|Проба"};
-    }
-
-    // Gone with the window that made it.
-    QPointer<TStubWebView> web_;
-};
+using PreviewTest = StubPreviewTest;
 
 TEST_F(PreviewTest, UntitledPageIsShownFromItsCopyAfterBothSaveDialogsWereCancelled) {
     Start();

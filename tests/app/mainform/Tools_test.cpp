@@ -123,6 +123,31 @@ TEST_F(ToolsTest, TheDialogWorksOnCopiesThatOkAloneGivesBack) {
     EXPECT_EQ(Host.Shown, (std::vector<QString>{"ToolsForm", "FTypeForm", "ToolsForm", "FTypeForm", "ToolsForm"}));
 }
 
+TEST_F(ToolsTest, TheLivePreviewBoxSwitchesTheLivePreviewAndItsToggle) {
+    LivePreview = std::nullopt;
+    Start();
+    ASSERT_TRUE(Form().Settings.LivePreview) << "on at a first start";
+    ASSERT_TRUE(Form().Item("LiveBtn")->isChecked());
+    Host.Then(Settings(
+        [](TToolsForm& form) {
+            EXPECT_TRUE(form.cbLivePreview->isChecked());
+            form.cbLivePreview->click();
+        },
+        true));
+    OpenSettings();
+    EXPECT_FALSE(Form().Settings.LivePreview);
+    EXPECT_FALSE(Form().Item("LiveBtn")->isChecked());
+    Host.Then(Settings(
+        [](TToolsForm& form) {
+            EXPECT_FALSE(form.cbLivePreview->isChecked());
+            form.cbLivePreview->click();
+        },
+        false));
+    OpenSettings();
+    EXPECT_FALSE(Form().Settings.LivePreview) << "Cancel changes nothing";
+    EXPECT_FALSE(Form().Item("LiveBtn")->isChecked());
+}
+
 TEST_F(ToolsTest, TheListsReachTheStoreAtExit) {
     Start();
     Host.Then(Settings(

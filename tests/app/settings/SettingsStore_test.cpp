@@ -36,6 +36,7 @@ protected:
         EXPECT_EQ(loaded.SaveLoadedFiles, saveLoadedFiles);
         EXPECT_EQ(loaded.AutoSave, autoSave);
         EXPECT_EQ(loaded.NewFileEncoding, encoding);
+        EXPECT_TRUE(loaded.LivePreview) << "on unless stored off";
     }
 
     TMemoryRegistry reg;
@@ -105,6 +106,7 @@ TEST_F(Store, ValuesOfAnotherTypeGiveTheDefaults) {
     reg.WriteString("SaveWinMode", "0");
     reg.WriteString("SaveLoadedFiles", "1");
     reg.WriteBinary("AutoSave", "\x01");
+    reg.WriteString("LivePreview", "0");
     reg.WriteInteger("Encoding", 8);
     In("Font").WriteString("Height", "-20");
     reg.WriteInteger("Name", 5);
@@ -125,6 +127,17 @@ TEST_F(Store, BooleansAreAnyNonZeroNumber) {
     reg.OpenKey(kBase + "Parameters", false);
     EXPECT_EQ(reg.ReadInteger("AutoSave"), 1);
     EXPECT_EQ(reg.ValueKind("SaveWinMode"), TValueKind::Integer);
+}
+
+TEST_F(Store, TheLivePreviewIsStoredWithTheOtherParameters) {
+    In("Parameters").WriteBool("LivePreview", false);
+    Load();
+    EXPECT_FALSE(loaded.LivePreview);
+    loaded.LivePreview = true;
+    SaveSettings(reg, loaded);
+    reg.OpenKey(kBase + "Parameters", false);
+    EXPECT_EQ(reg.ValueKind("LivePreview"), TValueKind::Integer);
+    EXPECT_EQ(reg.ReadInteger("LivePreview"), 1);
 }
 
 TEST_F(Store, FontValuesReplaceTheCurrentFontOneByOne) {

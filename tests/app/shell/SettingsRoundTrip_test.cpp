@@ -42,6 +42,7 @@ void ExpectSameSettings(const TAppSettings& a, const TAppSettings& b) {
     EXPECT_EQ(a.SaveLoadedFiles, b.SaveLoadedFiles);
     EXPECT_EQ(a.AutoSave, b.AutoSave);
     EXPECT_EQ(a.LineNumbers, b.LineNumbers);
+    EXPECT_EQ(a.LivePreview, b.LivePreview);
     EXPECT_EQ(a.NewFileEncoding, b.NewFileEncoding);
     EXPECT_EQ(a.PreprocessorList, b.PreprocessorList);
     EXPECT_EQ(a.ShortcutList, b.ShortcutList);
@@ -68,6 +69,7 @@ TEST_F(SettingsRoundTrip, EveryKeyIsWrittenWithItsTypeAndReadBack) {
     s.SaveLoadedFiles = true;
     s.AutoSave = true;
     s.LineNumbers = true;
+    s.LivePreview = false;
     s.NewFileEncoding = "UTF8";
     s.LoadedFilesSnapshot = {"/site/index.html", "", "/site/стиль.css"};
     s.PreprocessorList = {"*.htt|htt|Шаблоны для препроцессора HTT", "*.md|pandoc -s|Markdown"};
@@ -90,6 +92,7 @@ TEST_F(SettingsRoundTrip, EveryKeyIsWrittenWithItsTypeAndReadBack) {
         {"Parameters", "SaveLoadedFiles", TValueKind::Integer},
         {"Parameters", "AutoSave", TValueKind::Integer},
         {"Parameters", "LineNumbers", TValueKind::Integer},
+        {"Parameters", "LivePreview", TValueKind::Integer},
         {"Parameters", "Encoding", TValueKind::String},
         {"LoadedFiles", "0", TValueKind::String},
         {"LoadedFiles", "2", TValueKind::String},
@@ -247,6 +250,7 @@ TEST_F(SettingsRoundTrip, ValuesOfTheWrongKindGiveTheirDefaults) {
                               "Parameters\\SaveWinMode",
                               "Parameters\\SaveLoadedFiles",
                               "Parameters\\AutoSave",
+                              "Parameters\\LivePreview",
                               "Font\\Charset",
                               "Font\\Color",
                               "Font\\Height",
@@ -265,6 +269,7 @@ TEST_F(SettingsRoundTrip, ValuesOfTheWrongKindGiveTheirDefaults) {
         EXPECT_TRUE(loaded.SaveWinMode);
         EXPECT_FALSE(loaded.SaveLoadedFiles);
         EXPECT_FALSE(loaded.AutoSave);
+        EXPECT_TRUE(loaded.LivePreview);
         EXPECT_EQ(loaded.NewFileEncoding, bad.encoding);
         EXPECT_EQ(loaded.Font, settings::TFontSettings{});
         EXPECT_TRUE(loaded.History.Paths().empty());
