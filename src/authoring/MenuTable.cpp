@@ -50,6 +50,7 @@ enum TItemFlags : std::uint8_t {
 }
 
 [[nodiscard]] constexpr TShortcut Plain(TKey key) { return {key, TShiftState::None}; }
+[[nodiscard]] constexpr TShortcut Shift(TKey key) { return {key, TShiftState::Shift}; }
 [[nodiscard]] constexpr TShortcut Ctrl(TKey key) { return {key, TShiftState::Ctrl}; }
 [[nodiscard]] constexpr TShortcut Alt(TKey key) { return {key, TShiftState::Alt}; }
 [[nodiscard]] constexpr TShortcut ShiftCtrl(TKey key) { return {key, TShiftState::Shift | TShiftState::Ctrl}; }
@@ -71,6 +72,9 @@ constexpr TMenuItem kItems[] = {
     Command("SaveMI", "Сохранить", "SaveBtnClick", "FileMenu", Ctrl(K::S)),
     Command("SaveAsMI", "Сохранить как ...", "SaveAsBtnClick", "FileMenu", ShiftCtrl(K::S)),
     Command("CloseMI", "Закрыть", "CloseBtnClick", "FileMenu", Ctrl(K::W)),
+    // The program's own: the page in the desktop's browser. F9 with any other modifier previews,
+    // but a menu's key comes first.
+    Command("BrowserMI", "Открыть в браузере", "BrowserBtnClick", "FileMenu", Shift(K::F9)),
     Separator("N11", "FileMenu"),
     Command("FontMI", "Шрифт ...", "FontMIClick", "FileMenu", ShiftCtrl(K::F)),
     Command("ToolsMI", "Настройки ...", "ToolsMIClick", "FileMenu"),

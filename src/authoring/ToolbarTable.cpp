@@ -34,6 +34,7 @@ constexpr TToolButton kButtons[] = {
      .Group = 3,
      .DownAtStart = true,
      .AllowAllUp = true},
+    {.Name = "BrowserBtn", .Hint = "Открыть в браузере (Shift+F9)", .Handler = "BrowserBtnClick"},
     {.Name = "SaveAsBtn", .Hint = "Сохранить с другим именем", .Handler = "SaveAsBtnClick", .Hidden = true},
     // The small button at the right end of the bar closes the current document.
     {.Name = "CloseBtn", .Hint = "", .Handler = "CloseBtnClick"},

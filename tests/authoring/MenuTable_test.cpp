@@ -32,8 +32,8 @@ const std::vector<TChildrenRow> kExpectedChildren = {
      {"FileMenu", "EditMenu", "DocMenu", "TextMenu", "SymbolMenu", "ParamMenu", "ListMenu", "InsertMenu", "TableMenu",
       "FrameMenu", "CSSTextMenu", "CSSBlockMenu", "HelpMI"}},
     {"FileMenu",
-     {"NewMI", "OpenMI", "SaveMI", "SaveAsMI", "CloseMI", "N11", "FontMI", "ToolsMI", "FileSep", "FileName1",
-      "FileNam2", "FileName3", "FileName4", "FileName5", "N1", "ExitMI"}},
+     {"NewMI", "OpenMI", "SaveMI", "SaveAsMI", "CloseMI", "BrowserMI", "N11", "FontMI", "ToolsMI", "FileSep",
+      "FileName1", "FileNam2", "FileName3", "FileName4", "FileName5", "N1", "ExitMI"}},
     {"NewMI", {"N7", "NewNormalMI", "NewHTTMI", "NewCSSFileMI", "NewFrameMI"}},
     {"EditMenu", {"UndoMI", "RedoMI", "N8", "CutMI", "CopyMI", "PasteMI", "SelectAllMI", "N23", "FindMI", "ReplaceMI"}},
     {"DocMenu",
@@ -102,6 +102,7 @@ const std::vector<THandlerRow> kExpectedHandlers = {
     {"SaveBtnClick", {"SaveMI", "TabSave"}},
     {"SaveAsBtnClick", {"SaveAsMI"}},
     {"CloseBtnClick", {"CloseMI", "TabCloseMI"}},
+    {"BrowserBtnClick", {"BrowserMI"}},
     {"FontMIClick", {"FontMI"}},
     {"ToolsMIClick", {"ToolsMI"}},
     {"FileName5Click", {"FileName1", "FileNam2", "FileName3", "FileName4", "FileName5"}},
@@ -159,6 +160,7 @@ const std::map<std::string_view, std::string_view> kExpectedShortcuts = {
     {"SaveMI", "Ctrl+S"},
     {"SaveAsMI", "Shift+Ctrl+S"},
     {"CloseMI", "Ctrl+W"},
+    {"BrowserMI", "Shift+F9"},
     {"FontMI", "Shift+Ctrl+F"},
     {"ExitMI", "Alt+X"},
     {"UndoMI", "Ctrl+Z"},
@@ -258,7 +260,7 @@ TEST(MenuTableStructure, EveryMenuHoldsItsItemsInScreenOrder) {
         listed += row.Children.size();
     }
     EXPECT_EQ(MenuItems().size(), listed) << "the table holds items no menu above lists";
-    EXPECT_EQ(MenuItems().size(), 269u);
+    EXPECT_EQ(MenuItems().size(), 270u);
 }
 
 TEST(MenuTableStructure, FlatOrderIsDepthFirstFromMainMenuThenContextMenus) {
@@ -358,6 +360,7 @@ const TCaptionRow kExpectedCaptions[] = {
     {"SaveMI", "Сохранить"},
     {"SaveAsMI", "Сохранить как ..."},
     {"CloseMI", "Закрыть"},
+    {"BrowserMI", "Открыть в браузере"},
     {"N11", "-"},
     {"FontMI", "Шрифт ..."},
     {"ToolsMI", "Настройки ..."},

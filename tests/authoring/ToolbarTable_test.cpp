@@ -30,6 +30,7 @@ TEST(ToolbarTable, ButtonsLeftToRightWithTheirTipsHandlersAndFlags) {
         {"BackBtn", "Назад", "BackBtnClick", 0, false, false, false, false},
         {"ForwardBtn", "Вперед", "ForwardBtnClick", 0, false, false, false, false},
         {"LiveBtn", "Обновлять просмотр по мере ввода", "LiveBtnClick", 3, true, true, false, false},
+        {"BrowserBtn", "Открыть в браузере (Shift+F9)", "BrowserBtnClick", 0, false, false, false, false},
         {"SaveAsBtn", "Сохранить с другим именем", "SaveAsBtnClick", 0, false, false, true, false},
         {"CloseBtn", "", "CloseBtnClick", 0, false, false, false, false},
     };

@@ -96,6 +96,11 @@ std::string SystemLine(const TSystemInfo& info) {
     return info.Name + " (Build " + std::string(release) + ")";
 }
 
+std::string EngineLine(std::string_view engine) {
+    if (engine.empty()) return "Браузер: модуль веб-просмотра не загружается";
+    return "Браузер: " + std::string(engine);
+}
+
 std::string MemoryLine(const TSystemInfo& info) {
     if (!info.AvailableKb) return "Свободная память неизвестна";
     return "Свободная память " + std::to_string(*info.AvailableKb) + " Кб";

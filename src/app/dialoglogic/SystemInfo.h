@@ -30,6 +30,8 @@ struct TSystemInfo {
 [[nodiscard]] std::string VersionLine(std::string_view version);
 // The name, " (Build ", the kernel release (or "unknown"), ")".
 [[nodiscard]] std::string SystemLine(const TSystemInfo& info);
+// "Браузер: " and the engine with its version; that the browser is not there without one.
+[[nodiscard]] std::string EngineLine(std::string_view engine);
 // "Свободная память ", the figure and " Кб"; "Свободная память неизвестна" without one.
 [[nodiscard]] std::string MemoryLine(const TSystemInfo& info);
 

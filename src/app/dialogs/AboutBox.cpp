@@ -59,7 +59,8 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text) {
 
 }  // namespace
 
-TAboutBox::TAboutBox(std::string_view version, const TSystemInfo& system, std::string_view homePage, QWidget* parent)
+TAboutBox::TAboutBox(std::string_view version, const TSystemInfo& system, std::string_view homePage,
+                     std::string_view engine, QWidget* parent)
     : TFixedDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("О программе"));
@@ -106,8 +107,10 @@ TAboutBox::TAboutBox(std::string_view version, const TSystemInfo& system, std::s
     panelLayout->addWidget(Separator(panel));
     panelLayout->addSpacing(panelLayout->spacing());
     OSLabel = Label(panel, "OSLabel", ToQString(SystemLine(system)));
+    EngineLabel = Label(panel, "EngineLabel", ToQString(EngineLine(engine)));
     MemLabel = Label(panel, "MemLabel", ToQString(MemoryLine(system)));
     panelLayout->addWidget(OSLabel);
+    panelLayout->addWidget(EngineLabel);
     panelLayout->addWidget(MemLabel);
 
     OKButton = new QPushButton(QStringLiteral("ОК"), this);

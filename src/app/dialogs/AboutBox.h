@@ -1,5 +1,5 @@
-// `TAboutBox` "О программе": the program's icon and name, its version, the system it runs on and
-// the memory that was available when it started.
+// `TAboutBox` "О программе": the program's icon and name, its version, the system it runs on, the
+// browser engine and the memory that was available when it started.
 #pragma once
 
 #include "FixedDialog.h"
@@ -15,9 +15,10 @@ namespace tovu {
 
 class TAboutBox final : public TFixedDialog {
 public:
-    // FormCreate: the labels filled once, from the version and the system as read at start; the
-    // project's address becomes a link when there is one.
-    TAboutBox(std::string_view version, const TSystemInfo& system, std::string_view homePage,
+    // FormCreate: the labels filled once, from the version and the system as read at start and
+    // the browser engine the pane shows pages with; the project's address becomes a link when
+    // there is one.
+    TAboutBox(std::string_view version, const TSystemInfo& system, std::string_view homePage, std::string_view engine,
               QWidget* parent = nullptr);
 
     QLabel* ProgramIcon = nullptr;
@@ -26,6 +27,7 @@ public:
     QLabel* Version = nullptr;
     TztURLLabel* HomePage = nullptr;
     QLabel* OSLabel = nullptr;
+    QLabel* EngineLabel = nullptr;
     QLabel* MemLabel = nullptr;
     QPushButton* OKButton = nullptr;
 

@@ -90,6 +90,7 @@ TFormPreview::TFormPreview(TMainForm& form, TFormDocuments& documents)
     form_.ConnectHandler("GoBtnClick", [this](QObject*) { GoBtnClick(); });
     form_.ConnectHandler("BackBtnClick", [this](QObject*) { BackBtnClick(); });
     form_.ConnectHandler("ForwardBtnClick", [this](QObject*) { ForwardBtnClick(); });
+    form_.ConnectHandler("BrowserBtnClick", [this](QObject*) { BrowserBtnClick(); });
     documents_.Handlers().OnRunPreprocessor = [this](const std::string& path) {
         const std::optional<std::string> output = RunPreprocessor(path);
         if (!previewing_) live_.Saved(path, output);
@@ -97,7 +98,8 @@ TFormPreview::TFormPreview(TMainForm& form, TFormDocuments& documents)
 }
 
 TFormPreview::~TFormPreview() {
-    for (const char* name : {"GoBtnClick", "BackBtnClick", "ForwardBtnClick"}) form_.ConnectHandler(name, {});
+    for (const char* name : {"GoBtnClick", "BackBtnClick", "ForwardBtnClick", "BrowserBtnClick"})
+        form_.ConnectHandler(name, {});
     documents_.Handlers().OnRunPreprocessor = {};
     if (connected_ != nullptr) {
         connected_->OnTitleChange = {};
@@ -111,11 +113,20 @@ TFormPreview::~TFormPreview() {
     }
 }
 
+TPreviewSteps TFormPreview::SavingSteps() {
+    TPreviewSteps steps;
+    steps.SaveFile = [this] { documents_.SaveFile(); };
+    steps.PageFileName = [this] { return form_.PageFileName(); };
+    steps.WriteTempCopy = [this] { return WriteTempCopy(); };
+    steps.RunPreprocessor = [this](const std::string& path) { return RunPreprocessor(path); };
+    steps.Focus = [this] { FocusAfterPreview(); };
+    return steps;
+}
+
 void TFormPreview::GoBtnClick() {
     // What the status bar says is about the page shown before.
     ShowStatus({});
-    TPreviewSteps steps;
-    steps.SaveFile = [this] { documents_.SaveFile(); };
+    TPreviewSteps steps = SavingSteps();
     steps.TogglePane = [this] {
         form_.TogglePane();
         return form_.Modes().BrowserShown();
@@ -124,12 +135,24 @@ void TFormPreview::GoBtnClick() {
         previewSource_ = form_.PageFileName();
         return previewSource_;
     };
-    steps.WriteTempCopy = [this] { return WriteTempCopy(); };
-    steps.RunPreprocessor = [this](const std::string& path) { return RunPreprocessor(path); };
     steps.Navigate = [this](const std::string& file) { Navigate(file); };
-    steps.Focus = [this] { FocusAfterPreview(); };
     const TRaised previewing(previewing_);
     Preview(steps);
+}
+
+void TFormPreview::BrowserBtnClick() {
+    ShowStatus({});
+    TPreviewSteps steps = SavingSteps();
+    // The panes stay as they are.
+    steps.TogglePane = [] { return true; };
+    steps.Navigate = [this](const std::string& file) { OpenInBrowser(file); };
+    const TRaised previewing(previewing_);
+    Preview(steps);
+}
+
+void TFormPreview::OpenInBrowser(const std::string& file) {
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(file))))
+        ShowStatus("Не удалось открыть страницу в браузере: в системе нет программы, которая её покажет");
 }
 
 void TFormPreview::BackBtnClick() {

@@ -1,9 +1,11 @@
-// The main window's browser preview and preprocessors: the preview command, Back and Forward,
-// the browser's title and status text, and the preprocessor runs after every save.
+// The main window's browser preview and preprocessors: the preview command, the page in the
+// desktop's browser, Back and Forward, the browser's title and status text, and the preprocessor
+// runs after every save.
 #pragma once
 
 #include "FormLivePreview.h"
 #include "Preprocessor.h"
+#include "Preview.h"
 
 #include <QObject>
 #include <QString>
@@ -34,6 +36,10 @@ public:
     // The preview command: saves the current document, brings the browser pane into view and
     // shows the document's page there.
     void GoBtnClick();
+    // "Открыть в браузере": saves the current document as the preview does and hands its page (the
+    // document's file, the page its preprocessor made, an untitled page's copy) to the desktop's
+    // browser; the panes stay as they are.
+    void BrowserBtnClick();
     // The browser's history; nothing happens without a page in that direction.
     void BackBtnClick();
     void ForwardBtnClick();
@@ -80,6 +86,9 @@ public:
     [[nodiscard]] const std::string& Notice() const noexcept { return notice_; }
 
 private:
+    // The preview's steps but the pane's: the save, the document's file or copy, the preprocessor.
+    [[nodiscard]] TPreviewSteps SavingSteps();
+    void OpenInBrowser(const std::string& file);
     [[nodiscard]] std::string WriteTempCopy();
     void FocusAfterPreview();
 

@@ -6,6 +6,7 @@
 #include "MainForm.h"
 #include "ProgramVersion.h"
 #include "ToolsForm.h"
+#include "WebViewLoader.h"
 
 namespace tovu {
 
@@ -33,7 +34,8 @@ TToolsForm& TFormTools::ToolsForm() {
 }
 
 TAboutBox& TFormTools::AboutBox() {
-    if (aboutBox_ == nullptr) aboutBox_ = new TAboutBox(ProgramVersion(), system_, ProgramHomePage(), &form_);
+    if (aboutBox_ == nullptr)
+        aboutBox_ = new TAboutBox(ProgramVersion(), system_, ProgramHomePage(), WebEngineVersion(), &form_);
     return *aboutBox_;
 }
 

@@ -245,6 +245,18 @@ void DrawLive(QPainter& p) {
     p.drawPath(bolt);
 }
 
+void DrawBrowser(QPainter& p) {
+    // A browser's window with an arrow out of it: the page goes to the desktop's browser.
+    Pen(p, kInk, 1.2);
+    p.setBrush(kPaper);
+    p.drawRoundedRect(QRectF(2.5, 6.5, 15, 14), 1.5, 1.5);
+    p.setBrush(kBlue);
+    p.drawRect(QRectF(2.5, 6.5, 15, 3));
+    Pen(p, kGreen, 2);
+    p.drawLine(QPointF(9, 15), QPointF(20, 4));
+    p.drawPolyline(QPolygonF({QPointF(14, 3.5), QPointF(20.5, 3.5), QPointF(20.5, 10)}));
+}
+
 void DrawClose(QPainter& p) {
     Pen(p, kInk, 2.4);
     p.drawLine(QPointF(6, 6), QPointF(18, 18));
@@ -257,11 +269,12 @@ struct TButtonPicture {
 };
 
 constexpr TButtonPicture kPictures[] = {
-    {"NewBtn", DrawNew},         {"OpenBtn", DrawOpen},         {"SaveBtn", DrawSave},     {"CutBtn", DrawCut},
-    {"CopyBtn", DrawCopy},       {"PasteBtn", DrawPaste},       {"UndoBtn", DrawUndo},     {"RedoBtn", DrawRedo},
-    {"Win2Btn", DrawTwoWindows}, {"Win1Btn", DrawOneWindow},    {"ColorBtn", DrawColor},   {"ImgBtn", DrawImage},
-    {"AnchorBtn", DrawAnchor},   {"FindFileBtn", DrawFindFile}, {"GoBtn", DrawGo},         {"BackBtn", DrawBack},
-    {"ForwardBtn", DrawForward}, {"LiveBtn", DrawLive},         {"SaveAsBtn", DrawSaveAs}, {"CloseBtn", DrawClose},
+    {"NewBtn", DrawNew},         {"OpenBtn", DrawOpen},         {"SaveBtn", DrawSave},       {"CutBtn", DrawCut},
+    {"CopyBtn", DrawCopy},       {"PasteBtn", DrawPaste},       {"UndoBtn", DrawUndo},       {"RedoBtn", DrawRedo},
+    {"Win2Btn", DrawTwoWindows}, {"Win1Btn", DrawOneWindow},    {"ColorBtn", DrawColor},     {"ImgBtn", DrawImage},
+    {"AnchorBtn", DrawAnchor},   {"FindFileBtn", DrawFindFile}, {"GoBtn", DrawGo},           {"BackBtn", DrawBack},
+    {"ForwardBtn", DrawForward}, {"LiveBtn", DrawLive},         {"BrowserBtn", DrawBrowser}, {"SaveAsBtn", DrawSaveAs},
+    {"CloseBtn", DrawClose},
 };
 
 [[nodiscard]] const TButtonPicture* FindPicture(std::string_view name) noexcept {

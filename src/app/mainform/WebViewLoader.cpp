@@ -1,4 +1,4 @@
-// Loads the browser engine module the first time a web view is wanted.
+// Loads the browser engine module the first time a web view, or its version, is wanted.
 #include "WebViewLoader.h"
 
 #include "InstallLayout.h"
@@ -31,8 +31,14 @@ namespace {
 
 constexpr char kModuleName[] = "libtovuWebEngine.so";
 
-[[nodiscard]] TCreateWebView LoadModule() {
-    static TCreateWebView create = [] {
+// The module's entries; none when it cannot be loaded.
+struct TModule {
+    TCreateWebView Create = nullptr;
+    TWebEngineVersion Version = nullptr;
+};
+
+[[nodiscard]] const TModule& LoadModule() {
+    static const TModule loaded = [] {
         EnsureGlobalShareContext();
         const QString programFolder = QCoreApplication::applicationDirPath();
         const QString moduleName = QString::fromLatin1(kModuleName);
@@ -47,20 +53,26 @@ constexpr char kModuleName[] = "libtovuWebEngine.so";
         QStringList errors;
         for (const QString& path : candidates) {
             QLibrary module(path);
-            if (auto entry = reinterpret_cast<TCreateWebView>(module.resolve(kCreateWebViewSymbol))) return entry;
+            if (auto create = reinterpret_cast<TCreateWebView>(module.resolve(kCreateWebViewSymbol)))
+                return TModule{create, reinterpret_cast<TWebEngineVersion>(module.resolve(kWebEngineVersionSymbol))};
             errors << module.errorString();
         }
         qWarning("the web view module cannot be loaded: %s", qPrintable(errors.join(QStringLiteral("; "))));
-        return TCreateWebView{};
+        return TModule{};
     }();
-    return create;
+    return loaded;
 }
 
 }  // namespace
 
 TWebView* CreateWebView(QWidget* parent) {
-    const TCreateWebView create = LoadModule();
+    const TCreateWebView create = LoadModule().Create;
     return create != nullptr ? create(parent) : nullptr;
+}
+
+std::string WebEngineVersion() {
+    const TWebEngineVersion version = LoadModule().Version;
+    return version != nullptr ? std::string(version()) : std::string();
 }
 
 }  // namespace tovu

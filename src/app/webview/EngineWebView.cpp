@@ -13,7 +13,10 @@
 #include <QWebEngineSettings>
 #include <QWidget>
 
+#include <QtWebEngineCore/qtwebenginecoreglobal.h>
+
 #include <memory>
+#include <string>
 
 namespace tovu {
 
@@ -189,6 +192,13 @@ private:
 }  // namespace
 
 }  // namespace tovu
+
+extern "C" Q_DECL_EXPORT const char* TovuWebEngineVersion() {
+    // What the engine says of itself, as the program runs it.
+    static const std::string version =
+        std::string("Chromium ") + qWebEngineChromiumVersion() + " (Qt WebEngine " + qWebEngineVersion() + ")";
+    return version.c_str();
+}
 
 extern "C" Q_DECL_EXPORT tovu::TWebView* TovuCreateWebView(QWidget* parent) {
     static const bool registered = [] {

@@ -72,8 +72,10 @@ public:
     std::function<QString(const QByteArray& page)> PageEncoding;
 };
 
-// The module's one entry: makes a web view inside parent.
+// The module's entries: makes a web view inside parent; names the engine and its version.
 using TCreateWebView = TWebView* (*)(QWidget* parent);
 inline constexpr char kCreateWebViewSymbol[] = "TovuCreateWebView";
+using TWebEngineVersion = const char* (*)();
+inline constexpr char kWebEngineVersionSymbol[] = "TovuWebEngineVersion";
 
 }  // namespace tovu

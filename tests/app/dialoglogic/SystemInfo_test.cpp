@@ -74,6 +74,9 @@ TEST(AboutLines, VersionSystemAndMemory) {
     EXPECT_EQ(SystemLine({"Linux", "", std::nullopt}), "Linux (Build unknown)");
     EXPECT_EQ(MemoryLine({"Linux", "", std::nullopt}), "Свободная память неизвестна");
     EXPECT_EQ(MemoryLine({"Linux", "", 0}), "Свободная память 0 Кб");
+    EXPECT_EQ(EngineLine("Chromium 102.0.5005.177 (Qt WebEngine 6.4.2)"),
+              "Браузер: Chromium 102.0.5005.177 (Qt WebEngine 6.4.2)");
+    EXPECT_EQ(EngineLine(""), "Браузер: модуль веб-просмотра не загружается");
 }
 
 class ReadSystemInfoTest : public ::testing::Test {

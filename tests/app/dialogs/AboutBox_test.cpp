@@ -16,14 +16,16 @@ namespace tovu::test {
 namespace {
 
 const TSystemInfo kSystem{"Debian GNU/Linux 12 (bookworm)", "6.1.0-18-amd64", 9876543};
+constexpr char kEngine[] = "Chromium 102.0.5005.177 (Qt WebEngine 6.4.2)";
 
 TEST(AboutBox, ItsLinesFromTheVersionAndTheSystem) {
-    const TAboutBox box("0.1", kSystem, "");
+    const TAboutBox box("0.1", kSystem, "", kEngine);
     EXPECT_EQ(box.windowTitle(), QStringLiteral("О программе"));
     EXPECT_EQ(box.ProductName->text(), QStringLiteral("TOVU"));
     EXPECT_EQ(box.Product->text(), QStringLiteral("Редактор HTML-файлов"));
     EXPECT_EQ(box.Version->text(), QStringLiteral("Версия 0.1"));
     EXPECT_EQ(box.OSLabel->text(), QStringLiteral("Debian GNU/Linux 12 (bookworm) (Build 6.1.0-18-amd64)"));
+    EXPECT_EQ(box.EngineLabel->text(), QStringLiteral("Браузер: Chromium 102.0.5005.177 (Qt WebEngine 6.4.2)"));
     EXPECT_EQ(box.MemLabel->text(), QStringLiteral("Свободная память 9876543 Кб"));
     EXPECT_EQ(box.OKButton->text(), QStringLiteral("ОК"));
     EXPECT_EQ(box.HomePage, nullptr);
@@ -31,7 +33,7 @@ TEST(AboutBox, ItsLinesFromTheVersionAndTheSystem) {
 }
 
 TEST(AboutBox, TheNameInALargeBoldNavyFaceWithAShadow) {
-    TAboutBox box("0.1", kSystem, "");
+    TAboutBox box("0.1", kSystem, "", kEngine);
     const QFont font = box.ProductName->font();
     EXPECT_EQ(font.pixelSize(), 37);
     EXPECT_TRUE(font.bold());
@@ -60,7 +62,7 @@ TEST(AboutBox, TheNameInALargeBoldNavyFaceWithAShadow) {
 }
 
 TEST(AboutBox, TheProjectsAddressIsALink) {
-    TAboutBox box("0.1", kSystem, "www.example.org/tovu");
+    TAboutBox box("0.1", kSystem, "www.example.org/tovu", kEngine);
     ASSERT_NE(box.HomePage, nullptr);
     QStringList opened;
     box.HomePage->SetOpener([&](const QUrl& url) {
@@ -92,7 +94,7 @@ TEST(AboutBox, TheProjectsAddressIsALink) {
 }
 
 TEST(AboutBox, EnterOrEscClosesIt) {
-    TAboutBox box("0.1", kSystem, "");
+    TAboutBox box("0.1", kSystem, "", kEngine);
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         ShowActive(box);
         Press(box, key);

@@ -57,7 +57,8 @@ TEST_P(FitTest, TheSettingsDialogOnEachPage) {
 
 TEST_P(FitTest, TheAboutBox) {
     const TScaledFont font(GetParam());
-    TAboutBox box("0.1", {"Debian GNU/Linux 12 (bookworm)", "6.1.0-18-amd64", 9876543}, "www.example.org/tovu");
+    TAboutBox box("0.1", {"Debian GNU/Linux 12 (bookworm)", "6.1.0-18-amd64", 9876543}, "www.example.org/tovu",
+                  "Chromium 102.0.5005.177 (Qt WebEngine 6.4.2)");
     Check(box, "О программе");
 }
 

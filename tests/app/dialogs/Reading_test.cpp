@@ -95,11 +95,13 @@ TEST(Reading, TheKeyEditorTellsTheCombinationWithTheControlsThatMakeIt) {
 }
 
 TEST(Reading, TheAboutBoxReadsTopToBottomWithItsAddressALink) {
-    TAboutBox box("0.1", {"Debian GNU/Linux 12 (bookworm)", "6.1.0-18-amd64", 9876543}, "www.example.org/tovu");
+    TAboutBox box("0.1", {"Debian GNU/Linux 12 (bookworm)", "6.1.0-18-amd64", 9876543}, "www.example.org/tovu",
+                  "Chromium 102.0.5005.177 (Qt WebEngine 6.4.2)");
     ShowActive(box);
     EXPECT_EQ(SpokenOrder(box),
               (QStringList{"label: TOVU", "label: Редактор HTML-файлов", "label: Версия 0.1",
                            "link: www.example.org/tovu", "label: Debian GNU/Linux 12 (bookworm) (Build 6.1.0-18-amd64)",
+                           "label: Браузер: Chromium 102.0.5005.177 (Qt WebEngine 6.4.2)",
                            "label: Свободная память 9876543 Кб", "button: ОК"}));
     box.hide();
 }

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -453,5 +454,48 @@ TEST_F(PreviewTest, KeysThatActInAShownPageGoThereNotToTheEditor) {
     EXPECT_EQ(Form().ViewState(), 1) << "F9 still answers in the page";
 }
 
+// Takes the pages the desktop would open.
+class TDesktopRecorder final : public QObject {
+    Q_OBJECT
+public:
+    TDesktopRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
+    ~TDesktopRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    std::vector<std::string> Opened;
+public slots:
+    void Open(const QUrl& url) { Opened.push_back(url.toLocalFile().toStdString()); }
+};
+
+TEST_F(PreviewTest, OpenInBrowserSavesAsThePreviewDoesAndHandsThePageToTheDesktop) {
+    TDesktopRecorder desktop;
+    const std::string page = WriteFile("a.html", "a\r\n");
+    Start({page});
+    FocusEditor();
+    Type(QStringLiteral("x"));
+    Press(Qt::Key_F9, Qt::ShiftModifier);
+    EXPECT_EQ(ReadFile(page), "xa\r\n") << "saved first";
+    EXPECT_EQ(desktop.Opened, std::vector<std::string>{page});
+    EXPECT_TRUE(Navigations().empty()) << "the pane is left as it is";
+    EXPECT_EQ(Form().ViewState(), 3);
+    EXPECT_TRUE(Form().EditorHasFocus());
+
+    // A page its preprocessor makes, from the button.
+    const std::string script = WriteScript("pp.sh", "cp \"$last\" \"${last%.*}.htm\"\n");
+    ASSERT_TRUE(Documents().OpenFile(WriteFile("b.htt", "b\r\n")));
+    UseRule("*.htt", script);
+    Form().Item("BrowserBtn")->trigger();
+    EXPECT_EQ(desktop.Opened.back(), PathOf("b.htm"));
+
+    // An untitled page that stays so: its copy, from the menu.
+    Press(Qt::Key_N, Qt::ControlModifier);
+    Type(QStringLiteral("c"));
+    Script.Save(std::nullopt).Save(std::nullopt);
+    Form().Item("BrowserMI")->trigger();
+    EXPECT_EQ(desktop.Opened.back(), Preview().TempCopyPath());
+    EXPECT_EQ(ReadFile(Preview().TempCopyPath()), "c\r\n");
+    EXPECT_EQ(desktop.Opened.size(), 3u);
+}
+
 }  // namespace
 }  // namespace tovu::testing
+
+#include "Preview_test.moc"

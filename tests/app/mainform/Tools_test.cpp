@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -290,6 +291,10 @@ TEST_F(ToolsTest, FOneAndTheHelpCommandShowTheAboutBox) {
         auto& box = static_cast<TAboutBox&>(dialog);
         EXPECT_EQ(box.OSLabel->text(), system);
         EXPECT_EQ(box.MemLabel->text(), memory);
+        // The engine the pane shows pages with, as the module tells it.
+        EXPECT_TRUE(box.EngineLabel->text().contains(QRegularExpression(
+            QStringLiteral("^Браузер: Chromium \\d+\\.\\d+\\S* \\(Qt WebEngine 6\\.\\d+\\.\\d+\\)$"))))
+            << box.EngineLabel->text().toStdString();
         EXPECT_TRUE(box.Version->text().startsWith(QStringLiteral("Версия ")));
         test::Press(dialog, Qt::Key_Return);
     });
