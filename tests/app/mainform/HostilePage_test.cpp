@@ -170,7 +170,7 @@ protected:
 TEST_F(HostilePageTest, AScriptReadsNoLocalFileSendsNothingOutAndLeavesNotByItself) {
     TUrlRecorder system;
     ShowPage(WriteFile("site/index.html", HostilePage()));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Form().TitleLabel->text().startsWith(u'{'); }, 30000))
+    ASSERT_TRUE(RunUntil([this] { return Form().TitleLabel->text().startsWith(u'{'); }, 30000))
         << Form().TitleLabel->text().toStdString();
     const QString report = Form().TitleLabel->text();
     const QJsonObject reported = QJsonDocument::fromJson(report.toUtf8()).object();
@@ -223,7 +223,7 @@ TEST_F(HostilePageTest, OneClickOfTheUserAsksOneQuestionWhateverTheScriptStartsW
     Dialogs.OnBox = [](const test::TScriptedDialogHost::TBox&) { QTest::qWait(1000); };
     Dialogs.Answer(mbNo);
     QTest::mouseClick(Surface(), Qt::LeftButton, {}, QPoint(20, 20));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Dialogs.Boxes.empty(); }, 30000));
+    ASSERT_TRUE(RunUntil([this] { return !Dialogs.Boxes.empty(); }, 30000));
     QTest::qWait(1500);
     Dialogs.OnBox = nullptr;
     EXPECT_EQ(Dialogs.Boxes.size(), 1u);

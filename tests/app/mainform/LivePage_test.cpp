@@ -68,7 +68,7 @@ protected:
         Press(Qt::Key_F9);
         const QString stuck =
             u' ' + QString::fromUtf8(kStuckPageText.data(), static_cast<qsizetype>(kStuckPageText.size()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Form().StatusBar1->currentMessage() == stuck; }, 30000))
+        ASSERT_TRUE(RunUntil([&] { return Form().StatusBar1->currentMessage() == stuck; }, 30000))
             << Form().StatusBar1->currentMessage().toStdString();
         Form().Editor().ClearAll();
         FocusEditor();

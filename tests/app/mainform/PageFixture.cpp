@@ -42,12 +42,25 @@ QString PageTest::PageText() {
         text = plain;
         done = true;
     });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 30000));
+    EXPECT_TRUE(RunUntil([&] { return done; }));
     return text;
 }
 
 bool PageTest::TitleShows(const QString& title, int withinMs) {
-    return QTest::qWaitFor([&] { return Form().TitleLabel->text() == title; }, withinMs);
+    return RunUntil([&] { return Form().TitleLabel->text() == title; }, withinMs);
+}
+
+bool PageTest::RunUntil(const std::function<bool()>& done, int withinMs) {
+    if (done()) return true;
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done()) loop.quit();
+    });
+    look.start(1);
+    QTimer::singleShot(withinMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
 }
 
 void PageTest::WritePicture(const std::string& name, int width) const {

@@ -25,6 +25,10 @@ protected:
     [[nodiscard]] QString PageText();
     // Whether the pane's title comes to read title within the time given.
     [[nodiscard]] bool TitleShows(const QString& title, int withinMs = 30000);
+    // Whether done comes true within the time given, the event loop running all the while: the
+    // engine's work in the program's own process waits for it, and a wait that sleeps between its
+    // looks (QTest::qWaitFor) stretches a page of milliseconds to a second.
+    [[nodiscard]] static bool RunUntil(const std::function<bool()>& done, int withinMs = 30000);
     // A one-colour PNG picture of width by 5 pixels.
     void WritePicture(const std::string& name, int width) const;
     // The widget the engine paints the page into and takes the mouse and keys in.

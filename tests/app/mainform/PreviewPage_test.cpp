@@ -158,7 +158,7 @@ TEST_F(PreviewPageTest, ALinkWithinThePageIsAStepOfTheHistory) {
     QTest::mouseMove(surface, QPoint(20, 20));
     const QString hovered =
         u' ' + QUrl::fromLocalFile(QString::fromStdString(page)).toDisplayString() + QStringLiteral("#end");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Form().StatusBar1->currentMessage() == hovered; }, 30000))
+    EXPECT_TRUE(RunUntil([&] { return Form().StatusBar1->currentMessage() == hovered; }, 30000))
         << Form().StatusBar1->currentMessage().toStdString();
     // Clicked by the user: a step the engine does not skip as one a script took by itself.
     QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(20, 20));
@@ -186,13 +186,13 @@ TEST_F(PreviewPageTest, LinksTheUserClicksShowLocalPagesInTheViewAndAskBeforeLea
 
     Dialogs.Answer(mbNo);
     QTest::mouseClick(Surface(), Qt::LeftButton, {}, QPoint(20, 90));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Dialogs.Boxes.empty(); }, 30000));
+    ASSERT_TRUE(RunUntil([this] { return !Dialogs.Boxes.empty(); }, 30000));
     EXPECT_EQ(Dialogs.Boxes[0].Text.toStdString(), "Открыть адрес в браузере?\nhttps://example.com/page");
     EXPECT_EQ(Dialogs.Boxes[0].Type, TMsgDlgType::Confirmation);
     EXPECT_EQ(Dialogs.Boxes[0].Buttons, mbYes | mbNo | mbDefault2) << "Enter answers no";
     Dialogs.Answer(mbYes);
     QTest::mouseClick(Surface(), Qt::LeftButton, {}, QPoint(20, 150));
-    EXPECT_TRUE(QTest::qWaitFor([&system] { return !system.Opened.empty(); }, 30000));
+    EXPECT_TRUE(RunUntil([&system] { return !system.Opened.empty(); }, 30000));
     EXPECT_EQ(Dialogs.Boxes.size(), 2u);
 
     QTest::mouseClick(Surface(), Qt::LeftButton, {}, QPoint(20, 30));
@@ -217,8 +217,7 @@ TEST_F(PreviewPageTest, TheContextMenuSpeaksRussianOffersWhatWorksAndShowsThePag
 
     QTest::mouseClick(Surface(), Qt::RightButton, {}, QPoint(20, 300));
     QMenu* menu = nullptr;
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }, 30000));
+    ASSERT_TRUE(RunUntil([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }, 30000));
     QStringList texts;
     QAction* source = nullptr;
     for (QAction* action : menu->actions()) {
