@@ -21,6 +21,7 @@
 #include "CaseFold.h"
 #include "ColumnIndex.h"
 #include "Graphemes.h"
+#include "HtmlPage.h"
 
 namespace {
 
@@ -154,6 +155,26 @@ void BM_ColumnIndexUpdate(benchmark::State& state) {
     benchmark::DoNotOptimize(index.Columns());
 }
 
+// A search ignoring case for a text the page does not hold, line by line over the 100 MB mostly
+// Russian UTF-8 page, as Find runs it: every line folded and searched.
+void BM_FoldedFindAbsent(benchmark::State& state) {
+    static const std::string page = memo_bench::MakeUtf8HtmlPageOfSize(1'250'000, 100'000'000);
+    std::vector<std::string_view> lines;
+    for (std::size_t pos = 0; pos < page.size();) {
+        const std::size_t end = page.find("\r\n", pos);
+        lines.emplace_back(page.data() + pos, end - pos);
+        pos = end + 2;
+    }
+    const utf8::TFoldedFinder finder("Учебник истории");
+    for (auto _ : state) {
+        int found = 0;
+        for (std::string_view l : lines) found += finder.FindFirst(l).has_value();
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * page.size()));
+    state.counters["MB"] = static_cast<double>(page.size()) / 1e6;
+}
+
 BENCHMARK(BM_Clusters_Tables)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Clusters_Icu)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fold_Tables)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
@@ -162,6 +183,7 @@ BENCHMARK(BM_ColumnOfLongLine_Index)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ColumnOfLongLine_Walk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColumnIndexBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColumnIndexUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FoldedFindAbsent)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

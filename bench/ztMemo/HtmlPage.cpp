@@ -394,4 +394,61 @@ std::string MakeHtmlPageOfSize(int lines, std::size_t bytes) {
     return out;
 }
 
+std::string MakeUtf8HtmlPageOfSize(int lines, std::size_t bytes) {
+    // Windows-1251 text of the size that becomes about `bytes` in UTF-8: a first try at 5/8 of it,
+    // then once more at the ratio that try showed.
+    auto toUtf8 = [&](std::size_t cp1251Bytes) {
+        std::string page = MakeHtmlPageOfSize(lines, cp1251Bytes);
+        // It declares what it is written in.
+        if (const std::size_t at = page.find("charset=\"windows-1251\""); at != std::string::npos)
+            page.replace(at, 22, "charset=\"utf-8\"");
+        std::string out;
+        out.reserve(page.size() * 7 / 4);
+        int line = 0;
+        bool marked = false;
+        for (std::size_t i = 0; i < page.size(); ++i) {
+            const auto b = static_cast<unsigned char>(page[i]);
+            if (b == '\n') {
+                ++line;
+                marked = false;
+            }
+            if (b < 0x80) {
+                out += static_cast<char>(b);
+                if (b == '>' && !marked && line % 50 == 0) {
+                    out += "\U0001F600 100 \u20BD \u2192 ";
+                    marked = true;
+                }
+                continue;
+            }
+            // The page's letters: Windows-1251 0xC0..0xFF are U+0410..U+044F, Ё ё « » — №.
+            char32_t cp = 0xFFFD;
+            if (b >= 0xC0)
+                cp = 0x410 + (b - 0xC0);
+            else if (b == 0xA8)
+                cp = 0x401;
+            else if (b == 0xB8)
+                cp = 0x451;
+            else if (b == 0xAB || b == 0xBB)
+                cp = b;
+            else if (b == 0x97)
+                cp = 0x2014;
+            else if (b == 0xB9)
+                cp = 0x2116;
+            if (cp < 0x800) {
+                out += static_cast<char>(0xC0 | (cp >> 6));
+                out += static_cast<char>(0x80 | (cp & 0x3F));
+            } else {
+                out += static_cast<char>(0xE0 | (cp >> 12));
+                out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+                out += static_cast<char>(0x80 | (cp & 0x3F));
+            }
+        }
+        return out;
+    };
+    const std::size_t first = bytes * 5 / 8;
+    const std::string tried = toUtf8(first);
+    return toUtf8(static_cast<std::size_t>(static_cast<double>(first) * static_cast<double>(bytes) /
+                                           static_cast<double>(tried.size())));
+}
+
 }  // namespace memo_bench

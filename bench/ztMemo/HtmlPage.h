@@ -15,4 +15,9 @@ namespace memo_bench {
 // one after another, as long as a line stays within its share of the bytes.
 [[nodiscard]] std::string MakeHtmlPageOfSize(int lines, std::size_t bytes);
 
+// The same page in UTF-8, of about `bytes` bytes in `lines` lines: its Russian text is two bytes
+// a letter, and one line in fifty carries an emoji, a price in roubles and an arrow after its first
+// tag ("😀 100 ₽ →"), as a learner's page written in UTF-8 would.
+[[nodiscard]] std::string MakeUtf8HtmlPageOfSize(int lines, std::size_t bytes);
+
 }  // namespace memo_bench
