@@ -94,6 +94,12 @@ int TColumnIndex::ColumnOfByte(std::string_view line, std::size_t byte) const no
     return m.Column + MeasureBytes(line, m.Byte, byte).Columns;
 }
 
+int TColumnIndex::CellOfByte(std::string_view line, std::size_t byte) const noexcept {
+    if (byte >= line.size()) return total_.Cells;
+    const TMark& m = markBefore([&](const TMark& k) { return k.Byte <= byte; });
+    return m.Cell + MeasureBytes(line, m.Byte, byte).Cells;
+}
+
 int TColumnIndex::CellOfColumn(std::string_view line, int col) const noexcept {
     if (col >= total_.Columns) return total_.Cells;
     const TMark& m = markBefore([&](const TMark& k) { return k.Column <= col; });

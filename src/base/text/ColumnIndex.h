@@ -37,6 +37,9 @@ public:
     // The clusters that start before byte: the column of the cluster that starts at byte, or of
     // the one after the cluster that byte falls inside; Columns() at or past the end.
     [[nodiscard]] int ColumnOfByte(std::string_view line, std::size_t byte) const noexcept;
+    // The cells before byte (counting a cluster that byte falls inside whole); Cells() at or past
+    // the end.
+    [[nodiscard]] int CellOfByte(std::string_view line, std::size_t byte) const noexcept;
     // The first cell of column col; Cells() for col >= Columns().
     [[nodiscard]] int CellOfColumn(std::string_view line, int col) const noexcept;
     // The columns, cells and bytes before cell `cell` as AdvanceCells counts them from the start.

@@ -34,6 +34,7 @@ void ExpectAgreesWithWalk(const TColumnIndex& index, const std::string& line, st
         EXPECT_EQ(index.CellOfColumn(line, col), w.Cells) << "column " << col;
         const std::size_t byte = rng() % (line.size() + 1);
         EXPECT_EQ(index.ColumnOfByte(line, byte), utf8::MeasureBytes(line, 0, byte).Columns) << "byte " << byte;
+        EXPECT_EQ(index.CellOfByte(line, byte), utf8::MeasureBytes(line, 0, byte).Cells) << "byte " << byte;
         const int cell = static_cast<int>(rng() % (all.Cells + 2));
         for (bool inside : {false, true}) {
             const utf8::TClusterSpan c = utf8::AdvanceCells(line, 0, cell, inside);

@@ -1,0 +1,52 @@
+// Where a position of a line stands for the caret and on the grid. Positions are byte offsets of
+// the line in both encodings (the text, its undo history and its search work in bytes); a caret
+// step covers one user-perceived character and the screen shows it in its cells.
+//
+// In a Windows-1251 document every byte is a character, a column and a cell. In a UTF-8 document a
+// character is a grapheme cluster of one to many bytes filling 0, 1 or 2 cells (Graphemes.h). Past
+// a line's end (virtual space, where the caret rules pad with blanks) every column is a byte and a
+// cell in both. A long line of a UTF-8 document may bring its column index, so that nothing walks
+// the line from its start.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "ColumnIndex.h"
+
+namespace zt {
+
+class TztLineCells {
+public:
+    TztLineCells(std::string_view line, bool utf8, const utf8::TColumnIndex* index = nullptr) noexcept
+        : s_(line), utf8_(utf8 && (index != nullptr || !isAscii(line))), index_(index) {}
+
+    // Whether bytes and columns differ on this line at all.
+    [[nodiscard]] bool Plain() const noexcept { return !utf8_; }
+
+    // The caret positions around byte `at` (a cluster boundary or beyond the end): the next one
+    // (the end of the character at `at`, one byte further in virtual space) and the one before.
+    [[nodiscard]] std::size_t Next(std::size_t at) const noexcept;
+    [[nodiscard]] std::size_t Prev(std::size_t at) const noexcept;
+    // The caret position at or before `at` (which may fall inside a character).
+    [[nodiscard]] std::size_t Snap(std::size_t at) const noexcept;
+
+    // The cells before byte `at`.
+    [[nodiscard]] int CellOf(std::size_t at) const noexcept;
+    // The caret position at cell `cell`: before the character that the cell falls in, or after it
+    // when `inside` is set and the cell is not its first.
+    [[nodiscard]] std::size_t AtCell(int cell, bool inside) const noexcept;
+    // The characters before byte `at`: the column the status line shows.
+    [[nodiscard]] int ColumnOf(std::size_t at) const noexcept;
+    // The cells the line's characters fill.
+    [[nodiscard]] int Cells() const noexcept { return CellOf(s_.size()); }
+
+private:
+    [[nodiscard]] static bool isAscii(std::string_view s) noexcept;
+
+    std::string_view s_;
+    bool utf8_;
+    const utf8::TColumnIndex* index_;
+};
+
+}  // namespace zt
