@@ -1,6 +1,7 @@
 // Find next, replace and replace all, as the find and replace dialogs run them over the editor.
 #include "FindReplace.h"
 
+#include "CaseFold.h"
 #include "Cp1251Case.h"
 
 namespace authoring {
@@ -9,6 +10,7 @@ namespace {
 
 [[nodiscard]] bool IsOccurrence(const std::string& selected, const TSearch& search) {
     if (search.MatchCase) return selected == search.Text;
+    if (search.Unicode) return utf8::Folded(selected) == utf8::Folded(search.Text);
     return utf8::Cp1251ToLower(selected) == utf8::Cp1251ToLower(search.Text);
 }
 

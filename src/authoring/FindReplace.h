@@ -39,6 +39,9 @@ struct TSearch {
     std::string Text;
     bool MatchCase = false;
     bool Down = true;
+    // The text and the document are UTF-8: letter case is folded by Unicode's rules, not the
+    // code page's.
+    bool Unicode = false;
 };
 
 enum class TSearchResult {

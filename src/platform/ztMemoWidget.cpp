@@ -48,12 +48,33 @@ void TztMemoWidget::paintEvent(QPaintEvent* event) {
     painting_ = false;
     // A control that did not paint (between BeginUpdate and EndUpdate) left old pixels, which may
     // hold the caret already.
-    if (memo_.Lines().UpdateLevel() > 0 || !caretExists_ || !caretShown_ || !caretOn_) return;
+    if (memo_.Lines().UpdateLevel() > 0) return;
+    paintPreedit(painter);
+    if (!caretExists_ || !caretShown_ || !caretOn_) return;
     painter.setClipping(false);
     const zt::TRect tr = memo_.TextRect();
     const QRect caret = CaretRect() & QRect(tr.Left, tr.Top, tr.Width(), tr.Height());
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     painter.fillRect(caret, Qt::white);
+}
+
+void TztMemoWidget::paintPreedit(QPainter& painter) {
+    if (preedit_.isEmpty()) return;
+    // What an input method is composing, at the caret, over the text (it is not in the text until
+    // committed), underlined as input methods show it.
+    const zt::TRect cell = memo_.CellRect(
+        memo_.LineCells(memo_.CaretLine()).CellOf(static_cast<std::size_t>(memo_.CaretCol())) - memo_.LeftCol,
+        memo_.CaretLine() - memo_.TopLine);
+    QFont font = zt::qt::ToQFont(memo_.Font(), memo_.Font().Style);
+    font.setFamilies({font.family(), QStringLiteral("Noto Color Emoji"), QStringLiteral("WenQuanYi Micro Hei Mono")});
+    font.setUnderline(true);
+    const QFontMetrics metrics(font);
+    const QRect box(cell.Left, cell.Top, metrics.horizontalAdvance(preedit_) + 2, memo_.LineHeight);
+    painter.setClipping(false);
+    painter.fillRect(box, zt::qt::ToQColor(memo_.BkColor));
+    painter.setFont(font);
+    painter.setPen(zt::qt::ToQColor(memo_.Font().Color));
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, preedit_);
 }
 
 void TztMemoWidget::RequestIdleWork() {
@@ -170,13 +191,15 @@ void TztMemoWidget::focusOutEvent(QFocusEvent* event) {
 
 bool TztMemoWidget::focusNextPrevChild(bool) { return false; }
 
+utf8::TDocumentCodec TztMemoWidget::Codec() const { return {memo_.Document().IsUtf8, replacement_}; }
+
 std::optional<std::string> TztMemoWidget::ClipboardText() const {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     const QMimeData* data = clipboard->mimeData();
     if (!data || !data->hasText()) return std::nullopt;
-    return zt::qt::ToCodePage(clipboard->text(), replacement_);
+    return zt::qt::ToDocumentText(clipboard->text(), memo_.Document().IsUtf8, replacement_);
 }
 
 void TztMemoWidget::SetClipboardText(const std::string& text) {
-    QGuiApplication::clipboard()->setText(zt::qt::ToClipboardText(text));
+    QGuiApplication::clipboard()->setText(zt::qt::ToClipboardText(text, memo_.Document().IsUtf8));
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "DocumentCodec.h"
 #include "Replacement.h"
 #include "ztErrors.h"
 #include "ztMemoHost.h"
@@ -34,6 +35,9 @@ public:
     // page), the CSS escape for a style sheet, "?" for any other file.
     void SetReplacement(utf8::Replacement mode) noexcept { replacement_ = mode; }
     [[nodiscard]] utf8::Replacement Replacement() const noexcept { return replacement_; }
+    // How UTF-8 text from outside (captions, macros, templates, addresses) goes into the document
+    // shown now, and its text out again.
+    [[nodiscard]] utf8::TDocumentCodec Codec() const;
 
     // Receives the text of an error that escaped the control while it handled an event; the
     // silent abort never arrives. Without a handler the text goes to the Qt log.
@@ -85,6 +89,8 @@ private:
     // Each character of text as a typed one, in the code page.
     void type(const QString& text);
     void blink();
+    // The text an input method is composing, drawn at the caret.
+    void paintPreedit(QPainter& painter);
     void restartBlink();
     void updateCaret() { update(CaretRect()); }
     void reportError(const char* message);
@@ -118,5 +124,7 @@ private:
     bool caretShown_ = false;
     bool caretOn_ = true;
     QPoint caretPos_;
+    // What an input method is composing now; empty when nothing is.
+    QString preedit_;
     QSize caretSize_;
 };

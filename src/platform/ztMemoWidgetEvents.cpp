@@ -59,6 +59,14 @@ void TztMemoWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void TztMemoWidget::type(const QString& text) {
+    if (memo_.Document().IsUtf8) {
+        // A UTF-8 document takes the characters as they are, all of them one typing step.
+        QString printable;
+        for (const QChar c : text)
+            if (c.unicode() >= 32 && c.unicode() != 127) printable += c;
+        if (!printable.isEmpty()) guarded([&] { memo_.TypeText(zt::qt::ToUtf8(printable)); });
+        return;
+    }
     // One code point at a time, so a character the code page lacks becomes its replacement text,
     // typed character by character like the rest.
     for (qsizetype i = 0; i < text.size();) {
@@ -71,26 +79,38 @@ void TztMemoWidget::type(const QString& text) {
 }
 
 void TztMemoWidget::inputMethodEvent(QInputMethodEvent* event) {
-    // Dead keys and compose sequences arrive here as committed text; it is typed like keys.
+    // Dead keys, compose sequences and the committed text of an input method are typed like
+    // keys, the commit one undo step; the text still being composed shows at the caret.
     if (!event->commitString().isEmpty()) type(event->commitString());
+    if (preedit_ != event->preeditString()) {
+        preedit_ = event->preeditString();
+        update();
+    }
     event->accept();
 }
 
 QVariant TztMemoWidget::inputMethodQuery(Qt::InputMethodQuery query) const {
     const int col = memo_.CaretCol();
+    const bool utf8 = memo_.Document().IsUtf8;
     const std::string line =
         memo_.Lines().Count() > memo_.CaretLine() ? memo_.Lines()[memo_.CaretLine()] : std::string();
     switch (query) {
         case Qt::ImEnabled: return true;
         case Qt::ImCursorRectangle: {
-            const zt::TRect cell = memo_.CellRect(col - memo_.LeftCol, memo_.CaretLine() - memo_.TopLine);
-            return QRect(cell.Left, cell.Top + 1, 2, std::max(memo_.LineHeight - 2, 1));
+            // The caret's cell, so that the candidate window stands next to it.
+            const int cell = memo_.LineCells(memo_.CaretLine()).CellOf(static_cast<std::size_t>(col));
+            const zt::TRect r = memo_.CellRect(cell - memo_.LeftCol, memo_.CaretLine() - memo_.TopLine);
+            return QRect(r.Left, r.Top + 1, 2, std::max(memo_.LineHeight - 2, 1));
         }
         case Qt::ImFont: return zt::qt::ToQFont(memo_.Font(), memo_.Font().Style);
-        case Qt::ImSurroundingText: return zt::qt::FromCodePage(line);
+        case Qt::ImSurroundingText: return zt::qt::FromDocumentText(line, utf8);
         case Qt::ImCursorPosition:
-        case Qt::ImAnchorPosition: return std::min(col, static_cast<int>(line.size()));
-        case Qt::ImCurrentSelection: return zt::qt::FromCodePage(memo_.GetSelText());
+        case Qt::ImAnchorPosition:
+            // In UTF-16 code units of the surrounding text.
+            return static_cast<int>(zt::qt::FromDocumentText(
+                                        std::string_view(line).substr(0, std::min<std::size_t>(col, line.size())), utf8)
+                                        .size());
+        case Qt::ImCurrentSelection: return zt::qt::FromDocumentText(memo_.GetSelText(), utf8);
         case Qt::ImHints: return static_cast<int>(Qt::ImhMultiLine);
         default: return QWidget::inputMethodQuery(query);
     }

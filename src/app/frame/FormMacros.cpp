@@ -10,7 +10,7 @@
 namespace tovu {
 
 int RunMacros(const std::vector<std::string>& list, authoring::TShortcut key, zt::TztCustomMemo& editor,
-              utf8::Replacement mode) {
+              const utf8::TDocumentCodec& codec) {
     if (!key.Ctrl() || key.IsEmpty()) return 0;
     const std::string shortcut = authoring::ShortcutText(key);
     int inserted = 0;
@@ -18,8 +18,8 @@ int RunMacros(const std::vector<std::string>& list, authoring::TShortcut key, zt
         const settings::TShortcutEntry macro = settings::SplitShortcut(entry);
         if (macro.Shortcut != shortcut) continue;
         // The markers are ASCII, so the text converts before it is expanded with the selection,
-        // which is code-page text already.
-        editor.InsertSnippet(authoring::ExpandMacro(utf8::Utf8ToCodePage(macro.Text, mode), editor.GetSelText()));
+        // which is the document's text already.
+        editor.InsertSnippet(authoring::ExpandMacro(codec.FromUtf8(macro.Text), editor.GetSelText()));
         ++inserted;
     }
     return inserted;

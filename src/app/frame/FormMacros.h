@@ -1,7 +1,7 @@
 // The hot-key macros of the main window's key handler.
 #pragma once
 
-#include "Replacement.h"
+#include "DocumentCodec.h"
 #include "Shortcut.h"
 
 #include <string>
@@ -15,9 +15,10 @@ namespace tovu {
 
 // Inserts, in list order, every macro of list (entries "shortcut|text", UTF-8) whose shortcut is
 // the shortcut text of key exactly, each expanded with the selection of its moment. Without
-// Ctrl nothing is a macro. A character of a macro text that the code page lacks becomes mode's
-// replacement, as typed text does. Answers the number of macros inserted.
+// Ctrl nothing is a macro. The macro text goes into the document as the codec says: as it is
+// into a UTF-8 document, and into a Windows-1251 one with a character the code page lacks
+// replaced as typed text is. Answers the number of macros inserted.
 int RunMacros(const std::vector<std::string>& list, authoring::TShortcut key, zt::TztCustomMemo& editor,
-              utf8::Replacement mode);
+              const utf8::TDocumentCodec& codec);
 
 }  // namespace tovu

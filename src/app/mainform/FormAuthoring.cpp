@@ -70,16 +70,17 @@ void TFormAuthoring::InsertItem(std::string_view handler, QObject* sender) {
     const authoring::TMenuItem* parent = authoring::FindMenuItem(item->Parent);
     zt::TztSyntaxMemo& editor = form_.Editor();
     if (handler == kValueItemHandler) SelectValueToReplace(editor);
-    // Captions are UTF-8 and the editor's text is in the code page: the snippet is made in UTF-8
-    // and goes in as typed text does, a character the code page lacks replaced as the document's
-    // kind asks.
-    const std::string selection = utf8::CodePageToUtf8(editor.GetSelText());
+    // Captions are UTF-8: the snippet is made in UTF-8 and goes in as typed text does, as it is
+    // into a UTF-8 document, into a Windows-1251 one with a character the code page lacks replaced
+    // as the document's kind asks.
+    const utf8::TDocumentCodec codec = form_.EditorView()->Codec();
+    const std::string selection = codec.ToUtf8(editor.GetSelText());
     const std::optional<authoring::TSnippet> snippet = authoring::ComposeSnippet(
         handler, {CaptionOf(*item), parent != nullptr ? parent->Caption : std::string_view()}, selection);
     if (!snippet) return;
     // The attribute and the value its dialog fills in are one step of the history.
     zt::TUndoGroup oneStep(editor.UndoList());
-    editor.InsertSnippet(utf8::Utf8ToCodePage(snippet->Text, form_.EditorView()->Replacement()));
+    editor.InsertSnippet(codec.FromUtf8(snippet->Text));
     if (const std::string_view followUp = FollowUpHandler(snippet->FollowUp); !followUp.empty())
         form_.RunHandler(followUp, sender);
 }

@@ -148,7 +148,7 @@ std::string TFormPictures::PageFileName() const {
 }
 
 std::string TFormPictures::ToEditorText(const std::string& address) const {
-    return utf8::Utf8ToCodePage(address, form_.EditorView()->Replacement());
+    return form_.EditorView()->Codec().FromUtf8(address);
 }
 
 zt::TztSyntaxMemo& TFormPictures::Editor() const { return form_.Editor(); }

@@ -182,7 +182,7 @@ std::string TFormPreview::WriteTempCopy() {
     // In the document's own encoding, as saving would write it, so that a page declaring its
     // charset shows right; the web view is told the same encoding.
     int error = 0;
-    if (!zt::WriteDocumentFile(path, form_.Editor().Lines().Text(), form_.IsUtf8(), {}, &error))
+    if (!zt::WriteDocumentFile(path, form_.Editor().Lines().Text(), {}, &error))
         throw std::runtime_error("Не удалось записать временную копию страницы «" + path +
                                  "»: " + zt::SystemErrorText(error));
     if (std::find(form_.TempFiles.begin(), form_.TempFiles.end(), path) == form_.TempFiles.end())

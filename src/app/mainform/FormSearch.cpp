@@ -143,12 +143,14 @@ void TFormSearch::ReplaceMIClick() {
 }
 
 authoring::TSearch TFormSearch::SearchOf(const TFindDialog& dialog) const {
-    return {zt::qt::ToCodePage(dialog.FindText(), form_.EditorView()->Replacement()), dialog.MatchCase(),
-            dialog.SearchDown()};
+    const utf8::TDocumentCodec codec = form_.EditorView()->Codec();
+    return {zt::qt::ToDocumentText(dialog.FindText(), codec.Utf8, codec.Mode), dialog.MatchCase(), dialog.SearchDown(),
+            codec.Utf8};
 }
 
 authoring::TSearch TFormSearch::SearchOf(const TReplaceDialog& dialog) const {
-    return {zt::qt::ToCodePage(dialog.FindText(), form_.EditorView()->Replacement()), dialog.MatchCase(), true};
+    const utf8::TDocumentCodec codec = form_.EditorView()->Codec();
+    return {zt::qt::ToDocumentText(dialog.FindText(), codec.Utf8, codec.Mode), dialog.MatchCase(), true, codec.Utf8};
 }
 
 void TFormSearch::FindDialog1Find() {
@@ -167,8 +169,8 @@ void TFormSearch::ReplaceDialog1Replace() {
     if (replaceDialog_ == nullptr) return;
     TReplacingEditor editor(form_.Editor());
     TFormReplaceBoxes boxes(form_.Dialogs(), &form_);
-    const std::string replaceText =
-        zt::qt::ToCodePage(replaceDialog_->ReplaceText(), form_.EditorView()->Replacement());
+    const utf8::TDocumentCodec codec = form_.EditorView()->Codec();
+    const std::string replaceText = zt::qt::ToDocumentText(replaceDialog_->ReplaceText(), codec.Utf8, codec.Mode);
     const bool all = replaceDialog_->ReplaceAll();
     std::optional<TEditorEventsHeld> held;
     // Replacing everything, both passes, is one step of the history.
@@ -197,7 +199,7 @@ void TFormSearch::ShowResult(authoring::TSearchResult result) {
     if (result != authoring::TSearchResult::NotFound) return;
     const zt::TztSyntaxMemo& editor = form_.Editor();
     form_.strPosLbl->setText(
-        ToQString(CaretPositionText(editor.CaretLine(), editor.CaretCol()) + "    " + std::string(kTextNotFound)));
+        ToQString(CaretPositionText(editor.CaretLine(), editor.CaretColumn()) + "    " + std::string(kTextNotFound)));
 }
 
 }  // namespace tovu

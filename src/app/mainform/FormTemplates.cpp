@@ -37,8 +37,8 @@ void TFormTemplates::NewFromTemplate(authoring::TPageTemplateKind kind) {
     documents_.NewPage(page.StyleSheet ? zt::TNewPageKind::Css : zt::TNewPageKind::Html);
     std::vector<std::string> lines;
     lines.reserve(page.Lines.size());
-    for (const std::string_view line : page.Lines)
-        lines.push_back(utf8::Utf8ToCodePage(line, form_.EditorView()->Replacement()));
+    const utf8::TDocumentCodec codec = form_.EditorView()->Codec();
+    for (const std::string_view line : page.Lines) lines.push_back(codec.FromUtf8(line));
     zt::TztSyntaxMemo& editor = form_.Editor();
     editor.SetLines(std::move(lines));
     editor.MoveCaret(page.CaretCol, page.CaretLine);

@@ -26,7 +26,7 @@ void TMainForm::EditorChange() {
 }
 
 void TMainForm::EditorMoveCursor() {
-    strPosLbl->setText(QString::fromStdString(CaretPositionText(Editor().CaretLine(), Editor().CaretCol())));
+    strPosLbl->setText(QString::fromStdString(CaretPositionText(Editor().CaretLine(), Editor().CaretColumn())));
 }
 
 void TMainForm::EditorSelectionChange() {

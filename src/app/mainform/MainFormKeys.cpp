@@ -48,7 +48,7 @@ bool TMainForm::KeyPressed(authoring::TShortcut key) {
 
 void TMainForm::FormKeyDown(authoring::TShortcut key) {
     if (const std::string_view handler = FunctionKeyHandler(key); !handler.empty()) RunHandler(handler, this);
-    if (key.Ctrl()) Guarded([&] { RunMacros(Settings.ShortcutList, key, Editor(), editorView_->Replacement()); });
+    if (key.Ctrl()) Guarded([&] { RunMacros(Settings.ShortcutList, key, Editor(), editorView_->Codec()); });
 }
 
 }  // namespace tovu

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "CharsetDeclaration.h"
+#include "OpenEncoding.h"
 #include "Utf16.h"
 #include "utf8.h"
 #include "ztAtomicFile.h"
@@ -134,25 +135,29 @@ bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* 
     // line's end either way, so CR LF breaks in their place would give the same answer and the
     // same conversion.
     // Plain ASCII reads the same in both encodings; a page that declares UTF-8 is written in it,
-    // so that the letters typed into it later match its declaration.
-    const utf8::Utf8Class kind = utf8::ClassifyUtf8(bytes);
-    doc.IsUtf8 = kind == utf8::kWellFormedUtf8 || (kind == utf8::kPlainAscii && utf8::DeclaresUtf8(bytes));
-    if (doc.IsUtf8) bytes = utf8::Utf8ToCodePage(bytes, doc.Mode, &doc.Replaced);
+    // so that the letters typed into it later match its declaration, and so is one that is UTF-8
+    // but for a few bad bytes. A UTF-8 document holds its text as it is: every character as
+    // itself, every bad byte as that byte; only a leading byte-order mark goes (the file is written
+    // back without it).
+    const utf8::TOpenEncoding encoding = utf8::EncodingToOpen(bytes);
+    doc.IsUtf8 = encoding.Utf8;
+    doc.BadBytes = encoding.BadBytes;
+    if (doc.IsUtf8 && bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
     doc.Text = std::move(bytes);
     out = std::move(doc);
     return true;
 }
 
-std::string DocumentBytes(std::string_view editorText, bool isUtf8, const TFileFormat& format) {
+std::string DocumentBytes(std::string_view editorText, const TFileFormat& format) {
     std::string text = WithLineBreaks(editorText, format.LineBreak, format.FinalBreak);
     if (format.Utf16 != utf8::Utf16Order::None)
         return std::string(utf8::Utf16Mark(format.Utf16)) + utf8::WideToUtf16(utf8::CodePageToWide(text), format.Utf16);
-    return isUtf8 ? utf8::CodePageToUtf8(text) : text;
+    return text;
 }
 
-bool WriteDocumentFile(const std::string& path, std::string_view editorText, bool isUtf8, const TFileFormat& format,
-                       int* errorCode, TFileWriter& writer) {
-    return ReplaceFileContents(path, DocumentBytes(editorText, isUtf8, format), errorCode, writer);
+bool WriteDocumentFile(const std::string& path, std::string_view editorText, const TFileFormat& format, int* errorCode,
+                       TFileWriter& writer) {
+    return ReplaceFileContents(path, DocumentBytes(editorText, format), errorCode, writer);
 }
 
 std::string OpenErrorMessage(const std::string& path) { return "Не удалось открыть файл '" + path + "'"; }

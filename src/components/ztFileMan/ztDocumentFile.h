@@ -24,6 +24,8 @@ struct TDocumentText {
     TFileFormat Format;
     // Characters of a UTF-8 file that Windows-1251 lacks, and what they became.
     std::size_t Replaced = 0;
+    // Bytes of a UTF-8 document outside any well-formed sequence, kept as they are.
+    std::size_t BadBytes = 0;
     utf8::Replacement Mode = utf8::Replacement::QuestionMark;
 };
 
@@ -38,14 +40,14 @@ bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* 
                       int* errorCode = nullptr);
 
 // The bytes a document is written as: editorText (lines each followed by CR LF) with the format's
-// line breaks, the last line's left out when its FinalBreak is false, converted to UTF-8 when
-// isUtf8, without a byte-order mark; or, for a UTF-16 document, its mark and the text in its byte
-// order.
-[[nodiscard]] std::string DocumentBytes(std::string_view editorText, bool isUtf8, const TFileFormat& format);
+// line breaks, the last line's left out when its FinalBreak is false, as the document holds it
+// (Windows-1251, or UTF-8 with any bad bytes it was read with), without a byte-order mark; or,
+// for a UTF-16 document, its mark and the text in its byte order.
+[[nodiscard]] std::string DocumentBytes(std::string_view editorText, const TFileFormat& format);
 
 // Writes DocumentBytes to path (ReplaceFileContents). False on failure, with the errno value in
 // *errorCode when given.
-bool WriteDocumentFile(const std::string& path, std::string_view editorText, bool isUtf8, const TFileFormat& format,
+bool WriteDocumentFile(const std::string& path, std::string_view editorText, const TFileFormat& format,
                        int* errorCode = nullptr, TFileWriter& writer = SystemFileWriter());
 
 // "Не удалось открыть файл '" + path + "'", the box shown when a file cannot be opened.

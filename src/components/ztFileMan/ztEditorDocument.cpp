@@ -57,7 +57,7 @@ void TztEditorDocument::Clear(bool utf8) {
 void TztEditorDocument::Drop() { editor_.SetDocument(nullptr); }
 
 bool TztEditorDocument::Save(const std::string& path, int* errorCode) const {
-    return ReplaceFileContents(path, DocumentBytes(editor_.TextWithoutPadding(), IsUtf8(), Format), errorCode,
+    return ReplaceFileContents(path, DocumentBytes(editor_.TextWithoutPadding(), Format), errorCode,
                                Writer ? *Writer : SystemFileWriter());
 }
 

@@ -120,6 +120,26 @@ void TztCustomMemo::SetCaretCol(int col) {
     if (shown) SetCaretVisible(true);
 }
 
+TztLineCells TztCustomMemo::LineCells(int i) const {
+    return TztLineCells(validLine(i) ? line(i) : std::string_view(), doc_->IsUtf8);
+}
+
+int TztCustomMemo::CaretColumn() const { return LineCells(caret_.Line).ColumnOf(static_cast<std::size_t>(caret_.Col)); }
+
+void TztCustomMemo::goToLine(int newLine) {
+    if (!doc_->IsUtf8) {
+        SetCaretLine(newLine);
+        return;
+    }
+    const int cell = caretCell();
+    // The line reached is padded only up to the caret's cell, not to the byte it stood at.
+    caret_.Col = 0;
+    SetCaretLine(newLine);
+    setCaretCell(cell);
+}
+
+void TztCustomMemo::setCaretCell(int cell) { SetCaretCol(static_cast<int>(LineCells(caret_.Line).AtCell(cell, true))); }
+
 void TztCustomMemo::SetCaretLine(int newLine) {
     const bool shown = caretVisible_;
     if (shown) SetCaretVisible(false);

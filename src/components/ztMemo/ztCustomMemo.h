@@ -16,10 +16,12 @@
 #include "ztGutter.h"
 #include "ztInputTypes.h"
 #include "ztIntScrollBar.h"
+#include "ztLineCells.h"
 #include "ztLineWatcher.h"
 #include "ztLinesText.h"
 #include "ztMemoHost.h"
 #include "ztMemoStrings.h"
+#include "ztRowClusters.h"
 #include "ztScrollableObject.h"
 #include "ztSelection.h"
 #include "ztStyleList.h"
@@ -104,7 +106,15 @@ public:
     // stand at the end of the caret's line only because the caret rules padded it to the caret.
     [[nodiscard]] std::string TextWithoutPadding() const;
 
+    // A position's column is a byte offset of its line in either encoding (past the end, one byte a
+    // column); in a UTF-8 document a caret step covers a whole character and the screen shows it
+    // in its cells (TztLineCells).
     [[nodiscard]] int CaretCol() const noexcept { return caret_.Col; }
+    // The caret's column as the user counts it: characters before it (a byte each in a
+    // Windows-1251 document, a user-perceived character each in a UTF-8 one).
+    [[nodiscard]] int CaretColumn() const;
+    // Line i's caret stops, columns and cells.
+    [[nodiscard]] TztLineCells LineCells(int i) const;
     [[nodiscard]] int CaretLine() const noexcept { return caret_.Line; }
     [[nodiscard]] TCaretPos Caret() const noexcept { return caret_; }
     void SetCaretCol(int col);
@@ -148,6 +158,9 @@ public:
 
     // --- editing
     void InsertChar(char ch);
+    // Characters typed as one (an input method's text, a character of a UTF-8 document): put in at
+    // the caret as InsertChar puts one, the caret after them; a run of them is one undo step.
+    void InsertTyped(std::string_view text);
     void NewLine();
     void DeleteChar();
     void DeleteChar(TCaretPos before);
@@ -354,6 +367,9 @@ public:
     // --- input from the window
     void KeyDown(TVKey key, TShiftState shift);
     void KeyPress(char ch);
+    // Text typed into a UTF-8 document (a character of many bytes, or what an input method
+    // commits): as KeyPress, without the control characters, which arrive through KeyPress.
+    void TypeText(std::string_view text);
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     void MouseMove(TShiftState shift, int x, int y);
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
@@ -418,6 +434,19 @@ private:
     [[nodiscard]] int lineCount() const noexcept { return doc_->Count(); }
     [[nodiscard]] bool validLine(int i) const noexcept { return i >= 0 && i < lineCount(); }
     // The caret line; virtual space past its end reads as nothing.
+    // To line `line` with the caret: in a UTF-8 document the caret keeps its cell, in a
+    // Windows-1251 one its column (the same thing there).
+    void goToLine(int line);
+    // A row of a UTF-8 line with characters beyond ASCII, each character in its cells, into
+    // LineBitmap.
+    void paintClusters(int lineIndex, std::string_view s);
+    // InsertChar's insertion: `inserted` at the caret, the caret to newCol.
+    void insertTyped(std::string_view inserted, int newCol);
+    // The cell the caret stands in, counted from the line's start.
+    [[nodiscard]] int caretCell() const { return LineCells(caret_.Line).CellOf(static_cast<std::size_t>(caret_.Col)); }
+    // The caret put at cell `cell` of its line (a click, a drag): before the character the cell
+    // falls in, after it when the cell is not its first.
+    void setCaretCell(int cell);
     [[nodiscard]] std::string_view caretLineText() const {
         return validLine(caret_.Line) ? line(caret_.Line) : std::string_view();
     }
@@ -480,6 +509,8 @@ private:
     int paintX_ = 0;
     // The styles of the row being painted, reused from row to row.
     std::string rowAttrs_;
+    // The characters of the UTF-8 row being painted, reused from row to row.
+    std::vector<TRowCluster> rowClusters_;
     inline static int wheelLines_ = 3;
     inline static int wheelRemainder_ = 0;
 };

@@ -61,4 +61,12 @@ int TztLineCells::ColumnOf(std::size_t at) const noexcept {
     return columns + static_cast<int>(at - in);
 }
 
+bool BreaksWord(std::string_view s, const TztLineCells& cells, int i, bool (*asciiBreaks)(char)) {
+    const auto at = static_cast<std::size_t>(i);
+    const auto b = static_cast<unsigned char>(s[at]);
+    if (b < 0x80) return asciiBreaks(s[at]);
+    if (cells.Plain()) return false;
+    return utf8::NonAsciiEndsWord(s.substr(at, cells.Next(at) - at));
+}
+
 }  // namespace zt

@@ -40,6 +40,7 @@ public:
     [[nodiscard]] int ColumnOf(std::size_t at) const noexcept;
     // The cells the line's characters fill.
     [[nodiscard]] int Cells() const noexcept { return CellOf(s_.size()); }
+    [[nodiscard]] std::string_view Text() const noexcept { return s_; }
 
 private:
     [[nodiscard]] static bool isAscii(std::string_view s) noexcept;
@@ -48,5 +49,11 @@ private:
     bool utf8_;
     const utf8::TColumnIndex* index_;
 };
+
+// Whether the character at byte i of line s (a caret stop before its end) ends a word: an ASCII one
+// as `asciiBreaks` says (the double click and the word motions have sets of their own); in a UTF-8
+// line one beyond ASCII when it is punctuation, a symbol or a separator; in a Windows-1251 line a
+// byte beyond ASCII never.
+[[nodiscard]] bool BreaksWord(std::string_view s, const TztLineCells& cells, int i, bool (*asciiBreaks)(char));
 
 }  // namespace zt

@@ -113,7 +113,7 @@ void TztCustomMemo::SetCaretVisible(bool show) {
         return;
     }
     if (host_->Focused() && !HiddenCaret) {
-        const TRect r = CellRect(caret_.Col - LeftCol, caret_.Line - TopLine);
+        const TRect r = CellRect(caretCell() - LeftCol, caret_.Line - TopLine);
         host_->SetCaretPos(r.Left, r.Top + 1);
         host_->ShowCaret();
         caretVisible_ = true;

@@ -78,6 +78,14 @@ void TztCustomMemo::InsertChar(char ch) {
         inserted.assign(1, ch);
         newCol = caret_.Col + 1;
     }
+    insertTyped(inserted, newCol);
+}
+
+void TztCustomMemo::InsertTyped(std::string_view text) {
+    if (!text.empty()) insertTyped(text, caret_.Col + static_cast<int>(text.size()));
+}
+
+void TztCustomMemo::insertTyped(std::string_view inserted, int newCol) {
     TEditStep step(*this, entryFrom<TInsertCharUndo>(Caret()));
     // A caret in virtual space has its line padded up to it as part of the insertion.
     replaceInLine(caret_.Line, caret_.Col, caret_.Col, inserted);
@@ -144,7 +152,9 @@ void TztCustomMemo::deleteChar(TCaretPos before, bool byBackspace) {
     cutLine(at, static_cast<std::size_t>(visible));
     std::optional<TRect> noted;
     if (removesChar) {
-        replaceInLine(at, caret_.Col, caret_.Col + 1, {});
+        // One character: in a UTF-8 document the whole cluster at the caret.
+        const auto next = static_cast<int>(LineCells(at).Next(static_cast<std::size_t>(caret_.Col)));
+        replaceInLine(at, caret_.Col, std::min(next, visible), {});
         LinesChanged(at, at);
         noted = LineRect(at);
     } else {

@@ -45,6 +45,14 @@ void TztCustomMemo::KeyPress(char ch) {
     SetCaretVisible(true);
 }
 
+void TztCustomMemo::TypeText(std::string_view text) {
+    if (ReadOnly || text.empty()) return;
+    SetCaretVisible(false);
+    if (DelErase && !SelectionEmpty()) DeleteSelection(true);
+    InsertTyped(text);
+    SetCaretVisible(true);
+}
+
 bool TztCustomMemo::offerToBars(TBarEvent event, TMouseButton button, TShiftState shift, int x, int y) {
     // A bar that is not shown takes nothing, wherever its last bounds were.
     for (TztIntScrollBar* bar : {VertBarShown() ? &vertBar_ : nullptr, HorzBarShown() ? &horzBar_ : nullptr}) {
@@ -108,7 +116,7 @@ void TztCustomMemo::MouseMove(TShiftState shift, int x, int y) {
 void TztCustomMemo::caretToPoint(int x, int y) {
     const TPoint cell = PointToCell(x, y);
     SetCaretLine(TopLine + cell.y);
-    SetCaretCol(LeftCol + cell.x);
+    setCaretCell(LeftCol + cell.x);
 }
 
 bool TztCustomMemo::SelectionHolds(TCaretPos p) const noexcept {
@@ -132,7 +140,9 @@ void TztCustomMemo::DblClick() {
     const TPoint p{LastMouseUpX, LastMouseUpY};
     if (PointInRect(p, TextRect())) {
         const TPoint cell = PointToCell(p.x, p.y);
-        SelectWordAt(LeftCol + cell.x, TopLine + cell.y);
+        // The character the cell falls in: in a UTF-8 document a cell is not a byte.
+        const int lineIndex = TopLine + cell.y;
+        SelectWordAt(static_cast<int>(LineCells(lineIndex).AtCell(LeftCol + cell.x, false)), lineIndex);
     }
     fire(OnDblClick);
 }
@@ -143,15 +153,17 @@ void TztCustomMemo::SelectWordAt(int col, int lineIndex) {
     if (caret_.Col != col || caret_.Line != lineIndex) return;
     const std::string_view s = line(caret_.Line);
     const int length = static_cast<int>(s.size());
+    const TztLineCells cells = LineCells(caret_.Line);
     auto at = [&](int i) { return s[static_cast<std::size_t>(i)]; };
-    // The position at the end of the line counts as a word character.
-    auto breaks = [&](int i) { return i < length && IsWordBreakChar(at(i)); };
+    // The position at the end of the line counts as a word character. A character of a UTF-8
+    // document beyond ASCII breaks words when it is punctuation, a symbol or a separator.
+    auto breaks = [&](int i) { return i < length && BreaksWord(s, cells, i, &TztCustomMemo::IsWordBreakChar); };
     if (col < length && at(col) == ' ') return;
     int i = col;
-    while (i >= 0 && !breaks(i)) --i;
-    const int start = i + 1;
+    while (i > 0 && !breaks(i)) i = static_cast<int>(cells.Prev(static_cast<std::size_t>(i)));
+    const int start = breaks(i) ? static_cast<int>(cells.Next(static_cast<std::size_t>(i))) : 0;
     int j = col;
-    while (j < length && !IsWordBreakChar(at(j))) ++j;
+    while (j < length && !breaks(j)) j = static_cast<int>(cells.Next(static_cast<std::size_t>(j)));
     const int end = j;
     // On a single break character start is col + 1 and end col: exactly that character.
     SetSelection({start, lineIndex}, {end, lineIndex});

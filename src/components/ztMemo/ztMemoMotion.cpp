@@ -7,8 +7,8 @@ namespace zt {
 namespace {
 
 // A position at the end of the text counts as a word character.
-bool classAt(std::string_view t, int i) noexcept {
-    return i < static_cast<int>(t.size()) && IsWordDelimiter(t[static_cast<std::size_t>(i)]);
+bool classAt(std::string_view t, const TztLineCells& cells, int i) noexcept {
+    return i < static_cast<int>(t.size()) && BreaksWord(t, cells, i, &IsWordDelimiter);
 }
 
 }  // namespace
@@ -32,29 +32,47 @@ void TztCustomMemo::MoveBy(int dx, int dy, TShiftState shift) {
         else if (dx < 0)
             WordLeft();
     } else {
-        SetCaretLine(caret_.Line + dy);
-        SetCaretCol(caret_.Col + dx);
+        goToLine(caret_.Line + dy);
+        if (!doc_->IsUtf8) {
+            SetCaretCol(caret_.Col + dx);
+        } else {
+            // A character a step, a whole cluster each; past the line's start the end of the line
+            // above.
+            for (int k = 0; k < dx; ++k)
+                SetCaretCol(static_cast<int>(LineCells(caret_.Line).Next(static_cast<std::size_t>(caret_.Col))));
+            for (int k = 0; k > dx; --k)
+                SetCaretCol(caret_.Col == 0
+                                ? -1
+                                : static_cast<int>(LineCells(caret_.Line).Prev(static_cast<std::size_t>(caret_.Col))));
+        }
     }
     endMotion(extend);
 }
 
+// Both step a character at a time: in a UTF-8 document a whole one.
 void TztCustomMemo::WordLeft() {
-    SetCaretCol(caret_.Col - 1);
+    SetCaretCol(caret_.Col == 0 ? -1
+                                : static_cast<int>(LineCells(caret_.Line).Prev(static_cast<std::size_t>(caret_.Col))));
     const std::string t = TrimRight(caretLineText());
+    const TztLineCells cells(t, doc_->IsUtf8);
     if (caret_.Col > static_cast<int>(t.size())) SetCaretCol(static_cast<int>(t.size()));
     while (caret_.Col > 0) {
-        if (classAt(t, caret_.Col - 1) != classAt(t, caret_.Col)) break;
-        SetCaretCol(caret_.Col - 1);
+        const int prev = static_cast<int>(cells.Prev(static_cast<std::size_t>(caret_.Col)));
+        if (classAt(t, cells, prev) != classAt(t, cells, caret_.Col)) break;
+        SetCaretCol(prev);
     }
 }
 
 void TztCustomMemo::WordRight() {
     const std::string t = TrimRight(caretLineText());
+    const TztLineCells cells(t, doc_->IsUtf8);
     const int n = static_cast<int>(t.size());
-    SetCaretCol(caret_.Col + 1);
+    int prev = caret_.Col;
+    SetCaretCol(static_cast<int>(cells.Next(static_cast<std::size_t>(caret_.Col))));
     while (caret_.Col < n) {
-        if (classAt(t, caret_.Col) != classAt(t, caret_.Col - 1)) break;
-        SetCaretCol(caret_.Col + 1);
+        if (classAt(t, cells, caret_.Col) != classAt(t, cells, prev)) break;
+        prev = caret_.Col;
+        SetCaretCol(static_cast<int>(cells.Next(static_cast<std::size_t>(caret_.Col))));
     }
     if (caret_.Col > n && caret_.Line < lineCount() - 1) {
         SetCaretLine(caret_.Line + 1);
@@ -101,7 +119,7 @@ void TztCustomMemo::PageMove(int dir, TShiftState shift) {
     if (LineHeight == 0) return;
     const bool extend = extendRule(shift);
     const int page = TextRect().Height() / LineHeight - 1;
-    SetCaretLine(caret_.Line + dir * page);
+    goToLine(caret_.Line + dir * page);
     if (Has(shift, TShiftState::Ctrl)) {
         if (dir < 0) {
             SetCaretLine(0);

@@ -90,6 +90,16 @@ void TztCustomMemo::PaintLine(TztCanvas& canvas, int lineIndex) {
         canvas.FillRect(row, BkColor);
         return;
     }
+    if (doc_->IsUtf8) {
+        const std::string_view s = line(lineIndex);
+        if (!TztLineCells(s, true).Plain()) {
+            paintClusters(lineIndex, s);
+            lineBitmap_->Canvas().FillRect({paintX_ - tr.Left, 0, tr.Width(), LineHeight},
+                                           styles_.GetBkColor(GetLineStyle(lineIndex)));
+            canvas.CopyRowImage(*lineBitmap_, row.Left, row.Top);
+            return;
+        }
+    }
     const int length = static_cast<int>(Lines().Length(lineIndex));
     const int from = std::min(LeftCol, length);
     const int visible = length - from;
@@ -127,6 +137,56 @@ void TztCustomMemo::PaintLine(TztCanvas& canvas, int lineIndex) {
     lineBitmap_->Canvas().FillRect({paintX_ - tr.Left, 0, tr.Width(), LineHeight},
                                    styles_.GetBkColor(GetLineStyle(lineIndex)));
     canvas.CopyRowImage(*lineBitmap_, row.Left, row.Top);
+}
+
+void TztCustomMemo::paintClusters(int lineIndex, std::string_view s) {
+    const TRect tr = TextRect();
+    const int fits = (tr.Width() + CharWidth - 1) / CharWidth;
+    RowClusters(s, LeftCol, fits, nullptr, rowClusters_);
+    const auto length = static_cast<int>(s.size());
+    // The selection and the styles are bytes of the line; a character takes those of its first.
+    const TRowParts sel = SplitRow(lineIndex, length, length, 0, SelRange());
+    const std::size_t first = rowClusters_.empty() ? 0 : rowClusters_.front().Byte;
+    const std::size_t last = rowClusters_.empty() ? 0 : rowClusters_.back().Byte + rowClusters_.back().Bytes;
+    std::string& attrs = rowAttrs_;
+    attrs.clear();
+    if (OnGetLineAttrs) DecodeRuns(Lines().AttrRuns(lineIndex), first, last - first, attrs);
+    auto attrAt = [&](std::size_t byte) -> int {
+        const std::size_t k = byte - first;
+        return k < attrs.size() ? static_cast<unsigned char>(attrs[k]) : 0;
+    };
+    TztCanvas& row = lineBitmap_->Canvas();
+    paintX_ = tr.Left;
+    for (std::size_t k = 0; k < rowClusters_.size();) {
+        const TRowCluster& c = rowClusters_[k];
+        const int a = attrAt(c.Byte);
+        const bool selected = static_cast<int>(c.Byte) >= sel.SelStart && static_cast<int>(c.Byte) < sel.SelEnd;
+        const int x = c.Cell * CharWidth;
+        if (c.Bytes == 1 && static_cast<unsigned char>(s[c.Byte]) < 0x80) {
+            // A run of ASCII in one style is drawn as the code page's text is: ASCII is the same in both.
+            std::size_t j = k + 1;
+            while (j < rowClusters_.size() && rowClusters_[j].Bytes == 1 &&
+                   static_cast<unsigned char>(s[rowClusters_[j].Byte]) < 0x80 && attrAt(rowClusters_[j].Byte) == a &&
+                   (static_cast<int>(rowClusters_[j].Byte) >= sel.SelStart &&
+                    static_cast<int>(rowClusters_[j].Byte) < sel.SelEnd) == selected)
+                ++j;
+            paintX_ = tr.Left + x;
+            DrawRun(s.substr(c.Byte, j - k), a, selected);
+            k = j;
+            continue;
+        }
+        const TCharStyle& style = styles_.Get(a);
+        const int w = c.Cells * CharWidth;
+        row.SetFontStyle(style.Style);
+        row.FillRect({x, 0, x + w, lineBitmap_->Height()}, selected ? SelBkColor : style.BkColor);
+        row.SetTextColor(selected ? SelColor : style.TextColor);
+        // A byte that is no UTF-8 shows as the replacement mark; it stays the byte in the file.
+        const std::string_view text = s.substr(c.Byte, c.Bytes);
+        const bool bad = c.Bytes == 1;
+        if (w > 0) row.TextOutCluster(x, 0, w, bad ? std::string_view("\xEF\xBF\xBD") : text);
+        paintX_ = tr.Left + x + w;
+        ++k;
+    }
 }
 
 void TztCustomMemo::DrawRun(std::string_view text, int attr, bool selected) {

@@ -28,8 +28,8 @@ void TztCustomMemo::scrollView(bool vertical, int delta) {
         if (LastVisibleLine() < caret_.Line) SetCaretLine(LastVisibleLine());
         moveTextPixels(0, (old - TopLine) * LineHeight);
     } else {
-        if (caret_.Col < LeftCol) SetCaretCol(LeftCol);
-        if (LastVisibleCol() < caret_.Col) SetCaretCol(LastVisibleCol());
+        if (caretCell() < LeftCol) setCaretCell(LeftCol);
+        if (LastVisibleCol() < caretCell()) setCaretCell(LastVisibleCol());
         moveTextPixels((old - LeftCol) * CharWidth, 0);
     }
     InvalidateRect(bar.BoundsRect());
@@ -126,15 +126,18 @@ void TztCustomMemo::ScrollCaretIntoView() {
     bool changed = false;
     // A view without a whole cell would chase the caret (and, held at the edge, move it) forever.
     if (PageCols() >= 1) {
-        if (caret_.Col < LeftCol) {
-            LeftCol = std::max(caret_.Col - 2, 0);
+        // LeftCol and the view's columns are cells; in a UTF-8 document the caret's cell is not
+        // its byte.
+        const int cell = caretCell();
+        if (cell < LeftCol) {
+            LeftCol = std::max(cell - 2, 0);
             changed = true;
         }
-        if (LastVisibleCol() < caret_.Col) {
+        if (LastVisibleCol() < cell) {
             if (HorzBarShown() || ScrollMode == TScrollMode::smAuto)
-                LeftCol += caret_.Col - LastVisibleCol() + 2;
+                LeftCol += cell - LastVisibleCol() + 2;
             else
-                SetCaretCol(LastVisibleCol());
+                setCaretCell(LastVisibleCol());
             changed = true;
         }
     }

@@ -1,4 +1,6 @@
 // Text search from the caret, forward or backward, line by line.
+#include "CaseFold.h"
+#include "Graphemes.h"
 #include "ztCustomMemo.h"
 #include "ztNeedle.h"
 
@@ -13,19 +15,35 @@ int TztCustomMemo::LastPos(std::string_view sub, std::string_view s) noexcept {
 bool TztCustomMemo::FindText(std::string text, int options, bool select) {
     const bool down = options & SearchDown;
     const bool matchCase = options & MatchCase;
-    const TNeedle needle(text, matchCase);
+    // A UTF-8 document ignores case by Unicode's folding and matches whole characters; a
+    // Windows-1251 one folds by its code page, byte for byte.
+    const bool unicode = doc_->IsUtf8;
+    const TNeedle needle(text, matchCase || unicode);
+    const utf8::TFoldedFinder folded(unicode && !matchCase ? text : std::string());
+    // A match in s from `cut` on (forward) or ending at or before it (backward): its start and length.
+    auto find = [&](std::string_view s, std::size_t cut) -> std::optional<utf8::TFoundText> {
+        if (!folded.Empty()) return down ? folded.FindFirst(s, cut) : folded.FindLast(s, cut);
+        std::size_t at = down ? needle.Find(s, cut) : needle.FindLast(s.substr(0, cut));
+        while (at != std::string_view::npos) {
+            if (!unicode || (utf8::IsClusterBoundary(s, at) && utf8::IsClusterBoundary(s, at + needle.Size())))
+                return utf8::TFoundText{at, needle.Size()};
+            at = down      ? needle.Find(s, at + 1)
+                 : at == 0 ? std::string_view::npos
+                           : needle.FindLast(s.substr(0, at + needle.Size() - 1));
+        }
+        return std::nullopt;
+    };
     if (SelLength() > 0) ResetSelection();
     // The caret's line is split at the caret: forward the part after it is searched, backward
     // the part before it; every later line is searched whole.
     int lineIndex = caret_.Line;
     std::string_view s = validLine(lineIndex) ? line(lineIndex) : std::string_view();
     std::size_t cut = std::min(s.size(), static_cast<std::size_t>(caret_.Col));
-    const int len = static_cast<int>(needle.Size());
     for (;;) {
-        const std::size_t at = down ? needle.Find(s, cut) : needle.FindLast(s.substr(0, cut));
-        if (at != std::string_view::npos) {
+        if (const std::optional<utf8::TFoundText> m = find(s, cut)) {
+            const int len = static_cast<int>(m->Length);
             SetCaretLine(lineIndex);
-            SetCaretCol(static_cast<int>(at));  // the start of the match
+            SetCaretCol(static_cast<int>(m->Start));  // the start of the match
             if (select) {
                 if (!down) SetCaretCol(caret_.Col + len);
                 ResetSelection();

@@ -29,7 +29,7 @@ protected:
     }
     int Run(const std::vector<std::string>& list, TShortcut key,
             utf8::Replacement mode = utf8::Replacement::CharacterReference) {
-        return RunMacros(list, key, memo_, mode);
+        return RunMacros(list, key, memo_, utf8::TDocumentCodec{false, mode});
     }
     // The lines joined by CR LF. The caret line may hold blanks after its text until the caret
     // leaves it; they are not part of what is compared.

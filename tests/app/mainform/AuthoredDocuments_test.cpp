@@ -87,16 +87,17 @@ TEST_F(AuthoredDocumentsTest, SnippetsAreSavedInTheDocumentsOwnEncoding) {
         const char* What;
         std::string Before;
         std::string After;
+        int WordEnd;  // the end of the word "Привет": a position is a byte of the document's text
     };
     const TCase cases[] = {
         {"UTF-8", "<p>\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82</p>\r\n",
-         "<p><b>\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82</b></p>\r\n"},
-        {"Windows-1251", "<p>\xCF\xF0\xE8\xE2\xE5\xF2</p>\r\n", "<p><b>\xCF\xF0\xE8\xE2\xE5\xF2</b></p>\r\n"},
+         "<p><b>\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82</b></p>\r\n", 15},
+        {"Windows-1251", "<p>\xCF\xF0\xE8\xE2\xE5\xF2</p>\r\n", "<p><b>\xCF\xF0\xE8\xE2\xE5\xF2</b></p>\r\n", 9},
     };
     for (const TCase& c : cases) {
         const std::string path = WriteFile("page.html", c.Before);
         Start({"page.html"});
-        SelectText(Form().Editor(), {9, 0}, {3, 0});
+        SelectText(Form().Editor(), {c.WordEnd, 0}, {3, 0});
         FocusEditor();
         Press(Qt::Key_B, Qt::ControlModifier);
         Press(Qt::Key_S, Qt::ControlModifier);

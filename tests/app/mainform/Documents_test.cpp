@@ -2,6 +2,8 @@
 // untitled page, the recent files, the tab menu and the warning about replaced characters.
 #include "DocumentsFixture.h"
 
+#include "Utf16.h"
+
 #include "ztMemoWidget.h"
 #include "ztSyntaxMemo.h"
 #include "ztUndoList.h"
@@ -64,7 +66,7 @@ TEST_F(DocumentsTest, Utf8FileWithLfBreaksIsSavedAsUtf8WithLfBreaks) {
     const std::string path = WriteFile("utf.html", "<p>" + kPrivetUtf8 + "</p>\n<i>x</i>\n");
     Start({path});
 
-    EXPECT_EQ(EditorText(), "<p>" + kPrivet1251 + "</p>\r\n<i>x</i>\r\n") << "the editor holds Windows-1251";
+    EXPECT_EQ(EditorText(), "<p>" + kPrivetUtf8 + "</p>\r\n<i>x</i>\r\n") << "the editor holds the UTF-8 as it is";
     EXPECT_EQ(Utf8(Form().windowTitle()), "Web-страница: " + path + " (UTF-8)");
     EXPECT_TRUE(Form().IsUtf8());
 
@@ -406,8 +408,12 @@ TEST_F(DocumentsTest, RightButtonOnTheTabStripOpensTheTabMenu) {
 }
 
 TEST_F(DocumentsTest, OpeningAFileWithCharactersTheCodePageLacksWarnsOnceTheWindowShows) {
-    // Two characters outside Windows-1251 in a file that is neither a page nor a style sheet.
-    const std::string path = WriteFile("notes.txt", "\xD0\xAF \xF0\x9F\x98\x80 \xE4\xB8\xAD\n");
+    // Two characters outside Windows-1251 in a file that is neither a page nor a style sheet; a
+    // UTF-16 file is held in the code page (a UTF-8 one would keep them as they are).
+    const auto utf16 = [](const std::u16string& text) {
+        return "\xFF\xFE" + utf8::WideToUtf16(text, utf8::Utf16Order::LittleEndian);
+    };
+    const std::string path = WriteFile("notes.txt", utf16(u"\u042F \U0001F600 \u4E2D\n"));
     Script.Warning();
     Start({path});
     ASSERT_EQ(Script.Shown().size(), 1u);
@@ -418,7 +424,7 @@ TEST_F(DocumentsTest, OpeningAFileWithCharactersTheCodePageLacksWarnsOnceTheWind
     EXPECT_EQ(EditorText(), "\xDF ? ?\r\n");
 
     // In a page they become character references: nothing is lost, nothing to warn about.
-    const std::string page = WriteFile("page.html", "\xF0\x9F\x98\x80\n");
+    const std::string page = WriteFile("page.html", utf16(u"\U0001F600\n"));
     Script.Open(page);
     Press(Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(EditorText(), "&#128512;\r\n");

@@ -34,17 +34,17 @@ protected:
     // Reads the file and writes the editor text straight back.
     std::string RoundTrip(const std::string& name, const std::string& bytes) {
         const TDocumentText doc = Read(name, bytes);
-        WriteBytes(dir / name, DocumentBytes(TextOf(doc), doc.IsUtf8, doc.Format));
+        WriteBytes(dir / name, DocumentBytes(TextOf(doc), doc.Format));
         return ReadBytes(dir / name);
     }
     TempFolder dir;
 };
 
-TEST_F(DocumentFile, Utf8TextOpensInTheCodePageAndSavesTheSameBytes) {
+TEST_F(DocumentFile, Utf8TextOpensAsItIsAndSavesTheSameBytes) {
     const std::string bytes = "<p>" + kPrivetUtf8 + "</p>\r\n" + kPrivetUtf8 + "\r\n";
     const TDocumentText doc = Read("u.html", bytes);
     EXPECT_TRUE(doc.IsUtf8);
-    EXPECT_EQ(TextOf(doc), "<p>" + kPrivetCp1251 + "</p>\r\n" + kPrivetCp1251 + "\r\n");
+    EXPECT_EQ(TextOf(doc), bytes);
     EXPECT_EQ(doc.Format.LineBreak, TLineBreak::CrLf);
     EXPECT_EQ(doc.Replaced, 0u);
     EXPECT_EQ(RoundTrip("u.html", bytes), bytes);
@@ -97,29 +97,41 @@ TEST_F(DocumentFile, LineBreakStyleIsKept) {
 TEST_F(DocumentFile, ByteOrderMarkIsReadAsUtf8AndNotWritten) {
     const TDocumentText doc = Read("bom.html", "\xEF\xBB\xBF" + kPrivetUtf8 + "\r\n");
     EXPECT_TRUE(doc.IsUtf8);
-    EXPECT_EQ(TextOf(doc), kPrivetCp1251 + "\r\n");
+    EXPECT_EQ(TextOf(doc), kPrivetUtf8 + "\r\n");
     EXPECT_EQ(RoundTrip("bom.html", "\xEF\xBB\xBF" + kPrivetUtf8 + "\r\n"), kPrivetUtf8 + "\r\n");
 }
 
-TEST_F(DocumentFile, CharactersTheCodePageLacksAreReplacedByExtensionAndCounted) {
-    const std::string grin = "\xF0\x9F\x98\x80";  // U+1F600
-    struct Case {
-        const char* name;
-        std::string text;
-        utf8::Replacement mode;
-    } cases[] = {
-        {"a.txt", "x?y?\r\n", utf8::Replacement::QuestionMark},
-        {"a.html", "x&#128512;y&#128512;\r\n", utf8::Replacement::CharacterReference},
-        {"a.css", "x\\01F600y\\01F600 \r\n", utf8::Replacement::CssEscape},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const TDocumentText doc = Read(c.name, "x" + grin + "y" + grin + "\r\n");
+TEST_F(DocumentFile, AUtf8FileKeepsEveryCharacterAsItself) {
+    // Emoji, the rouble sign, arrows, CJK, a letter with a combining accent: nothing is replaced,
+    // in a page, a style sheet or any other file, and an unedited save gives the same bytes.
+    const std::string bytes =
+        "<title>Цены 😀</title>\r\n100 ₽ → 中文 е\u0301\r\n.price::after{content:\" ₽\"}\r\n";
+    for (const char* name : {"a.html", "a.css", "a.txt"}) {
+        SCOPED_TRACE(name);
+        const TDocumentText doc = Read(name, bytes);
         EXPECT_TRUE(doc.IsUtf8);
-        EXPECT_EQ(TextOf(doc), c.text);
-        EXPECT_EQ(doc.Replaced, 2u);
-        EXPECT_EQ(doc.Mode, c.mode);
+        EXPECT_EQ(TextOf(doc), bytes);
+        EXPECT_EQ(doc.Replaced, 0u);
+        EXPECT_EQ(doc.BadBytes, 0u);
+        EXPECT_EQ(RoundTrip(name, bytes), bytes);
     }
+    // A file of U+FFFD characters opens and saves byte for byte.
+    EXPECT_EQ(RoundTrip("marks.txt", "\uFFFD\uFFFD\r\n"), "\uFFFD\uFFFD\r\n");
+}
+
+TEST_F(DocumentFile, APageDeclaringUtf8KeepsItsFewBadBytesAsThemselves) {
+    // A stray Windows-1251 "а" (0xE0) pasted into a UTF-8 page.
+    const std::string bytes =
+        "<meta charset=\"utf-8\"><title>Учебная страница</title>\r\n<p>Привет, мир \xE0 и все ученики</p>\r\n";
+    const TDocumentText doc = Read("bad.html", bytes);
+    EXPECT_TRUE(doc.IsUtf8);
+    EXPECT_EQ(doc.BadBytes, 1u);
+    EXPECT_EQ(TextOf(doc), bytes);
+    EXPECT_EQ(RoundTrip("bad.html", bytes), bytes);
+    // Without the declaration it is a code-page document, as before.
+    const TDocumentText undeclared = Read("bad2.html", "<p>Привет, мир \xE0</p>\r\n");
+    EXPECT_FALSE(undeclared.IsUtf8);
+    EXPECT_EQ(undeclared.BadBytes, 0u);
 }
 
 TEST_F(DocumentFile, BinaryFileOpensUpToItsFirstNul) {
@@ -147,17 +159,17 @@ TEST_F(DocumentFile, LinesAreSplitOnceWhateverTheFileBreaksAre) {
         {"mixed.html",
          kPrivetUtf8 + "\r" + kPrivetUtf8 + "\n\n\r\nend",
          true,
-         {kPrivetCp1251, kPrivetCp1251, "", "", "end"},
+         {kPrivetUtf8, kPrivetUtf8, "", "", "end"},
          0},
         // A sequence cut by a break is no UTF-8, with any break after it.
         {"cut-lf.html", "a\xD0\nb\xD1\x80\n", false, {"a\xD0", "b\xD1\x80"}, 0},
         {"cut-cr.html", "a\xD0\rb\xD1\x80\r", false, {"a\xD0", "b\xD1\x80"}, 0},
         {"cut-end.html", kPrivetUtf8 + "\n\xD0", false, {kPrivetUtf8, "\xD0"}, 0},
-        // A style sheet's escape at a line's end keeps its blank, with a break after it or none.
-        {"lf.css", "x" + grin + "\ny" + grin, true, {"x\\01F600 ", "y\\01F600 "}, 2},
-        {"cr.css", "x" + grin + "\ry" + grin + "\r", true, {"x\\01F600 ", "y\\01F600 "}, 2},
+        // A UTF-8 style sheet keeps its characters, with a break after them or none.
+        {"lf.css", "x" + grin + "\ny" + grin, true, {"x" + grin, "y" + grin}, 0},
+        {"cr.css", "x" + grin + "\ry" + grin + "\r", true, {"x" + grin, "y" + grin}, 0},
         // Only a mark at the very start is the signature; one after a break is a character.
-        {"bom.html", "\n\xEF\xBB\xBFx\n", true, {"", "&#65279;x"}, 1},
+        {"bom.html", "\n\xEF\xBB\xBFx\n", true, {"", "\xEF\xBB\xBFx"}, 0},
         {"ascii.html", "a\nb", false, {"a", "b"}, 0},
         // Plain ASCII follows a declaration of UTF-8 in its first kilobyte, in any letter case; a
         // file with other bytes follows its bytes whatever it declares.
@@ -266,11 +278,11 @@ TEST_F(DocumentFile, UnreadableFilesFailWithoutWaiting) {
     EXPECT_EQ(OpenErrorMessage("/site/a b.html"), "Не удалось открыть файл '/site/a b.html'");
 }
 
-TEST_F(DocumentFile, SavingAsUtf8ConvertsTheCodePage) {
-    EXPECT_EQ(DocumentBytes(kPrivetCp1251 + "\r\n", true, {}), kPrivetUtf8 + "\r\n");
+TEST_F(DocumentFile, SavingWritesTheDocumentsBytesInItsLineBreaks) {
+    EXPECT_EQ(DocumentBytes(kPrivetUtf8 + "\r\n", {}), kPrivetUtf8 + "\r\n");
     TFileFormat lf;
     lf.LineBreak = TLineBreak::Lf;
-    EXPECT_EQ(DocumentBytes("a\r\n" + kPrivetCp1251 + "\r\n", false, lf), "a\n" + kPrivetCp1251 + "\n");
+    EXPECT_EQ(DocumentBytes("a\r\n" + kPrivetCp1251 + "\r\n", lf), "a\n" + kPrivetCp1251 + "\n");
 }
 
 }  // namespace

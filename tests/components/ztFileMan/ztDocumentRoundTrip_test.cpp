@@ -61,17 +61,18 @@ TEST(DocumentRoundTrip, AnyTextInAnyEncodingReadsAndWritesBackTheSame) {
         written.Utf16 = format.Utf16;
         written.LineBreak = format.LineBreak;
         written.FinalBreak = finalBreak;
-        const std::string bytes = DocumentBytes(text, format.IsUtf8, written);
+        // A UTF-8 document's text is UTF-8 (well-formed here, as typing and pasting keep it).
+        const std::string bytes = DocumentBytes(format.IsUtf8 ? utf8::CodePageToUtf8(text) : text, written);
         const std::string path = dir / ("page" + std::to_string(seed) + ".txt");
         WriteBytes(path, bytes);
         TDocumentText doc;
         ASSERT_TRUE(ReadDocumentFile(path, doc));
-        EXPECT_EQ(SplitLines(doc.Text), lines);
+        EXPECT_EQ(SplitLines(doc.IsUtf8 ? utf8::Utf8ToCodePage(doc.Text) : doc.Text), lines);
         EXPECT_EQ(doc.Format.Utf16, format.Utf16);
         EXPECT_EQ(doc.Format.FinalBreak, finalBreak);
         EXPECT_FALSE(doc.Format.Truncated);
         EXPECT_EQ(doc.Replaced, 0u);
-        EXPECT_EQ(DocumentBytes(JoinLines(SplitLines(doc.Text)), doc.IsUtf8, doc.Format), bytes);
+        EXPECT_EQ(DocumentBytes(JoinLines(SplitLines(doc.Text)), doc.Format), bytes);
     }
 }
 

@@ -144,13 +144,18 @@ TEST_F(Tabs, OpenDialogIsLoadedAndCancelChangesNothing) {
 }
 
 TEST_F(Tabs, QuestionMarkReplacementsAreReportedOnOpening) {
-    const std::string grin = "\xF0\x9F\x98\x80";
-    ASSERT_TRUE(OpenNew("notes.txt", "a" + grin + grin + "\r\n"));
+    // A UTF-16 file is a code-page document: what Windows-1251 lacks is replaced.
+    const std::string grin = utf8::WideToUtf16(u"a\U0001F600\U0001F600\r\n", utf8::Utf16Order::LittleEndian);
+    ASSERT_TRUE(OpenNew("notes.txt", "\xFF\xFE" + grin));
     EXPECT_EQ(Text(), "a??\r\n");
     EXPECT_EQ(replacedWarnings, std::vector<std::size_t>{2});
     // In a page the character survives as a reference the browser shows; nothing to warn about.
-    ASSERT_TRUE(OpenNew("p.html", grin + "\r\n"));
-    EXPECT_EQ(Text(), "&#128512;\r\n");
+    ASSERT_TRUE(OpenNew("p.html", "\xFF\xFE" + grin));
+    EXPECT_EQ(Text(), "a&#128512;&#128512;\r\n");
+    EXPECT_EQ(replacedWarnings.size(), 1u);
+    // A UTF-8 file holds every character as itself.
+    ASSERT_TRUE(OpenNew("utf8.txt", "a\U0001F600\r\n"));
+    EXPECT_EQ(Text(), "a\U0001F600\r\n");
     EXPECT_EQ(replacedWarnings.size(), 1u);
 }
 

@@ -41,7 +41,7 @@ TEST_F(SaveFaults, EveryFailedStepKeepsTheFileAndTheChangesAndSaysWhy) {
                 const bool mustFail = writer.Failed() && step != TFileStep::ReadAll && step != TFileStep::SetOwner;
                 if (!mustFail) {
                     EXPECT_FALSE(fm.Modified());
-                    EXPECT_EQ(ReadBytes(file), DocumentBytes(edited, h().IsUtf8(), h().Document().Format));
+                    EXPECT_EQ(ReadBytes(file), DocumentBytes(edited, h().Document().Format));
                     dialogs.saveAnswers.clear();
                 } else {
                     EXPECT_EQ(boxes.errors, std::vector<std::string>{WriteFailureMessage(file, ENOSPC)});

@@ -15,7 +15,7 @@ TEST_F(TabState, LeavingAndEnteringBringsBackTextCaretFlagsAndHistory) {
     // LF breaks, and none after the last line.
     const std::string file = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\nsecond line\nthird";
     ASSERT_TRUE(OpenNew("u.html", file));
-    Place(6, 0);
+    Place(12, 0);  // after the word: a UTF-8 document's positions are its bytes
     editor.InsertText(" one");
     Place(0, 2);
     editor.InsertText("two ");
@@ -58,19 +58,19 @@ TEST_F(TabState, LeavingAndEnteringBringsBackTextCaretFlagsAndHistory) {
     h().SaveBtnClick();
     TDocumentText saved;
     ASSERT_TRUE(ReadDocumentFile(dir / "u.html", saved));
-    EXPECT_EQ(JoinLines(SplitLines(saved.Text)), "\xCF\xF0\xE8\xE2\xE5\xF2 one\r\nsecond line\r\ntwo third\r\n");
+    EXPECT_EQ(JoinLines(SplitLines(saved.Text)), "Привет one\r\nsecond line\r\ntwo third\r\n");
     EXPECT_TRUE(saved.IsUtf8);
     EXPECT_EQ(saved.Format.LineBreak, TLineBreak::Lf);
     EXPECT_FALSE(saved.Format.FinalBreak);
 
     // The history is this document's: redo and undo walk its own edits.
     editor.Redo();
-    EXPECT_EQ(VisibleText(), "\xCF\xF0\xE8\xE2\xE5\xF2 one\r\nsecond line\r\ntwo\r\nthird\r\n");
+    EXPECT_EQ(VisibleText(), "Привет one\r\nsecond line\r\ntwo\r\nthird\r\n");
     editor.Undo();
     editor.Undo();
     editor.Undo();
     EXPECT_FALSE(editor.CanUndo());
-    EXPECT_EQ(VisibleText(), "\xCF\xF0\xE8\xE2\xE5\xF2\r\nsecond line\r\nthird\r\n");
+    EXPECT_EQ(VisibleText(), "Привет\r\nsecond line\r\nthird\r\n");
 
     tabs.SelectByUser(1);
     EXPECT_EQ(Text(), "other\r\n");
@@ -100,7 +100,7 @@ TEST_F(TabState, NewPagesFollowTheNewFileEncoding) {
     h().NewBtnClick();
     EXPECT_TRUE(h().IsUtf8());
     EXPECT_EQ(h().Caption(), "Редактор HTML-файлов (UTF-8)");
-    Type("\xCF");  // П in the code page
+    Type("П");  // a UTF-8 document takes it as it is
     dialogs.saveAnswers = {dir / "n.html"};
     h().SaveBtnClick();
     EXPECT_EQ(ReadBytes(dir / "n.html"), "\xD0\x9F\r\n");
