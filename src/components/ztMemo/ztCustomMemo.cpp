@@ -2,6 +2,8 @@
 // queries, line properties, notifications and the undo commands.
 #include "ztCustomMemo.h"
 
+#include "Graphemes.h"
+
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
@@ -277,7 +279,17 @@ void TztCustomMemo::SetSelection(TCaretPos anchor, TCaretPos selEnd) noexcept {
     sel_.End = selEnd;
 }
 
+void TztCustomMemo::snapCaret() noexcept {
+    if (!doc_->IsUtf8 || !validLine(caret_.Line)) return;
+    const std::string_view s = line(caret_.Line);
+    auto col = static_cast<std::size_t>(std::max(caret_.Col, 0));
+    if (col >= s.size() || utf8::IsClusterBoundary(s, col)) return;
+    while (col > 0 && !utf8::IsClusterBoundary(s, col)) --col;
+    caret_.Col = static_cast<int>(col);
+}
+
 void TztCustomMemo::ResetSelection() {
+    snapCaret();
     const bool wasSelected = !SelectionEmpty();
     const TRect r = LinesRect(sel_.Anchor.Line, sel_.End.Line);
     sel_ = TSelection::At(caret_);
@@ -289,6 +301,7 @@ void TztCustomMemo::ResetSelection() {
 }
 
 void TztCustomMemo::ExtendSelection() {
+    snapCaret();
     const TRect r = LinesRect(sel_.Caret.Line, caret_.Line);
     sel_.End = sel_.Caret = caret_;
     SelectionChanged();

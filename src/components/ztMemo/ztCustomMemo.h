@@ -447,6 +447,10 @@ private:
     // The caret put at cell `cell` of its line (a click, a drag): before the character the cell
     // falls in, after it when the cell is not its first.
     void setCaretCell(int cell);
+    // An edit can join the characters around the caret into one (a Delete before a combining mark
+    // or a ZWJ): the caret then goes to the start of that character. Every operation ends with
+    // ResetSelection or ExtendSelection, which do this first.
+    void snapCaret() noexcept;
     [[nodiscard]] std::string_view caretLineText() const {
         return validLine(caret_.Line) ? line(caret_.Line) : std::string_view();
     }

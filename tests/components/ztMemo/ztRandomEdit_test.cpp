@@ -8,6 +8,7 @@
 
 #include "MemoFixture.h"
 #include "TestHost.h"
+#include "Utf8Decode.h"
 #include "ztUndoList.h"
 
 using namespace zt;
@@ -22,10 +23,12 @@ int EnvInt(const char* name, int fallback) {
 
 class RandomEditor {
 public:
-    // longText: the text as a file's bytes, as opening one gives it; else the small page.
-    explicit RandomEditor(unsigned seed, std::string longText = {}) : rng_(seed) {
+    // longText: the text as a file's bytes, as opening one gives it; else the small page. utf8: the
+    // document is UTF-8 and much of what is typed and pasted is beyond ASCII.
+    explicit RandomEditor(unsigned seed, std::string longText = {}, bool utf8 = false) : rng_(seed), utf8_(utf8) {
         memo_.SetHost(&host_);
         memo_.DelErase = true;
+        memo_.Document().IsUtf8 = utf8;
         if (longText.empty())
             memo_.SetLines(std::vector<std::string>{"<html>", "  <body>", "    text here", "  </body>", "</html>"});
         else
@@ -43,7 +46,12 @@ public:
         switch (op) {
             case 0:
             case 1:
-            case 2: type(randomChar()); break;
+            case 2:
+                if (utf8_)
+                    typeCharacter();
+                else
+                    type(randomChar());
+                break;
             case 3:
                 say("Enter");
                 memo_.ExecuteKey(TCtrlChar::Enter);
@@ -114,6 +122,14 @@ public:
         if (!valid(memo_.CaretCol(), memo_.CaretLine())) return "caret outside the text";
         if (!valid(memo_.AnchorCol(), memo_.AnchorLine())) return "anchor outside the text";
         if (!valid(memo_.SelEndCol(), memo_.SelEndLine())) return "selection end outside the text";
+        // A UTF-8 document that only ever took whole characters holds no bad byte.
+        if (utf8_)
+            for (int i = 0; i < l.Count(); ++i)
+                if (utf8::CountBadBytes(l[i]) != 0) return "a character cut in line " + std::to_string(i);
+        // In a UTF-8 document the caret never stands inside a character.
+        const TztLineCells cells = memo_.LineCells(memo_.CaretLine());
+        if (cells.Snap(static_cast<std::size_t>(memo_.CaretCol())) != static_cast<std::size_t>(memo_.CaretCol()))
+            return "caret inside a character";
         return {};
     }
 
@@ -130,6 +146,15 @@ private:
         say(std::string("Type '") + c + "'");
         if (memo_.DelErase && !memo_.SelectionEmpty()) memo_.DeleteSelection(true);
         memo_.InsertChar(c);
+    }
+
+    // A character of many bytes, typed as a UTF-8 document takes it: emoji (with modifiers, ZWJ,
+    // flags), Cyrillic, CJK, a combining accent that joins the character before it.
+    void typeCharacter() {
+        static const char* chars[] = {"ж", "Ё", "😀", "👍🏽", "👩‍💻", "🇷🇺", "中", "\u0301", "₽", "→", "é"};
+        const char* c = chars[pick(sizeof(chars) / sizeof(chars[0]))];
+        say(std::string("TypeText '") + c + "'");
+        memo_.TypeText(c);
     }
 
     void arrow() {
@@ -159,7 +184,9 @@ private:
         // compared without their trailing blanks.
         static const char* clips[] = {"x",        "two\r\nlines", "a\nb",    "c\rd",   "\r\n",
                                       "tab here", "  lead",       "trail  ", "p\n\rq", "<b>\r\n  </b>\r\n"};
-        const char* c = clips[pick(sizeof(clips) / sizeof(clips[0]))];
+        static const char* utf8Clips[] = {"Цены 😀", "👩‍💻\r\n🇷🇺", "е\u0301ж", "中文\nб"};
+        const char* c = utf8_ && pick(2) ? utf8Clips[pick(sizeof(utf8Clips) / sizeof(utf8Clips[0]))]
+                                         : clips[pick(sizeof(clips) / sizeof(clips[0]))];
         host_.clipboard = c;
         std::string shown(c);
         for (char& ch : shown)
@@ -177,6 +204,7 @@ private:
     }
 
     std::mt19937 rng_;
+    bool utf8_ = false;
     test::TestHost host_;
     TztCustomMemo memo_;
     std::string log_;
@@ -193,9 +221,9 @@ std::string Show(const std::vector<std::string>& lines) {
 namespace {
 
 // Random batches from each seed; each batch undone and redone exactly.
-void RunBatches(int seeds, int steps, const std::string& text) {
+void RunBatches(int seeds, int steps, const std::string& text, bool utf8 = false) {
     for (int seed = 1; seed <= seeds; ++seed) {
-        RandomEditor ed(static_cast<unsigned>(seed), text);
+        RandomEditor ed(static_cast<unsigned>(seed), text, utf8);
         std::mt19937 batchRng(static_cast<unsigned>(seed) * 7919u);
         int done = 0;
         while (done < steps) {
@@ -243,4 +271,13 @@ TEST(RandomEditing, LongLinesUndoAndRedoExactly) {
     }
     text += "</html>\r\n";
     RunBatches(EnvInt("TOVU_SOAK_SEEDS", 4), EnvInt("TOVU_SOAK_STEPS", 800), text);
+}
+
+// A UTF-8 document with characters of many bytes typed and pasted among the rest: the caret never
+// stands inside one, and every batch undoes and redoes exactly.
+TEST(RandomEditing, Utf8CharactersUndoAndRedoExactly) {
+    RunBatches(EnvInt("TOVU_SOAK_SEEDS", 8), EnvInt("TOVU_SOAK_STEPS", 1200),
+               "<html>\r\n  <body>\r\n    <p>Цены 😀 100 ₽</p>\r\n    👩‍💻 🇷🇺 е\u0301 中文\r\n  "
+               "</body>\r\n</html>\r\n",
+               true);
 }
