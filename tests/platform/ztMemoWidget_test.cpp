@@ -326,6 +326,48 @@ TEST_F(Widget, TheClipboardCarriesUnicodeTextBothWays) {
     EXPECT_EQ(static_cast<std::size_t>(memo_.Lines().Count()), lines);
 }
 
+TEST_F(Widget, AUtf8DocumentTakesTypedComposedAndPastedTextAsItIs) {
+    memo_.Document().IsUtf8 = true;
+    Load({""});
+    // A key's text as a layout sends it: an emoji is one key, two UTF-16 units.
+    for (const char* text : {"😀", "₽", "ж"}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8(text));
+        QApplication::sendEvent(view_, &press);
+    }
+    EXPECT_EQ(Line(0), "😀₽ж");
+    QTest::keyClick(view_, Qt::Key_Backspace);
+    QTest::keyClick(view_, Qt::Key_Backspace);
+    EXPECT_EQ(Line(0), "😀");
+
+    // An input method: the text being composed shows at the caret but is not in the text; the
+    // committed text is one undo step.
+    QInputMethodEvent preedit(QStringLiteral("ni"), {});
+    QApplication::sendEvent(view_, &preedit);
+    EXPECT_EQ(Line(0), "😀");
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("你好"));
+    QApplication::sendEvent(view_, &commit);
+    EXPECT_EQ(Line(0), "😀你好");
+    EXPECT_EQ(view_->inputMethodQuery(Qt::ImSurroundingText).toString(), QString::fromUtf8("😀你好"));
+    EXPECT_EQ(view_->inputMethodQuery(Qt::ImCursorPosition).toInt(), 4);  // UTF-16 units
+    const TRect cell = memo_.CellRect(6 - memo_.LeftCol, 0);              // 😀 你 好: two cells each
+    EXPECT_EQ(view_->inputMethodQuery(Qt::ImCursorRectangle).toRect(), QRect(cell.Left, cell.Top + 1, 2, 14));
+    EXPECT_EQ(view_->inputMethodQuery(Qt::ImCursorRectangle).toRect(), view_->CaretRect());
+    memo_.Undo();
+    EXPECT_EQ(Line(0), "😀");
+    memo_.Redo();
+
+    // The clipboard both ways, exact; an unpaired surrogate arriving becomes U+FFFD.
+    memo_.SetSelection({0, 0}, {10, 0});
+    memo_.CopyToClipboard();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("😀你好"));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("е\u0301 🇷🇺\nдва") + QChar(0xD800));
+    memo_.MoveCaret(10, 0);
+    memo_.ResetSelection();
+    memo_.PasteFromClipboard();
+    EXPECT_EQ(zt::test::LinesOf(memo_), (Lines{"😀你好е\u0301 🇷🇺", "два\uFFFD"}));
+}
+
 TEST_F(Widget, TheCaretIsTwoPixelsWideInvertsItsCellAndGoesWithTheFocus) {
     Load({"abc"}, 1, 0);
     QApplication::processEvents();
