@@ -2,7 +2,6 @@
 #include "PageCheckCommand.h"
 
 #include "PageCheck.h"
-#include "utf8.h"
 #include "ztDocumentFile.h"
 #include "ztDocumentText.h"
 #include "ztFileErrors.h"
@@ -21,8 +20,8 @@ namespace {
         text += line;
         text += '\n';
     }
-    // The document holds the code page's characters; the check reads a UTF-8 page in UTF-8.
-    return document.IsUtf8 ? utf8::CodePageToUtf8(text) : text;
+    // A UTF-8 document holds its file's UTF-8, which the check reads; a Windows-1251 one its bytes.
+    return text;
 }
 
 }  // namespace

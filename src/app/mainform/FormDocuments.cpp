@@ -178,8 +178,7 @@ std::string TFormDocuments::CurrentName() const {
 
 TDocumentBytes TFormDocuments::CurrentBytes() const {
     const zt::TztEditorDocument& document = handlers_.Document();
-    return {zt::DocumentBytes(form_.Editor().TextWithoutPadding(), document.IsUtf8(), document.Format),
-            document.IsUtf8()};
+    return {zt::DocumentBytes(form_.Editor().TextWithoutPadding(), document.Format), document.IsUtf8()};
 }
 
 std::optional<TDocumentBytes> TFormDocuments::UnsavedBytes(const std::string& path) const {
@@ -193,7 +192,7 @@ std::optional<TDocumentBytes> TFormDocuments::UnsavedBytes(const std::string& pa
     const zt::TabRecord& record = FileMan1.Record(tab);
     if (!record.Modified || !record.State.Text) return std::nullopt;
     const zt::TztTextDocument& text = *record.State.Text;
-    return TDocumentBytes{zt::DocumentBytes(text.Text(), text.IsUtf8, record.State.Format), text.IsUtf8};
+    return TDocumentBytes{zt::DocumentBytes(text.Text(), record.State.Format), text.IsUtf8};
 }
 
 void TFormDocuments::ShowDocumentName() {
