@@ -17,10 +17,12 @@ std::string CaptionText(std::string_view pageFileName, bool isUtf8, bool isUtf16
     return caption;
 }
 
-std::string CaretPositionText(int caretLine, int caretCol) {
+std::string CaretPositionText(int caretLine, int caretCol, std::size_t badBytes) {
     // Widened first: a caret on the last representable line still gets its right number.
-    return "Строка: " + std::to_string(static_cast<long long>(caretLine) + 1) +
-           "    Позиция: " + std::to_string(static_cast<long long>(caretCol) + 1);
+    std::string text = "Строка: " + std::to_string(static_cast<long long>(caretLine) + 1) +
+                       "    Позиция: " + std::to_string(static_cast<long long>(caretCol) + 1);
+    if (badBytes > 0) text += "    Байтов не в UTF-8: " + std::to_string(badBytes);
+    return text;
 }
 
 std::string HistoryItemText(std::string_view caption) {

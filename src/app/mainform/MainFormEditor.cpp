@@ -26,7 +26,8 @@ void TMainForm::EditorChange() {
 }
 
 void TMainForm::EditorMoveCursor() {
-    strPosLbl->setText(QString::fromStdString(CaretPositionText(Editor().CaretLine(), Editor().CaretColumn())));
+    strPosLbl->setText(QString::fromStdString(
+        CaretPositionText(Editor().CaretLine(), Editor().CaretColumn(), Editor().Document().BadBytes)));
 }
 
 void TMainForm::EditorSelectionChange() {

@@ -34,6 +34,7 @@ void TztEditorDocument::Leave(DocumentState& state) const {
 DocumentState TztEditorDocument::Load(TDocumentText file) {
     DocumentState s;
     s.Text = newDocument(file.IsUtf8);
+    s.Text->BadBytes = file.BadBytes;
     s.Text->Reset(std::move(file.Text));
     s.Format = file.Format;
     Format = file.Format;
@@ -43,6 +44,7 @@ DocumentState TztEditorDocument::Load(TDocumentText file) {
 
 void TztEditorDocument::Reload(TDocumentText file, TCaretPos caret) {
     editor_.Document().IsUtf8 = file.IsUtf8;
+    editor_.Document().BadBytes = file.BadBytes;
     Format = file.Format;
     editor_.AssignText(std::move(file.Text), caret);
     editor_.UndoChanged();
@@ -51,6 +53,7 @@ void TztEditorDocument::Reload(TDocumentText file, TCaretPos caret) {
 void TztEditorDocument::Clear(bool utf8) {
     editor_.ClearAll();
     editor_.Document().IsUtf8 = utf8;
+    editor_.Document().BadBytes = 0;
     Format = {};
 }
 

@@ -41,6 +41,9 @@ public:
     // The text is that of a UTF-8 file (it is written back in UTF-8); decided when the document
     // is made.
     bool IsUtf8 = false;
+    // Bytes of its file that were no UTF-8 when it was read (a page that declares UTF-8 with a
+    // stray code-page byte in it): kept as they are, shown as a replacement mark.
+    std::size_t BadBytes = 0;
 
     // How the colouring view built the attributes the lines hold, which it alone reads: the
     // configuration they were built with (0: none it knows), and whether lines built with an

@@ -27,6 +27,7 @@ TEST(FrameText, CaretPositionIsOneBasedWithFourBlanksBetween) {
     EXPECT_EQ(CaretPositionText(0, 0), "Строка: 1    Позиция: 1");
     EXPECT_EQ(CaretPositionText(41, 9), "Строка: 42    Позиция: 10");
     EXPECT_EQ(CaretPositionText(INT_MAX, INT_MAX), "Строка: 2147483648    Позиция: 2147483648");
+    EXPECT_EQ(CaretPositionText(0, 4, 3), "Строка: 1    Позиция: 5    Байтов не в UTF-8: 3");
 }
 
 TEST(FrameText, HistoryItemKeepsTheAccessKeyAndShowsThePathsAmpersands) {

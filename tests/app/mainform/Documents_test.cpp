@@ -83,6 +83,43 @@ TEST_F(DocumentsTest, Utf8FileWithLfBreaksIsSavedAsUtf8WithLfBreaks) {
     EXPECT_EQ(bytes.substr(0, 3), kMirUtf8.substr(0, 3)) << "no byte-order mark";
 }
 
+TEST_F(DocumentsTest, AUtf8PageKeepsEveryCharacterAndTypedOnesGoInAsUtf8) {
+    const std::string page =
+        "<title>Цены 😀</title>\n<p>100 ₽</p>\n<style>.price::after{content:\" ₽\"}</style>\n"
+        "<script>alert(\"→ 🇷🇺 е\u0301\");</script>\n";
+    const std::string path = WriteFile("prices.html", page);
+    Start({path});
+    EXPECT_TRUE(Form().IsUtf8());
+    EXPECT_TRUE(EditorText().starts_with("<title>Цены 😀</title>\r\n<p>100 ₽</p>\r\n"));
+    // Saving without an edit writes the same bytes: no character becomes a reference.
+    FocusEditor();
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ReadFile(path), page);
+    // Typed after "100 ": the rouble sign and an emoji, as UTF-8.
+    Form().Editor().MoveCaret(7, 1);
+    Form().Editor().ResetSelection();
+    Type(QString::fromUtf8("₽🎉"));
+    Press(Qt::Key_F2);
+    EXPECT_NE(ReadFile(path).find("<p>100 ₽🎉₽</p>"), std::string::npos);
+    EXPECT_EQ(ReadFile(path).find("&#"), std::string::npos);
+}
+
+TEST_F(DocumentsTest, APageDeclaringUtf8WithAStrayByteOpensAsUtf8AndSaysSo) {
+    const std::string page = "<meta charset=\"utf-8\"><title>Учебная страница</title>\n<p>Привет, мир \xE0 и все</p>\n";
+    const std::string path = WriteFile("stray.html", page);
+    Start({path});
+    EXPECT_TRUE(Form().IsUtf8());
+    EXPECT_NE(Utf8(Form().strPosLbl->text()).find("Байтов не в UTF-8: 1"), std::string::npos);
+    FocusEditor();
+    Form().Editor().MoveCaret(0, 1);
+    Form().Editor().ResetSelection();
+    Type(QString::fromUtf8("Ж"));
+    Press(Qt::Key_F2);
+    // The letter in UTF-8, the stray byte written back as it was.
+    EXPECT_EQ(ReadFile(path),
+              "<meta charset=\"utf-8\"><title>Учебная страница</title>\nЖ<p>Привет, мир \xE0 и все</p>\n");
+}
+
 TEST_F(DocumentsTest, PlainAsciiPageThatDeclaresUtf8TakesCyrillicInUtf8) {
     // Only a page of plain ASCII follows its declaration; one without stays in the code page.
     const std::string head = "<html><head><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">\r\n";

@@ -72,7 +72,14 @@ void SendKey(QWidget* fallback, int key, Qt::KeyboardModifiers modifiers, const 
 }
 
 void TypeText(QWidget* fallback, const QString& text) {
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        // A character beyond the first plane (an emoji) is one key with both of its UTF-16 units.
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            SendKey(fallback, 0, Qt::NoModifier, text.mid(i, 2));
+            ++i;
+            continue;
+        }
         if (c == u'\n') {
             SendKey(fallback, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
             continue;
