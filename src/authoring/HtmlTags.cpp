@@ -1,6 +1,8 @@
 // The tags of an HTML text, cut out as a browser's tokenizer cuts them.
 #include "HtmlTags.h"
 
+#include "MarkupChars.h"
+
 #include <array>
 #include <cstring>
 
@@ -9,12 +11,6 @@ namespace authoring {
 namespace {
 
 using namespace std::string_view_literals;
-
-[[nodiscard]] constexpr bool IsSpace(char c) noexcept {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
-[[nodiscard]] constexpr bool IsLetter(char c) noexcept { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 [[nodiscard]] constexpr char Lower(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
@@ -58,11 +54,11 @@ private:
     bool readTag(std::size_t start, THtmlTag& tag) {
         tag.Start = start;
         const char next = at(start + 1);
-        if (IsLetter(next)) {
+        if (IsAsciiLetter(next)) {
             tag.Kind = THtmlTagKind::Start;
             readName(start + 1, tag);
             readAttributes(tag.NameEnd(), tag);
-        } else if (next == '/' && IsLetter(at(start + 2))) {
+        } else if (next == '/' && IsAsciiLetter(at(start + 2))) {
             tag.Kind = THtmlTagKind::End;
             readName(start + 2, tag);
             // What follows the name of an end tag means nothing to a browser, quotes included.
@@ -94,7 +90,7 @@ private:
 
     void readName(std::size_t from, THtmlTag& tag) const {
         std::size_t end = from;
-        while (end < text_.size() && !IsSpace(text_[end]) && text_[end] != '/' && text_[end] != '>') ++end;
+        while (end < text_.size() && !IsMarkupSpace(text_[end]) && text_[end] != '/' && text_[end] != '>') ++end;
         tag.NameStart = from;
         tag.Name = text_.substr(from, end - from);
     }
@@ -107,7 +103,7 @@ private:
 
     void readAttributes(std::size_t pos, THtmlTag& tag) const {
         for (;;) {
-            while (pos < text_.size() && (IsSpace(text_[pos]) || text_[pos] == '/')) {
+            while (pos < text_.size() && (IsMarkupSpace(text_[pos]) || text_[pos] == '/')) {
                 if (text_[pos] == '/' && at(pos + 1) == '>') {
                     tag.SelfClosing = true;
                     closeAt(pos + 1, tag);
@@ -127,14 +123,14 @@ private:
             attribute.NameStart = pos;
             // A "=" may begin a name; after the first character it ends it.
             std::size_t end = pos + 1;
-            while (end < text_.size() && !IsSpace(text_[end]) && text_[end] != '/' && text_[end] != '>' &&
+            while (end < text_.size() && !IsMarkupSpace(text_[end]) && text_[end] != '/' && text_[end] != '>' &&
                    text_[end] != '=')
                 ++end;
             attribute.Name = text_.substr(pos, end - pos);
             attribute.ValueStart = attribute.ValueEnd = end;
             pos = end;
             std::size_t after = pos;
-            while (after < text_.size() && IsSpace(text_[after])) ++after;
+            while (after < text_.size() && IsMarkupSpace(text_[after])) ++after;
             if (at(after) == '=') {
                 pos = readValue(after + 1, attribute);
             }
@@ -144,7 +140,7 @@ private:
 
     // The value after the "=" at from - 1; returns where the tag goes on.
     std::size_t readValue(std::size_t from, TTagAttribute& attribute) const {
-        while (from < text_.size() && IsSpace(text_[from])) ++from;
+        while (from < text_.size() && IsMarkupSpace(text_[from])) ++from;
         attribute.HasValue = true;
         const char quote = at(from);
         if (quote == '"' || quote == '\'') {
@@ -155,7 +151,7 @@ private:
             return close == std::string_view::npos ? text_.size() : close + 1;
         }
         std::size_t end = from;
-        while (end < text_.size() && !IsSpace(text_[end]) && text_[end] != '>') ++end;
+        while (end < text_.size() && !IsMarkupSpace(text_[end]) && text_[end] != '>') ++end;
         attribute.ValueStart = from;
         attribute.ValueEnd = end;
         return end;
@@ -169,7 +165,7 @@ private:
             if (name + lowerName.size() > text_.size()) break;
             if (!EqualsLower(text_.substr(name, lowerName.size()), lowerName)) continue;
             const char after = at(name + lowerName.size());
-            if (IsSpace(after) || after == '/' || after == '>' || after == '\0') return pos;
+            if (IsMarkupSpace(after) || after == '/' || after == '>' || after == '\0') return pos;
         }
         return text_.size();
     }

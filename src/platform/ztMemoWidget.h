@@ -43,6 +43,10 @@ public:
     // silent abort never arrives. Without a handler the text goes to the Qt log.
     void SetErrorHandler(std::function<void(const std::string& message)> handler) { onError_ = std::move(handler); }
 
+    // Called once the control has taken text typed at the keyboard (a key's character, an input
+    // method's text) and has finished with it, before the next event; not for control keys.
+    void SetTypedHandler(std::function<void()> handler) { onTyped_ = std::move(handler); }
+
     // The caret's rectangle in widget pixels (empty while no caret is shown).
     [[nodiscard]] QRect CaretRect() const;
 
@@ -109,6 +113,7 @@ private:
     zt::TztCustomMemo& memo_;
     utf8::Replacement replacement_ = utf8::Replacement::CharacterReference;
     std::function<void(const std::string&)> onError_;
+    std::function<void()> onTyped_;
     bool painting_ = false;
     // A left press reached the control and its release has not come yet: a double click then
     // arrives after the press that belongs to it.

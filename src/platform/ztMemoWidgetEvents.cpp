@@ -54,6 +54,7 @@ void TztMemoWidget::keyPressEvent(QKeyEvent* event) {
                event->text().front() != QChar(u'\x7F')) {
         type(event->text());
         handled = true;
+        if (onTyped_) guarded(onTyped_);
     }
     event->setAccepted(handled);
 }
@@ -81,7 +82,10 @@ void TztMemoWidget::type(const QString& text) {
 void TztMemoWidget::inputMethodEvent(QInputMethodEvent* event) {
     // Dead keys, compose sequences and the committed text of an input method are typed like
     // keys, the commit one undo step; the text still being composed shows at the caret.
-    if (!event->commitString().isEmpty()) type(event->commitString());
+    if (!event->commitString().isEmpty()) {
+        type(event->commitString());
+        if (onTyped_) guarded(onTyped_);
+    }
     if (preedit_ != event->preeditString()) {
         preedit_ = event->preeditString();
         update();

@@ -1,6 +1,6 @@
 // What the settings dialog edits: the main window's settings on its first page (four of the store's
-// own, the line numbers and the live preview) and its two lists, copied in when the dialog opens
-// and out when it closes with OK; and the rows its two lists show.
+// own, the line numbers, the live preview and the completion) and its two lists, copied
+// in when the dialog opens and out when it closes with OK; and the rows its two lists show.
 #pragma once
 
 #include "SplitEntries.h"
@@ -22,6 +22,7 @@ struct TToolsSettings {
     bool LineNumbers = false;
     // The program's own: "LivePreview".
     bool LivePreview = true;
+    bool Completion = true;
     friend bool operator==(const TToolsSettings&, const TToolsSettings&) = default;
 };
 

@@ -196,6 +196,9 @@ QWidget* TToolsForm::MakeGenPage() {
     cbLineNumbers = new QCheckBox(QStringLiteral("Номера строк"), editor);
     cbLineNumbers->setObjectName(QStringLiteral("cbLineNumbers"));
     editorLayout->addWidget(cbLineNumbers);
+    cbCompletion = new QCheckBox(QStringLiteral("Дополнение тегов, атрибутов и свойств CSS"), editor);
+    cbCompletion->setObjectName(QStringLiteral("cbCompletion"));
+    editorLayout->addWidget(cbCompletion);
     layout->addWidget(editor);
 
     auto* preview = new QGroupBox(QStringLiteral(" Просмотр "), page);
@@ -240,6 +243,7 @@ void TToolsForm::FormShow(const TToolsSettings& settings) {
     cbLivePreview->setChecked(settings.LivePreview);
     (IsUtf8Encoding(settings.NewFileEncoding) ? rbUTF8 : rbANSI)->setChecked(true);
     cbLineNumbers->setChecked(settings.LineNumbers);
+    cbCompletion->setChecked(settings.Completion);
 
     Pages->setCurrentWidget(GenPage);
     OkBtn->setDefault(true);
@@ -265,6 +269,7 @@ TToolsSettings TToolsForm::Settings() const {
     settings.LivePreview = cbLivePreview->isChecked();
     settings.NewFileEncoding = EncodingName(rbUTF8->isChecked());
     settings.LineNumbers = cbLineNumbers->isChecked();
+    settings.Completion = cbCompletion->isChecked();
     for (int i = 0; i < PreprocLV->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = PreprocLV->topLevelItem(i);
         settings.PreprocessorList.push_back(

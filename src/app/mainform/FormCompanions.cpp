@@ -12,6 +12,7 @@ TFormCompanions::TFormCompanions(TMainForm& form, zt::TztFileDialogs& fileDialog
       Search(form),
       Tools(
           form, [this] { Documents.BuildOpenFilter(); }, [this](bool on) { Preview.Live().SetOn(on); }),
-      Pictures(form, form.Dialogs(), fileDialogs, Documents) {}
+      Pictures(form, form.Dialogs(), fileDialogs, Documents),
+      Completion(form) {}
 
 }  // namespace tovu

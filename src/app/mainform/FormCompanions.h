@@ -3,6 +3,7 @@
 #pragma once
 
 #include "FormAuthoring.h"
+#include "FormCompletion.h"
 #include "FormDocuments.h"
 #include "FormPictures.h"
 #include "FormPreview.h"
@@ -27,6 +28,7 @@ struct TFormCompanions {
     TFormTools Tools;
     // Made before the start opens any page, so that its dialogs follow the page's folder.
     TFormPictures Pictures;
+    TFormCompletion Completion;
 };
 
 }  // namespace tovu

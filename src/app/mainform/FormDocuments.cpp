@@ -333,6 +333,7 @@ void TFormDocuments::LoadSettings() {
     BuildOpenFilter();
     ApplyFont(stored.Font);
     form_.ShowLineNumbers(stored.LineNumbers);
+    form_.NotifySettingsChanged();
     ShowHistory();
 }
 

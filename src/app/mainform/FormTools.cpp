@@ -43,7 +43,8 @@ void TFormTools::ToolsMIClick() {
     settings::TAppSettings& current = form_.Settings;
     TToolsForm& dialog = ToolsForm();
     dialog.FormShow({current.SaveWinMode, current.SaveLoadedFiles, current.AutoSave, current.NewFileEncoding,
-                     current.PreprocessorList, current.ShortcutList, current.LineNumbers, current.LivePreview});
+                     current.PreprocessorList, current.ShortcutList, current.LineNumbers, current.LivePreview,
+                     current.Completion});
     if (host_.Execute(dialog) != QDialog::Accepted) return;
     TToolsSettings chosen = dialog.Settings();
     current.SaveWinMode = chosen.SaveWinMode;
@@ -59,6 +60,8 @@ void TFormTools::ToolsMIClick() {
         liveChosen_(chosen.LivePreview);
     else
         current.LivePreview = chosen.LivePreview;
+    current.Completion = chosen.Completion;
+    form_.NotifySettingsChanged();
 }
 
 void TFormTools::HelpMIClick() { host_.Execute(AboutBox()); }

@@ -3,6 +3,7 @@
 
 #include "AppSettings.h"
 #include "CommandHandlers.h"
+#include "EditorListener.h"
 #include "MenuActions.h"
 #include "MenuItemStates.h"
 #include "Shortcut.h"
@@ -167,6 +168,12 @@ public:
     void EditorSelectionChange();
     void EditorUndoChange(bool canUndo, bool canRedo);
     void EditorClick();
+    // The parts of the window that follow the editor: each hears every change, caret move and
+    // document shown, and the settings; a listener removes itself before it goes.
+    void AddEditorListener(TEditorListener* listener);
+    void RemoveEditorListener(TEditorListener* listener);
+    // Tells the listeners that the settings were read or changed.
+    void NotifySettingsChanged();
 
     // --- the current document; its state lives with the document handlers, which the documents
     // attach (nullptr detaches them). Without them the page is untitled and in the code page.
@@ -230,6 +237,9 @@ private:
     TztMemoWidget* editorView_ = nullptr;
     std::unique_ptr<TKeyRouter> keyRouter_;
     zt::TztDocumentHandlers* documents_ = nullptr;
+    std::vector<TEditorListener*> editorListeners_;
+    // The document the listeners were last told of.
+    const void* shownDocument_ = nullptr;
     bool shown_ = false;
     bool painted_ = false;
 };

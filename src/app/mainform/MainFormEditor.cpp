@@ -14,11 +14,15 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <vector>
+
 namespace tovu {
 
 void TMainForm::EditorChange() {
     // A page that grew to a hundred lines needs another digit, loading or not.
     lineNumbers_->Follow();
+    // A copy: a listener may remove itself or another one while it hears.
+    for (TEditorListener* listener : std::vector(editorListeners_)) listener->EditorTextChanged();
     if (Loading || (DocumentLoading && DocumentLoading())) return;
     if (OnDocumentModified) OnDocumentModified();
     Panel4->ShowModifiedMark(ToQString(kModifiedMark));
@@ -28,6 +32,21 @@ void TMainForm::EditorChange() {
 void TMainForm::EditorMoveCursor() {
     strPosLbl->setText(QString::fromStdString(
         CaretPositionText(Editor().CaretLine(), Editor().CaretColumn(), Editor().Document().BadBytes)));
+    const std::vector<TEditorListener*> listeners = editorListeners_;
+    // A view shown another document tells it with its caret.
+    if (const void* document = &Editor().Document(); document != shownDocument_) {
+        shownDocument_ = document;
+        for (TEditorListener* listener : listeners) listener->EditorDocumentShown();
+    }
+    for (TEditorListener* listener : listeners) listener->EditorCaretMoved();
+}
+
+void TMainForm::AddEditorListener(TEditorListener* listener) { editorListeners_.push_back(listener); }
+
+void TMainForm::RemoveEditorListener(TEditorListener* listener) { std::erase(editorListeners_, listener); }
+
+void TMainForm::NotifySettingsChanged() {
+    for (TEditorListener* listener : std::vector(editorListeners_)) listener->EditorSettingsChanged();
 }
 
 void TMainForm::EditorSelectionChange() {

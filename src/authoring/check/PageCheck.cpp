@@ -1,19 +1,11 @@
 // The check of a page a learner wrote.
 #include "PageCheck.h"
 
-#include "CaptionParts.h"
 #include "PageChecks.h"
 
 #include <algorithm>
 
 namespace authoring {
-
-TPageKind PageKindOf(std::string_view fileName) noexcept {
-    const std::size_t dot = fileName.rfind('.');
-    const std::size_t slash = fileName.rfind('/');
-    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return TPageKind::Html;
-    return LowerAscii(fileName.substr(dot)) == ".css" ? TPageKind::StyleSheet : TPageKind::Html;
-}
 
 std::vector<TPageHint> CheckPage(std::string_view text, bool isUtf8, TPageKind kind) {
     const bool isStyleSheet = kind == TPageKind::StyleSheet;

@@ -95,8 +95,8 @@ TEST_F(ToolsFormTest, TheDefaultListsShowOneRowEach) {
 
 TEST_F(ToolsFormTest, TheBoxesFollowTheSettingsAndGiveThemBack) {
     const TToolsSettings settings{
-        false, true, true, "UTF8", {"*.htt|htt|Шаблоны", "*.m4|m4 -P|"}, {"Ctrl+Q|<h1>\\c</h1>", "Ctrl+Shift+K|a|b"},
-        true,  false};
+        false, true,  true, "UTF8", {"*.htt|htt|Шаблоны", "*.m4|m4 -P|"}, {"Ctrl+Q|<h1>\\c</h1>", "Ctrl+Shift+K|a|b"},
+        true,  false, false};
     Open(settings);
     EXPECT_FALSE(form_.cbLivePreview->isChecked());
     EXPECT_FALSE(form_.cbWinMode->isChecked());
@@ -104,6 +104,7 @@ TEST_F(ToolsFormTest, TheBoxesFollowTheSettingsAndGiveThemBack) {
     EXPECT_TRUE(form_.cbAutoSave->isChecked());
     EXPECT_TRUE(form_.rbUTF8->isChecked());
     EXPECT_TRUE(form_.cbLineNumbers->isChecked());
+    EXPECT_FALSE(form_.cbCompletion->isChecked());
     EXPECT_EQ(form_.Settings(), settings);
 
     for (const char* other : {"ANSI", "", "utf-8"}) {
@@ -116,9 +117,12 @@ TEST_F(ToolsFormTest, TheBoxesFollowTheSettingsAndGiveThemBack) {
     form_.cbWinMode->click();
     form_.rbUTF8->click();
     form_.cbLineNumbers->click();
+    form_.cbCompletion->click();
     EXPECT_FALSE(form_.Settings().SaveWinMode);
     EXPECT_EQ(form_.Settings().NewFileEncoding, "UTF8");
     EXPECT_TRUE(form_.Settings().LineNumbers);
+    // On at first, as the defaults shown last have it.
+    EXPECT_FALSE(form_.Settings().Completion);
 }
 
 TEST_F(ToolsFormTest, AnAddedRuleKeepsItsCaseUntilTheListIsLoadedAgain) {
@@ -390,7 +394,7 @@ TEST_F(ToolsFormTest, TheHelpTextsAsTheUserReadsThem) {
 TEST_F(ToolsFormTest, TheWholeDialogByKeyboardAlone) {
     Open();
     EXPECT_EQ(TabCycle(form_), (QStringList{"Pages", "cbWinMode", "cbLoadedFiles", "radios of gbEncoding",
-                                            "cbLineNumbers", "cbLivePreview", "OkBtn", "CancelBtn"}));
+                                            "cbLineNumbers", "cbCompletion", "cbLivePreview", "OkBtn", "CancelBtn"}));
     // The arrows choose among the radio buttons.
     form_.rbANSI->setFocus();
     Press(form_, Qt::Key_Down);

@@ -38,6 +38,7 @@ protected:
     [[nodiscard]] zt::TztFileMan& FileMan() { return companions_->Documents.FileMan1; }
     [[nodiscard]] TFormPreview& Preview() { return companions_->Preview; }
     [[nodiscard]] TFormTools& Tools() { return companions_->Tools; }
+    [[nodiscard]] TFormCompletion& Completion() { return companions_->Completion; }
 
     // A file of this test's folder (which is also WorkingDir).
     [[nodiscard]] std::string PathOf(const std::string& name) const;

@@ -4,6 +4,7 @@
 #include "AboutBox.h"
 #include "DocumentsFixture.h"
 #include "FTypeForm.h"
+#include "FormCompletion.h"
 #include "FormTools.h"
 #include "KeysForm.h"
 #include "QtSettingsRegistry.h"
@@ -234,6 +235,36 @@ TEST_F(ToolsTest, LineNumbersAreASettingOfTheFirstPage) {
     OpenSettings();
     EXPECT_EQ(Form().Editor().GutterWidth, 0);
     EXPECT_FALSE(Form().Editor().OnGutterDraw);
+}
+
+// "Дополнение тегов, атрибутов и свойств CSS" is on at the first start; off, "<" opens no list,
+// and it stays off at the next start.
+TEST_F(ToolsTest, CompletionIsASettingOfTheFirstPage) {
+    Start();
+    FocusEditor();
+    Type(QStringLiteral("<"));
+    EXPECT_TRUE(Completion().ListShown());
+    Press(Qt::Key_Escape);
+    Host.Then(Settings(
+        [](TToolsForm& form) {
+            EXPECT_TRUE(form.cbCompletion->isChecked());
+            EXPECT_TRUE(form.cbCompletion->isVisible());
+            form.cbCompletion->click();
+        },
+        true));
+    OpenSettings();
+    EXPECT_FALSE(Form().Settings.Completion);
+    FocusEditor();
+    Type(QStringLiteral("<"));
+    EXPECT_FALSE(Completion().ListShown());
+    Script.Question(zt::TMsgAnswer::No);
+    EXPECT_TRUE(Close());
+    Stop();
+    TQtSettingsRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(settings::KeyPath(settings::kParametersKey), false));
+    EXPECT_EQ(reg.ReadBool("Completion"), false);
+    Start();
+    EXPECT_FALSE(Form().Settings.Completion);
 }
 
 // The dialog replaces the window's macros: the next key press uses the new list.

@@ -43,6 +43,7 @@ void ExpectSameSettings(const TAppSettings& a, const TAppSettings& b) {
     EXPECT_EQ(a.AutoSave, b.AutoSave);
     EXPECT_EQ(a.LineNumbers, b.LineNumbers);
     EXPECT_EQ(a.LivePreview, b.LivePreview);
+    EXPECT_EQ(a.Completion, b.Completion);
     EXPECT_EQ(a.NewFileEncoding, b.NewFileEncoding);
     EXPECT_EQ(a.PreprocessorList, b.PreprocessorList);
     EXPECT_EQ(a.ShortcutList, b.ShortcutList);
@@ -70,6 +71,7 @@ TEST_F(SettingsRoundTrip, EveryKeyIsWrittenWithItsTypeAndReadBack) {
     s.AutoSave = true;
     s.LineNumbers = true;
     s.LivePreview = false;
+    s.Completion = false;
     s.NewFileEncoding = "UTF8";
     s.LoadedFilesSnapshot = {"/site/index.html", "", "/site/стиль.css"};
     s.PreprocessorList = {"*.htt|htt|Шаблоны для препроцессора HTT", "*.md|pandoc -s|Markdown"};
@@ -93,6 +95,7 @@ TEST_F(SettingsRoundTrip, EveryKeyIsWrittenWithItsTypeAndReadBack) {
         {"Parameters", "AutoSave", TValueKind::Integer},
         {"Parameters", "LineNumbers", TValueKind::Integer},
         {"Parameters", "LivePreview", TValueKind::Integer},
+        {"Parameters", "Completion", TValueKind::Integer},
         {"Parameters", "Encoding", TValueKind::String},
         {"LoadedFiles", "0", TValueKind::String},
         {"LoadedFiles", "2", TValueKind::String},
