@@ -123,7 +123,32 @@ void TztCustomMemo::SetCaretCol(int col) {
 }
 
 TztLineCells TztCustomMemo::LineCells(int i) const {
-    return TztLineCells(validLine(i) ? line(i) : std::string_view(), doc_->IsUtf8);
+    // A Windows-1251 line is its bytes: its text is not read at all.
+    if (!doc_->IsUtf8) return TztLineCells(std::string_view(), false);
+    return TztLineCells(validLine(i) ? line(i) : std::string_view(), true);
+}
+
+std::size_t TztCustomMemo::nextStop(int i, std::size_t at) const {
+    if (!doc_->IsUtf8 || !validLine(i)) return at + 1;
+    // Read where the characters lie, a window after `at`: a key in a very long line reads what it
+    // changes. A cluster longer than the window ends at its edge.
+    const std::size_t length = doc_->Lines().Length(i);
+    if (at >= length) return at + 1;
+    constexpr std::size_t kAround = 256;
+    const std::size_t from = at > 4 ? at - 4 : 0;
+    const std::string_view s = doc_->Lines().Range(i, from, std::min(length, at + kAround));
+    return from + utf8::ClusterEnd(s, at - from);
+}
+
+std::size_t TztCustomMemo::prevStop(int i, std::size_t at) const {
+    if (at == 0) return 0;
+    if (!doc_->IsUtf8 || !validLine(i)) return at - 1;
+    const std::size_t length = doc_->Lines().Length(i);
+    if (at > length) return at - 1;
+    constexpr std::size_t kAround = 256;
+    const std::size_t from = at > kAround ? at - kAround : 0;
+    const std::string_view s = doc_->Lines().Range(i, from, std::min(length, at + 4));
+    return from + utf8::ClusterStart(s, at - from);
 }
 
 int TztCustomMemo::CaretColumn() const { return LineCells(caret_.Line).ColumnOf(static_cast<std::size_t>(caret_.Col)); }
@@ -281,11 +306,19 @@ void TztCustomMemo::SetSelection(TCaretPos anchor, TCaretPos selEnd) noexcept {
 
 void TztCustomMemo::snapCaret() noexcept {
     if (!doc_->IsUtf8 || !validLine(caret_.Line)) return;
-    const std::string_view s = line(caret_.Line);
-    auto col = static_cast<std::size_t>(std::max(caret_.Col, 0));
-    if (col >= s.size() || utf8::IsClusterBoundary(s, col)) return;
-    while (col > 0 && !utf8::IsClusterBoundary(s, col)) --col;
-    caret_.Col = static_cast<int>(col);
+    const auto col = static_cast<std::size_t>(std::max(caret_.Col, 0));
+    const std::size_t length = doc_->Lines().Length(caret_.Line);
+    if (col >= length) return;
+    // The characters around the caret are read where they lie, so that a key in a very long line
+    // does not gather the line; a cluster longer than the window (a run of hundreds of combining
+    // marks) is taken as ending at its edge.
+    constexpr std::size_t kAround = 256;
+    const std::size_t from = col > kAround ? col - kAround : 0;
+    const std::string_view s = doc_->Lines().Range(caret_.Line, from, std::min(length, col + 4));
+    std::size_t at = col - from;
+    if (utf8::IsClusterBoundary(s, at)) return;
+    while (at > 0 && !utf8::IsClusterBoundary(s, at)) --at;
+    caret_.Col = static_cast<int>(from + at);
 }
 
 void TztCustomMemo::ResetSelection() {

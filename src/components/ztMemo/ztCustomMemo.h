@@ -451,6 +451,10 @@ private:
     // or a ZWJ): the caret then goes to the start of that character. Every operation ends with
     // ResetSelection or ExtendSelection, which do this first.
     void snapCaret() noexcept;
+    // The caret stops after and before byte `at` of line i, as TztLineCells gives them, found from
+    // the characters around it alone.
+    [[nodiscard]] std::size_t nextStop(int i, std::size_t at) const;
+    [[nodiscard]] std::size_t prevStop(int i, std::size_t at) const;
     [[nodiscard]] std::string_view caretLineText() const {
         return validLine(caret_.Line) ? line(caret_.Line) : std::string_view();
     }

@@ -153,7 +153,7 @@ void TztCustomMemo::deleteChar(TCaretPos before, bool byBackspace) {
     std::optional<TRect> noted;
     if (removesChar) {
         // One character: in a UTF-8 document the whole cluster at the caret.
-        const auto next = static_cast<int>(LineCells(at).Next(static_cast<std::size_t>(caret_.Col)));
+        const auto next = static_cast<int>(nextStop(at, static_cast<std::size_t>(caret_.Col)));
         replaceInLine(at, caret_.Col, std::min(next, visible), {});
         LinesChanged(at, at);
         noted = LineRect(at);

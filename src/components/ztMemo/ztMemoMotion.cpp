@@ -32,18 +32,22 @@ void TztCustomMemo::MoveBy(int dx, int dy, TShiftState shift) {
         else if (dx < 0)
             WordLeft();
     } else {
-        goToLine(caret_.Line + dy);
+        // Left and Right stay on the line: its cells need not be counted.
+        if (dy != 0)
+            goToLine(caret_.Line + dy);
+        else
+            SetCaretLine(caret_.Line);
         if (!doc_->IsUtf8) {
             SetCaretCol(caret_.Col + dx);
         } else {
             // A character a step, a whole cluster each; past the line's start the end of the line
             // above.
             for (int k = 0; k < dx; ++k)
-                SetCaretCol(static_cast<int>(LineCells(caret_.Line).Next(static_cast<std::size_t>(caret_.Col))));
+                SetCaretCol(static_cast<int>(nextStop(caret_.Line, static_cast<std::size_t>(caret_.Col))));
             for (int k = 0; k > dx; --k)
                 SetCaretCol(caret_.Col == 0
                                 ? -1
-                                : static_cast<int>(LineCells(caret_.Line).Prev(static_cast<std::size_t>(caret_.Col))));
+                                : static_cast<int>(prevStop(caret_.Line, static_cast<std::size_t>(caret_.Col))));
         }
     }
     endMotion(extend);
@@ -51,8 +55,7 @@ void TztCustomMemo::MoveBy(int dx, int dy, TShiftState shift) {
 
 // Both step a character at a time: in a UTF-8 document a whole one.
 void TztCustomMemo::WordLeft() {
-    SetCaretCol(caret_.Col == 0 ? -1
-                                : static_cast<int>(LineCells(caret_.Line).Prev(static_cast<std::size_t>(caret_.Col))));
+    SetCaretCol(caret_.Col == 0 ? -1 : static_cast<int>(prevStop(caret_.Line, static_cast<std::size_t>(caret_.Col))));
     const std::string t = TrimRight(caretLineText());
     const TztLineCells cells(t, doc_->IsUtf8);
     if (caret_.Col > static_cast<int>(t.size())) SetCaretCol(static_cast<int>(t.size()));
