@@ -58,7 +58,16 @@ const TPageFile& SmallFile() {
     return file;
 }
 
-const TPageFile& FileOf(const benchmark::State& state) { return state.range(0) ? LargeFile() : SmallFile(); }
+// The same page in UTF-8, about as large: its Russian letters two bytes each.
+const TPageFile& LargeUtf8File() {
+    static const TPageFile file("-large-utf8.html", memo_bench::MakeUtf8HtmlPageOfSize(kLargeLines, kLargeBytes));
+    return file;
+}
+
+// large: 0 the small page, 1 the large one in Windows-1251, 2 the large one in UTF-8.
+const TPageFile& FileOf(const benchmark::State& state) {
+    return state.range(0) == 2 ? LargeUtf8File() : state.range(0) ? LargeFile() : SmallFile();
+}
 
 // The file's bytes, for the copy of the same run.
 std::string Bytes(const TPageFile& file) {
@@ -104,7 +113,7 @@ void BM_TextIn(benchmark::State& state) {
     }
     ReportFile(state, file, total / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_TextIn)->ArgName("large")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextIn)->ArgName("large")->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The page read, put into an editor and saved under another name: the bytes written must be the
 // file's own.
@@ -190,6 +199,7 @@ BENCHMARK(BM_FirstPaintAfterTextIn)
     ->ArgName("large")
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
@@ -240,6 +250,7 @@ BENCHMARK(BM_OpenUntilPainted)
     ->ArgName("large")
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
