@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <chrono>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -176,6 +177,40 @@ void BM_WheelNotchAndPaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WheelNotchAndPaint)->Unit(benchmark::kMicrosecond);
+
+// A UTF-8 document of one line of 1 MB in mixed scripts (Russian, Latin, CJK, emoji with
+// modifiers and ZWJ, flags, accents): the caret to the line's end, a character typed there and the
+// view painted, with colouring. Target: within 16 ms.
+void BM_MixedLineEndKeyAndPaint(benchmark::State& state) {
+    const char* words[] = {"привет",      "page", "<b>жирный</b>", "中文字", "😀", "👍🏽",
+                           "👩‍💻", "🇷🇺",   "е\u0301",       "₽",    "→"};
+    std::mt19937 rng(11);
+    std::string line;
+    while (line.size() < 1024 * 1024) {
+        line += words[rng() % std::size(words)];
+        line += ' ';
+    }
+    Editor e(1);
+    e.memo.Document().IsUtf8 = true;
+    e.memo.SetLines(std::vector<std::string>{line});
+    e.Paint({0, 0, kWidth, kHeight});
+    double worst = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        e.memo.MoveCaret(0, 0);
+        e.memo.LineEnd(zt::TShiftState::None);
+        e.memo.TypeText("ж");
+        e.Paint({0, 0, kWidth, kHeight});
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        worst = std::max(worst, s);
+        state.SetIterationTime(s);
+        state.PauseTiming();
+        e.memo.Undo();
+        state.ResumeTiming();
+    }
+    state.counters["worst_ms"] = worst * 1e3;
+}
+BENCHMARK(BM_MixedLineEndKeyAndPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

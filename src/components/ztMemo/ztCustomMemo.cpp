@@ -23,6 +23,7 @@ TztCustomMemo::~TztCustomMemo() { doc_->RemoveWatcher(*this); }
 // ---------------------------------------------------------------- the document shown
 
 void TztCustomMemo::leaveDocument() {
+    longLine_.Line = -1;
     doc_->RemoveWatcher(*this);
     if (padLine_ == caret_.Line && validLine(padLine_)) {
         // Blanks past the line's own characters stood only for the caret.
@@ -125,7 +126,32 @@ void TztCustomMemo::SetCaretCol(int col) {
 TztLineCells TztCustomMemo::LineCells(int i) const {
     // A Windows-1251 line is its bytes: its text is not read at all.
     if (!doc_->IsUtf8) return TztLineCells(std::string_view(), false);
-    return TztLineCells(validLine(i) ? line(i) : std::string_view(), true);
+    if (!validLine(i)) return TztLineCells(std::string_view(), true);
+    return TztLineCells(line(i), true, columnIndex(i));
+}
+
+const utf8::TColumnIndex* TztCustomMemo::columnIndex(int i) const {
+    if (!doc_->IsUtf8 || !validLine(i) || doc_->Lines().Length(i) < TLineText::kLongLine) return nullptr;
+    if (longLine_.Line != i) {
+        longLine_.Index.Build(line(i));
+        longLine_.Line = i;
+    }
+    return &longLine_.Index;
+}
+
+void TztCustomMemo::followLongLine(const TTextChange& c) {
+    const int l = longLine_.Line;
+    if (l < 0 || c.Start.Line > l) return;
+    if (c.Kind != TChangeKind::Reset && c.InPlace() && c.Start.Line == l && validLine(l)) {
+        // A change inside the line: the index rescans only around it.
+        const auto at = static_cast<std::size_t>(c.Start.Col);
+        longLine_.Index.Update(line(l), at, static_cast<std::size_t>(c.OldEnd.Col) - at,
+                               static_cast<std::size_t>(c.NewEnd.Col) - at);
+    } else if (c.Kind != TChangeKind::Reset && c.OldEnd.Line < l) {
+        longLine_.Line += c.NewEnd.Line - c.OldEnd.Line;  // lines above it came or went
+    } else {
+        longLine_.Line = -1;
+    }
 }
 
 std::size_t TztCustomMemo::nextStop(int i, std::size_t at) const {
@@ -228,6 +254,7 @@ TCaretPos movedBy(TCaretPos p, const TTextChange& c) noexcept {
 }  // namespace
 
 void TztCustomMemo::TextChanged(const TTextChange& c) {
+    followLongLine(c);
     if (c.Kind == TChangeKind::Reset)
         padLine_ = -1;
     else if (!padding_)

@@ -451,6 +451,10 @@ private:
     // or a ZWJ): the caret then goes to the start of that character. Every operation ends with
     // ResetSelection or ExtendSelection, which do this first.
     void snapCaret() noexcept;
+    // The column index of line i when it is a long line of a UTF-8 document, kept for one line
+    // (the one the caret works in) and brought up to date by every change of it; none otherwise.
+    [[nodiscard]] const utf8::TColumnIndex* columnIndex(int i) const;
+    void followLongLine(const TTextChange& c);
     // The caret stops after and before byte `at` of line i, as TztLineCells gives them, found from
     // the characters around it alone.
     [[nodiscard]] std::size_t nextStop(int i, std::size_t at) const;
@@ -517,6 +521,11 @@ private:
     int paintX_ = 0;
     // The styles of the row being painted, reused from row to row.
     std::string rowAttrs_;
+    struct TLongLineIndex {
+        int Line = -1;
+        utf8::TColumnIndex Index;
+    };
+    mutable TLongLineIndex longLine_;
     // The characters of the UTF-8 row being painted, reused from row to row.
     std::vector<TRowCluster> rowClusters_;
     inline static int wheelLines_ = 3;

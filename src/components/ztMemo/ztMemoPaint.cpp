@@ -142,7 +142,7 @@ void TztCustomMemo::PaintLine(TztCanvas& canvas, int lineIndex) {
 void TztCustomMemo::paintClusters(int lineIndex, std::string_view s) {
     const TRect tr = TextRect();
     const int fits = (tr.Width() + CharWidth - 1) / CharWidth;
-    RowClusters(s, LeftCol, fits, nullptr, rowClusters_);
+    RowClusters(s, LeftCol, fits, columnIndex(lineIndex), rowClusters_);
     const auto length = static_cast<int>(s.size());
     // The selection and the styles are bytes of the line; a character takes those of its first.
     const TRowParts sel = SplitRow(lineIndex, length, length, 0, SelRange());

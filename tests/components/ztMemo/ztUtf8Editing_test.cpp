@@ -3,6 +3,8 @@
 // Find folds case by Unicode's rules; a row draws every character in its cells.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "DisplayFixture.h"
 #include "MemoFixture.h"
 #include "RasterCanvas.h"
@@ -175,6 +177,43 @@ TEST(Utf8Editing, ARowDrawsEachCharacterInItsCells) {
     h.memo.MoveCaret(5, 0);
     h.memo.SetCaretVisible(true);
     EXPECT_EQ(h.host.caretPos.x, tr.Left + 3 * 8);
+}
+
+TEST(Utf8Editing, ALongLineKeepsItsColumnsRightThroughEdits) {
+    // Long enough for the view to keep a column index of it; every answer must be what a walk
+    // from the line's start gives.
+    std::string line;
+    while (line.size() < 100 * 1024) line += "жa😀中 е\u0301";
+    HostedMemo h(400, 100);
+    h.memo.Document().IsUtf8 = true;
+    h.Load({"first", line, "last"});
+    std::mt19937 rng(5);
+    for (int round = 0; round < 60; ++round) {
+        const std::string now = h.memo.Lines()[1];
+        const TztLineCells walk(now, true);
+        const auto col = walk.Snap(rng() % now.size());
+        h.memo.MoveCaret(static_cast<int>(col), 1);
+        h.memo.ResetSelection();
+        switch (rng() % 4) {
+            case 0: h.memo.TypeText("👩‍💻"); break;
+            case 1: h.memo.Backspace(); break;
+            case 2: h.memo.ExecuteKey(TVKey::Delete, TShiftState::None); break;
+            default: h.memo.TypeText("\u0301"); break;  // joins the character before it
+        }
+        const std::string after = h.memo.Lines()[1];
+        const TztLineCells fresh(after, true);
+        const auto caret = static_cast<std::size_t>(h.memo.CaretCol());
+        ASSERT_EQ(h.memo.CaretColumn(), fresh.ColumnOf(caret)) << round;
+        ASSERT_EQ(h.memo.LineCells(1).CellOf(caret), fresh.CellOf(caret)) << round;
+        ASSERT_EQ(h.memo.LineCells(1).AtCell(fresh.CellOf(caret) + 3, true),
+                  fresh.AtCell(fresh.CellOf(caret) + 3, true));
+    }
+    // Lines put in above it move it; the index follows.
+    h.memo.MoveCaret(0, 0);
+    h.memo.ResetSelection();
+    h.memo.InsertText("a\r\nb\r\n");
+    const std::string moved = h.memo.Lines()[3];
+    EXPECT_EQ(h.memo.LineCells(3).Cells(), TztLineCells(moved, true).Cells());
 }
 
 TEST(Utf8Editing, TheCodePageDocumentKeepsOneByteAColumn) {
