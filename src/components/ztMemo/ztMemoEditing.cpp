@@ -70,10 +70,12 @@ void TztCustomMemo::InsertChar(char ch) {
     int newCol;
     if (ch == '\t') {
         const int tab = std::max(1, TabSize);  // a tab size below 1 would never reach a stop
-        int n = caret_.Col + 1;
+        // Tab stops are cells of the grid: in a UTF-8 line the caret's cell is not its byte.
+        const int cell = caretCell();
+        int n = cell + 1;
         while (n % tab != 0) ++n;
-        inserted.assign(static_cast<std::size_t>(n - caret_.Col), ' ');
-        newCol = n;
+        inserted.assign(static_cast<std::size_t>(n - cell), ' ');
+        newCol = caret_.Col + (n - cell);
     } else {
         inserted.assign(1, ch);
         newCol = caret_.Col + 1;

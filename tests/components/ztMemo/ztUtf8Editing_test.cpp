@@ -216,6 +216,16 @@ TEST(Utf8Editing, ALongLineKeepsItsColumnsRightThroughEdits) {
     EXPECT_EQ(h.memo.LineCells(3).Cells(), TztLineCells(moved, true).Cells());
 }
 
+TEST(Utf8Editing, TabStopsAreCellsOfTheGrid) {
+    TztCustomMemo m;
+    // "жж" is two cells, "中" two more: the next stop of four is cell 8, four blanks on.
+    LoadUtf8(m, {"жж中"}, 7);
+    m.InsertChar('\t');
+    EXPECT_EQ(m.Lines()[0], "жж中    ");
+    EXPECT_EQ(m.CaretCol(), 11);
+    EXPECT_EQ(m.LineCells(0).CellOf(11), 8);
+}
+
 TEST(Utf8Editing, TheCodePageDocumentKeepsOneByteAColumn) {
     TztCustomMemo m;
     zt::test::Load(m, {"\xCF\xF0\xE8\xE2\xE5\xF2"});
