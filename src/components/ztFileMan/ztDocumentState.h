@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "ztCustomMemo.h"
 #include "ztFileFormat.h"
 #include "ztTextDocument.h"
+#include "ztViewState.h"
 
 namespace zt {
 

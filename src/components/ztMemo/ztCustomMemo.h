@@ -27,16 +27,9 @@
 #include "ztStyleList.h"
 #include "ztTextDocument.h"
 #include "ztTypes.h"
+#include "ztViewState.h"
 
 namespace zt {
-
-// Where a view stood in a document: what a tab keeps while another one is shown.
-struct TViewState {
-    TCaretPos Caret;
-    TSelection Selection;
-    int TopLine = 0;
-    int LeftCol = 0;
-};
 
 class TztCustomMemo : public TztScrollableObject, private TztLineWatcher, private TztGutterHost {
 public:

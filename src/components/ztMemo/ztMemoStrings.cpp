@@ -244,16 +244,18 @@ void TztMemoStrings::InsertLine(int at, std::string_view s) {
     insertEntries(at, std::move(one));
 }
 
-void TztMemoStrings::InsertLines(int at, TLinesText text) {
-    std::vector<TLineEntry> entries(text.Lines.size());
-    for (std::size_t k = 0; k < text.Lines.size(); ++k) {
+void TztMemoStrings::InsertLines(int at, TLinesText text, std::size_t first, std::size_t end) {
+    end = std::min(end, text.Lines.size());
+    if (first >= end) return;
+    std::vector<TLineEntry> entries(end - first);
+    for (std::size_t k = first; k < end; ++k) {
         joinBlock(text.Lines[k], text.Blocks);
-        entries[k].Text = std::move(text.Lines[k]);
+        entries[k - first].Text = std::move(text.Lines[k]);
     }
     insertEntries(at, std::move(entries));
 }
 
-TLinesText TztMemoStrings::TakeLines(int first, int count) {
+TLinesText TztMemoStrings::TakeLines(int first, int count, std::size_t room) {
     TLinesText out;
     // Slices among the lines stay valid as long as their blocks do; lines of their own need none.
     for (int i = first; i < first + count && out.Blocks.size() < blocks_.size(); ++i) {
@@ -263,6 +265,7 @@ TLinesText TztMemoStrings::TakeLines(int first, int count) {
         if (b && std::find(out.Blocks.begin(), out.Blocks.end(), b) == out.Blocks.end())
             out.Blocks.push_back(std::move(b));
     }
+    out.Lines.reserve(static_cast<std::size_t>(std::max(count, 0)) + room);
     removeEntries(first, count, &out.Lines);
     return out;
 }
@@ -301,7 +304,7 @@ void TztMemoStrings::insertEntries(int at, std::vector<TLineEntry>&& entries) {
     ownStaleFrom_ = std::min(ownStaleFrom_, at);
 }
 
-void TztMemoStrings::removeEntries(int first, int count, TLineList* taken) {
+void TztMemoStrings::removeEntries(int first, int count, std::vector<TLineText>* taken) {
     if (count <= 0) return;
     const int after = first + count;
     if (taken) taken->reserve(taken->size() + static_cast<std::size_t>(count));

@@ -91,9 +91,10 @@ public:
     void InsertLine(int at, std::string_view s);
     void AppendLine(std::string_view s) { InsertLine(Count(), s); }
     // Each line of text becomes a line from `at` on, slices kept as slices.
-    void InsertLines(int at, TLinesText text);
+    void InsertLines(int at, TLinesText text, std::size_t first = 0, std::size_t end = SIZE_MAX);
     // Lines [first, first + count) taken out as they are.
-    [[nodiscard]] TLinesText TakeLines(int first, int count);
+    // `room` more lines fit in what is handed back without a new block (a caller adds pieces).
+    [[nodiscard]] TLinesText TakeLines(int first, int count, std::size_t room = 0);
     void RemoveLines(int first, int count);
     // Every line replaced by the lines of text, cut as CutIntoLines cuts; the lines are slices of
     // text's bytes, which the store keeps, until they change. Nothing is read twice.
@@ -184,7 +185,7 @@ private:
     [[nodiscard]] TTextBlock blockOf(const char* p) const noexcept;
     void joinBlock(const TLineText& t, const std::vector<TTextBlock>& from);
     void insertEntries(int at, std::vector<TLineEntry>&& entries);
-    void removeEntries(int first, int count, TLineList* taken);
+    void removeEntries(int first, int count, std::vector<TLineText>* taken);
     void replaceAll(std::vector<TLineEntry>&& entries);
     void clearAll() noexcept;
 

@@ -254,35 +254,31 @@ bool TztTextDocument::moveWholeLines(TCaretPos start, TCaretPos end, TLinesText&
     const std::size_t breaks = text.Lines.size() - 1;
     if (text.Empty() && l2 > l1) {
         if (start.Col == 0 && end.Col == 0) {
-            removed = lines_.TakeLines(l1, l2 - l1);
+            removed = lines_.TakeLines(l1, l2 - l1, 1);
             removed.Lines.emplace_back();
             return true;
         }
         if (start.Col == length(l1) && end.Col == length(l2)) {
-            TLinesText taken = lines_.TakeLines(l1 + 1, l2 - l1);
-            removed.Blocks = std::move(taken.Blocks);
-            removed.Lines.emplace_back();
-            for (TLineText& l : taken.Lines) removed.Lines.push_back(std::move(l));
+            removed = lines_.TakeLines(l1 + 1, l2 - l1, 1);
+            removed.Lines.emplace(removed.Lines.begin());
             return true;
         }
         return false;
     }
     if (start != end || breaks == 0) return false;
-    TLinesText moved;
-    moved.Blocks = std::move(text.Blocks);
     int at;
+    std::size_t first;
     if (start.Col == 0 && text.Lines.back().empty()) {
-        for (std::size_t k = 0; k < breaks; ++k) moved.Lines.push_back(std::move(text.Lines[k]));
-        at = l1;
+        at = l1;  // the lines before the last, empty, piece
+        first = 0;
     } else if (start.Col == length(l1) && text.Lines.front().empty()) {
-        for (std::size_t k = 1; k <= breaks; ++k) moved.Lines.push_back(std::move(text.Lines[k]));
-        at = l1 + 1;
+        at = l1 + 1;  // the lines after the first, empty, piece
+        first = 1;
     } else {
-        text.Blocks = std::move(moved.Blocks);
         return false;
     }
-    const int added = static_cast<int>(moved.Lines.size());
-    lines_.InsertLines(at, std::move(moved));
+    const auto added = static_cast<int>(breaks);
+    lines_.InsertLines(at, std::move(text), first, first + breaks);
     if (at == l1) {
         // The first new line starts where the line it pushed down started.
         lines_.SetInComment(l1, lines_.InComment(l1 + added));

@@ -1,9 +1,8 @@
 // A line's characters (a slice of a block, a buffer of its own, or a few kept in the line itself)
-// and the lines of a text (one kept without a block of memory).
+// and a text held as lines.
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "ztLinesText.h"
 
@@ -48,26 +47,7 @@ TEST(LineText, ShortLongSliceAndAPartOfItselfAllReadBack) {
     EXPECT_EQ(grown.OwnBytes(), 0u);
 }
 
-TEST(LineList, OneLineInPlaceMoreInAnArrayInOrder) {
-    TLineList l;
-    EXPECT_TRUE(l.empty());
-    l.emplace_back("first");
-    ASSERT_EQ(l.size(), 1u);
-    EXPECT_EQ(l.front().View(), "first");
-    for (int i = 0; i < 20; ++i) l.emplace_back(std::to_string(i) + std::string(i, '.'));
-    ASSERT_EQ(l.size(), 21u);
-    EXPECT_EQ(l[0].View(), "first");
-    EXPECT_EQ(l.back().View(), "19" + std::string(19, '.'));
-    std::vector<std::string> seen;
-    for (const TLineText& t : l) seen.emplace_back(t.View());
-    EXPECT_EQ(seen.size(), 21u);
-    EXPECT_EQ(seen[5], "4....");
-    TLineList moved(std::move(l));
-    EXPECT_EQ(moved.size(), 21u);
-    EXPECT_TRUE(l.empty());
-    l.emplace_back("again");
-    EXPECT_EQ(l.size(), 1u);
-
+TEST(LinesText, JoinedOnAndMeasuredFromAStart) {
     TLinesText a = TLinesText::FromCrLf("one\r\ntwo");
     a.Append(TLinesText::FromCrLf("more\r\nthree\r\n"));
     EXPECT_EQ(a.CrLf(), "one\r\ntwomore\r\nthree\r\n");
