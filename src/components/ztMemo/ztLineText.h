@@ -34,7 +34,9 @@ public:
     }
     TLineText& operator=(TLineText&& o) noexcept {
         if (this != &o) {
-            release();
+            // A line moved over a moved-from one (what a gap move in the line store does) has
+            // nothing to let go: one test, not three.
+            if (cap_ != 0) release();
             u_ = o.u_;
             size_ = std::exchange(o.size_, 0);
             cap_ = std::exchange(o.cap_, 0);
@@ -44,14 +46,17 @@ public:
     }
     TLineText(const TLineText&) = delete;
     TLineText& operator=(const TLineText&) = delete;
-    ~TLineText() { release(); }
+    ~TLineText() {
+        if (cap_ != 0) release();
+    }
 
     // A line at least this long is held in a gap buffer once it is edited, so that a key in it
     // does not move the rest of the line.
     static constexpr std::size_t kLongLine = 64 * 1024;
 
     // The whole line in one piece. For a long line that was just edited this moves the gap to
-    // its end, once: a key's own path reads parts of the line instead (Range).
+    // its end, once: a key's own path reads parts of the line instead (Range). A short line's
+    // characters lie in the line itself: the view goes with the next move of the line.
     [[nodiscard]] std::string_view View() const noexcept {
         return isLong() ? longText()->View() : std::string_view{chars(), size_};
     }

@@ -109,6 +109,7 @@ void TztCustomMemo::NewLine() {
     // What follows the caret goes to a new line, after the indentation, without the blanks
     // around it; the caret follows, and the head it leaves gives back its trailing blanks.
     TLinesText broken;
+    broken.Lines.reserve(2);
     broken.Lines.emplace_back();
     broken.Lines.emplace_back(indent + rest);
     const int at = caret_.Line;
@@ -161,7 +162,7 @@ void TztCustomMemo::deleteChar(TCaretPos before, bool byBackspace) {
         noted = LineRect(at);
     } else {
         // The next line joins the end of this one's text.
-        replace({{visible, at}, {0, at + 1}}, TLinesText::OneLine({}));
+        replace({{visible, at}, {0, at + 1}}, TLinesText{});
         // As DeleteLine(CaretLine + 1) would report it, with the caret staying where it is.
         LinesChanged(validLine(at + 1) ? at + 1 : at, -1);
         InvalidateRect(TextRect());
@@ -203,11 +204,11 @@ void TztCustomMemo::DeleteLine(int lineIndex, bool doRecord, std::optional<TCare
     const int count = lineCount();
     const auto length = [this](int i) { return lineLength(i); };
     if (count == 1)
-        replace({{0, 0}, {length(0), 0}}, TLinesText::OneLine({}));  // the only line is emptied
+        replace({{0, 0}, {length(0), 0}}, TLinesText{});  // the only line is emptied
     else if (lineIndex < count - 1)
-        replace({{0, lineIndex}, {0, lineIndex + 1}}, TLinesText::OneLine({}));
+        replace({{0, lineIndex}, {0, lineIndex + 1}}, TLinesText{});
     else
-        replace({{length(lineIndex - 1), lineIndex - 1}, {length(lineIndex), lineIndex}}, TLinesText::OneLine({}));
+        replace({{length(lineIndex - 1), lineIndex - 1}, {length(lineIndex), lineIndex}}, TLinesText{});
     LinesChanged(validLine(lineIndex) ? lineIndex : lineIndex - 1, -1);
     InvalidateRect(TextRect());
     if (!after) {
@@ -232,7 +233,7 @@ void TztCustomMemo::DeleteSelection(bool repaint) {
     TEditStep step(*this, entryFrom<TDeleteBufUndo>(Caret()));
     const int length1 = lineLength(l1);
     if (l1 == l2) {
-        if (c1 < length1 && c2 > c1) replace({{c1, l1}, {c2, l1}}, TLinesText::OneLine({}));
+        if (c1 < length1 && c2 > c1) replace({{c1, l1}, {c2, l1}}, TLinesText{});
     } else {
         // The first line takes the rest of the last one (padded up to the start when that lay
         // in virtual space); the lines after it go in one step.
@@ -270,9 +271,9 @@ void TztCustomMemo::removeLinesAfter(int l1, int n) {
     }
     const int lastRemoved = l1 + n;
     if (lastRemoved + 1 < count)
-        replace({{0, l1 + 1}, {0, lastRemoved + 1}}, TLinesText::OneLine({}));
+        replace({{0, l1 + 1}, {0, lastRemoved + 1}}, TLinesText{});
     else
-        replace({{lineLength(l1), l1}, {lineLength(lastRemoved), lastRemoved}}, TLinesText::OneLine({}));
+        replace({{lineLength(l1), l1}, {lineLength(lastRemoved), lastRemoved}}, TLinesText{});
     LinesChanged(validLine(l1 + 1) ? l1 + 1 : l1, -1);
     InvalidateRect(TextRect());
     caret_.Col = col;

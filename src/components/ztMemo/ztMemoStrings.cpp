@@ -239,9 +239,9 @@ void TztMemoStrings::EraseInLine(int i, std::size_t at, std::size_t n) {
 }
 
 void TztMemoStrings::InsertLine(int at, std::string_view s) {
-    std::vector<TLineEntry> one(1);
-    one[0].Text = TLineText(s);
-    insertEntries(at, std::move(one));
+    TLineEntry one;
+    one.Text = TLineText(s);
+    insertEntries(at, &one, 1);
 }
 
 void TztMemoStrings::InsertLines(int at, TLinesText text, std::size_t first, std::size_t end) {
@@ -252,7 +252,7 @@ void TztMemoStrings::InsertLines(int at, TLinesText text, std::size_t first, std
         joinBlock(text.Lines[k], text.Blocks);
         entries[k - first].Text = std::move(text.Lines[k]);
     }
-    insertEntries(at, std::move(entries));
+    insertEntries(at, entries.data(), entries.size());
 }
 
 TLinesText TztMemoStrings::TakeLines(int first, int count, std::size_t room) {
@@ -295,11 +295,11 @@ void TztMemoStrings::Reset(std::vector<std::string> lines) {
     replaceAll(std::move(entries));
 }
 
-void TztMemoStrings::insertEntries(int at, std::vector<TLineEntry>&& entries) {
-    const int n = static_cast<int>(entries.size());
+void TztMemoStrings::insertEntries(int at, TLineEntry* entries, std::size_t count) {
+    const int n = static_cast<int>(count);
     if (n == 0) return;
-    for (const TLineEntry& e : entries) lengths_.Add(static_cast<int>(e.Text.size()));
-    lines_.insert(static_cast<std::size_t>(at), entries.begin(), entries.end());
+    for (std::size_t k = 0; k < count; ++k) lengths_.Add(static_cast<int>(entries[k].Text.size()));
+    lines_.insert(static_cast<std::size_t>(at), entries, entries + count);
     if (staleFrom_ != INT_MAX && at <= staleFrom_) staleFrom_ += n;
     ownStaleFrom_ = std::min(ownStaleFrom_, at);
 }

@@ -184,7 +184,8 @@ private:
     // The block that p lies in, none if it lies in none.
     [[nodiscard]] TTextBlock blockOf(const char* p) const noexcept;
     void joinBlock(const TLineText& t, const std::vector<TTextBlock>& from);
-    void insertEntries(int at, std::vector<TLineEntry>&& entries);
+    // Moves the entries in at `at`.
+    void insertEntries(int at, TLineEntry* entries, std::size_t count);
     void removeEntries(int first, int count, std::vector<TLineText>* taken);
     void replaceAll(std::vector<TLineEntry>&& entries);
     void clearAll() noexcept;

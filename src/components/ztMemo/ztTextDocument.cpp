@@ -109,19 +109,22 @@ TLinesText TztTextDocument::ReplayChange(TTextRange range, TLinesText text, TCha
 }
 
 TLinesText TztTextDocument::change(TTextRange range, TLinesText text, TChangeKind kind) {
-    if (text.Lines.empty()) text.Lines.emplace_back();
-    if (text.Lines.size() == 1 && range.Start.Line == range.End.Line)
-        return changeInLine(range.Start.Line, range.Start.Col, range.End.Col, text.Lines[0].View(), kind);
     const int last = lines_.Count() - 1;
+    const auto length = [this](int i) { return static_cast<int>(lines_.Length(i)); };
     // The range as it lies in the text.
     const auto inText = [&](TCaretPos p) {
         if (p.Line < 0) return TCaretPos{};
-        if (p.Line > last) return TCaretPos{static_cast<int>(lines_.View(last).size()), last};
+        if (p.Line > last) return TCaretPos{length(last), last};
         return TCaretPos{std::max(p.Col, 0), p.Line};
     };
     TCaretPos start = inText(range.Start);
     TCaretPos end = std::max(inText(range.End), start);
-    const int length1 = static_cast<int>(lines_.View(start.Line).size());
+    const std::size_t breaks = text.Lines.empty() ? 0 : text.Lines.size() - 1;
+    if (breaks == 0 && start.Line == end.Line)
+        return changeInLine(start.Line, start.Col, end.Col,
+                            text.Lines.empty() ? std::string_view() : text.Lines[0].View(), kind);
+    if (text.Lines.empty()) text.Lines.emplace_back();
+    const int length1 = length(start.Line);
     if (start.Col > length1) {
         // Beyond the line's end: the blanks up to the start go in with the text.
         std::string first(static_cast<std::size_t>(start.Col - length1), ' ');
@@ -130,24 +133,20 @@ TLinesText TztTextDocument::change(TTextRange range, TLinesText text, TChangeKin
         if (end.Line == start.Line) end.Col = length1;
         start.Col = length1;
     }
-    end.Col =
-        std::clamp(end.Col, end.Line == start.Line ? start.Col : 0, static_cast<int>(lines_.View(end.Line).size()));
+    end.Col = std::clamp(end.Col, end.Line == start.Line ? start.Col : 0, length(end.Line));
     const int l1 = start.Line;
     const int l2 = end.Line;
     lastStart_ = start;
     lastEnd_ = start;
-    // A change that changes nothing is none.
-    if (start == end && text.Empty()) return {};
     const auto c1 = static_cast<std::size_t>(start.Col);
     const auto c2 = static_cast<std::size_t>(end.Col);
     const TCaretPos newEnd = text.EndFrom(start);
-    const std::size_t breaks = text.Lines.size() - 1;
-
-    lastStart_ = start;
     lastEnd_ = newEnd;
+    const int linesRemoved = l2 - l1 + 1;
+    const int linesInserted = static_cast<int>(breaks) + 1;
     TLinesText removed;
     if (moveWholeLines(start, end, text, removed)) {
-        tell({*this, kind, start, end, newEnd, removed, l2 - l1 + 1, static_cast<int>(breaks) + 1});
+        tell({*this, kind, start, end, newEnd, removed, linesRemoved, linesInserted});
         return removed;
     }
 
@@ -158,12 +157,12 @@ TLinesText TztTextDocument::change(TTextRange range, TLinesText text, TChangeKin
     if (l1 == l2) {
         if (c2 > c1) removed.Lines.emplace_back(first.substr(c1, c2 - c1));
     } else {
-        removed.Lines.emplace_back(first.substr(c1));
-        if (l2 - l1 > 1) {
-            TLinesText middle = lines_.TakeLines(l1 + 1, l2 - l1 - 1);
-            removed.Blocks = std::move(middle.Blocks);
-            for (TLineText& l : middle.Lines) removed.Lines.push_back(std::move(l));
-        }
+        // Read before the lines move: a short line's characters lie in its entry.
+        TLineText firstPiece(first.substr(c1));
+        TLinesText taken = lines_.TakeLines(l1 + 1, l2 - l1 - 1, 2);
+        removed.Blocks = std::move(taken.Blocks);
+        removed.Lines = std::move(taken.Lines);
+        removed.Lines.insert(removed.Lines.begin(), std::move(firstPiece));
         removed.Lines.emplace_back(lines_.View(l1 + 1).substr(0, c2));
     }
     // The line that holds the range's end is line l1 + 1 now when it was not l1 itself.
@@ -171,29 +170,23 @@ TLinesText TztTextDocument::change(TTextRange range, TLinesText text, TChangeKin
     std::string& tail = tailScratch_;
     tail.assign(lines_.View(endLine).substr(c2));
 
+    head += text.Lines[0].View();
     if (breaks == 0) {
-        head += text.Lines[0].View();
         head += tail;
         lines_.Put(l1, head);
         if (endLine != l1) lines_.RemoveLines(endLine, 1);
     } else {
-        head += text.Lines[0].View();
         std::string& lastLine = tail.insert(0, text.Lines[breaks].View());
         lines_.Put(l1, head);
-        TLinesText middle;
-        middle.Blocks = std::move(text.Blocks);
-        for (std::size_t k = 1; k < breaks; ++k) middle.Lines.push_back(std::move(text.Lines[k]));
         if (endLine != l1) {
             lines_.Put(endLine, lastLine);
-            lines_.InsertLines(l1 + 1, std::move(middle));
+            lines_.InsertLines(l1 + 1, std::move(text), 1, breaks);
         } else {
-            lines_.InsertLines(l1 + 1, std::move(middle));
+            lines_.InsertLines(l1 + 1, std::move(text), 1, breaks);
             lines_.InsertLine(l1 + static_cast<int>(breaks), lastLine);
         }
     }
-
-    const TTextChange told{*this, kind, start, end, newEnd, removed, l2 - l1 + 1, static_cast<int>(breaks) + 1};
-    tell(told);
+    tell({*this, kind, start, end, newEnd, removed, linesRemoved, linesInserted});
     return removed;
 }
 
