@@ -109,8 +109,9 @@ int main(int argc, char* argv[]) {
         std::getenv("WAYLAND_DISPLAY") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
-    // The window reads and writes its settings and the desktop entry: in a folder of the run's
-    // own, never the user's. The first start makes the store; the timed ones read it.
+    // The window reads and writes its settings, the desktop entry and its state (the journals a
+    // crash left): in a folder of the run's own, never the user's. The first start makes the
+    // store; the timed ones read it.
     char folderName[] = "/tmp/tovu-bench-mainform-XXXXXX";
     const char* folder = mkdtemp(folderName);
     if (folder == nullptr) {
@@ -119,6 +120,7 @@ int main(int argc, char* argv[]) {
     }
     setenv("XDG_CONFIG_HOME", (std::string(folder) + "/config").c_str(), 1);
     setenv("XDG_DATA_HOME", (std::string(folder) + "/data").c_str(), 1);
+    setenv("XDG_STATE_HOME", (std::string(folder) + "/state").c_str(), 1);
     struct TRemove {
         std::string Path;
         ~TRemove() {

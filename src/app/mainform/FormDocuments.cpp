@@ -2,6 +2,7 @@
 #include "FormDocuments.h"
 
 #include "CommandLine.h"
+#include "DialogHost.h"
 #include "EditorFontSettings.h"
 #include "FrameText.h"
 #include "MainForm.h"
@@ -15,10 +16,12 @@
 #include "UserErrorText.h"
 #include "ztDocumentFile.h"
 #include "ztErrors.h"
+#include "ztJournalFormat.h"
 #include "ztMemoWidget.h"
 #include "ztPaths.h"
 #include "ztStateFolder.h"
 #include "ztSyntaxMemo.h"
+#include "ztTextCase.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -74,6 +77,16 @@ TFormDocuments::TFormDocuments(TMainForm& form, zt::TztFileDialogs& fileDialogs,
     FileMan1.SaveOptions = 0;
     BuildOpenFilter();
 
+    // The journals hear every document from the first one made.
+    int stateError = 0;
+    if (const std::string stateFolder = zt::EnsureStateFolder(&stateError); !stateFolder.empty()) {
+        journals_ = std::make_unique<zt::TztDocumentJournals>(stateFolder, handlers_);
+        handlers_.SetJournals(journals_.get());
+    } else {
+        std::fprintf(stderr, "tovu: the state folder %s cannot be used (%s); unsaved text is not journaled\n",
+                     zt::StateFolderPath().c_str(), std::strerror(stateError));
+    }
+
     ConnectHooks();
     ConnectCommands();
     form_.Tabs->installEventFilter(this);
@@ -83,6 +96,9 @@ TFormDocuments::TFormDocuments(TMainForm& form, zt::TztFileDialogs& fileDialogs,
 
 TFormDocuments::~TFormDocuments() {
     DisconnectFromForm();
+    // Written to the end; the journals of documents not closed stay for the next start.
+    handlers_.SetJournals(nullptr);
+    journals_.reset();
     // The tabs' documents go with the manager; the editor shows its own.
     form_.Editor().SetDocument(nullptr);
 }
@@ -354,6 +370,7 @@ void TFormDocuments::FormCreate(const std::vector<std::string>& files, const std
         std::fprintf(stderr, "tovu: the state folder %s cannot be used: %s\n", zt::StateFolderPath().c_str(),
                      std::strerror(stateError));
     ResolveUnfinishedSaves(stateFolder, boxes_);
+    RecoverJournals();
     LoadSettings();
     form_.RestoreWindowMode(form_.Settings.WindowMode);
     for (const std::string& file : files) {
@@ -383,7 +400,63 @@ bool TFormDocuments::FormCloseQuery() {
     return closing;
 }
 
+void TFormDocuments::RecoverJournals() {
+    if (!journals_) return;
+    std::vector<TRecoverable> documents =
+        RecoverableDocuments(zt::FindLeftJournals(journals_->Folder()),
+                             [](const zt::TJournalDocument& d) { return zt::ReadJournalBase(d); });
+    if (documents.empty()) return;
+    const QStringList answers = {QStringLiteral("Да"), QStringLiteral("Нет"), QStringLiteral("Удалить")};
+    switch (form_.Dialogs().AskChoice(&form_, ToQString(RecoveryQuestion(documents)), TMsgDlgType::Confirmation,
+                                      answers, 1)) {
+        case 0:
+            for (TRecoverable& document : documents) OpenRecovered(document);
+            handlers_.UpdateCaption();
+            break;
+        case 2:
+            for (TRecoverable& document : documents) zt::RemoveLeftJournal(document.Journal);
+            break;
+        default:
+            for (TRecoverable& document : documents) journals_->Hold(std::move(document.Journal));
+            form_.Dialogs().MessageDlgEx(&form_, ToQString(KeptJournalsNote(journals_->Folder())),
+                                         TMsgDlgType::Information, mbOK);
+    }
+}
+
+void TFormDocuments::OpenRecovered(TRecoverable& document) {
+    zt::TFileFormat format;
+    bool utf8 = false;
+    if (!zt::UnpackFileFormat(document.Document.Format, format, utf8))
+        std::fprintf(stderr, "tovu: the journal %s does not say how its file is written; it opens as a new page\n",
+                     document.Journal.Path.c_str());
+    const std::string& path = document.Document.Path;
+    // The file as the edits found it: the text goes back over the file's own.
+    if (!path.empty() && !document.FileChanged && FileMan1.OpenFile(path)) {
+        format.Stamp = document.Document.Stamp;
+        handlers_.ShowRecoveredText(std::move(document.Text), format, utf8);
+        journals_->Adopt(form_.Editor().Document(), std::move(document.Journal));
+        return;
+    }
+    // Otherwise an untitled copy, beside the file as it is now: never over it.
+    if (!path.empty() && zt::StampOf(path).Exists) {
+        handlers_.SilentOpen = true;
+        FileMan1.OpenFile(path);
+        handlers_.SilentOpen = false;
+    }
+    const std::string ext = zt::Utf8Lower(zt::FileExt(path.empty() ? document.Document.Caption : path));
+    handlers_.NewPage(ext == ".htt"   ? zt::TNewPageKind::Htt
+                      : ext == ".css" ? zt::TNewPageKind::Css
+                                      : zt::TNewPageKind::Html);
+    format.Stamp = {};
+    format.Truncated = false;
+    handlers_.ShowRecoveredText(std::move(document.Text), format, utf8);
+    zt::TJournalDocument copy = handlers_.JournalIdentity(form_.Editor().Document());
+    journals_->Adopt(form_.Editor().Document(), std::move(document.Journal), copy);
+}
+
 void TFormDocuments::FormClose() {
+    // The program ends normally: the journals kept at the start go too.
+    if (journals_) journals_->EndCleanly();
     // Told while the window is still there: the settings of this run are lost otherwise.
     try {
         SaveSettings();

@@ -5,10 +5,12 @@
 
 #include "AppSettings.h"
 #include "FileWatch.h"
+#include "JournalRecovery.h"
 #include "OpenDocuments.h"
 #include "QtTabStrip.h"
 #include "SettingsRegistry.h"
 #include "ztDocumentHandlers.h"
+#include "ztDocumentJournal.h"
 #include "ztFileMan.h"
 
 #include <QObject>
@@ -79,6 +81,9 @@ public:
     // activated, the file changed, its tab was entered): reload, a question, or a warning.
     void CheckFiles();
 
+    // The journals of the documents' unsaved edits; none when the state folder cannot be used.
+    [[nodiscard]] zt::TztDocumentJournals* Journals() const noexcept { return journals_.get(); }
+
     // The file dialogs' filter from the preprocessor rules; again after the rules were replaced.
     void BuildOpenFilter();
     void SelectFilterIndex() { handlers_.SelectFilterIndex(); }
@@ -118,6 +123,10 @@ private:
     // Each tab shows "*" while its document has changes not saved.
     void ShowModifiedTabs();
     void ApplyFont(const settings::TFontSettings& font);
+    // What the journals of an instance that did not end cleanly hold, offered back in one
+    // question: taken back into tabs, kept until the clean end, or removed.
+    void RecoverJournals();
+    void OpenRecovered(TRecoverable& document);
 
     TMainForm& form_;
     zt::TztMessageBoxes& boxes_;
@@ -128,6 +137,7 @@ private:
     // Warnings about the files opened, shown once the command that opened them is over.
     std::vector<std::string> warnings_;
     TFileWatch fileWatch_;
+    std::unique_ptr<zt::TztDocumentJournals> journals_;
     bool shown_ = false;
 };
 

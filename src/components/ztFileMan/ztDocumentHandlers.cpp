@@ -7,6 +7,7 @@
 #include "ztDocumentMessages.h"
 #include "ztFileErrors.h"
 #include "ztFileFilter.h"
+#include "ztJournalFormat.h"
 #include "ztPaths.h"
 #include "ztTextCase.h"
 
@@ -30,6 +31,41 @@ TztDocumentHandlers::TztDocumentHandlers(TztFileMan& fileMan, TztCustomMemo& edi
         strip->OnChanging = [this](TztTabStrip&) { TabControlChanging(); };
         strip->OnChange = [this](TztTabStrip&) { TabControlChange(); };
     }
+}
+
+void TztDocumentHandlers::SetJournals(TztDocumentJournals* journals) noexcept {
+    journals_ = journals;
+    document_.Journals = journals;
+}
+
+TJournalDocument TztDocumentHandlers::JournalIdentity(const TztTextDocument& document) {
+    TJournalDocument identity;
+    // Only the current document is edited.
+    if (&document != &document_.Editor().Document()) return identity;
+    identity.Path = fileMan_.FileName();
+    if (TztTabStrip* strip = tabs(); strip && strip->TabIndex() >= 0)
+        identity.Caption = strip->Caption(strip->TabIndex());
+    identity.Stamp = document_.Format.Stamp;
+    identity.Format = PackFileFormat(document_.Format, IsUtf8());
+    return identity;
+}
+
+void TztDocumentHandlers::journalClean() {
+    if (journals_) journals_->Clean(document_.Editor().Document());
+}
+
+void TztDocumentHandlers::ShowRecoveredText(std::string text, const TFileFormat& format, bool isUtf8) {
+    loading_ = true;
+    TztTextDocument& document = document_.Editor().Document();
+    document.IsUtf8 = isUtf8;
+    document_.Format = format;
+    document_.Editor().AssignText(std::move(text), {});
+    document_.Editor().UndoChanged();
+    loading_ = false;
+    fileMan_.SetModified();
+    mark("*");
+    if (OnMoveCursor) OnMoveCursor();
+    UpdateCaption();
 }
 
 void TztDocumentHandlers::mark(const std::string& m) const {
@@ -108,6 +144,7 @@ bool TztDocumentHandlers::FileMan1ReadySave(const std::string& fileName) {
         return false;
     }
     // The file now holds exactly the editor's text.
+    journalClean();
     document_.Format.Truncated = false;
     document_.Format.Stamp = StampOf(fileName);
     folderChanged(fileName);
@@ -118,7 +155,11 @@ bool TztDocumentHandlers::FileMan1ReadySave(const std::string& fileName) {
     return true;
 }
 
-void TztDocumentHandlers::FileMan1CloseFile() { document_.Drop(); }
+void TztDocumentHandlers::FileMan1CloseFile() {
+    // Closed as the user chose: saved, or its changes let go after the question.
+    journalClean();
+    document_.Drop();
+}
 
 void TztDocumentHandlers::TabControlChanging() {
     TztTabStrip* strip = tabs();
@@ -154,6 +195,7 @@ void TztDocumentHandlers::CheckFileOnDisk() {
         // The text is all there is of the file now: closing must ask before it goes.
         if (wasThere) {
             fileMan_.SetModified();
+            if (journals_) journals_->Keep(document_.Editor().Document());
             mark("*");
             boxes_.ShowWarning(FileDeletedWarning(fileName));
         }
@@ -168,6 +210,8 @@ void TztDocumentHandlers::CheckFileOnDisk() {
     const std::size_t replaced = file.Replaced;
     const bool tellReplaced = replaced > 0 && file.Mode == utf8::Replacement::QuestionMark;
     const bool truncated = file.Format.Truncated;
+    // Before the text goes: the journal need not take it in.
+    journalClean();
     loading_ = true;
     document_.Reload(std::move(file), document_.Editor().Caret());
     loading_ = false;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "ztDocumentJournal.h"
 #include "ztEditorDocument.h"
 #include "ztFileMan.h"
 
@@ -15,7 +16,7 @@ namespace zt {
 // The extension of the next new page.
 enum class TNewPageKind { Html = 1, Htt = 2, Css = 3 };
 
-class TztDocumentHandlers {
+class TztDocumentHandlers final : public TztJournalOwner {
 public:
     // Assigns the manager's OnReadyCreate, OnReadyOpen, OnReadySave and OnCloseFile and the
     // OnChanging and OnChange of the tab strip attached to it, so attach the strip first.
@@ -36,6 +37,10 @@ public:
     [[nodiscard]] TztEditorDocument& Document() noexcept { return document_; }
     [[nodiscard]] const TztEditorDocument& Document() const noexcept { return document_; }
     [[nodiscard]] TztFileMan& FileMan() const noexcept { return fileMan_; }
+    // The journals of the documents' unsaved edits, from now on; none keeps none.
+    void SetJournals(TztDocumentJournals* journals) noexcept;
+    // The current document's file, tab caption, stamp and format, as its journal records them.
+    [[nodiscard]] TJournalDocument JournalIdentity(const TztTextDocument& document) override;
 
     // --- hooks into the rest of the window (each may be empty)
     std::function<void(const std::string& path)> OnAddToHistory;
@@ -71,6 +76,10 @@ public:
     // Each change is told once.
     void CheckFileOnDisk();
 
+    // The text a journal gave back after a crash put into the current document, which the file
+    // format (and encoding) describe, and marked modified.
+    void ShowRecoveredText(std::string text, const TFileFormat& format, bool isUtf8);
+
     // --- commands
     void NewPage(TNewPageKind kind);
     void NewBtnClick() { NewPage(TNewPageKind::Html); }
@@ -100,12 +109,15 @@ private:
     // The current tab's hint from its document (a binary file shown in part).
     void markTab() const;
     void folderChanged(const std::string& fileName);
+    // The current document's text is its file's again, or it is dropped: its journal goes.
+    void journalClean();
 
     TztFileMan& fileMan_;
     TztMessageBoxes& boxes_;
     TztEditorDocument document_;
     std::string pageFileName_;
     bool loading_ = false;
+    TztDocumentJournals* journals_ = nullptr;
 };
 
 }  // namespace zt

@@ -13,6 +13,7 @@ std::unique_ptr<TztTextDocument> TztEditorDocument::newDocument(bool utf8) const
     auto d = std::make_unique<TztTextDocument>();
     d->IsUtf8 = utf8;
     d->History().SetLimit(editor_.UndoLimit());
+    if (Journals) Journals->Watch(*d);
     return d;
 }
 

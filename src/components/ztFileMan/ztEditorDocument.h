@@ -8,6 +8,7 @@
 
 #include "ztCustomMemo.h"
 #include "ztDocumentFile.h"
+#include "ztDocumentJournal.h"
 #include "ztDocumentState.h"
 
 namespace zt {
@@ -48,6 +49,8 @@ public:
 
     // What the files are written with; none is the system's own.
     TFileWriter* Writer = nullptr;
+    // The journals that hear every document made here; none keeps no journals.
+    TztDocumentJournals* Journals = nullptr;
 
     // Writes the editor's text to path in the document's encoding and format; false with the
     // errno value in *errorCode when it is not on disk.

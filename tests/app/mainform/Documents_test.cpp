@@ -517,6 +517,9 @@ TEST_F(DocumentsTest, ACharacterTheCodePageLacksIsTypedAsTheDocumentsKindWritesI
         FocusEditor();
         Type(QStringLiteral("中"));
         EXPECT_EQ(EditorText(), c.Typed + "\r\n") << (c.File != nullptr ? c.File : "untitled");
+        // Closed without saving, as the user would: nothing is left to offer at the next start.
+        Script.Question(TMsgAnswer::No);
+        ASSERT_TRUE(Close());
         Stop();
     }
 }

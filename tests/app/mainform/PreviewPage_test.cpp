@@ -101,6 +101,11 @@ TEST_F(PreviewPageTest, UntitledPageShowsItsLettersAndFindsItsPicturesWhereItsSa
     const std::string other = WriteFile("site/other.html", Page("", "other", ""));
     // The copy is written in the new page's own encoding, and read so.
     for (const char* encoding : {"ANSI", "UTF8"}) {
+        if (std::string(encoding) == "UTF8") {
+            // The first page closed without saving: nothing is left to offer at the next start.
+            Script.Question(zt::TMsgAnswer::No);
+            ASSERT_TRUE(Close());
+        }
         Start({other});
         web_ = Preview().WebView();
         ASSERT_NE(web_, nullptr);

@@ -1,10 +1,17 @@
 // The window's start after a crash: a save in place that was killed in the middle of its write is
-// asked about before any file is opened, so the page opens as the text the answer chose.
+// asked about before any file is opened, so the page opens as the text the answer chose; the
+// documents' journals are offered back in one question, and each answer does what it says.
 #include "DocumentsFixture.h"
 
 #include "ChildProcess.h"
+#include "FormCompanions.h"
+#include "JournalRecovery.h"
+#include "QtSettingsRegistry.h"
 #include "StoppingWriter.h"
 #include "ztAtomicFile.h"
+#include "ztLeftJournals.h"
+#include "ztPaths.h"
+#include "ztStateFolder.h"
 
 #include <filesystem>
 
@@ -13,6 +20,157 @@ namespace {
 
 namespace fs = std::filesystem;
 using Kind = test::TDialogScript::TKind;
+
+class CrashRecoveryTest : public DocumentsTest {
+protected:
+    // Each tab's caption, text and modified mark, sorted: the journals come back in the order
+    // they were last written, which a crash leaves as it may.
+    std::vector<std::string> Tabs() {
+        std::vector<std::string> tabs;
+        const int current = Form().Tabs->currentIndex();
+        const std::vector<std::string> captions = TabTexts();
+        for (int i = 0; i < static_cast<int>(captions.size()); ++i) {
+            ClickTab(i);
+            tabs.push_back(captions[static_cast<std::size_t>(i)] + ": " + EditorText());
+        }
+        ClickTab(current);
+        std::sort(tabs.begin(), tabs.end());
+        return tabs;
+    }
+    [[nodiscard]] int TabOf(const std::string& caption) const {
+        const std::vector<std::string> captions = TabCaptions();
+        return static_cast<int>(std::find(captions.begin(), captions.end(), caption) - captions.begin());
+    }
+    // The journals on disk, once the window's journals have written what they were handed.
+    [[nodiscard]] std::size_t JournalsOnDisk(bool windowUp = true) {
+        if (windowUp) Documents().Journals()->Flush();
+        return zt::FolderEntries(zt::StateFolderPath(), "journal-").size();
+    }
+    // The recovery question the last start asked, its box of choices.
+    [[nodiscard]] std::string Question() const {
+        for (auto box = Dialogs.Boxes.rbegin(); box != Dialogs.Boxes.rend(); ++box)
+            if (!box->Captions.isEmpty()) return box->Text.toStdString();
+        return {};
+    }
+};
+
+TEST_F(CrashRecoveryTest, YesGivesEveryDocumentBackUnderItsOwnNameMarkedModified) {
+    const std::string page = WriteFile("page.html", "<p>old</p>\r\n");
+    Start({"page.html"});
+    FocusEditor();
+    Type(QStringLiteral("Мир "));
+    Press(Qt::Key_N, Qt::ControlModifier);
+    FocusEditor();
+    Type(QStringLiteral("<p>новая</p>"));
+    const std::vector<std::string> before = Tabs();
+    // The program ends without closing, as when it is killed.
+    Stop();
+    EXPECT_EQ(JournalsOnDisk(false), 2u);
+
+    Dialogs.Choose(0);
+    Start();
+    EXPECT_NE(Question().find("После сбоя остались несохранённые изменения: 2 документа. Восстановить?"),
+              std::string::npos);
+    EXPECT_NE(Question().find(page), std::string::npos);
+    EXPECT_NE(Question().find("Страница1.html (новая страница)"), std::string::npos);
+    EXPECT_EQ(Tabs(), before);
+    // In the code page the documents hold.
+    EXPECT_EQ(before, (std::vector<std::string>{"page.html*: \xCC\xE8\xF0 <p>old</p>\r\n",
+                                                "Страница1.html*: <p>\xED\xEE\xE2\xE0\xFF</p>\r\n"}));
+    EXPECT_TRUE(FileMan().Modified());
+    EXPECT_EQ(ReadFile(page), "<p>old</p>\r\n") << "the file itself is not written";
+
+    // They go on in the same journals: a second crash gives the newer text back.
+    ClickTab(TabOf("page.html"));
+    FocusEditor();
+    Press(Qt::Key_End, Qt::ControlModifier);
+    Type(QStringLiteral("ещё"));
+    const std::string edited = EditorText();
+    const std::vector<std::string> later = Tabs();
+    Stop();
+    EXPECT_EQ(JournalsOnDisk(false), 2u);
+    Dialogs.Choose(0);
+    Start();
+    EXPECT_EQ(Tabs(), later);
+
+    // Saved, or closed without saving after the question: the journals go.
+    ClickTab(TabOf("page.html"));
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(JournalsOnDisk(), 1u);
+    Script.Question(zt::TMsgAnswer::No);
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(JournalsOnDisk(), 0u);
+    EXPECT_EQ(ReadFile(page), edited);
+}
+
+TEST_F(CrashRecoveryTest, AFileChangedOnDiskSinceOpensAsItIsWithTheRecoveredTextAsAnUntitledCopyBesideIt) {
+    const std::string page = WriteFile("style.css", "p { color: red }\r\n");
+    Start({"style.css"});
+    FocusEditor();
+    Type(QStringLiteral("/* mine */ "));
+    const std::string mine = EditorText();
+    Stop();
+    WriteFile("style.css", "p { color: blue }\r\n");
+
+    Dialogs.Choose(0);
+    Start();
+    EXPECT_NE(Question().find(page + " — файл на диске изменён после начала правки, текст откроется как копия"),
+              std::string::npos);
+    // Leaving the copy's tab offers to save it, as for any style sheet; not now.
+    Script.Save(std::nullopt);
+    EXPECT_EQ(Tabs(), (std::vector<std::string>{"style.css: p { color: blue }\r\n", "Страница1.css*: " + mine}));
+    EXPECT_EQ(ReadFile(page), "p { color: blue }\r\n");
+    // The copy is untitled from now on, in its journal too.
+    Stop();
+    Dialogs.Choose(2);
+    Start();
+    EXPECT_NE(Question().find("Страница1.css (новая страница)"), std::string::npos);
+    EXPECT_EQ(JournalsOnDisk(), 0u);
+}
+
+TEST_F(CrashRecoveryTest, NoKeepsTheJournalsUntilTheCleanEndAndSaysWhereDeleteRemovesThem) {
+    Start();
+    FocusEditor();
+    Type(QStringLiteral("<p>текст</p>"));
+    Stop();
+
+    Dialogs.Choose(1);
+    Start();
+    EXPECT_EQ(TabTexts(), std::vector<std::string>{"Страница1.html"});
+    ASSERT_EQ(Dialogs.Boxes.size(), 2u);
+    EXPECT_EQ(Dialogs.Boxes[1].Text.toStdString(), KeptJournalsNote(zt::StateFolderPath()));
+    EXPECT_EQ(JournalsOnDisk(), 1u);
+    // Not a clean end: they are offered again, and Delete takes them away.
+    Stop();
+    Dialogs.Choose(2);
+    Start();
+    EXPECT_EQ(JournalsOnDisk(), 0u);
+    EXPECT_EQ(TabTexts(), std::vector<std::string>{"Страница1.html"});
+
+    // The clean end removes those kept by No.
+    Type(QStringLiteral("x"));
+    Stop();
+    Dialogs.Choose(1);
+    Start();
+    EXPECT_EQ(JournalsOnDisk(), 1u);
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(JournalsOnDisk(), 0u);
+}
+
+TEST_F(CrashRecoveryTest, TwoInstancesDoNotTakeEachOthersJournals) {
+    Start();
+    FocusEditor();
+    Type(QStringLiteral("<p>the first window's</p>"));
+    ASSERT_EQ(JournalsOnDisk(), 1u);
+    // A second window starts while the first runs on: it asks nothing.
+    test::TScriptedDialogHost dialogs;
+    test::TDialogScript script;
+    TMainForm second(dialogs);
+    TFormCompanions companions(second, script, script, [] { return std::make_unique<TQtSettingsRegistry>(); });
+    companions.Documents.FormCreate({}, WorkingDir);
+    EXPECT_TRUE(dialogs.Boxes.empty());
+    EXPECT_EQ(JournalsOnDisk(), 1u);
+}
 
 TEST_F(DocumentsTest, AnInPlaceSaveKilledInItsWriteIsAskedAboutBeforeThePageOpens) {
     const std::string old = "<p>old text, longer than the new</p>\r\n";

@@ -1,0 +1,191 @@
+// A document's journal: from its first edit it gives back the document's text, byte for byte,
+// whatever the edits; it records the file it was made on; it goes when the document is clean
+// again or closed as the user chose, and stays when the window goes without closing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "DocumentWindow.h"
+#include "StateFolderEnv.h"
+#include "ztDocumentJournal.h"
+#include "ztFileFormat.h"
+#include "ztJournalFormat.h"
+#include "ztJournalReplay.h"
+#include "ztLeftJournals.h"
+
+namespace zt::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DocumentJournal : public DocumentWindow {
+protected:
+    DocumentJournal() {
+        journals = std::make_unique<TztDocumentJournals>(state.Path(), *handlers);
+        h().SetJournals(journals.get());
+        journals->Watch(editor.Document());
+    }
+    ~DocumentJournal() override {
+        if (handlers) h().SetJournals(nullptr);
+        journals.reset();
+    }
+
+    [[nodiscard]] std::string JournalPath() { return journals->JournalOf(editor.Document()); }
+    [[nodiscard]] TJournalContents Written() {
+        journals->Flush();
+        return ReadJournal(ReadBytes(JournalPath()));
+    }
+    // The text the journal on disk gives back now.
+    [[nodiscard]] std::string Replayed() {
+        const TJournalContents c = Written();
+        EXPECT_TRUE(c.Base) << "no base";
+        EXPECT_FALSE(c.LostEnd);
+        const TReplayed r = ReplayJournal(c.Base.value_or(""), c.Edits);
+        EXPECT_EQ(r.Applied, c.Edits.size());
+        return r.Text;
+    }
+    [[nodiscard]] std::size_t Journals() const {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(state.Path()), fs::directory_iterator()));
+    }
+
+    TTestStateFolder state;
+    std::unique_ptr<TztDocumentJournals> journals;
+};
+
+TEST_F(DocumentJournal, RandomEditsOfAFileAreGivenBackByteForByte) {
+    std::string page;
+    for (int i = 0; i < 40; ++i) page += "<p>line " + std::to_string(i) + "</p>\n";
+    ASSERT_TRUE(OpenNew("page.html", page));
+    EXPECT_EQ(JournalPath(), "") << "no journal before the first edit";
+    std::mt19937 random(27);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    for (int step = 0; step < 400; ++step) {
+        const int lines = editor.Lines().Count();
+        switch (pick(10)) {
+            case 0: editor.InsertChar("ab<>\xe0 "[pick(6)]); break;
+            case 1: editor.ExecuteKey(TCtrlChar::Enter); break;
+            case 2: editor.ExecuteKey(TCtrlChar::Backspace); break;
+            case 3: editor.ExecuteKey(TVKey::Delete, TShiftState::None); break;
+            case 4: editor.InsertText("one\r\ntwo\r\n\r\nthree"); break;
+            case 5: editor.Undo(); break;
+            case 6: editor.Redo(); break;
+            case 7: Place(pick(30), pick(lines)); break;
+            case 8:
+                Place(pick(20), pick(lines));
+                editor.SetCaretLine(std::min(lines - 1, editor.CaretLine() + pick(4)));
+                editor.SetCaretCol(pick(20));
+                editor.ExtendSelection();
+                editor.DeleteSelection(true);
+                break;
+            case 9: editor.InsertSnippet("<b>\r\x07</b>"); break;
+        }
+        if (step % 20 == 19) ASSERT_EQ(Replayed(), Text()) << "step " << step;
+    }
+    EXPECT_EQ(Replayed(), Text());
+}
+
+TEST_F(DocumentJournal, AFileBackedJournalRecordsTheFileAndStartsFromItsText) {
+    ASSERT_TRUE(OpenNew("page.html", "<p>one</p>\n<p>two</p>"));
+    const TFileStamp stamp = StampOf(dir / "page.html");
+    Place(3, 0);
+    editor.InsertText("first ");
+    const TJournalContents c = Written();
+    ASSERT_TRUE(c.Document);
+    EXPECT_EQ(c.Document->Path, dir / "page.html");
+    EXPECT_EQ(c.Document->Caption, "page.html");
+    EXPECT_EQ(c.Document->Stamp, stamp);
+    TFileFormat format;
+    bool utf8 = true;
+    ASSERT_TRUE(UnpackFileFormat(c.Document->Format, format, utf8));
+    EXPECT_FALSE(utf8);
+    EXPECT_EQ(format.LineBreak, TLineBreak::Lf);
+    EXPECT_FALSE(format.FinalBreak);
+    // The text before the edit, read from the file on the journal's thread.
+    EXPECT_EQ(c.Base, "<p>one</p>\r\n<p>two</p>\r\n");
+    EXPECT_EQ(c.Edits.size(), 1u);
+    EXPECT_EQ(Replayed(), "<p>first one</p>\r\n<p>two</p>\r\n");
+}
+
+TEST_F(DocumentJournal, AnUntitledPageStartsFromItsOwnText) {
+    h().NewBtnClick();
+    Type("<p>новая</p>");
+    const TJournalContents c = Written();
+    ASSERT_TRUE(c.Document);
+    EXPECT_EQ(c.Document->Path, "");
+    EXPECT_EQ(c.Document->Caption, "Страница1.html");
+    EXPECT_EQ(Replayed(), Text());
+}
+
+TEST_F(DocumentJournal, TheCaretRulesAloneStartNoJournal) {
+    ASSERT_TRUE(OpenNew("page.html", "a\r\n\r\nb\r\n"));
+    // The caret beyond a line's end pads it with blanks; nothing the file would hold changed.
+    Place(6, 1);
+    Place(0, 2);
+    journals->Flush();
+    EXPECT_EQ(JournalPath(), "");
+    EXPECT_EQ(Journals(), 0u);
+    Place(4, 1);
+    editor.InsertChar('x');
+    EXPECT_EQ(Replayed(), Text());
+}
+
+TEST_F(DocumentJournal, ACleanDocumentHasNoJournal) {
+    ASSERT_TRUE(OpenNew("page.html", "<p>old</p>\r\n"));
+    Type("1");
+    ASSERT_NE(JournalPath(), "");
+    const std::string first = JournalPath();
+    // Saved: the file holds the text now.
+    h().SaveBtnClick();
+    journals->Flush();
+    EXPECT_FALSE(fs::exists(first));
+    EXPECT_EQ(Journals(), 0u);
+    // The next edit starts from the file just written.
+    Type("2");
+    EXPECT_EQ(Written().Document->Stamp, StampOf(dir / "page.html"));
+    EXPECT_EQ(Replayed(), Text());
+    // Closed without saving, after the question.
+    boxes.answers = {TMsgAnswer::No};
+    h().CloseBtnClick();
+    journals->Flush();
+    EXPECT_EQ(Journals(), 0u);
+}
+
+TEST_F(DocumentJournal, AFileReadAgainAfterAnotherProgramChangedItTakesTheJournalAway) {
+    ASSERT_TRUE(OpenNew("page.html", "<p>old</p>\r\n"));
+    Type("mine");
+    ASSERT_NE(JournalPath(), "");
+    WriteBytes(dir / "page.html", "<p>another program's</p>\r\n");
+    boxes.answers = {TMsgAnswer::Yes};
+    h().CheckFileOnDisk();
+    journals->Flush();
+    EXPECT_EQ(Text(), "<p>another program's</p>\r\n");
+    EXPECT_EQ(Journals(), 0u);
+}
+
+TEST_F(DocumentJournal, AFileDeletedUnderTheDocumentKeepsItsTextInAJournal) {
+    ASSERT_TRUE(OpenNew("page.html", "<p>only here now</p>\r\n"));
+    fs::remove(dir / "page.html");
+    h().CheckFileOnDisk();
+    ASSERT_TRUE(fm.Modified());
+    EXPECT_EQ(Replayed(), "<p>only here now</p>\r\n");
+}
+
+TEST_F(DocumentJournal, AWindowGoneWithoutClosingLeavesItsJournals) {
+    ASSERT_TRUE(OpenNew("a.html", "a\r\n"));
+    Type("1");
+    h().NewBtnClick();
+    Type("2");
+    h().SetJournals(nullptr);
+    journals.reset();
+    handlers.reset();
+    std::vector<TLeftJournal> left = FindLeftJournals(state.Path());
+    ASSERT_EQ(left.size(), 2u);
+    std::vector<std::string> texts;
+    for (const TLeftJournal& j : left) texts.push_back(ReplayJournal(*j.Contents.Base, j.Contents.Edits).Text);
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"2\r\n", "a1\r\n"}));
+}
+
+}  // namespace
+}  // namespace zt::test
