@@ -48,38 +48,38 @@ bool decodeEdit(TJournalRecordKind kind, std::string_view body, TJournalEdit& e)
 }  // namespace
 
 TJournalRecord DocumentRecord(const TJournalDocument& document) {
-    TJournalRecord r{TJournalRecordKind::Document, {}};
-    putString(r.Body, document.Path);
-    putString(r.Body, document.Caption);
-    r.Body += static_cast<char>(document.Stamp.Exists ? 1 : 0);
-    PutU64(r.Body, static_cast<std::uint64_t>(document.Stamp.Device));
-    PutU64(r.Body, static_cast<std::uint64_t>(document.Stamp.Inode));
-    PutU64(r.Body, static_cast<std::uint64_t>(document.Stamp.Size));
-    PutU64(r.Body, static_cast<std::uint64_t>(document.Stamp.ModifiedNs));
-    putString(r.Body, document.Format);
+    TJournalRecord r{TJournalRecordKind::Document, {}, {}};
+    putString(r.Head, document.Path);
+    putString(r.Head, document.Caption);
+    r.Head += static_cast<char>(document.Stamp.Exists ? 1 : 0);
+    PutU64(r.Head, static_cast<std::uint64_t>(document.Stamp.Device));
+    PutU64(r.Head, static_cast<std::uint64_t>(document.Stamp.Inode));
+    PutU64(r.Head, static_cast<std::uint64_t>(document.Stamp.Size));
+    PutU64(r.Head, static_cast<std::uint64_t>(document.Stamp.ModifiedNs));
+    putString(r.Head, document.Format);
     return r;
 }
 
-TJournalRecord BaseRecord(std::string text) { return {TJournalRecordKind::Base, std::move(text)}; }
+TJournalRecord BaseRecord(std::string text) { return {TJournalRecordKind::Base, {}, std::move(text)}; }
 
-TJournalRecord EditRecord(const TJournalEdit& edit) {
-    TJournalRecord r{edit.Kind, {}};
-    r.Body.reserve(32 + edit.Text.size());
-    PutU32(r.Body, edit.Line);
-    if (edit.Kind == TJournalRecordKind::ReplaceRange) PutU64(r.Body, edit.Byte);
-    PutU32(r.Body, edit.Removed);
-    if (edit.Kind == TJournalRecordKind::ReplaceRange) PutU64(r.Body, edit.RemovedTail);
-    r.Body += edit.Text;
+TJournalRecord EditRecord(TJournalEdit edit) {
+    TJournalRecord r{edit.Kind, {}, std::move(edit.Text)};
+    PutU32(r.Head, edit.Line);
+    if (edit.Kind == TJournalRecordKind::ReplaceRange) PutU64(r.Head, edit.Byte);
+    PutU32(r.Head, edit.Removed);
+    if (edit.Kind == TJournalRecordKind::ReplaceRange) PutU64(r.Head, edit.RemovedTail);
     return r;
 }
 
 std::string FrameRecord(const TJournalRecord& record) {
+    const std::size_t body = record.Head.size() + record.Text.size();
     std::string frame;
-    frame.reserve(kFrameHead + record.Body.size() + kFrameTail);
-    PutU32(frame, static_cast<std::uint32_t>(record.Body.size()));
-    PutU32(frame, ~static_cast<std::uint32_t>(record.Body.size()));
+    frame.reserve(kFrameHead + body + kFrameTail);
+    PutU32(frame, static_cast<std::uint32_t>(body));
+    PutU32(frame, ~static_cast<std::uint32_t>(body));
     frame += static_cast<char>(record.Kind);
-    frame += record.Body;
+    frame += record.Head;
+    frame += record.Text;
     PutU64(frame, Checksum64(frame));
     return frame;
 }

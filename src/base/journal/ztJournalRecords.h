@@ -60,16 +60,18 @@ struct TJournalEdit {
     friend bool operator==(const TJournalEdit&, const TJournalEdit&) = default;
 };
 
-// A record not yet framed: the framing and its checksum are the writer's.
+// A record not yet framed: the framing and its checksum are the writer's. Its body is Head then
+// Text, kept apart so that a text handed over is moved, never copied, on the editor's thread.
 struct TJournalRecord {
     TJournalRecordKind Kind;
-    std::string Body;
+    std::string Head;
+    std::string Text;
 };
 
 [[nodiscard]] TJournalRecord DocumentRecord(const TJournalDocument& document);
 // text: the lines, each followed by CR LF.
 [[nodiscard]] TJournalRecord BaseRecord(std::string text);
-[[nodiscard]] TJournalRecord EditRecord(const TJournalEdit& edit);
+[[nodiscard]] TJournalRecord EditRecord(TJournalEdit edit);
 
 // The record's bytes in the file: size, kind, body, checksum.
 [[nodiscard]] std::string FrameRecord(const TJournalRecord& record);

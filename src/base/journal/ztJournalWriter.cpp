@@ -60,11 +60,12 @@ bool TJournal::queue(TJob job) {
     }
     const std::lock_guard<std::mutex> lock(core_->Mutex);
     if (core_->Stopped) return false;
+    // The thread is woken for the first record of a batch only: the others wait for it anyway.
     if (!listed_) {
         listed_ = true;
         core_->WithWork.push_back(shared_from_this());
+        core_->Wake.notify_one();
     }
-    core_->Wake.notify_one();
     return true;
 }
 
@@ -112,7 +113,7 @@ bool TJournal::makeFile() {
 }
 
 bool TJournal::writePending() {
-    std::vector<TJob> jobs;
+    std::deque<TJob> jobs;
     bool removed = false;
     {
         const std::lock_guard<std::mutex> lock(mutex_);

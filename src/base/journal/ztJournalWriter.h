@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -59,7 +60,8 @@ private:
     std::shared_ptr<TCore> core_;
     mutable std::mutex mutex_;
     std::string path_;
-    std::vector<TJob> pending_;
+    // A deque: a burst of edits (a replace all) never moves what is queued already.
+    std::deque<TJob> pending_;
     bool removed_ = false;
     // Guarded by the core's mutex: in its list of journals with work.
     bool listed_ = false;

@@ -7,13 +7,21 @@
 #include "FormCompanions.h"
 #include "JournalRecovery.h"
 #include "QtSettingsRegistry.h"
+#include "QtWait.h"
 #include "StoppingWriter.h"
 #include "ztAtomicFile.h"
+#include "ztJournalReplay.h"
 #include "ztLeftJournals.h"
 #include "ztPaths.h"
 #include "ztStateFolder.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace tovu::testing {
 namespace {
@@ -23,6 +31,10 @@ using Kind = test::TDialogScript::TKind;
 
 class CrashRecoveryTest : public DocumentsTest {
 protected:
+    // The program with a script typed into it, built beside the tests.
+    [[nodiscard]] static QString Typist() {
+        return QCoreApplication::applicationDirPath() + QStringLiteral("/tovu_typist");
+    }
     // Each tab's caption, text and modified mark, sorted: the journals come back in the order
     // they were last written, which a crash leaves as it may.
     std::vector<std::string> Tabs() {
@@ -46,6 +58,48 @@ protected:
         if (windowUp) Documents().Journals()->Flush();
         return zt::FolderEntries(zt::StateFolderPath(), "journal-").size();
     }
+    // The program in a process of its own (QProcess, offscreen) with arguments, the script typed
+    // into it (see TypistMain.cpp); once its journals give back the text it shows, it is killed
+    // with SIGKILL. The text it showed, its lines each followed by CR LF.
+    std::string TypeAndKill(const std::vector<std::string>& arguments, const std::string& script) {
+        const std::string scriptFile = WriteFile("typist-script.txt", script);
+        const std::string shown = PathOf("typist-text.txt");
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("TOVU_TYPIST_SCRIPT"), QString::fromStdString(scriptFile));
+        env.insert(QStringLiteral("TOVU_TYPIST_TEXT"), QString::fromStdString(shown));
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(QString::fromStdString(WorkingDir));
+        QStringList args;
+        for (const std::string& a : arguments) args << QString::fromStdString(a);
+        program.start(Typist(), args);
+        EXPECT_TRUE(program.waitForStarted(test::kWindowWaitMs));
+        QByteArray out;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!out.contains("typed\n") && program.state() == QProcess::Running &&
+               std::chrono::steady_clock::now() < deadline) {
+            program.waitForReadyRead(1000);
+            out += program.readAllStandardOutput();
+        }
+        EXPECT_TRUE(out.contains("typed\n")) << program.readAllStandardError().toStdString();
+        const std::string text = ReadFile(shown);
+        // Within a few seconds of the last key the journal holds it all.
+        bool journaled = false;
+        while (!journaled && std::chrono::steady_clock::now() < deadline) {
+            for (const std::string& name : zt::FolderEntries(zt::StateFolderPath(), "journal-")) {
+                const zt::TJournalContents c = zt::ReadJournal(ReadFile(zt::StateFolderPath() + "/" + name));
+                if (c.Base && zt::ReplayJournal(*c.Base, c.Edits).Text == text) journaled = true;
+            }
+            if (!journaled) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_TRUE(journaled) << "the journal never held the text shown";
+        program.kill();
+        EXPECT_TRUE(program.waitForFinished(test::kWindowWaitMs));
+        EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
+        return text;
+    }
+
     // The recovery question the last start asked, its box of choices.
     [[nodiscard]] std::string Question() const {
         for (auto box = Dialogs.Boxes.rbegin(); box != Dialogs.Boxes.rend(); ++box)
@@ -154,6 +208,76 @@ TEST_F(CrashRecoveryTest, NoKeepsTheJournalsUntilTheCleanEndAndSaysWhereDeleteRe
     Start();
     EXPECT_EQ(JournalsOnDisk(), 1u);
     ASSERT_TRUE(Close());
+    EXPECT_EQ(JournalsOnDisk(), 0u);
+}
+
+TEST_F(CrashRecoveryTest, AKilledProgramsFileBackedPageComesBackByteForByte) {
+    const std::string page = WriteFile("page.html", "<html>\r\n<p>\xEE\xE4\xE8\xED</p>\r\n</html>\r\n");
+    const std::string shown = TypeAndKill({page}, "ctrl+end\ntext <p>Добавлено</p>\nenter\ntext конец\n");
+    ASSERT_NE(shown, ReadFile(page));
+    Dialogs.Choose(0);
+    Start();
+    EXPECT_EQ(TabTexts(), std::vector<std::string>{"page.html*"});
+    EXPECT_EQ(EditorText(), shown);
+    EXPECT_EQ(ReadFile(page), "<html>\r\n<p>\xEE\xE4\xE8\xED</p>\r\n</html>\r\n");
+}
+
+TEST_F(CrashRecoveryTest, AKilledProgramsUntitledPageComesBackUntitled) {
+    const std::string shown = TypeAndKill({}, "text <h1>Мой первый сайт</h1>\nenter\ntext <p>текст</p>\n");
+    Dialogs.Choose(0);
+    Start();
+    EXPECT_EQ(TabTexts(), std::vector<std::string>{"Страница1.html*"});
+    EXPECT_TRUE(FileMan().FileName().empty());
+    EXPECT_EQ(EditorText(), shown);
+}
+
+TEST_F(CrashRecoveryTest, AKilledProgramsUtf8PageWithEmojiComesBackByteForByte) {
+    const std::string page = WriteFile("utf8.html", "<meta charset=\"utf-8\">\n<p>Привет, \xF0\x9F\x8C\x8D</p>\n");
+    const std::string shown = TypeAndKill({page}, "ctrl+end\ntext <p>Смайлик 😀 и 👍🏽</p>\n");
+    Dialogs.Choose(0);
+    Start();
+    EXPECT_EQ(TabTexts(), std::vector<std::string>{"utf8.html*"});
+    EXPECT_TRUE(Form().IsUtf8());
+    EXPECT_EQ(EditorText(), shown);
+}
+
+TEST_F(CrashRecoveryTest, AKilledProgramsTenMegabytePageComesBackWithTheEditsAtBothEnds) {
+    std::string big;
+    for (int i = 0; big.size() < 10'000'000; ++i) big += "<p>line " + std::to_string(i) + " of a long page</p>\r\n";
+    const std::string page = WriteFile("big.html", big);
+    const std::string shown =
+        TypeAndKill({page}, "ctrl+home\ntext <!-- начало -->\nenter\nctrl+end\ntext <!-- конец -->\n");
+    ASSERT_GT(shown.size(), 10'000'000u);
+    Dialogs.Choose(0);
+    Start();
+    EXPECT_EQ(TabTexts(), std::vector<std::string>{"big.html*"});
+    EXPECT_TRUE(EditorText() == shown) << "the recovered text differs";
+}
+
+TEST_F(CrashRecoveryTest, AKilledProgramsJournalIsNotTakenWhileItRunsAndIsOnceItIsKilled) {
+    // The running program's journal, while another instance starts: no question.
+    const std::string page = WriteFile("page.html", "<p>a</p>\r\n");
+    const std::string scriptFile = WriteFile("typist-script.txt", "text b\n");
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("TOVU_TYPIST_SCRIPT"), QString::fromStdString(scriptFile));
+    env.insert(QStringLiteral("TOVU_TYPIST_TEXT"), QString::fromStdString(PathOf("typist-text.txt")));
+    program.setProcessEnvironment(env);
+    program.start(Typist(), {QString::fromStdString(page)});
+    ASSERT_TRUE(program.waitForStarted(test::kWindowWaitMs));
+    QByteArray out;
+    while (!out.contains("typed\n") && program.waitForReadyRead(test::kWindowWaitMs))
+        out += program.readAllStandardOutput();
+    while (JournalsOnDisk(false) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Start();
+    EXPECT_EQ(Question(), "");
+    Stop();
+    program.kill();
+    ASSERT_TRUE(program.waitForFinished(test::kWindowWaitMs));
+    Dialogs.Choose(2);
+    Start();
+    EXPECT_NE(Question().find(page), std::string::npos);
     EXPECT_EQ(JournalsOnDisk(), 0u);
 }
 
