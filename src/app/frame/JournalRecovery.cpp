@@ -17,16 +17,21 @@ std::vector<TRecoverable> RecoverableDocuments(std::vector<zt::TLeftJournal> lef
         const bool titled = !r.Document.Path.empty();
         r.FileChanged = titled && zt::StampOf(r.Document.Path) != r.Document.Stamp;
         std::optional<std::string> base = journal.Contents.Base;
-        if (!base && titled && !r.FileChanged) base = fileText(r.Document);
+        const std::optional<std::string> onDisk =
+            titled && zt::StampOf(r.Document.Path).Exists ? fileText(r.Document.Path) : std::nullopt;
+        if (!base && !r.FileChanged) base = onDisk;
         if (!base) {
-            std::fprintf(stderr,
-                         "tovu: the journal %s holds edits of %s, whose text before them is gone; it is kept\n",
+            std::fprintf(stderr, "tovu: the journal %s holds edits of %s, whose text before them is gone; it is kept\n",
                          journal.Path.c_str(), r.Document.Path.c_str());
             continue;
         }
         const zt::TReplayed replayed = zt::ReplayJournal(*base, journal.Contents.Edits);
         r.Text = replayed.Text;
         r.LostEnd = journal.Contents.LostEnd || replayed.Applied < journal.Contents.Edits.size();
+        if (onDisk && *onDisk == r.Text) {
+            zt::RemoveLeftJournal(journal);
+            continue;
+        }
         r.Journal = std::move(journal);
         documents.push_back(std::move(r));
     }

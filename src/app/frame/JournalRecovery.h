@@ -24,15 +24,16 @@ struct TRecoverable {
     bool LostEnd = false;
 };
 
-// The text a document's file gives now, in the form the document holds it, when the file is
-// still the one the document's stamp names; none otherwise.
-using TFileText = std::function<std::optional<std::string>(const zt::TJournalDocument& document)>;
+// The text the file at path gives now, in the form a document holds it; none when it cannot be
+// read.
+using TFileText = std::function<std::optional<std::string>(const std::string& path)>;
 
 // The documents that can be given back, in the journals' order. A journal without the text its
-// edits started from uses the file's (fileText); where that is gone too, the journal is kept,
-// named on standard error, and left out.
+// edits started from uses its file's (fileText) while the file is the same; where that is gone
+// too, the journal is kept, named on standard error, and left out. A journal whose text its file
+// holds already (saved just before the crash) has nothing to give back and is removed.
 [[nodiscard]] std::vector<TRecoverable> RecoverableDocuments(std::vector<zt::TLeftJournal> left,
-                                                              const TFileText& fileText);
+                                                             const TFileText& fileText);
 
 // "После сбоя остались несохранённые изменения: N документов. Восстановить?", with the list of
 // the documents, one a line, and what is to know about each.

@@ -402,9 +402,8 @@ bool TFormDocuments::FormCloseQuery() {
 
 void TFormDocuments::RecoverJournals() {
     if (!journals_) return;
-    std::vector<TRecoverable> documents =
-        RecoverableDocuments(zt::FindLeftJournals(journals_->Folder()),
-                             [](const zt::TJournalDocument& d) { return zt::ReadJournalBase(d); });
+    std::vector<TRecoverable> documents = RecoverableDocuments(
+        zt::FindLeftJournals(journals_->Folder()), [](const std::string& path) { return zt::ReadDocumentLines(path); });
     if (documents.empty()) return;
     const QStringList answers = {QStringLiteral("Да"), QStringLiteral("Нет"), QStringLiteral("Удалить")};
     switch (form_.Dialogs().AskChoice(&form_, ToQString(RecoveryQuestion(documents)), TMsgDlgType::Confirmation,

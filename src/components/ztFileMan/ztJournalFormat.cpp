@@ -40,8 +40,16 @@ bool UnpackFileFormat(std::string_view packed, TFileFormat& format, bool& isUtf8
 
 std::optional<std::string> ReadJournalBase(const TJournalDocument& document) {
     if (document.Path.empty() || StampOf(document.Path) != document.Stamp) return std::nullopt;
+    TFileStamp read;
+    std::optional<std::string> text = ReadDocumentLines(document.Path, &read);
+    if (read != document.Stamp) return std::nullopt;
+    return text;
+}
+
+std::optional<std::string> ReadDocumentLines(const std::string& path, TFileStamp* stamp) {
     TDocumentText file;
-    if (!ReadDocumentFile(document.Path, file) || file.Format.Stamp != document.Stamp) return std::nullopt;
+    if (!ReadDocumentFile(path, file)) return std::nullopt;
+    if (stamp) *stamp = file.Format.Stamp;
     // Cut as the document cuts the text it loads (at CR LF, a lone CR and a lone LF, up to a
     // NUL), each line then followed by CR LF; it always holds a line.
     std::string base;

@@ -16,9 +16,12 @@ namespace zt {
 // False for bytes PackFileFormat did not make; format and isUtf8 are then left as they were.
 bool UnpackFileFormat(std::string_view packed, TFileFormat& format, bool& isUtf8);
 
-// The text a document holds when it has just read document.Path (its lines each followed by CR
-// LF), when the file is still the one the stamp names; none when it is not, or cannot be read.
-// Touches nothing but the file: the journal's thread runs it.
+// The text a document holds when it has just read the file at path (its lines each followed by
+// CR LF), and the file's stamp as it was read; none when it cannot be read. Touches nothing but
+// the file: the journal's thread runs it.
+[[nodiscard]] std::optional<std::string> ReadDocumentLines(const std::string& path, TFileStamp* stamp = nullptr);
+
+// ReadDocumentLines of document.Path, when the file is still the one its stamp names.
 [[nodiscard]] std::optional<std::string> ReadJournalBase(const TJournalDocument& document);
 
 }  // namespace zt

@@ -2,6 +2,7 @@
 // journal goes, a file changed on disk since told, and the one question about all of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -25,10 +26,9 @@ TEST(JournalRecovery, DocumentsAreCountedAsRussianCountsThem) {
     const struct {
         std::size_t n;
         const char* word;
-    } cases[] = {{0, "документов"},  {1, "документ"},    {2, "документа"},   {4, "документа"},
-                 {5, "документов"},  {11, "документов"}, {12, "документов"}, {14, "документов"},
-                 {21, "документ"},   {22, "документа"},  {25, "документов"}, {101, "документ"},
-                 {111, "документов"}, {112, "документов"}};
+    } cases[] = {{0, "документов"},  {1, "документ"},    {2, "документа"},    {4, "документа"},   {5, "документов"},
+                 {11, "документов"}, {12, "документов"}, {14, "документов"},  {21, "документ"},   {22, "документа"},
+                 {25, "документов"}, {101, "документ"},  {111, "документов"}, {112, "документов"}};
     for (const auto& c : cases) EXPECT_EQ(DocumentsWord(c.n), c.word) << c.n;
 }
 
@@ -53,9 +53,9 @@ protected:
         return d;
     }
     std::vector<TRecoverable> Find() {
-        return RecoverableDocuments(zt::FindLeftJournals(state.Path()), [this](const zt::TJournalDocument& d) {
-            asked.push_back(d.Path);
-            return std::optional<std::string>(ReadBytes(d.Path));
+        return RecoverableDocuments(zt::FindLeftJournals(state.Path()), [this](const std::string& path) {
+            asked.push_back(path);
+            return std::optional<std::string>(ReadBytes(path));
         });
     }
 
@@ -91,7 +91,16 @@ TEST_F(JournalRecoveryTest, EachDocumentComesBackAsFarAsItsJournalGoes) {
     EXPECT_TRUE(byCaption["gone.html"]->LostEnd);
     EXPECT_EQ(byCaption["Страница1.html"]->Text, "новая\r\n");
     EXPECT_FALSE(byCaption["Страница1.html"]->FileChanged);
-    EXPECT_TRUE(asked.empty()) << "every journal had its base";
+    // The files there, to tell whether they hold the text already.
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (std::vector<std::string>{dir / "changed.html", dir / "same.html"}));
+}
+
+TEST_F(JournalRecoveryTest, AJournalWhoseTextItsFileHoldsAlreadyIsRemoved) {
+    WriteBytes(dir / "page.html", "<p>saved</p>\r\n");
+    Leave(Titled("page.html"), "<p></p>\r\n", {Typed(0, 3, "saved")});
+    EXPECT_TRUE(Find().empty());
+    EXPECT_TRUE(fs::is_empty(state.Path()));
 }
 
 TEST_F(JournalRecoveryTest, WithoutItsBaseAJournalUsesItsFileWhileTheFileIsTheSame) {
@@ -103,7 +112,8 @@ TEST_F(JournalRecoveryTest, WithoutItsBaseAJournalUsesItsFileWhileTheFileIsTheSa
     const std::vector<TRecoverable> found = Find();
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].Text, "<p>my page</p>\r\n");
-    EXPECT_EQ(asked, std::vector<std::string>{dir / "page.html"});
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (std::vector<std::string>{dir / "other.html", dir / "page.html"}));
     // The other one is kept for whoever looks into the folder.
     EXPECT_EQ(std::distance(fs::directory_iterator(state.Path()), fs::directory_iterator()), 2);
 }
