@@ -281,6 +281,19 @@ TEST_F(CrashRecoveryTest, AKilledProgramsJournalIsNotTakenWhileItRunsAndIsOnceIt
     EXPECT_EQ(JournalsOnDisk(), 0u);
 }
 
+TEST_F(CrashRecoveryTest, AnEndOfTheSessionThatMayAskNothingLeavesTheTextForTheNextStart) {
+    Start();
+    FocusEditor();
+    Type(QStringLiteral("<p>перед выходом из сеанса</p>"));
+    const std::string typed = EditorText();
+    EXPECT_TRUE(Documents().SessionEnd(false));
+    Stop();
+    Dialogs.Choose(0);
+    Start();
+    EXPECT_EQ(TabTexts(), std::vector<std::string>{"Страница1.html*"});
+    EXPECT_EQ(EditorText(), typed);
+}
+
 TEST_F(CrashRecoveryTest, TwoInstancesDoNotTakeEachOthersJournals) {
     Start();
     FocusEditor();
