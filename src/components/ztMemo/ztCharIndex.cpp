@@ -35,8 +35,7 @@ int TztCharIndex::CharOfByte(std::string_view line, bool utf8, std::size_t byte)
 
 int TztCharIndex::lineLength(int line) const {
     // Each line's characters and its break; a Windows-1251 line is counted without reading it.
-    const int chars = doc_->IsUtf8 ? CharsOf(doc_->Line(line), true)
-                                   : static_cast<int>(doc_->Lines().Length(line));
+    const int chars = doc_->IsUtf8 ? CharsOf(doc_->Line(line), true) : static_cast<int>(doc_->Lines().Length(line));
     return chars + 1;
 }
 
@@ -70,9 +69,7 @@ void TztCharIndex::TextChanged(const TTextChange& change) {
 
 std::int64_t TztCharIndex::Count() const { return sums().Total() - 1; }
 
-std::int64_t TztCharIndex::LineStart(int line) const {
-    return sums().Start(std::clamp(line, 0, doc_->Count() - 1));
-}
+std::int64_t TztCharIndex::LineStart(int line) const { return sums().Start(std::clamp(line, 0, doc_->Count() - 1)); }
 
 int TztCharIndex::LineChars(int line) const { return sums().At(std::clamp(line, 0, doc_->Count() - 1)) - 1; }
 

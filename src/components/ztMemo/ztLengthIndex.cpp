@@ -173,8 +173,9 @@ void TLengthIndex::Replace(int i, int removed, std::span<const int> inserted) {
         }
         for (std::size_t from = 0; from < b.Lengths.size(); from += kBlock) {
             TBlock part;
-            part.Lengths.assign(b.Lengths.begin() + static_cast<std::ptrdiff_t>(from),
-                                b.Lengths.begin() + static_cast<std::ptrdiff_t>(std::min(b.Lengths.size(), from + kBlock)));
+            part.Lengths.assign(
+                b.Lengths.begin() + static_cast<std::ptrdiff_t>(from),
+                b.Lengths.begin() + static_cast<std::ptrdiff_t>(std::min(b.Lengths.size(), from + kBlock)));
             part.Sum = SumOf(part.Lengths);
             shaped.push_back(std::move(part));
         }

@@ -18,13 +18,7 @@ namespace {
 // A line of each kind the view meets, in UTF-8: ASCII, Cyrillic (two bytes a letter), a wide
 // character, an emoji of four bytes, one of several code points, a tab, an empty line.
 const std::vector<std::string> kUtf8Lines{
-    "<p>abc</p>",
-    "Привет",
-    "中文",
-    "a😀b",
-    "👩‍💻x",
-    "\tтаб",
-    "",
+    "<p>abc</p>", "Привет", "中文", "a😀b", "👩‍💻x", "\tтаб", "",
 };
 
 struct TChar {
@@ -40,13 +34,13 @@ TEST(CharIndex, Utf8LinesCountCharactersAsTheCaretStepsOverThem) {
     // Each line's characters and a break: 10 + 6 + 2 + 3 + 2 + 4 + 0 and six breaks.
     EXPECT_EQ(index.Count(), 27 + 6);
     const TChar cases[] = {
-        {{0, 0}, 0},   {{3, 0}, 3},   {{10, 0}, 10},  // the line's end stands for its break
-        {{0, 1}, 11},  {{2, 1}, 12},  {{12, 1}, 17},  // "П" is two bytes
-        {{3, 2}, 19},  {{6, 2}, 20},                  // "文"
-        {{1, 3}, 22},  {{5, 3}, 23},  {{6, 3}, 24},   // "😀" is one character of four bytes
-        {{0, 4}, 25},  {{11, 4}, 26}, {{12, 4}, 27},  // "👩‍💻" is one of eleven bytes
-        {{1, 5}, 29},  {{7, 5}, 32},                  // a tab is one character
-        {{0, 6}, 33},                                 // the empty last line: the end of the text
+        {{0, 0}, 0},  {{3, 0}, 3},   {{10, 0}, 10},  // the line's end stands for its break
+        {{0, 1}, 11}, {{2, 1}, 12},  {{12, 1}, 17},  // "П" is two bytes
+        {{3, 2}, 19}, {{6, 2}, 20},                  // "文"
+        {{1, 3}, 22}, {{5, 3}, 23},  {{6, 3}, 24},   // "😀" is one character of four bytes
+        {{0, 4}, 25}, {{11, 4}, 26}, {{12, 4}, 27},  // "👩‍💻" is one of eleven bytes
+        {{1, 5}, 29}, {{7, 5}, 32},                  // a tab is one character
+        {{0, 6}, 33},                                // the empty last line: the end of the text
     };
     for (const TChar& c : cases) {
         SCOPED_TRACE(::testing::Message() << "line " << c.Pos.Line << " byte " << c.Pos.Col);
@@ -84,7 +78,8 @@ TEST(CharIndex, Windows1251LinesCountBytes) {
 // Every change of the text, however made, leaves the sums as a count of the new text would make
 // them: the index built first and kept through the edits against one made afterwards.
 TEST(CharIndex, StaysRightThroughRandomEditsUndoAndReload) {
-    const std::vector<std::string> pieces{"a", "я", "😀", "中", "\t", " ", "👩‍💻", "e\xCC\x81", "\r\n", "<b>", ""};
+    const std::vector<std::string> pieces{"a",           "я",         "😀",    "中",  "\t", " ",
+                                          "👩‍💻", "e\xCC\x81", "\r\n", "<b>", ""};
     for (const bool utf8 : {true, false}) {
         SCOPED_TRACE(utf8 ? "UTF-8" : "Windows-1251");
         std::mt19937 random(utf8 ? 7 : 8);
@@ -106,7 +101,8 @@ TEST(CharIndex, StaysRightThroughRandomEditsUndoAndReload) {
                 const std::int64_t at = std::uniform_int_distribution<std::int64_t>(0, fresh.Count())(random);
                 const std::int64_t to = std::min(fresh.Count(), at + pick(6));
                 std::string text;
-                for (int k = pick(4); k > 0; --k) text += pieces[static_cast<std::size_t>(pick(static_cast<int>(pieces.size())))];
+                for (int k = pick(4); k > 0; --k)
+                    text += pieces[static_cast<std::size_t>(pick(static_cast<int>(pieces.size())))];
                 doc.Replace({fresh.PosOf(at), fresh.PosOf(to)}, zt::TLinesText::FromCrLf(text));
             }
             const TztCharIndex fresh(doc);
