@@ -45,12 +45,13 @@ const TLengthIndex& TztCharIndex::sums() const {
         for (int i = 0; i < doc_->Count(); ++i) lengths[static_cast<std::size_t>(i)] = lineLength(i);
         sums_.Assign(lengths);
         made_ = true;
+        madeAt_ = doc_->ChangeCount();
     }
     return sums_;
 }
 
 void TztCharIndex::TextChanged(const TTextChange& change) {
-    if (!made_) return;
+    if (!made_ || doc_->ChangeCount() <= madeAt_) return;
     if (change.Kind == TChangeKind::Reset) {
         // Made again from the new text when next asked for.
         sums_ = TLengthIndex();

@@ -57,6 +57,9 @@ private:
     TztTextDocument* doc_;
     mutable TLengthIndex sums_;
     mutable bool made_ = false;
+    // The document's change count when the sums were made: they hold that change already, even
+    // when they were made while it was being told.
+    mutable std::uint64_t madeAt_ = 0;
 };
 
 }  // namespace zt

@@ -65,6 +65,7 @@ void TztTextDocument::tellEach(F&& f) const {
 }
 
 void TztTextDocument::tell(const TTextChange& change) const {
+    ++changes_;
     tellEach([&](TztLineWatcher& w) { w.TextChanged(change); });
 }
 

@@ -3,6 +3,7 @@
 // undo gives back the range to select, and the view that shows the document moves its caret.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,6 +102,9 @@ public:
     std::optional<TTextRange> Redo() { return history_.Redo(*this); }
 
     // --- watchers, told in the order they were added
+    // The changes told so far: while a change is told, its own number. A watcher added during the
+    // telling is told the rest of it, and can tell a change its state already holds by it.
+    [[nodiscard]] std::uint64_t ChangeCount() const noexcept { return changes_; }
     void AddWatcher(TztLineWatcher& watcher);
     void RemoveWatcher(TztLineWatcher& watcher) noexcept;
 
@@ -125,6 +129,7 @@ private:
     // A watcher that leaves while they are told keeps its place, empty, until they all have been.
     mutable std::vector<TztLineWatcher*> watchers_;
     mutable int telling_ = 0;
+    mutable std::uint64_t changes_ = 0;
     mutable bool leftWhileTelling_ = false;
     // Where changed lines are made.
     std::string lineScratch_;

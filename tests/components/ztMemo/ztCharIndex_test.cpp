@@ -2,6 +2,7 @@
 // back from offsets, ranges cut from the lines, and the sums kept right through random edits.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -111,6 +112,37 @@ TEST(CharIndex, StaysRightThroughRandomEditsUndoAndReload) {
                 ASSERT_EQ(kept.LineStart(line), fresh.LineStart(line)) << "step " << step << " line " << line;
             }
         }
+    }
+}
+
+// A watcher that is told a change before the index is may make the index then, from the text
+// that already holds the change: the index does not take the change twice, nor miss the next.
+TEST(CharIndex, MadeWhileAChangeIsToldItHoldsThatChangeOnce) {
+    struct TAsker final : zt::TztLineWatcher {
+        std::unique_ptr<TztCharIndex> Index;
+        std::int64_t Seen = -1;
+        void TextChanged(const zt::TTextChange& change) override {
+            if (!Index) Index = std::make_unique<TztCharIndex>(const_cast<TztTextDocument&>(change.Document));
+            Seen = Index->Count();
+        }
+    };
+    for (const bool madeBefore : {false, true}) {
+        TztTextDocument doc;
+        doc.IsUtf8 = true;
+        doc.Reset(kUtf8Lines);
+        TAsker asker;
+        doc.AddWatcher(asker);
+        if (madeBefore) {
+            // Made before, but not yet counted: its sums are made while the change is told.
+            asker.Index = std::make_unique<TztCharIndex>(doc);
+        }
+        doc.Replace({{0, 1}, {0, 2}}, zt::TLinesText::FromCrLf("a\r\nb\r\nc"));
+        EXPECT_EQ(asker.Seen, TztCharIndex(doc).Count()) << madeBefore;
+        EXPECT_EQ(asker.Index->Count(), TztCharIndex(doc).Count()) << madeBefore;
+        doc.Replace({{0, 0}, {0, 1}}, zt::TLinesText::FromCrLf("\r\n"));
+        EXPECT_EQ(asker.Index->Count(), TztCharIndex(doc).Count()) << madeBefore;
+        EXPECT_EQ(asker.Index->LineStart(5), TztCharIndex(doc).LineStart(5)) << madeBefore;
+        doc.RemoveWatcher(asker);
     }
 }
 
