@@ -2,6 +2,7 @@
 // the blinking caret, focus and the clipboard.
 #include "ztMemoWidget.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -9,6 +10,8 @@
 #include <QPainter>
 
 #include "ztCustomMemo.h"
+#include "ztMemoAccessible.h"
+#include "ztMemoAnnouncer.h"
 #include "ztQtCanvas.h"
 #include "ztQtCodePage.h"
 #include "ztQtFont.h"
@@ -26,9 +29,25 @@ TztMemoWidget::TztMemoWidget(zt::TztCustomMemo& memo, QWidget* parent) : QWidget
     idleTimer_.setInterval(0);
     connect(&idleTimer_, &QTimer::timeout, this, &TztMemoWidget::idleWork);
     memo_.SetHost(this);
+    TztMemoAccessible::Install();
 }
 
 TztMemoWidget::~TztMemoWidget() { memo_.SetHost(nullptr); }
+
+// ---------------------------------------------------------------- screen readers
+
+TztMemoAnnouncer& TztMemoWidget::Announcer() {
+    if (!announcer_) announcer_ = std::make_unique<TztMemoAnnouncer>(*this, memo_);
+    return *announcer_;
+}
+
+void TztMemoWidget::ShownTextChanged(const zt::TTextChange& change) {
+    if (QAccessible::isActive()) Announcer().TextChanged(change);
+}
+
+void TztMemoWidget::ViewChanged() {
+    if (QAccessible::isActive()) Announcer().ViewChanged();
+}
 
 void TztMemoWidget::reportError(const char* message) {
     if (onError_)

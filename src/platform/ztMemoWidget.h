@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "DocumentCodec.h"
@@ -16,6 +17,7 @@
 namespace zt {
 class TztCustomMemo;
 }
+class TztMemoAnnouncer;
 
 // Usage: the owner keeps the control (the main window's `Editor`) and wraps it:
 //     auto* view = new TztMemoWidget(editor, parent);
@@ -51,6 +53,10 @@ public:
     [[nodiscard]] QRect CaretRect() const;
 
     [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+    // What a screen reader is told of the editor and reads of it, made when first needed: while
+    // no assistive technology is active, nothing of it is made or computed.
+    [[nodiscard]] TztMemoAnnouncer& Announcer();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -89,6 +95,8 @@ private:
     // work run between events, each at most 5 ms long.
     void RequestIdleWork() override;
     void idleWork();
+    void ShownTextChanged(const zt::TTextChange& change) override;
+    void ViewChanged() override;
 
     // Each character of text as a typed one, in the code page.
     void type(const QString& text);
@@ -110,7 +118,11 @@ private:
         }
     }
 
+    // The screen reader's changes of the text go through guarded as the user's do.
+    friend class TztMemoAccessible;
+
     zt::TztCustomMemo& memo_;
+    std::unique_ptr<TztMemoAnnouncer> announcer_;
     utf8::Replacement replacement_ = utf8::Replacement::CharacterReference;
     std::function<void(const std::string&)> onError_;
     std::function<void()> onTyped_;

@@ -65,7 +65,7 @@ void TztCustomMemo::SetDocument(TztTextDocument* document, const TViewState& vie
     Invalidate();
     SetCaretCol(caret_.Col);  // in view, the status told
     SelectionChanged();
-    fire(OnMoveCursor);
+    cursorMoved();
     UndoChanged();
 }
 
@@ -255,6 +255,7 @@ TCaretPos movedBy(TCaretPos p, const TTextChange& c) noexcept {
 
 void TztCustomMemo::TextChanged(const TTextChange& c) {
     followLongLine(c);
+    if (host_) host_->ShownTextChanged(c);
     if (c.Kind == TChangeKind::Reset)
         padLine_ = -1;
     else if (!padding_)
@@ -357,7 +358,7 @@ void TztCustomMemo::ResetSelection() {
         SelectionChanged();
         InvalidateRect(r);
     }
-    fire(OnMoveCursor);
+    cursorMoved();
 }
 
 void TztCustomMemo::ExtendSelection() {
@@ -366,7 +367,7 @@ void TztCustomMemo::ExtendSelection() {
     sel_.End = sel_.Caret = caret_;
     SelectionChanged();
     InvalidateRect(r);
-    fire(OnMoveCursor);
+    cursorMoved();
 }
 
 void TztCustomMemo::NormalizeRange(int& c1, int& l1, int& c2, int& l2) noexcept {
@@ -566,7 +567,17 @@ void TztCustomMemo::LineChanged(int i) {
     InvalidateLines(i, i);
 }
 
-void TztCustomMemo::SelectionChanged() { fire(OnSelectionChange); }
+void TztCustomMemo::SelectionChanged() {
+    fire(OnSelectionChange);
+    viewChanged();
+}
+
+void TztCustomMemo::viewChanged() {
+    if (editSteps_ > 0)
+        viewMoved_ = true;
+    else if (host_)
+        host_->ViewChanged();
+}
 
 void TztCustomMemo::StatusChanged() { fire(OnStatusChange); }
 

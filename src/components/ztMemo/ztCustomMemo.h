@@ -414,6 +414,14 @@ private:
     void fire(const TNotifyEvent& e) {
         if (e) e(*this);
     }
+    // OnMoveCursor, and the host told that the caret may stand elsewhere.
+    void cursorMoved() {
+        fire(OnMoveCursor);
+        viewChanged();
+    }
+    // The host is told where the caret and the selection stand once an editing operation is over,
+    // not at the motions it makes on its way (Enter goes home and down before it sets the indent).
+    void viewChanged();
     // After the lines were replaced: caret and selection on lines that exist, events, repaint.
     void afterAssign();
     // Undo and redo place the caret as a replay of the old history did: the line reached is
@@ -494,6 +502,9 @@ private:
     // itself), and while the caret rules pad a line (the blanks are not the line's own).
     bool ownChange_ = false;
     bool padding_ = false;
+    // Editing operations under way, and whether the caret or the selection moved during them.
+    int editSteps_ = 0;
+    bool viewMoved_ = false;
     TStyleList styles_;
     TCaretPos caret_;
     TSelection sel_;

@@ -2,6 +2,7 @@
 // snippets, the line operations, and the clipboard. Each is one step of the document's history.
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "ztCustomMemo.h"
 #include "ztTextUtil.h"
@@ -43,24 +44,41 @@ class TztCustomMemo::TEditStep {
 public:
     TEditStep(TztCustomMemo& memo, std::unique_ptr<TUndo> entry) : memo_(memo) {
         memo_.doc_->BeginStep(std::move(entry));
+        ++memo_.editSteps_;
     }
     ~TEditStep() {
-        if (open_) {
-            try {
-                memo_.doc_->EndStep(memo_.caret_);
-            } catch (const std::exception& error) {
-                std::fprintf(stderr, "tovu: an edit's undo step could not be ended: %s\n", error.what());
-            }
+        if (!open_) return;
+        try {
+            memo_.doc_->EndStep(memo_.caret_);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "tovu: an edit's undo step could not be ended: %s\n", error.what());
+        }
+        try {
+            over();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "tovu: the caret's place could not be told: %s\n", error.what());
         }
     }
     TEditStep(const TEditStep&) = delete;
     TEditStep& operator=(const TEditStep&) = delete;
     void End() {
         open_ = false;
-        memo_.doc_->EndStep(memo_.caret_);
+        try {
+            memo_.doc_->EndStep(memo_.caret_);
+        } catch (...) {
+            --memo_.editSteps_;
+            throw;
+        }
+        over();
     }
 
 private:
+    // The outermost step over: the host hears where the caret and the selection stand now.
+    void over() {
+        if (--memo_.editSteps_ > 0 || !std::exchange(memo_.viewMoved_, false)) return;
+        memo_.viewChanged();
+    }
+
     TztCustomMemo& memo_;
     bool open_ = true;
 };

@@ -7,6 +7,7 @@
 
 #include "ztCanvas.h"
 #include "ztFont.h"
+#include "ztLineWatcher.h"
 #include "ztTypes.h"
 
 namespace zt {
@@ -53,6 +54,13 @@ public:
     // Asks for a call of the control's IdleWork once the window has no events waiting. A host
     // without one never calls back: what is left is then done by the paints that need it.
     virtual void RequestIdleWork() {}
+
+    // What a screen reader is told through the window. Every change of the text of the document
+    // shown, once it was made: the control's own padding of the caret's line among them, none of
+    // a document while it is being left. And the end of every operation that may have moved the
+    // caret or the selection or shown another document, once they stand where it leaves them.
+    virtual void ShownTextChanged(const TTextChange& change) { (void)change; }
+    virtual void ViewChanged() {}
 
     // Clipboard text in the editor's code page with CR LF breaks; nullopt when it holds no text.
     [[nodiscard]] virtual std::optional<std::string> ClipboardText() const = 0;

@@ -78,7 +78,7 @@ void TztCustomMemo::MouseDown(TMouseButton button, TShiftState shift, int x, int
         // context menu acts there; inside, the menu acts on the selection.
         if (PointInRect({x, y}, TextRect()) && !SelectionHolds(PointToPos(x, y))) {
             caretToPoint(x, y);
-            fire(OnMoveCursor);
+            cursorMoved();
             ResetSelection();
         }
         return;
@@ -89,7 +89,7 @@ void TztCustomMemo::MouseDown(TMouseButton button, TShiftState shift, int x, int
     if (PointInRect({x, y}, TextRect())) {
         SetCaretVisible(false);
         caretToPoint(x, y);
-        fire(OnMoveCursor);
+        cursorMoved();
         if (Has(shift, TShiftState::Shift))
             ExtendSelection();
         else

@@ -2,12 +2,11 @@
 #include "ztTextUnits.h"
 
 #include <algorithm>
-#include <cstring>
 
-#include "Graphemes.h"
 #include "ztCharIndex.h"
-#include "ztCustomMemo.h"
+#include "ztLineCells.h"
 #include "ztTextDocument.h"
+#include "ztTextUtil.h"
 
 namespace zt {
 
@@ -20,28 +19,25 @@ public:
     explicit TCharWalk(const TztTextDocument& doc) noexcept : doc_(doc) {}
 
     [[nodiscard]] bool InWord(TCaretPos p) const {
-        const std::string_view line = doc_.Line(p.Line);
-        const auto at = static_cast<std::size_t>(p.Col);
-        if (at >= line.size()) return false;  // the line break
-        const auto c = static_cast<unsigned char>(line[at]);
-        if (c < 0x80) return c != 0 && std::strchr(TztCustomMemo::WordDelimiters, c) == nullptr;
-        // A Windows-1251 byte beyond ASCII is a letter or a sign that words run through.
-        if (!doc_.IsUtf8) return true;
-        return !utf8::NonAsciiEndsWord(line.substr(at, utf8::ClusterEnd(line, at) - at));
+        const TztLineCells cells = cellsOf(p.Line);
+        // The line break is no word's.
+        if (static_cast<std::size_t>(p.Col) >= cells.Text().size()) return false;
+        return !BreaksWord(cells.Text(), cells, p.Col, &IsWordDelimiter);
     }
     [[nodiscard]] TCaretPos Next(TCaretPos p) const {
-        const std::string_view line = doc_.Line(p.Line);
+        const TztLineCells cells = cellsOf(p.Line);
         const auto at = static_cast<std::size_t>(p.Col);
-        if (at >= line.size()) return {0, p.Line + 1};
-        return {static_cast<int>(doc_.IsUtf8 ? utf8::ClusterEnd(line, at) : at + 1), p.Line};
+        if (at >= cells.Text().size()) return {0, p.Line + 1};
+        return {static_cast<int>(cells.Next(at)), p.Line};
     }
     [[nodiscard]] TCaretPos Prev(TCaretPos p) const {
         if (p.Col == 0) return {static_cast<int>(doc_.Lines().Length(p.Line - 1)), p.Line - 1};
-        const auto at = static_cast<std::size_t>(p.Col);
-        return {static_cast<int>(doc_.IsUtf8 ? utf8::ClusterStart(doc_.Line(p.Line), at) : at - 1), p.Line};
+        return {static_cast<int>(cellsOf(p.Line).Prev(static_cast<std::size_t>(p.Col))), p.Line};
     }
 
 private:
+    [[nodiscard]] TztLineCells cellsOf(int line) const { return TztLineCells(doc_.Line(line), doc_.IsUtf8); }
+
     const TztTextDocument& doc_;
 };
 
