@@ -30,9 +30,13 @@ TztMemoWidget::TztMemoWidget(zt::TztCustomMemo& memo, QWidget* parent) : QWidget
     connect(&idleTimer_, &QTimer::timeout, this, &TztMemoWidget::idleWork);
     memo_.SetHost(this);
     TztMemoAccessible::Install();
+    QAccessible::installActivationObserver(this);
 }
 
-TztMemoWidget::~TztMemoWidget() { memo_.SetHost(nullptr); }
+TztMemoWidget::~TztMemoWidget() {
+    QAccessible::removeActivationObserver(this);
+    memo_.SetHost(nullptr);
+}
 
 // ---------------------------------------------------------------- screen readers
 
@@ -47,6 +51,10 @@ void TztMemoWidget::ShownTextChanged(const zt::TTextChange& change) {
 
 void TztMemoWidget::ViewChanged() {
     if (QAccessible::isActive()) Announcer().ViewChanged();
+}
+
+void TztMemoWidget::accessibilityActiveChanged(bool active) {
+    if (!active) announcer_.reset();
 }
 
 void TztMemoWidget::reportError(const char* message) {

@@ -3,6 +3,7 @@
 // clipboard come back out through the host interface.
 #pragma once
 
+#include <QAccessible>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -22,7 +23,7 @@ class TztMemoAnnouncer;
 // Usage: the owner keeps the control (the main window's `Editor`) and wraps it:
 //     auto* view = new TztMemoWidget(editor, parent);
 // The control must outlive the widget. Set the control's font and colours on the control itself.
-class TztMemoWidget : public QWidget, private zt::TztMemoHost {
+class TztMemoWidget : public QWidget, private zt::TztMemoHost, private QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
@@ -97,6 +98,8 @@ private:
     void idleWork();
     void ShownTextChanged(const zt::TTextChange& change) override;
     void ViewChanged() override;
+    // The screen reader went: what was kept for it goes too, and costs nothing more.
+    void accessibilityActiveChanged(bool active) override;
 
     // Each character of text as a typed one, in the code page.
     void type(const QString& text);

@@ -19,24 +19,53 @@ void TztCharIndex::DocumentGone(const TztTextDocument& document) {
     if (&document == doc_) doc_ = nullptr;
 }
 
-int TztCharIndex::CharsOf(std::string_view line, bool utf8) noexcept {
-    return utf8 ? utf8::MeasureBytes(line, 0, line.size()).Columns : static_cast<int>(line.size());
+const utf8::TColumnIndex* TztCharIndex::longIndex(int line) const {
+    if (!doc_->IsUtf8 || doc_->Lines().Length(line) < TLineText::kLongLine) return nullptr;
+    if (long_.Line != line) {
+        long_.Index.Build(doc_->Line(line));
+        long_.Line = line;
+        long_.MadeAt = doc_->ChangeCount();
+    }
+    return &long_.Index;
 }
 
-std::size_t TztCharIndex::ByteOfChar(std::string_view line, bool utf8, int col) noexcept {
-    if (col <= 0) return 0;
-    return utf8 ? utf8::AdvanceColumns(line, 0, col).Bytes : std::min(static_cast<std::size_t>(col), line.size());
-}
-
-int TztCharIndex::CharOfByte(std::string_view line, bool utf8, std::size_t byte) noexcept {
-    byte = std::min(byte, line.size());
-    return utf8 ? utf8::MeasureBytes(line, 0, byte).Columns : static_cast<int>(byte);
+void TztCharIndex::followLongLine(const TTextChange& c) {
+    const int l = long_.Line;
+    // An index made while this change is told holds it already.
+    if (l < 0 || c.Start.Line > l || doc_->ChangeCount() <= long_.MadeAt) return;
+    if (c.Kind != TChangeKind::Reset && c.InPlace() && c.Start.Line == l) {
+        const auto at = static_cast<std::size_t>(c.Start.Col);
+        long_.Index.Update(doc_->Line(l), at, static_cast<std::size_t>(c.OldEnd.Col) - at,
+                           static_cast<std::size_t>(c.NewEnd.Col) - at);
+    } else if (c.Kind != TChangeKind::Reset && c.OldEnd.Line < l) {
+        long_.Line += c.NewEnd.Line - c.OldEnd.Line;  // lines above it came or went
+    } else {
+        long_.Line = -1;
+    }
 }
 
 int TztCharIndex::lineLength(int line) const {
     // Each line's characters and its break; a Windows-1251 line is counted without reading it.
-    const int chars = doc_->IsUtf8 ? CharsOf(doc_->Line(line), true) : static_cast<int>(doc_->Lines().Length(line));
-    return chars + 1;
+    if (!doc_->IsUtf8) return static_cast<int>(doc_->Lines().Length(line)) + 1;
+    if (const utf8::TColumnIndex* index = longIndex(line)) return index->Columns() + 1;
+    const std::string_view s = doc_->Line(line);
+    return utf8::MeasureBytes(s, 0, s.size()).Columns + 1;
+}
+
+int TztCharIndex::charsBefore(int line, std::size_t at) const {
+    at = std::min(at, doc_->Lines().Length(line));
+    if (!doc_->IsUtf8) return static_cast<int>(at);
+    if (const utf8::TColumnIndex* index = longIndex(line)) return index->ColumnOfByte(doc_->Line(line), at);
+    // Only the part before the position is read.
+    const std::string_view s = doc_->Lines().Range(line, 0, at);
+    return utf8::MeasureBytes(s, 0, s.size()).Columns;
+}
+
+std::size_t TztCharIndex::byteOfChar(int line, int col) const {
+    if (col <= 0) return 0;
+    if (!doc_->IsUtf8) return std::min(static_cast<std::size_t>(col), doc_->Lines().Length(line));
+    if (const utf8::TColumnIndex* index = longIndex(line)) return index->ByteOfColumn(doc_->Line(line), col);
+    return utf8::AdvanceColumns(doc_->Line(line), 0, col).Bytes;
 }
 
 const TLengthIndex& TztCharIndex::sums() const {
@@ -51,6 +80,7 @@ const TLengthIndex& TztCharIndex::sums() const {
 }
 
 void TztCharIndex::TextChanged(const TTextChange& change) {
+    followLongLine(change);
     if (!made_ || doc_->ChangeCount() <= madeAt_) return;
     if (change.Kind == TChangeKind::Reset) {
         // Made again from the new text when next asked for.
@@ -76,12 +106,7 @@ int TztCharIndex::LineChars(int line) const { return sums().At(std::clamp(line, 
 
 std::int64_t TztCharIndex::OffsetOf(TCaretPos p) const {
     const int line = std::clamp(p.Line, 0, doc_->Count() - 1);
-    const std::size_t byte = static_cast<std::size_t>(std::max(p.Col, 0));
-    const std::size_t length = doc_->Lines().Length(line);
-    int col = static_cast<int>(std::min(byte, length));
-    // Only the part before the position is read: in a long line it costs that part.
-    if (doc_->IsUtf8) col = CharsOf(doc_->Lines().Range(line, 0, static_cast<std::size_t>(col)), true);
-    return sums().Start(line) + col;
+    return sums().Start(line) + charsBefore(line, static_cast<std::size_t>(std::max(p.Col, 0)));
 }
 
 TCaretPos TztCharIndex::PosOf(std::int64_t offset) const {
@@ -89,8 +114,7 @@ TCaretPos TztCharIndex::PosOf(std::int64_t offset) const {
     offset = std::clamp<std::int64_t>(offset, 0, s.Total() - 1);
     const int line = s.Find(offset);
     const int col = static_cast<int>(offset - s.Start(line));
-    const std::size_t byte = doc_->IsUtf8 ? ByteOfChar(doc_->Line(line), true, col) : static_cast<std::size_t>(col);
-    return {static_cast<int>(byte), line};
+    return {static_cast<int>(byteOfChar(line, col)), line};
 }
 
 std::string TztCharIndex::Text(std::int64_t from, std::int64_t to) const {

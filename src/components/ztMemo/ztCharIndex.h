@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ColumnIndex.h"
 #include "ztLengthIndex.h"
 #include "ztLineWatcher.h"
 #include "ztTypes.h"
@@ -42,17 +43,20 @@ public:
     // The characters [from, to) in the document's bytes, with "\n" for each line break.
     [[nodiscard]] std::string Text(std::int64_t from, std::int64_t to) const;
 
-    // The characters of a line of the document's text, and where its character col starts.
-    [[nodiscard]] static int CharsOf(std::string_view line, bool utf8) noexcept;
-    [[nodiscard]] static std::size_t ByteOfChar(std::string_view line, bool utf8, int col) noexcept;
-    [[nodiscard]] static int CharOfByte(std::string_view line, bool utf8, std::size_t byte) noexcept;
-
 private:
     void TextChanged(const TTextChange& change) override;
     void DocumentGone(const TztTextDocument& document) override;
     // The sums, made from every line when missing.
     const TLengthIndex& sums() const;
     [[nodiscard]] int lineLength(int line) const;
+    // The characters before byte `at` of a line, and the byte where its character col starts.
+    [[nodiscard]] int charsBefore(int line, std::size_t at) const;
+    [[nodiscard]] std::size_t byteOfChar(int line, int col) const;
+    // The column index of a long line of a UTF-8 document, made when first needed and kept for
+    // one line at a time through the changes of it, so that a key or a query in a line of
+    // megabytes walks a few kilobytes of it; none for other lines.
+    [[nodiscard]] const utf8::TColumnIndex* longIndex(int line) const;
+    void followLongLine(const TTextChange& change);
 
     TztTextDocument* doc_;
     mutable TLengthIndex sums_;
@@ -60,6 +64,12 @@ private:
     // The document's change count when the sums were made: they hold that change already, even
     // when they were made while it was being told.
     mutable std::uint64_t madeAt_ = 0;
+    struct TLongLine {
+        int Line = -1;
+        std::uint64_t MadeAt = 0;
+        utf8::TColumnIndex Index;
+    };
+    mutable TLongLine long_;
 };
 
 }  // namespace zt

@@ -80,6 +80,13 @@ page = os.path.join(work, "page.html")
 with open(page, "w", encoding="utf-8") as f:
     f.write("<p>Привет</p>\n<b>мир</b>\n")
 
+# The editor alone is read here: the live preview's web view, which the first edit would start, and
+# the completion list stay off.
+os.makedirs(os.path.join(work, "config", "Varen"))
+with open(os.path.join(work, "config", "Varen", "Tovu.ini"), "w", encoding="utf-8") as f:
+    f.write("[Software]\nVaren\\Tovu\\2.0\\Parameters\\LivePreview=int:0\n"
+            "Varen\\Tovu\\2.0\\Parameters\\Completion=int:0\n")
+
 environment = dict(os.environ, XDG_CONFIG_HOME=os.path.join(work, "config"),
                    XDG_DATA_HOME=os.path.join(work, "data"), XDG_STATE_HOME=os.path.join(work, "state"))
 process = subprocess.Popen([program, page], env=environment, cwd=work)
@@ -133,6 +140,7 @@ try:
     expect(wait_for(10, lambda: ("object:text-changed:insert", 14, "y") in heard), "typing told %r" % heard)
     expect(text.getText(14, 16) == "y<", "after typing the line reads %r" % text.getText(14, 16))
     key("BackSpace")
+    expect(wait_for(10, lambda: text.getText(14, 15) == "<"), "after Backspace the line reads %r" % text.getText(14, 16))
     pyatspi.Registry.deregisterEventListener(listener, "object:text-caret-moved", "object:text-changed:insert")
 
     bars = descendants(window, pyatspi.ROLE_TOOL_BAR, "Панель инструментов")

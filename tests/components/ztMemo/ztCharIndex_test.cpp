@@ -115,6 +115,39 @@ TEST(CharIndex, StaysRightThroughRandomEditsUndoAndReload) {
     }
 }
 
+// A line of many kilobytes is counted through its column index, kept through the keys typed in it:
+// the offsets in it, after every edit, are those a fresh count gives, flags and accents included.
+TEST(CharIndex, ALongLineStaysRightThroughEditsInIt) {
+    std::string longLine;
+    const std::vector<std::string> pieces{"abc ", "Привет ", "中", "😀", "🇷🇺", "e\xCC\x81", "\t"};
+    std::mt19937 random(99);
+    const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    while (longLine.size() < 200 * 1024) longLine += pieces[pick(pieces.size())];
+    TztTextDocument doc;
+    doc.IsUtf8 = true;
+    doc.Reset(std::vector<std::string>{"first", longLine, "last"});
+    const TztCharIndex kept(doc);
+    for (int step = 0; step < 60; ++step) {
+        const TztCharIndex fresh(doc);
+        const std::int64_t start = fresh.LineStart(1);
+        const std::int64_t at = start + static_cast<std::int64_t>(pick(static_cast<std::size_t>(fresh.LineChars(1))));
+        // A regional indicator alone re-pairs the flags after it.
+        const std::string text = step % 3 == 0 ? "\xF0\x9F\x87\xB7" : pieces[pick(pieces.size())];
+        doc.Replace({fresh.PosOf(at), fresh.PosOf(at + static_cast<std::int64_t>(pick(3)))},
+                    zt::TLinesText::OneLine(text));
+        const TztCharIndex now(doc);
+        ASSERT_EQ(kept.Count(), now.Count()) << "step " << step;
+        ASSERT_EQ(kept.LineStart(2), now.LineStart(2)) << "step " << step;
+        for (int k = 0; k < 8; ++k) {
+            const std::int64_t probe =
+                now.LineStart(1) + static_cast<std::int64_t>(pick(static_cast<std::size_t>(now.LineChars(1)) + 1));
+            const TCaretPos p = now.PosOf(probe);
+            ASSERT_EQ(kept.PosOf(probe), p) << "step " << step;
+            ASSERT_EQ(kept.OffsetOf(p), probe) << "step " << step;
+        }
+    }
+}
+
 // A watcher that is told a change before the index is may make the index then, from the text
 // that already holds the change: the index does not take the change twice, nor miss the next.
 TEST(CharIndex, MadeWhileAChangeIsToldItHoldsThatChangeOnce) {
