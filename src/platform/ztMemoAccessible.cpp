@@ -2,6 +2,7 @@
 #include "ztMemoAccessible.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "ztCustomMemo.h"

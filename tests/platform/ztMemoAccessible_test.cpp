@@ -63,7 +63,9 @@ TEST_F(MemoAccessible, OffsetsAndRectanglesFollowTheViewLineByLine) {
             const QString line = Text().textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
             EXPECT_EQ(start, offset);
             EXPECT_EQ(end, offset + static_cast<int>(cells.size()) + (i + 1 < lines.size() ? 1 : 0));
-            if (utf8) EXPECT_EQ(line, Q(lines[i].c_str()) + (i + 1 < lines.size() ? QStringLiteral("\n") : QString()));
+            if (utf8) {
+                EXPECT_EQ(line, Q(lines[i].c_str()) + (i + 1 < lines.size() ? QStringLiteral("\n") : QString()));
+            }
             const int lineStart = start;
             int x = CaretCell().x();
             for (std::size_t c = 0; c <= cells.size(); ++c) {

@@ -29,7 +29,9 @@ void ExpectSame(const TLengthIndex& index, const std::vector<int>& plain, std::m
     for (int k = 0; k < 40; ++k) {
         const std::size_t i = k == 0 ? plain.size() : k == 1 ? 0 : element(random);
         ASSERT_EQ(index.Start(static_cast<int>(i)), starts[i]) << i;
-        if (i < plain.size()) ASSERT_EQ(index.At(static_cast<int>(i)), plain[i]) << i;
+        if (i < plain.size()) {
+            ASSERT_EQ(index.At(static_cast<int>(i)), plain[i]) << i;
+        }
     }
     std::uniform_int_distribution<std::int64_t> offset(-2, total + 2);
     for (int k = 0; k < 40; ++k) {
