@@ -30,6 +30,7 @@
 #include "PaintWatch.h"
 #include "QtBenchMain.h"
 #include "ReplacePage.h"
+#include "StrictDialogs.h"
 #include "ztMemoWidget.h"
 #include "ztSyntaxMemo.h"
 #include "ztUndoList.h"
@@ -41,40 +42,15 @@ using bench_window::Clock;
 using bench_window::TPaintWatch;
 
 // Yes to the question, OK to the count, which it keeps; any other box is a mistake here.
-class TAnsweringDialogs final : public zt::TztFileDialogs, public zt::TztMessageBoxes, public tovu::TDialogHost {
+class TAnsweringDialogs final : public bench_window::TStrictDialogs {
 public:
     QString Count;
 
-    bool ExecuteOpen(zt::TztFileDialog&) override { return unexpected("open dialog"); }
-    bool ExecuteSave(zt::TztFileDialog&) override { return unexpected("save dialog"); }
-    zt::TMsgAnswer AskYesNoCancel(const std::string& m) override {
-        unexpected(m.c_str());
-        return zt::TMsgAnswer::No;
-    }
-    zt::TMsgAnswer AskYesNo(const std::string& m) override { return AskYesNoCancel(m); }
-    void ShowError(const std::string& m) override { unexpected(m.c_str()); }
-    void ShowWarning(const std::string& m) override { unexpected(m.c_str()); }
-    std::optional<QFont> ChooseFont(QWidget*, const QFont&) override { return std::nullopt; }
-    std::optional<QColor> ChooseColor(QWidget*, const QColor&) override { return std::nullopt; }
-    int Execute(QDialog&) override {
-        unexpected("dialog");
-        return QDialog::Rejected;
-    }
     tovu::TMsgDlgBtn MessageDlgEx(QWidget*, const QString& m, tovu::TMsgDlgType type, tovu::TMsgDlgButtons) override {
         if (type == tovu::TMsgDlgType::Confirmation) return tovu::mbYes;
-        if (type != tovu::TMsgDlgType::Information) unexpected(m.toUtf8().constData());
+        if (type != tovu::TMsgDlgType::Information) Unexpected(m.toUtf8().constData());
         Count = m;
         return tovu::mbOK;
-    }
-    int AskChoice(QWidget*, const QString& m, tovu::TMsgDlgType, const QStringList&, int escape) override {
-        unexpected(m.toUtf8().constData());
-        return escape;
-    }
-
-private:
-    static bool unexpected(const char* what) {
-        std::fprintf(stderr, "unexpected: %s\n", what);
-        return false;
     }
 };
 

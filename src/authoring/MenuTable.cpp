@@ -115,6 +115,12 @@ constexpr TMenuItem kItems[] = {
     Command("LINK1", "         ... LINK - цвет ссылок", "AttributeClick", "DocMenu"),
     Command("ALINK1", "         ... ALINK - цвет активных ссылок", "AttributeClick", "DocMenu"),
     Command("VLINK1", "         ... VLINK - цвет посещённых ссылок", "AttributeClick", "DocMenu"),
+    // The page check's commands, the program's own.
+    Separator("CheckSep", "DocMenu"),
+    Command("CheckPageMI", "Проверить страницу", "CheckPageClick", "DocMenu"),
+    Command("NextHintMI", "Следующая подсказка", "NextHintClick", "DocMenu", Plain(K::F8)),
+    Command("PrevHintMI", "Предыдущая подсказка", "PrevHintClick", "DocMenu", Shift(K::F8)),
+    Command("ToUtf8MI", "Преобразовать в UTF-8", "ToUtf8Click", "DocMenu"),
 
     Submenu("TextMenu", "Текст", kMainMenu),
     Command("FONT1", "<FONT>", "PairedTagInLineClick", "TextMenu", {}, kHidden),

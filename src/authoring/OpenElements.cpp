@@ -66,22 +66,37 @@ void EndImplied(std::vector<std::string>& open, std::string_view name) {
     }
 }
 
+// The open elements after one more tag.
+void Follow(std::vector<std::string>& open, const THtmlTag& tag) {
+    const std::string name = LowerAscii(tag.Name);
+    if (tag.Kind == THtmlTagKind::Start) {
+        EndImplied(open, name);
+        if (OpensElement(tag, name)) open.push_back(name);
+    } else if (tag.Kind == THtmlTagKind::End) {
+        const auto match = std::find(open.rbegin(), open.rend(), name);
+        if (match != open.rend()) open.erase(std::prev(match.base()), open.end());
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> OpenElements(const std::vector<THtmlTag>& tags, std::size_t offset) {
     std::vector<std::string> open;
     for (const THtmlTag& tag : tags) {
         if (tag.Start >= offset) break;
-        const std::string name = LowerAscii(tag.Name);
-        if (tag.Kind == THtmlTagKind::Start) {
-            EndImplied(open, name);
-            if (OpensElement(tag, name)) open.push_back(name);
-        } else if (tag.Kind == THtmlTagKind::End) {
-            const auto match = std::find(open.rbegin(), open.rend(), name);
-            if (match != open.rend()) open.erase(std::prev(match.base()), open.end());
-        }
+        Follow(open, tag);
     }
     return open;
+}
+
+std::size_t MaxOpenDepth(const std::vector<THtmlTag>& tags) {
+    std::vector<std::string> open;
+    std::size_t most = 0;
+    for (const THtmlTag& tag : tags) {
+        Follow(open, tag);
+        most = std::max(most, open.size());
+    }
+    return most;
 }
 
 int PartnerTag(const std::vector<THtmlTag>& tags, std::size_t i) {

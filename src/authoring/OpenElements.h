@@ -18,6 +18,9 @@ namespace authoring {
 // an open <p>.
 [[nodiscard]] std::vector<std::string> OpenElements(const std::vector<THtmlTag>& tags, std::size_t offset);
 
+// The most elements open at once anywhere among the tags, by the same rules.
+[[nodiscard]] std::size_t MaxOpenDepth(const std::vector<THtmlTag>& tags);
+
 // The partner of tags[i] among a page's tags: for a start tag the end tag that closes it, for an
 // end tag the start tag it closes, counting the tags of the same name between them (in any letter
 // case). -1 for a void element, a tag that closes itself, and a tag without a partner.

@@ -38,7 +38,7 @@ const std::vector<TChildrenRow> kExpectedChildren = {
     {"EditMenu", {"UndoMI", "RedoMI", "N8", "CutMI", "CopyMI", "PasteMI", "SelectAllMI", "N23", "FindMI", "ReplaceMI"}},
     {"DocMenu",
      {"HTML1", "HEAD1", "TITLE1", "LINKCSS1", "STYLE1", "SCRIPT1", "SCRIPTJavascript1", "BODY1", "TEXT1", "BGCOLOR1",
-      "BACKGROUND1", "LINK1", "ALINK1", "VLINK1"}},
+      "BACKGROUND1", "LINK1", "ALINK1", "VLINK1", "CheckSep", "CheckPageMI", "NextHintMI", "PrevHintMI", "ToUtf8MI"}},
     {"TextMenu",
      {"FONT1", "N13", "SIZE2", "COLOR2", "EM1", "STRONG1", "CODE1", "PRE1", "B1", "I1", "U1", "tt1", "SUB1", "SUP1"}},
     {"N13", {"FACE1", "SIZE1", "COLOR1", "cursive1"}},
@@ -103,6 +103,10 @@ const std::vector<THandlerRow> kExpectedHandlers = {
     {"SaveAsBtnClick", {"SaveAsMI"}},
     {"CloseBtnClick", {"CloseMI", "TabCloseMI"}},
     {"BrowserBtnClick", {"BrowserMI"}},
+    {"CheckPageClick", {"CheckPageMI"}},
+    {"NextHintClick", {"NextHintMI"}},
+    {"PrevHintClick", {"PrevHintMI"}},
+    {"ToUtf8Click", {"ToUtf8MI"}},
     {"FontMIClick", {"FontMI"}},
     {"ToolsMIClick", {"ToolsMI"}},
     {"FileName5Click", {"FileName1", "FileNam2", "FileName3", "FileName4", "FileName5"}},
@@ -161,6 +165,8 @@ const std::map<std::string_view, std::string_view> kExpectedShortcuts = {
     {"SaveAsMI", "Shift+Ctrl+S"},
     {"CloseMI", "Ctrl+W"},
     {"BrowserMI", "Shift+F9"},
+    {"NextHintMI", "F8"},
+    {"PrevHintMI", "Shift+F8"},
     {"FontMI", "Shift+Ctrl+F"},
     {"ExitMI", "Alt+X"},
     {"UndoMI", "Ctrl+Z"},
@@ -229,7 +235,7 @@ const std::set<std::string_view> kExpectedDisabledAtStart = {
 };
 
 const std::set<std::string_view> kExpectedSeparators = {
-    "N11", "FileSep", "N1", "N8", "N23", "N3", "N2", "N5", "N4", "ListBreak", "N22", "SelectAllSep",
+    "N11", "FileSep", "N1", "N8", "N23", "N3", "N2", "N5", "N4", "ListBreak", "N22", "SelectAllSep", "CheckSep",
 };
 
 Names NamesOf(const std::vector<const TMenuItem*>& items) {
@@ -260,7 +266,7 @@ TEST(MenuTableStructure, EveryMenuHoldsItsItemsInScreenOrder) {
         listed += row.Children.size();
     }
     EXPECT_EQ(MenuItems().size(), listed) << "the table holds items no menu above lists";
-    EXPECT_EQ(MenuItems().size(), 270u);
+    EXPECT_EQ(MenuItems().size(), 275u);
 }
 
 TEST(MenuTableStructure, FlatOrderIsDepthFirstFromMainMenuThenContextMenus) {
@@ -398,6 +404,11 @@ const TCaptionRow kExpectedCaptions[] = {
     {"LINK1", "         ... LINK - цвет ссылок"},
     {"ALINK1", "         ... ALINK - цвет активных ссылок"},
     {"VLINK1", "         ... VLINK - цвет посещённых ссылок"},
+    {"CheckSep", "-"},
+    {"CheckPageMI", "Проверить страницу"},
+    {"NextHintMI", "Следующая подсказка"},
+    {"PrevHintMI", "Предыдущая подсказка"},
+    {"ToUtf8MI", "Преобразовать в UTF-8"},
     {"TextMenu", "Текст"},
     {"FONT1", "<FONT>"},
     {"N13", "      ... FACE - название шрифта"},

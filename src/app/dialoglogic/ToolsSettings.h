@@ -1,5 +1,5 @@
 // What the settings dialog edits: the main window's settings on its first page (four of the store's
-// own, the line numbers, the live preview and the completion) and its two lists, copied
+// own, the line numbers, the live preview, the hints and the completion) and its two lists, copied
 // in when the dialog opens and out when it closes with OK; and the rows its two lists show.
 #pragma once
 
@@ -22,6 +22,7 @@ struct TToolsSettings {
     bool LineNumbers = false;
     // The program's own: "LivePreview".
     bool LivePreview = true;
+    bool Hints = true;
     bool Completion = true;
     friend bool operator==(const TToolsSettings&, const TToolsSettings&) = default;
 };

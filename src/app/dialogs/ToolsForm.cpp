@@ -196,6 +196,9 @@ QWidget* TToolsForm::MakeGenPage() {
     cbLineNumbers = new QCheckBox(QStringLiteral("Номера строк"), editor);
     cbLineNumbers->setObjectName(QStringLiteral("cbLineNumbers"));
     editorLayout->addWidget(cbLineNumbers);
+    cbHints = new QCheckBox(QStringLiteral("Подсказки об ошибках на странице"), editor);
+    cbHints->setObjectName(QStringLiteral("cbHints"));
+    editorLayout->addWidget(cbHints);
     cbCompletion = new QCheckBox(QStringLiteral("Дополнение тегов, атрибутов и свойств CSS"), editor);
     cbCompletion->setObjectName(QStringLiteral("cbCompletion"));
     editorLayout->addWidget(cbCompletion);
@@ -243,6 +246,7 @@ void TToolsForm::FormShow(const TToolsSettings& settings) {
     cbLivePreview->setChecked(settings.LivePreview);
     (IsUtf8Encoding(settings.NewFileEncoding) ? rbUTF8 : rbANSI)->setChecked(true);
     cbLineNumbers->setChecked(settings.LineNumbers);
+    cbHints->setChecked(settings.Hints);
     cbCompletion->setChecked(settings.Completion);
 
     Pages->setCurrentWidget(GenPage);
@@ -269,6 +273,7 @@ TToolsSettings TToolsForm::Settings() const {
     settings.LivePreview = cbLivePreview->isChecked();
     settings.NewFileEncoding = EncodingName(rbUTF8->isChecked());
     settings.LineNumbers = cbLineNumbers->isChecked();
+    settings.Hints = cbHints->isChecked();
     settings.Completion = cbCompletion->isChecked();
     for (int i = 0; i < PreprocLV->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = PreprocLV->topLevelItem(i);

@@ -37,6 +37,7 @@ public:
     QCheckBox* cbAutoSave = nullptr;
     QCheckBox* cbLineNumbers = nullptr;
     QCheckBox* cbLivePreview = nullptr;
+    QCheckBox* cbHints = nullptr;
     QCheckBox* cbCompletion = nullptr;
     QRadioButton* rbANSI = nullptr;
     QRadioButton* rbUTF8 = nullptr;

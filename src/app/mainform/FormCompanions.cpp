@@ -13,6 +13,7 @@ TFormCompanions::TFormCompanions(TMainForm& form, zt::TztFileDialogs& fileDialog
       Tools(
           form, [this] { Documents.BuildOpenFilter(); }, [this](bool on) { Preview.Live().SetOn(on); }),
       Pictures(form, form.Dialogs(), fileDialogs, Documents),
-      Completion(form) {}
+      Completion(form),
+      Hints(form) {}
 
 }  // namespace tovu

@@ -5,6 +5,7 @@
 #include "FormAuthoring.h"
 #include "FormCompletion.h"
 #include "FormDocuments.h"
+#include "FormHints.h"
 #include "FormPictures.h"
 #include "FormPreview.h"
 #include "FormSearch.h"
@@ -29,6 +30,7 @@ struct TFormCompanions {
     // Made before the start opens any page, so that its dialogs follow the page's folder.
     TFormPictures Pictures;
     TFormCompletion Completion;
+    TFormHints Hints;
 };
 
 }  // namespace tovu

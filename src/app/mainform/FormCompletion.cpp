@@ -100,7 +100,7 @@ void TFormCompletion::typed() {
     const std::string_view head = text.substr(0, col);
     const char ch = head.back();
     const authoring::TLineSource lines = SourceOf(editor);
-    const bool page = authoring::PageKindOf(form_.PageFileName()) == authoring::TPageKind::Html;
+    const bool page = form_.PageKind() == authoring::TPageKind::Html;
     if (page && ch == '/' && head.size() >= 2 && head[head.size() - 2] == '<') {
         completeEndTag();
     } else if ((page && ch == '<') || (ch == ':' && FollowsProperty(head))) {
@@ -115,8 +115,8 @@ void TFormCompletion::typed() {
 
 void TFormCompletion::open() {
     const zt::TztSyntaxMemo& editor = form_.Editor();
-    context_ = authoring::CompletionContextAt(SourceOf(editor), editor.CaretLine(), editor.CaretCol(),
-                                              authoring::PageKindOf(form_.PageFileName()));
+    context_ =
+        authoring::CompletionContextAt(SourceOf(editor), editor.CaretLine(), editor.CaretCol(), form_.PageKind());
     if (context_.Kind == authoring::TCompletionKind::None) return;
     follow(true);
 }
@@ -138,7 +138,7 @@ void TFormCompletion::follow(bool opening) {
         close();
         return;
     }
-    list_->ShowItems(items_, wordCell());
+    list_->ShowItems(items_, wordCell(), opening || !ListShown());
 }
 
 void TFormCompletion::close() {
@@ -223,7 +223,7 @@ bool TFormCompletion::eventFilter(QObject* watched, QEvent* event) {
                 case Qt::Key_PageDown: list_->MoveCurrent(list_->VisibleRows()); return true;
                 case Qt::Key_Return:
                 case Qt::Key_Enter:
-                case Qt::Key_Tab: accept(list_->currentRow()); return true;
+                case Qt::Key_Tab: accept(list_->CurrentRow()); return true;
                 case Qt::Key_Escape: close(); return true;
                 default: return false;
             }

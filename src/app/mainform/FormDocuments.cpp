@@ -131,6 +131,7 @@ void TFormDocuments::ConnectHooks() {
     form_.AttachDocuments(&handlers_);
     form_.OnDocumentModified = [this] { handlers_.EditorChange(); };
     form_.DocumentLoading = [this] { return handlers_.Loading(); };
+    form_.DocumentName = [this] { return CurrentName(); };
     form_.SaveSettings = [this] { SaveSettings(); };
     form_.OnCloseQuery = [this] { return FormCloseQuery(); };
     form_.OnClose = [this] { FormClose(); };
@@ -168,6 +169,7 @@ void TFormDocuments::DisconnectFromForm() {
     form_.AttachDocuments(nullptr);
     form_.OnDocumentModified = {};
     form_.DocumentLoading = {};
+    form_.DocumentName = {};
     form_.SaveSettings = {};
     form_.OnCloseQuery = {};
     form_.OnClose = {};

@@ -44,7 +44,7 @@ void TFormTools::ToolsMIClick() {
     TToolsForm& dialog = ToolsForm();
     dialog.FormShow({current.SaveWinMode, current.SaveLoadedFiles, current.AutoSave, current.NewFileEncoding,
                      current.PreprocessorList, current.ShortcutList, current.LineNumbers, current.LivePreview,
-                     current.Completion});
+                     current.Hints, current.Completion});
     if (host_.Execute(dialog) != QDialog::Accepted) return;
     TToolsSettings chosen = dialog.Settings();
     current.SaveWinMode = chosen.SaveWinMode;
@@ -60,6 +60,7 @@ void TFormTools::ToolsMIClick() {
         liveChosen_(chosen.LivePreview);
     else
         current.LivePreview = chosen.LivePreview;
+    current.Hints = chosen.Hints;
     current.Completion = chosen.Completion;
     form_.NotifySettingsChanged();
 }

@@ -3,13 +3,13 @@
 
 #include "BrowserPane.h"
 #include "DialogHost.h"
+#include "EditorGutter.h"
 #include "EditorSetup.h"
 #include "EditorZoom.h"
 #include "FlatToolBar.h"
 #include "FramePanel.h"
 #include "FrameText.h"
 #include "KeyRouter.h"
-#include "LineNumbers.h"
 #include "MenuTable.h"
 #include "MenuTree.h"
 #include "QtText.h"
@@ -135,6 +135,7 @@ void TMainForm::CreatePanes() {
     Panel4 = new TStatusLine(TabControl);
     isChangedLbl = Panel4->ModifiedMark();
     strPosLbl = Panel4->CaretPosition();
+    hintLbl = Panel4->Hint();
 
     auto* paneLayout = new QVBoxLayout(Panel2);
     paneLayout->setContentsMargins(0, 0, 0, 0);
@@ -153,7 +154,7 @@ void TMainForm::CreatePanes() {
 void TMainForm::CreateEditor() {
     zt::TztSyntaxMemo& editor = *editor_;
     tagStyle_ = ConfigureEditor(editor);
-    lineNumbers_ = std::make_unique<TLineNumbers>(editor);
+    gutter_ = std::make_unique<TEditorGutter>(editor);
     editorView_ = new TztMemoWidget(editor, TabControl);
     editorView_->setObjectName(QStringLiteral("Editor"));
     editorView_->setAccessibleName(ToQString(EditorSpokenName({})));
@@ -316,7 +317,7 @@ void TMainForm::UpdateCaption() {
 }
 
 void TMainForm::ShowCaption() {
-    const bool utf16 = documents_ != nullptr && documents_->IsUtf16();
+    const bool utf16 = IsUtf16();
     QString caption = QString::fromStdString(CaptionText(PageFileName(), IsUtf8(), utf16));
     // "[*]" is the toolkit's modified placeholder; doubled it shows as written.
     caption.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
@@ -328,5 +329,11 @@ std::string TMainForm::PageFileName() const {
 }
 
 bool TMainForm::IsUtf8() const noexcept { return documents_ != nullptr && documents_->IsUtf8(); }
+
+bool TMainForm::IsUtf16() const noexcept { return documents_ != nullptr && documents_->IsUtf16(); }
+
+authoring::TPageKind TMainForm::PageKind() const {
+    return authoring::PageKindOf(DocumentName ? DocumentName() : PageFileName());
+}
 
 }  // namespace tovu

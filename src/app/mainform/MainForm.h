@@ -6,6 +6,7 @@
 #include "EditorListener.h"
 #include "MenuActions.h"
 #include "MenuItemStates.h"
+#include "PageKind.h"
 #include "Shortcut.h"
 #include "ToolBarActions.h"
 #include "WindowModes.h"
@@ -40,7 +41,7 @@ class TBrowserPane;
 class TDialogHost;
 class TFramePanel;
 class TKeyRouter;
-class TLineNumbers;
+class TEditorGutter;
 class TSplitterBar;
 class TStatusLine;
 class TTitleBar;
@@ -61,6 +62,7 @@ public:
     TStatusLine* Panel4 = nullptr;
     QLabel* isChangedLbl = nullptr;
     QLabel* strPosLbl = nullptr;
+    QLabel* hintLbl = nullptr;
     TSplitterBar* Splitter1 = nullptr;
     TBrowserPane* IEPanel = nullptr;
     TTitleBar* Panel = nullptr;
@@ -87,6 +89,8 @@ public:
     // Line numbers in the editor's gutter, or none.
     void ShowLineNumbers(bool shown);
     [[nodiscard]] bool LineNumbersShown() const noexcept;
+    // The editor's gutter, which also marks the lines with hints.
+    [[nodiscard]] TEditorGutter& Gutter() noexcept { return *gutter_; }
 
     // --- menu items and buttons by name
     // A menu item's action (a submenu's menu action) or a tool button's; nullptr for no such name.
@@ -180,6 +184,10 @@ public:
     void AttachDocuments(zt::TztDocumentHandlers* documents) noexcept { documents_ = documents; }
     [[nodiscard]] std::string PageFileName() const;
     [[nodiscard]] bool IsUtf8() const noexcept;
+    // A UTF-16 file, written back in UTF-16.
+    [[nodiscard]] bool IsUtf16() const noexcept;
+    // What the current document holds, as its name tells: a page or a style sheet.
+    [[nodiscard]] authoring::TPageKind PageKind() const;
 
     // --- the settings: the store's image, read at start and written at close; the window and
     // the dialogs read and change these, nothing keeps a copy. WindowMode and Font are stored
@@ -199,6 +207,8 @@ public:
     // True while the documents replace the editor's text: edits are then not marked, as while
     // Loading.
     std::function<bool()> DocumentLoading;
+    // The current document's name: its file's, or an untitled one's tab ("Страница1.css").
+    std::function<std::string()> DocumentName;
     // Writes the whole settings store; run after the font was changed.
     std::function<void()> SaveSettings;
     // Asked before the window closes; false keeps it open.
@@ -232,7 +242,7 @@ private:
     std::map<std::string, QString, std::less<>> captions_;
     TCommandHandlers handlers_;
     std::unique_ptr<zt::TztSyntaxMemo> editor_;
-    std::unique_ptr<TLineNumbers> lineNumbers_;
+    std::unique_ptr<TEditorGutter> gutter_;
     int tagStyle_ = 0;
     TztMemoWidget* editorView_ = nullptr;
     std::unique_ptr<TKeyRouter> keyRouter_;

@@ -4,8 +4,8 @@
 
 #include "ztMemoWidget.h"
 
+#include "EditorGutter.h"
 #include "FrameText.h"
-#include "LineNumbers.h"
 #include "QtText.h"
 #include "SelectionText.h"
 #include "StatusLine.h"
@@ -20,7 +20,7 @@ namespace tovu {
 
 void TMainForm::EditorChange() {
     // A page that grew to a hundred lines needs another digit, loading or not.
-    lineNumbers_->Follow();
+    gutter_->Follow();
     // A copy: a listener may remove itself or another one while it hears.
     for (TEditorListener* listener : std::vector(editorListeners_)) listener->EditorTextChanged();
     if (Loading || (DocumentLoading && DocumentLoading())) return;
@@ -62,12 +62,12 @@ void TMainForm::EditorClick() { editorView_->setFocus(); }
 
 void TMainForm::SetEditorFont(const zt::TFont& font) {
     Editor().SetFont(font);
-    lineNumbers_->Follow();
+    gutter_->Follow();
     editorView_->update();
 }
 
-void TMainForm::ShowLineNumbers(bool shown) { lineNumbers_->SetShown(shown); }
+void TMainForm::ShowLineNumbers(bool shown) { gutter_->SetNumbersShown(shown); }
 
-bool TMainForm::LineNumbersShown() const noexcept { return lineNumbers_->Shown(); }
+bool TMainForm::LineNumbersShown() const noexcept { return gutter_->NumbersShown(); }
 
 }  // namespace tovu

@@ -1,4 +1,5 @@
-// `Panel4`: the status line under the editor, with the modified mark and the caret position.
+// `Panel4`: the status line under the editor, with the modified mark, the caret position and the
+// hint for the caret's line.
 #include "StatusLine.h"
 
 #include "QtText.h"
@@ -22,7 +23,7 @@ QAccessibleInterface* StatusLineAccessible(const QString&, QObject* object) {
 }  // namespace
 
 TStatusLine::TStatusLine(QWidget* parent)
-    : QWidget(parent), modifiedMark_(new QLabel(this)), caretPosition_(new QLabel(this)) {
+    : QWidget(parent), modifiedMark_(new QLabel(this)), caretPosition_(new QLabel(this)), hint_(new QLabel(this)) {
     static const bool installed = [] {
         QAccessible::installFactory(StatusLineAccessible);
         return true;
@@ -35,8 +36,14 @@ TStatusLine::TStatusLine(QWidget* parent)
     caretPosition_->setObjectName(QStringLiteral("strPosLbl"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
+    hint_->setObjectName(QStringLiteral("hintLbl"));
+    // A long hint is cut at the window's edge; it never widens the window.
+    hint_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    hint_->setStyleSheet(QStringLiteral("color: #a00000"));
     layout->addWidget(modifiedMark_);
-    layout->addWidget(caretPosition_, 1);
+    layout->addWidget(caretPosition_);
+    layout->addSpacing(16);
+    layout->addWidget(hint_, 1);
 }
 
 void TStatusLine::ShowModifiedMark(const QString& mark) {

@@ -1,4 +1,5 @@
-// `Panel4`: the status line under the editor, with the modified mark and the caret position.
+// `Panel4`: the status line under the editor, with the modified mark, the caret position and the
+// hint for the caret's line.
 #pragma once
 
 #include <QWidget>
@@ -17,6 +18,8 @@ public:
     // `isChangedLbl` and `strPosLbl`.
     [[nodiscard]] QLabel* ModifiedMark() const noexcept { return modifiedMark_; }
     [[nodiscard]] QLabel* CaretPosition() const noexcept { return caretPosition_; }
+    // `hintLbl`: the page check's hint for the caret's line, empty when it has none.
+    [[nodiscard]] QLabel* Hint() const noexcept { return hint_; }
 
     // "*" while the document is modified, "" otherwise.
     void ShowModifiedMark(const QString& mark);
@@ -24,6 +27,7 @@ public:
 private:
     QLabel* modifiedMark_;
     QLabel* caretPosition_;
+    QLabel* hint_;
 };
 
 }  // namespace tovu

@@ -17,6 +17,7 @@ struct TAppSettings {
     bool LineNumbers = false;  // "LineNumbers": the editor's gutter shows them
     // "LivePreview": the browser pane follows the current document's text as it is typed.
     bool LivePreview = true;
+    bool Hints = true;            // "Hints": pages are checked and their faults explained
     bool Completion = true;       // "Completion": tags, attributes and CSS are completed
     std::string NewFileEncoding;  // "UTF8" or "ANSI"; anything else counts as "ANSI"
     // The documents' paths when closing was asked, one per tab, empty for untitled ones.

@@ -141,6 +141,7 @@ void LoadSettings(TSettingsRegistry& reg, TAppSettings& s, const TLoadSettingsEv
     s.AutoSave = readBool(reg, kAutoSave);
     s.LineNumbers = readBool(reg, kLineNumbers);
     s.LivePreview = readBool(reg, kLivePreview);
+    s.Hints = readBool(reg, kHints);
     s.Completion = readBool(reg, kCompletion);
     s.SaveLoadedFiles = readBool(reg, kSaveLoadedFiles);
     s.NewFileEncoding = readEncoding(reg);

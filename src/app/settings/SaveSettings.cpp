@@ -38,6 +38,7 @@ void SaveSettings(TSettingsRegistry& reg, const TAppSettings& s) {
     reg.WriteBool(kAutoSave.Name, s.AutoSave);
     reg.WriteBool(kLineNumbers.Name, s.LineNumbers);
     reg.WriteBool(kLivePreview.Name, s.LivePreview);
+    reg.WriteBool(kHints.Name, s.Hints);
     reg.WriteBool(kCompletion.Name, s.Completion);
     reg.WriteString(kEncoding.Name, s.NewFileEncoding);
 

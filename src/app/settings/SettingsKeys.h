@@ -48,7 +48,9 @@ inline constexpr TBoolSetting kAutoSave{kParametersKey, "AutoSave", false};
 inline constexpr TBoolSetting kLineNumbers{kParametersKey, "LineNumbers", false};
 // The program's own: the browser pane follows the text as it is typed.
 inline constexpr TBoolSetting kLivePreview{kParametersKey, "LivePreview", true};
-// The completion of tags, attributes and CSS as one types; the program's own addition, on at first.
+// The hints that explain a page's faults, and the completion of tags, attributes and CSS as one
+// types; the program's own additions, both on at first.
+inline constexpr TBoolSetting kHints{kParametersKey, "Hints", true};
 inline constexpr TBoolSetting kCompletion{kParametersKey, "Completion", true};
 // Missing: empty, which counts as "ANSI"; a value of another type: "ANSI".
 inline constexpr TStringSetting kEncoding{kParametersKey, "Encoding", ""};

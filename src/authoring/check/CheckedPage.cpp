@@ -57,6 +57,10 @@ void TCheckedPage::Add(THintKind kind, std::size_t from, std::size_t to, std::st
     hint.Line = lines_.LineOf(from);
     hint.Column = lines_.ColumnOf(from);
     hint.Length = lines_.ColumnsBetween(from, std::max(from, to));
+    const std::size_t start = lines_.LineStart(hint.Line);
+    const std::size_t end = start + lines_.Line(hint.Line).size();
+    hint.From = static_cast<int>(from - start);
+    hint.To = static_cast<int>(std::clamp(to, from, end) - start);
     hint.Text = std::move(text);
     hints_.push_back(std::move(hint));
 }

@@ -18,6 +18,7 @@ std::string_view HintKey(THintKind kind) noexcept {
         case THintKind::MissingQuote: return "missing-quote";
         case THintKind::UnfinishedTag: return "unfinished-tag";
         case THintKind::BadComment: return "bad-comment";
+        case THintKind::TooDeep: return "too-deep";
         case THintKind::MissingDoctype: return "missing-doctype";
         case THintKind::MisplacedDoctype: return "misplaced-doctype";
         case THintKind::MissingTitle: return "missing-title";

@@ -21,6 +21,7 @@ enum class THintKind : std::uint8_t {
     MissingQuote,         // a value's quote never closed
     UnfinishedTag,        // a tag without its ">"
     BadComment,           // a comment that is not <!-- … -->
+    TooDeep,              // elements nested too deep for the structure to be checked
     MissingDoctype,       // no <!DOCTYPE html>
     MisplacedDoctype,     // <!DOCTYPE html> after other tags
     MissingTitle,         // no <title>
@@ -49,6 +50,10 @@ struct TPageHint {
     int Column = 0;
     // How many columns the fault takes from there, at least 1 (the underline's width).
     int Length = 1;
+    // The same as bytes [From, To) of the line, as the editor's positions are; To at most the
+    // line's end.
+    int From = 0;
+    int To = 0;
     // A short Russian sentence a beginner understands: «Тег <b> открыт в строке 12, но не закрыт».
     std::string Text;
 

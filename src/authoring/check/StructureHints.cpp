@@ -6,6 +6,7 @@
 
 #include "CaptionParts.h"
 #include "HtmlElements.h"
+#include "OpenElements.h"
 #include "TidyReport.h"
 #include "utf8.h"
 
@@ -226,9 +227,15 @@ private:
                  "Комментарий записан неверно: внутри него не должно быть --, а кончается он -->");
     }
 
+    // On the page's first tag, where the declaration belongs before.
     void missingDoctype(const TTidyMessage&, std::size_t) {
-        onOffset(THintKind::MissingDoctype, 0, page_.Lines().Line(0).size(),
-                 "Нет <!DOCTYPE html> в начале: без него браузер показывает страницу по старым правилам");
+        const std::string text =
+            "Нет <!DOCTYPE html> в начале: без него браузер показывает страницу по старым правилам";
+        if (!page_.Tags().empty()) {
+            onTag(THintKind::MissingDoctype, page_.Tags().front(), text);
+        } else {
+            onOffset(THintKind::MissingDoctype, 0, 1, text);
+        }
     }
 
     void misplacedDoctype(const TTidyMessage&, std::size_t offset) {
@@ -305,7 +312,17 @@ private:
 
 }  // namespace
 
+// Tidy parses nested elements by recursion; far deeper than any page a person writes, its stack
+// would run out (a million nested <div> does), so the structure of such a page is not checked.
+constexpr std::size_t kMaxDepth = 10000;
+
 void AddStructureHints(TCheckedPage& page) {
+    if (const std::size_t depth = MaxOpenDepth(page.Tags()); depth > kMaxDepth) {
+        page.Add(THintKind::TooDeep, 0, 1,
+                 "Теги вложены друг в друга на " + std::to_string(depth) +
+                     " уровней: так глубоко браузер показывает страницу неверно, а проверить её строение нельзя");
+        return;
+    }
     const std::string converted = page.IsUtf8() ? std::string() : utf8::CodePageToUtf8(page.Text());
     TStructureHints hints(page);
     for (const TTidyMessage& message : TidyMessages(page.IsUtf8() ? page.Text() : std::string_view(converted)))

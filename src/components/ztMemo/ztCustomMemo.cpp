@@ -49,6 +49,8 @@ void TztCustomMemo::DocumentGone(const TztTextDocument& document) {
 void TztCustomMemo::SetDocument(TztTextDocument* document, const TViewState& view) {
     TztTextDocument& next = document ? *document : *ownDoc_;
     if (&next != doc_) {
+        hintMarks_.Clear();
+        pairMarks_.Clear();
         leaveDocument();
         doc_ = &next;
         doc_->AddWatcher(*this);
@@ -253,9 +255,27 @@ TCaretPos movedBy(TCaretPos p, const TTextChange& c) noexcept {
 
 }  // namespace
 
+void TztCustomMemo::EncodingChanged() {
+    // A long line's columns were counted by the other encoding's rules.
+    longLine_.Line = -1;
+    Invalidate();
+    // The status line's column counts characters as the encoding makes them.
+    fire(OnMoveCursor);
+}
+
+void TztCustomMemo::SetMarks(TMarkLayer layer, std::vector<TTextMark> marks) {
+    TztTextMarks& mine = layer == TMarkLayer::Hints ? hintMarks_ : pairMarks_;
+    // The lines that lose a mark and those that get one.
+    for (const TTextMark& m : mine.All()) InvalidateLines(m.Line, m.Line);
+    mine.Set(std::move(marks));
+    for (const TTextMark& m : mine.All()) InvalidateLines(m.Line, m.Line);
+}
+
 void TztCustomMemo::TextChanged(const TTextChange& c) {
     followLongLine(c);
     if (host_) host_->ShownTextChanged(c);
+    hintMarks_.Follow(c);
+    pairMarks_.Follow(c);
     if (c.Kind == TChangeKind::Reset)
         padLine_ = -1;
     else if (!padding_)

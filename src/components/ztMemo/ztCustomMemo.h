@@ -26,6 +26,7 @@
 #include "ztSelection.h"
 #include "ztStyleList.h"
 #include "ztTextDocument.h"
+#include "ztTextMarks.h"
 #include "ztTypes.h"
 #include "ztViewState.h"
 
@@ -138,6 +139,14 @@ public:
     void ClearAll();
     [[nodiscard]] static bool PointInRect(TPoint p, const TRect& r) noexcept { return zt::PointInRect(p, r); }
 
+    // --- marks drawn over the text: what the page check found, and the partner of the tag at the
+    // caret; each layer replaced as a whole, both dropped when another document is shown
+    enum class TMarkLayer : std::uint8_t { Hints, Pairs };
+    void SetMarks(TMarkLayer layer, std::vector<TTextMark> marks);
+    [[nodiscard]] const TztTextMarks& Marks(TMarkLayer layer) const noexcept {
+        return layer == TMarkLayer::Hints ? hintMarks_ : pairMarks_;
+    }
+
     // --- per-line properties
     [[nodiscard]] int GetLineStyle(int i) const;
     [[nodiscard]] bool GetInComment(int i) const;
@@ -166,6 +175,10 @@ public:
     // The same for a text held as lines (a large block whose lines stay slices of it).
     void InsertText(TLinesText text);
     void InsertSnippet(std::string s);
+    // The whole text replaced by `text` (lines joined by CR LF, in the encoding given) and the
+    // document's encoding set to it: one step of the history, which takes both back. The caret
+    // goes to `caret`.
+    void ConvertText(std::string text, bool utf8, TCaretPos caret);
     int AddLine(const std::string& s);
     void InsertLine(int i, std::string s);
     void CopyToClipboard();
@@ -397,6 +410,8 @@ private:
     // the selection moved with the text and OnChange fired.
     void TextChanged(const TTextChange& change) override;
     void HistoryChanged() override { UndoChanged(); }
+    // Every row repainted, as its characters may fill other cells now.
+    void EncodingChanged() override;
     // The document shown goes: the control shows its own, at its start.
     void DocumentGone(const TztTextDocument& document) override;
     void trackPadding(const TTextChange& change);
@@ -441,6 +456,10 @@ private:
     // A row of a UTF-8 line with characters beyond ASCII, each character in its cells, into
     // LineBitmap.
     void paintClusters(int lineIndex, std::string_view s);
+    // The rest of the row image after the characters, the marks over them, and the image onto
+    // the canvas.
+    void finishRow(TztCanvas& canvas, int lineIndex, const TRect& row);
+    void paintMarks(int lineIndex);
     // InsertChar's insertion: `inserted` at the caret, the caret to newCol.
     void insertTyped(std::string_view inserted, int newCol);
     // The cell the caret stands in, counted from the line's start.
@@ -521,6 +540,8 @@ private:
     TztIntScrollBar vertBar_{*this, 1, ScrollBarSize};
     TztIntScrollBar horzBar_{*this, 0, ScrollBarSize};
     std::unique_ptr<TztRowImage> lineBitmap_;
+    TztTextMarks hintMarks_;
+    TztTextMarks pairMarks_;
     // Window x where the next run of the row being painted starts.
     int paintX_ = 0;
     // The styles of the row being painted, reused from row to row.

@@ -46,6 +46,8 @@ public:
     virtual void TextChanged(const TTextChange& change) = 0;
     // What can be undone or redone changed: an entry added, undone, redone, or the history cleared.
     virtual void HistoryChanged() {}
+    // The text's encoding changed (IsUtf8), by a conversion or its undo.
+    virtual void EncodingChanged() {}
     // The document is being destroyed; nothing of it may be read any more.
     virtual void DocumentGone(const TztTextDocument& document) { (void)document; }
 

@@ -328,6 +328,23 @@ void TztCustomMemo::insertText(TLinesText text) {
     Invalidate();
 }
 
+void TztCustomMemo::ConvertText(std::string text, bool utf8, TCaretPos caret) {
+    auto entry = std::make_unique<TEncodingUndo>();
+    entry->Before = Caret();
+    entry->Utf8After = utf8;
+    TEditStep step(*this, std::move(entry));
+    const int last = lineCount() - 1;
+    ResetSelection();
+    // The text changes while it is read as it was; the encoding follows.
+    replace({{0, 0}, {lineLength(last), last}}, TLinesText::FromCrLf(std::move(text)));
+    doc_->SetUtf8(utf8);
+    MoveCaret(caret.Col, caret.Line);
+    ResetSelection();
+    LinesChanged(0, -1);
+    step.End();
+    Invalidate();
+}
+
 void TztCustomMemo::InsertSnippet(std::string s) {
     const std::string indent = GetLineIndent();
     // Deleting the selection and inserting are one step of the history.

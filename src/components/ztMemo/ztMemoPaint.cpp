@@ -94,9 +94,7 @@ void TztCustomMemo::PaintLine(TztCanvas& canvas, int lineIndex) {
         const std::string_view s = line(lineIndex);
         if (!TztLineCells(s, true).Plain()) {
             paintClusters(lineIndex, s);
-            lineBitmap_->Canvas().FillRect({paintX_ - tr.Left, 0, tr.Width(), LineHeight},
-                                           styles_.GetBkColor(GetLineStyle(lineIndex)));
-            canvas.CopyRowImage(*lineBitmap_, row.Left, row.Top);
+            finishRow(canvas, lineIndex, row);
             return;
         }
     }
@@ -134,9 +132,46 @@ void TztCustomMemo::PaintLine(TztCanvas& canvas, int lineIndex) {
             p = q;
         }
     }
-    lineBitmap_->Canvas().FillRect({paintX_ - tr.Left, 0, tr.Width(), LineHeight},
+    finishRow(canvas, lineIndex, row);
+}
+
+void TztCustomMemo::finishRow(TztCanvas& canvas, int lineIndex, const TRect& row) {
+    lineBitmap_->Canvas().FillRect({paintX_ - row.Left, 0, row.Width(), LineHeight},
                                    styles_.GetBkColor(GetLineStyle(lineIndex)));
+    paintMarks(lineIndex);
     canvas.CopyRowImage(*lineBitmap_, row.Left, row.Top);
+}
+
+void TztCustomMemo::paintMarks(int lineIndex) {
+    // Red as spelling checkers underline, and the selection's blue for the tag's partner.
+    constexpr TColor kUnderline = 0x0000E0;
+    constexpr TColor kFrame = 0xC08040;
+    TztCanvas& row = lineBitmap_->Canvas();
+    const int width = lineBitmap_->Width();
+    const TztLineCells cells = LineCells(lineIndex);
+    for (const TztTextMarks* layer : {&pairMarks_, &hintMarks_}) {
+        for (const TTextMark& mark : layer->OnLine(lineIndex)) {
+            const int left = (cells.CellOf(static_cast<std::size_t>(mark.From)) - LeftCol) * CharWidth;
+            // Only what the row shows is drawn, however long the marked stretch of a long line is.
+            const int right = std::min(
+                std::max((cells.CellOf(static_cast<std::size_t>(mark.To)) - LeftCol) * CharWidth, left + CharWidth),
+                width + 2);
+            if (right <= 0 || left >= width) continue;
+            if (mark.Kind == TMarkKind::Frame) {
+                row.FrameRect({left, 0, right, LineHeight}, kFrame);
+                continue;
+            }
+            // A wave two pixels high along the row's foot.
+            const int bottom = LineHeight - 1;
+            // Begun where the row begins when the stretch does further left, in the same phase.
+            const int start = left >= 0 ? left : left + -left / 4 * 4;
+            for (int x = start; x < right; x += 2) {
+                const bool rising = (x - left) / 2 % 2 == 0;
+                row.Line({x, rising ? bottom : bottom - 1}, {std::min(x + 2, right), rising ? bottom - 1 : bottom},
+                         kUnderline);
+            }
+        }
+    }
 }
 
 void TztCustomMemo::paintClusters(int lineIndex, std::string_view s) {

@@ -73,6 +73,12 @@ void TztTextDocument::tellHistory() const {
     tellEach([](TztLineWatcher& w) { w.HistoryChanged(); });
 }
 
+void TztTextDocument::SetUtf8(bool utf8) {
+    if (utf8 == IsUtf8) return;
+    IsUtf8 = utf8;
+    tellEach([](TztLineWatcher& w) { w.EncodingChanged(); });
+}
+
 // ---------------------------------------------------------------- changes
 
 void TztTextDocument::Replace(TTextRange range, TLinesText text, TChangeKind kind) {

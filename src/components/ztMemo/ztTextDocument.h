@@ -40,8 +40,10 @@ public:
     [[nodiscard]] std::string Text() const { return lines_.Text(); }
 
     // The text is that of a UTF-8 file (it is written back in UTF-8); decided when the document
-    // is made.
+    // is made, changed by a conversion (SetUtf8 inside its step).
     bool IsUtf8 = false;
+    // The encoding set, the watchers told.
+    void SetUtf8(bool utf8);
     // Bytes of its file that were no UTF-8 when it was read (a page that declares UTF-8 with a
     // stray code-page byte in it): kept as they are, shown as a replacement mark.
     std::size_t BadBytes = 0;
@@ -110,6 +112,7 @@ public:
 
 private:
     TLinesText ReplayChange(TTextRange range, TLinesText text, TChangeKind kind) override;
+    void ReplayEncoding(bool utf8) override { SetUtf8(utf8); }
     // The change itself; returns what stood in the range.
     TLinesText change(TTextRange range, TLinesText text, TChangeKind kind);
     TLinesText changeInLine(int line, int from, int to, std::string_view s, TChangeKind kind);

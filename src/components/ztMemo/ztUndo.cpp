@@ -55,6 +55,16 @@ void TUndo::RedoEdit(TztChangeTarget& target) {
     for (std::size_t i = 0; i < Changes.size(); ++i) Changes[i].Swap(target, TChangeKind::Redo);
 }
 
+void TEncodingUndo::UndoEdit(TztChangeTarget& target) {
+    target.ReplayEncoding(!Utf8After);
+    TUndo::UndoEdit(target);
+}
+
+void TEncodingUndo::RedoEdit(TztChangeTarget& target) {
+    TUndo::RedoEdit(target);
+    target.ReplayEncoding(Utf8After);
+}
+
 void TGroupUndo::Join(std::unique_ptr<TUndo> part) {
     if (Changes.empty()) Before = part->Before;
     After = part->After;

@@ -19,6 +19,8 @@ public:
     // between edits): a range beyond a line's end is taken at its end, an insertion beyond it
     // pads the line first.
     virtual TLinesText ReplayChange(TTextRange range, TLinesText text, TChangeKind kind) = 0;
+    // The text's encoding set again, as a conversion's entry replays it.
+    virtual void ReplayEncoding(bool utf8) = 0;
 
 protected:
     ~TztChangeTarget() = default;
@@ -85,8 +87,8 @@ public:
     void AddChange(TCaretPos start, TCaretPos end, TLinesText&& removed);
 
     // Takes the changes back, newest first; makes them again, oldest first.
-    void UndoEdit(TztChangeTarget& target);
-    void RedoEdit(TztChangeTarget& target);
+    virtual void UndoEdit(TztChangeTarget& target);
+    virtual void RedoEdit(TztChangeTarget& target);
 
 protected:
     // next starts where this one left the caret.
@@ -117,6 +119,18 @@ class TDeleteBufUndo : public TUndo {};
 
 // A text inserted (a paste, an undo entry's own text); also any change made without a command.
 class TPasteUndo : public TUndo {};
+
+// A text converted into another encoding: its changes and the encoding are taken back and made
+// again together. Taken back, the encoding goes first, and made again last, so that while the
+// text changes its bytes are read as single-byte text, which every byte is.
+class TEncodingUndo : public TUndo {
+public:
+    // The encoding the conversion made (IsUtf8); taken back, the other one.
+    bool Utf8After = true;
+
+    void UndoEdit(TztChangeTarget& target) override;
+    void RedoEdit(TztChangeTarget& target) override;
+};
 
 // The edits of one command that deletes the selection and then inserts (a snippet), or of a run
 // of commands that is one step for the user (replace all): one Undo takes them all back. Before

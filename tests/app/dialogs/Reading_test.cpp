@@ -39,6 +39,7 @@ TEST(Reading, TheSettingsDialogPageByPage) {
                               "radio button: UTF-8",
                               "group:  Редактор ",
                               "check box: Номера строк",
+                              "check box: Подсказки об ошибках на странице",
                               "check box: Дополнение тегов, атрибутов и свойств CSS",
                               "group:  Просмотр ",
                               "check box: Обновлять просмотр по мере ввода текста"};

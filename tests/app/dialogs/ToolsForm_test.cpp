@@ -95,8 +95,8 @@ TEST_F(ToolsFormTest, TheDefaultListsShowOneRowEach) {
 
 TEST_F(ToolsFormTest, TheBoxesFollowTheSettingsAndGiveThemBack) {
     const TToolsSettings settings{
-        false, true,  true, "UTF8", {"*.htt|htt|Шаблоны", "*.m4|m4 -P|"}, {"Ctrl+Q|<h1>\\c</h1>", "Ctrl+Shift+K|a|b"},
-        true,  false, false};
+        false, true,  true,  "UTF8", {"*.htt|htt|Шаблоны", "*.m4|m4 -P|"}, {"Ctrl+Q|<h1>\\c</h1>", "Ctrl+Shift+K|a|b"},
+        true,  false, false, true};
     Open(settings);
     EXPECT_FALSE(form_.cbLivePreview->isChecked());
     EXPECT_FALSE(form_.cbWinMode->isChecked());
@@ -104,7 +104,8 @@ TEST_F(ToolsFormTest, TheBoxesFollowTheSettingsAndGiveThemBack) {
     EXPECT_TRUE(form_.cbAutoSave->isChecked());
     EXPECT_TRUE(form_.rbUTF8->isChecked());
     EXPECT_TRUE(form_.cbLineNumbers->isChecked());
-    EXPECT_FALSE(form_.cbCompletion->isChecked());
+    EXPECT_FALSE(form_.cbHints->isChecked());
+    EXPECT_TRUE(form_.cbCompletion->isChecked());
     EXPECT_EQ(form_.Settings(), settings);
 
     for (const char* other : {"ANSI", "", "utf-8"}) {
@@ -117,11 +118,13 @@ TEST_F(ToolsFormTest, TheBoxesFollowTheSettingsAndGiveThemBack) {
     form_.cbWinMode->click();
     form_.rbUTF8->click();
     form_.cbLineNumbers->click();
+    form_.cbHints->click();
     form_.cbCompletion->click();
     EXPECT_FALSE(form_.Settings().SaveWinMode);
     EXPECT_EQ(form_.Settings().NewFileEncoding, "UTF8");
     EXPECT_TRUE(form_.Settings().LineNumbers);
-    // On at first, as the defaults shown last have it.
+    // Both on at first, as the defaults shown last have them.
+    EXPECT_FALSE(form_.Settings().Hints);
     EXPECT_FALSE(form_.Settings().Completion);
 }
 
@@ -393,8 +396,9 @@ TEST_F(ToolsFormTest, TheHelpTextsAsTheUserReadsThem) {
 // Insert, the question answered, the dialog closed by Enter.
 TEST_F(ToolsFormTest, TheWholeDialogByKeyboardAlone) {
     Open();
-    EXPECT_EQ(TabCycle(form_), (QStringList{"Pages", "cbWinMode", "cbLoadedFiles", "radios of gbEncoding",
-                                            "cbLineNumbers", "cbCompletion", "cbLivePreview", "OkBtn", "CancelBtn"}));
+    EXPECT_EQ(TabCycle(form_),
+              (QStringList{"Pages", "cbWinMode", "cbLoadedFiles", "radios of gbEncoding", "cbLineNumbers", "cbHints",
+                           "cbCompletion", "cbLivePreview", "OkBtn", "CancelBtn"}));
     // The arrows choose among the radio buttons.
     form_.rbANSI->setFocus();
     Press(form_, Qt::Key_Down);

@@ -39,6 +39,7 @@ protected:
     [[nodiscard]] TFormPreview& Preview() { return companions_->Preview; }
     [[nodiscard]] TFormTools& Tools() { return companions_->Tools; }
     [[nodiscard]] TFormCompletion& Completion() { return companions_->Completion; }
+    [[nodiscard]] TFormHints& Hints() { return companions_->Hints; }
 
     // A file of this test's folder (which is also WorkingDir).
     [[nodiscard]] std::string PathOf(const std::string& name) const;

@@ -3,11 +3,14 @@
 // about box.
 #include "AboutBox.h"
 #include "DocumentsFixture.h"
+#include "EditorGutter.h"
 #include "FTypeForm.h"
 #include "FormCompletion.h"
+#include "FormHints.h"
 #include "FormTools.h"
 #include "KeysForm.h"
 #include "QtSettingsRegistry.h"
+#include "QtWait.h"
 #include "ScriptedDialogHost.h"
 #include "SettingsKeys.h"
 #include "ToolsForm.h"
@@ -19,6 +22,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace tovu::testing {
@@ -196,11 +200,13 @@ TEST_F(ToolsTest, TheListsReachTheStoreAtExit) {
 }
 
 // "Номера строк" on the first page puts them into the editor's gutter at OK; they are off at the
-// first start, written at exit and shown again at the next start.
+// first start, written at exit and shown again at the next start. The strip that marks the lines
+// with hints stands before them all along, the hints being on.
 TEST_F(ToolsTest, LineNumbersAreASettingOfTheFirstPage) {
     Start();
     zt::TztSyntaxMemo& editor = Form().Editor();
-    EXPECT_EQ(editor.GutterWidth, 0);
+    const int strip = TEditorGutter::kMarkStrip + 2;
+    EXPECT_EQ(editor.GutterWidth, strip);
     Host.Then(Settings(
         [](TToolsForm& form) {
             EXPECT_FALSE(form.cbLineNumbers->isChecked());
@@ -209,12 +215,12 @@ TEST_F(ToolsTest, LineNumbersAreASettingOfTheFirstPage) {
         },
         false));
     OpenSettings();
-    EXPECT_EQ(editor.GutterWidth, 0) << "cancelled";
+    EXPECT_EQ(editor.GutterWidth, strip) << "cancelled";
     Host.Then(Settings([](TToolsForm& form) { form.cbLineNumbers->click(); }, true));
     OpenSettings();
     EXPECT_TRUE(Form().Settings.LineNumbers);
     const int width = editor.GutterWidth;
-    EXPECT_GT(width, 2 * editor.CharWidth);
+    EXPECT_GT(width, strip + 2 * editor.CharWidth);
     EXPECT_TRUE(editor.OnGutterDraw);
 
     // A page of a hundred lines needs a third digit.
@@ -233,8 +239,7 @@ TEST_F(ToolsTest, LineNumbersAreASettingOfTheFirstPage) {
     EXPECT_EQ(Form().Editor().GutterWidth, width);
     Host.Then(Settings([](TToolsForm& form) { form.cbLineNumbers->click(); }, true));
     OpenSettings();
-    EXPECT_EQ(Form().Editor().GutterWidth, 0);
-    EXPECT_FALSE(Form().Editor().OnGutterDraw);
+    EXPECT_EQ(Form().Editor().GutterWidth, strip);
 }
 
 // "Дополнение тегов, атрибутов и свойств CSS" is on at the first start; off, "<" opens no list,
@@ -265,6 +270,35 @@ TEST_F(ToolsTest, CompletionIsASettingOfTheFirstPage) {
     EXPECT_EQ(reg.ReadBool("Completion"), false);
     Start();
     EXPECT_FALSE(Form().Settings.Completion);
+}
+
+// "Подсказки об ошибках на странице" is on at the first start; off, a page shows none of its
+// hints, and they stay off at the next start.
+TEST_F(ToolsTest, HintsAreASettingOfTheFirstPage) {
+    WriteFile("page.html", "<p><b>x</p>\n");
+    Start({"page.html"});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Hints().Checked(); }, test::kWindowWaitMs));
+    EXPECT_FALSE(Hints().Hints().empty());
+    EXPECT_FALSE(Form().Editor().Marks(zt::TztCustomMemo::TMarkLayer::Hints).Empty());
+    Host.Then(Settings(
+        [](TToolsForm& form) {
+            EXPECT_TRUE(form.cbHints->isChecked());
+            form.cbHints->click();
+        },
+        true));
+    OpenSettings();
+    EXPECT_FALSE(Form().Settings.Hints);
+    EXPECT_TRUE(Form().Editor().Marks(zt::TztCustomMemo::TMarkLayer::Hints).Empty());
+    EXPECT_FALSE(Form().Gutter().MarksShown());
+    EXPECT_TRUE(Close());
+    Stop();
+    TQtSettingsRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(settings::KeyPath(settings::kParametersKey), false));
+    EXPECT_EQ(reg.ReadBool("Hints"), false);
+    Start({"page.html"});
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Hints().Checked());
+    EXPECT_TRUE(Form().Editor().Marks(zt::TztCustomMemo::TMarkLayer::Hints).Empty());
 }
 
 // The dialog replaces the window's macros: the next key press uses the new list.

@@ -52,6 +52,7 @@ TEST_F(Store, AnEmptyStoreGivesTheDefaults) {
     Load();
     ExpectParameters(2, true, false, false, "");
     EXPECT_FALSE(loaded.LineNumbers);
+    EXPECT_TRUE(loaded.Hints);
     EXPECT_TRUE(loaded.Completion);
     EXPECT_EQ(loaded.PreprocessorList, std::vector<std::string>{"*.htt|htt|Шаблоны для препроцессора HTT"});
     EXPECT_EQ(loaded.ShortcutList, std::vector<std::string>{"Ctrl+Alt+C|<code>\\c\\s</code>"});
@@ -308,6 +309,7 @@ TEST_F(Store, EverythingWrittenIsReadBackTheSame) {
     s.SaveLoadedFiles = true;
     s.AutoSave = true;
     s.LineNumbers = true;
+    s.Hints = false;
     s.Completion = false;
     s.NewFileEncoding = "UTF8";
     s.LoadedFilesSnapshot = {dir / "a.html", "", dir / "b.html"};
@@ -325,6 +327,7 @@ TEST_F(Store, EverythingWrittenIsReadBackTheSame) {
     Load();
     ExpectParameters(1, true, true, true, "UTF8");
     EXPECT_TRUE(loaded.LineNumbers);
+    EXPECT_FALSE(loaded.Hints);
     EXPECT_FALSE(loaded.Completion);
     EXPECT_EQ(opened, (std::vector<std::string>{dir / "a.html", dir / "b.html"}));
     EXPECT_EQ(loaded.PreprocessorList, s.PreprocessorList);

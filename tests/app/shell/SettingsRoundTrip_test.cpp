@@ -43,6 +43,7 @@ void ExpectSameSettings(const TAppSettings& a, const TAppSettings& b) {
     EXPECT_EQ(a.AutoSave, b.AutoSave);
     EXPECT_EQ(a.LineNumbers, b.LineNumbers);
     EXPECT_EQ(a.LivePreview, b.LivePreview);
+    EXPECT_EQ(a.Hints, b.Hints);
     EXPECT_EQ(a.Completion, b.Completion);
     EXPECT_EQ(a.NewFileEncoding, b.NewFileEncoding);
     EXPECT_EQ(a.PreprocessorList, b.PreprocessorList);
@@ -71,6 +72,7 @@ TEST_F(SettingsRoundTrip, EveryKeyIsWrittenWithItsTypeAndReadBack) {
     s.AutoSave = true;
     s.LineNumbers = true;
     s.LivePreview = false;
+    s.Hints = false;
     s.Completion = false;
     s.NewFileEncoding = "UTF8";
     s.LoadedFilesSnapshot = {"/site/index.html", "", "/site/стиль.css"};
@@ -95,6 +97,7 @@ TEST_F(SettingsRoundTrip, EveryKeyIsWrittenWithItsTypeAndReadBack) {
         {"Parameters", "AutoSave", TValueKind::Integer},
         {"Parameters", "LineNumbers", TValueKind::Integer},
         {"Parameters", "LivePreview", TValueKind::Integer},
+        {"Parameters", "Hints", TValueKind::Integer},
         {"Parameters", "Completion", TValueKind::Integer},
         {"Parameters", "Encoding", TValueKind::String},
         {"LoadedFiles", "0", TValueKind::String},

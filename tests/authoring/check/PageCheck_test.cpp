@@ -111,7 +111,7 @@ TEST(PageCheck, HintsOfSmallPagesAndWhereTheyStand) {
         {"second <body>", Page("<body>\n"), {At("misplaced-tag", kBody, 1, 5)}},
         {"no doctype, no title, no charset",
          "<html>\n<head>\n</head>\n<body>\n<p>Привет</p>\n</body>\n</html>\n",
-         {At("missing-doctype", 1, 1, 6), At("missing-title", 2, 1, 5), At("missing-charset", 2, 1, 5)}},
+         {At("missing-doctype", 1, 1, 5), At("missing-title", 2, 1, 5), At("missing-charset", 2, 1, 5)}},
         {"a charset far from the start",
          "<!DOCTYPE html>\n<html><head><title>т</title>\n<!--" + std::string(1100, 'x') +
              "-->\n<meta charset=\"utf-8\"></head><body></body></html>\n",
@@ -195,6 +195,17 @@ TEST(PageCheck, TheEncodingDeclarationMustMatchTheFile) {
               std::vector<std::string>{At("wrong-charset", 2, 13, 22)});
     const std::string none = "<!DOCTYPE html>\n<html><head><title>т</title></head><body>Привет</body></html>\n";
     EXPECT_EQ(Hints(utf8::Utf8ToCodePage(none), false), std::vector<std::string>{At("missing-charset", 2, 7, 5)});
+}
+
+TEST(PageCheck, APageNestedFarTooDeepIsNotParsedForItsStructure) {
+    std::string body;
+    for (int i = 0; i < 20000; ++i) body += "<div>";
+    EXPECT_EQ(Hints(Page(body)), std::vector<std::string>{At("too-deep", 1, 1, 1)});
+    // As deep as pages are, it is.
+    std::string deep;
+    for (int i = 0; i < 200; ++i) deep += "<div>";
+    for (int i = 0; i < 200; ++i) deep += "</div>";
+    EXPECT_EQ(Hints(Page(deep + "\n")), std::vector<std::string>{});
 }
 
 TEST(PageCheck, AFileNameTellsAStyleSheetFromAPage) {

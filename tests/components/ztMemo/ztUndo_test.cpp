@@ -372,3 +372,38 @@ TEST(UndoGroups, AnUndoOrAClearInsideAGroupClosesIt) {
     m.Undo();
     EXPECT_EQ(LinesOf(m), (Lines{"c"}));
 }
+
+// Hears the encoding of a document change.
+struct EncodingWatcher : TztLineWatcher {
+    int Changes = 0;
+    void TextChanged(const TTextChange&) override {}
+    void EncodingChanged() override { ++Changes; }
+};
+
+TEST(UndoEncoding, AConversionAndItsEncodingAreOneStepBothWays) {
+    TztCustomMemo m;
+    // "Привет" in Windows-1251, and the same in UTF-8 with a declaration above it.
+    Load(m, {"\xcf\xf0\xe8\xe2\xe5\xf2"}, 6, 0);
+    EncodingWatcher watcher;
+    m.Document().AddWatcher(watcher);
+    m.ConvertText("<meta charset=\"utf-8\">\r\n\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82", true, {0, 0});
+    EXPECT_TRUE(m.Document().IsUtf8);
+    EXPECT_EQ(m.Lines().Count(), 2);
+    EXPECT_EQ(m.Lines().Get(1), "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82");
+    EXPECT_EQ(watcher.Changes, 1);
+    EXPECT_EQ(m.CaretLine(), 0);
+
+    m.Undo();
+    EXPECT_FALSE(m.Document().IsUtf8);
+    EXPECT_EQ(m.Lines().Count(), 1);
+    EXPECT_EQ(m.Lines().Get(0), "\xcf\xf0\xe8\xe2\xe5\xf2");
+    EXPECT_EQ(m.CaretCol(), 6) << "the caret where it was";
+    EXPECT_FALSE(m.CanUndo());
+    EXPECT_EQ(watcher.Changes, 2);
+
+    m.Redo();
+    EXPECT_TRUE(m.Document().IsUtf8);
+    EXPECT_EQ(m.Lines().Get(0), "<meta charset=\"utf-8\">");
+    EXPECT_EQ(watcher.Changes, 3);
+    m.Document().RemoveWatcher(watcher);
+}
