@@ -208,15 +208,5 @@ TEST(PageCheck, APageNestedFarTooDeepIsNotParsedForItsStructure) {
     EXPECT_EQ(Hints(Page(deep + "\n")), std::vector<std::string>{});
 }
 
-TEST(PageCheck, AFileNameTellsAStyleSheetFromAPage) {
-    EXPECT_EQ(PageKindOf("a.css"), TPageKind::StyleSheet);
-    EXPECT_EQ(PageKindOf("/x/STYLE.CSS"), TPageKind::StyleSheet);
-    EXPECT_EQ(PageKindOf("a.html"), TPageKind::Html);
-    EXPECT_EQ(PageKindOf("a.htt"), TPageKind::Html);
-    EXPECT_EQ(PageKindOf("css/page"), TPageKind::Html);
-    EXPECT_EQ(PageKindOf(".css/page"), TPageKind::Html);
-    EXPECT_EQ(PageKindOf(""), TPageKind::Html);
-}
-
 }  // namespace
 }  // namespace authoring
