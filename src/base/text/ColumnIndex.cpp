@@ -15,28 +15,37 @@ namespace {
 }  // namespace
 
 template <typename Key>
-const TColumnIndex::TMark& TColumnIndex::markBefore(Key key) const noexcept {
+const TColumnIndex::TMark& TColumnIndex::markBefore(Key key) const {
     // marks_ is ordered by byte, column and cell alike; marks_[0] never lies beyond anything.
     auto it = std::partition_point(marks_.begin() + 1, marks_.end(), key);
     return *(it - 1);
 }
 
-void TColumnIndex::Build(std::string_view line) {
+std::size_t TColumnIndex::byteAfter(const TMark& m) const noexcept {
+    const auto k = static_cast<std::size_t>(&m - marks_.data()) + 1;
+    return k < marks_.size() ? marks_[k].Byte : total_.Bytes;
+}
+
+TClusterSpan TColumnIndex::measure(const TLineReader& line, std::size_t from, std::size_t to) {
+    return WalkInPart(line, from, to, [&](std::string_view part) { return MeasureBytes(part, 0, to - from); });
+}
+
+void TColumnIndex::Build(const TLineReader& line) {
     marks_.assign(1, TMark{});
     markFrom(line, TMark{});
 }
 
-void TColumnIndex::markFrom(std::string_view line, TMark m) {
+void TColumnIndex::markFrom(const TLineReader& line, TMark m) {
     for (;;) {
-        const TClusterSpan s = MeasureBytes(line, m.Byte, m.Byte + kStep);
+        const TClusterSpan s = measure(line, m.Byte, m.Byte + kStep);
         m = {m.Byte + s.Bytes, m.Column + s.Columns, m.Cell + s.Cells};
-        if (m.Byte >= line.size()) break;
+        if (m.Byte >= line.Size()) break;
         marks_.push_back(m);
     }
     total_ = {m.Byte, m.Column, m.Cell};
 }
 
-void TColumnIndex::Update(std::string_view line, std::size_t at, std::size_t removed, std::size_t inserted) {
+void TColumnIndex::Update(const TLineReader& line, std::size_t at, std::size_t removed, std::size_t inserted) {
     const std::ptrdiff_t delta = static_cast<std::ptrdiff_t>(inserted) - static_cast<std::ptrdiff_t>(removed);
     // Start from a mark whose character ends before the change: the boundary there still holds
     // (no rule looks at what follows a character to decide what stands before it).
@@ -53,9 +62,9 @@ void TColumnIndex::Update(std::string_view line, std::size_t at, std::size_t rem
     for (;;) {
         std::size_t target = m.Byte + kStep;
         if (j < marks_.size()) target = std::min(target, shifted(marks_[j].Byte, delta));
-        const TClusterSpan s = MeasureBytes(line, m.Byte, target);
+        const TClusterSpan s = measure(line, m.Byte, target);
         m = {m.Byte + s.Bytes, m.Column + s.Columns, m.Cell + s.Cells};
-        if (m.Byte >= line.size()) {
+        if (m.Byte >= line.Size()) {
             marks_.erase(marks_.begin() + static_cast<std::ptrdiff_t>(k0) + 1, marks_.end());
             marks_.insert(marks_.end(), fresh.begin(), fresh.end());
             total_ = {m.Byte, m.Column, m.Cell};
@@ -82,34 +91,40 @@ void TColumnIndex::Update(std::string_view line, std::size_t at, std::size_t rem
     }
 }
 
-std::size_t TColumnIndex::ByteOfColumn(std::string_view line, int col) const noexcept {
-    if (col >= total_.Columns) return line.size();
+std::size_t TColumnIndex::ByteOfColumn(const TLineReader& line, int col) const {
+    if (col >= total_.Columns) return line.Size();
     const TMark& m = markBefore([&](const TMark& k) { return k.Column <= col; });
-    return m.Byte + AdvanceColumns(line, m.Byte, col - m.Column).Bytes;
+    return m.Byte + WalkInPart(line, m.Byte, byteAfter(m), [&](std::string_view part) {
+                        return AdvanceColumns(part, 0, col - m.Column);
+                    }).Bytes;
 }
 
-int TColumnIndex::ColumnOfByte(std::string_view line, std::size_t byte) const noexcept {
-    if (byte >= line.size()) return total_.Columns;
+int TColumnIndex::ColumnOfByte(const TLineReader& line, std::size_t byte) const {
+    if (byte >= line.Size()) return total_.Columns;
     const TMark& m = markBefore([&](const TMark& k) { return k.Byte <= byte; });
-    return m.Column + MeasureBytes(line, m.Byte, byte).Columns;
+    return m.Column + measure(line, m.Byte, byte).Columns;
 }
 
-int TColumnIndex::CellOfByte(std::string_view line, std::size_t byte) const noexcept {
-    if (byte >= line.size()) return total_.Cells;
+int TColumnIndex::CellOfByte(const TLineReader& line, std::size_t byte) const {
+    if (byte >= line.Size()) return total_.Cells;
     const TMark& m = markBefore([&](const TMark& k) { return k.Byte <= byte; });
-    return m.Cell + MeasureBytes(line, m.Byte, byte).Cells;
+    return m.Cell + measure(line, m.Byte, byte).Cells;
 }
 
-int TColumnIndex::CellOfColumn(std::string_view line, int col) const noexcept {
+int TColumnIndex::CellOfColumn(const TLineReader& line, int col) const {
     if (col >= total_.Columns) return total_.Cells;
     const TMark& m = markBefore([&](const TMark& k) { return k.Column <= col; });
-    return m.Cell + AdvanceColumns(line, m.Byte, col - m.Column).Cells;
+    return m.Cell + WalkInPart(line, m.Byte, byteAfter(m), [&](std::string_view part) {
+                        return AdvanceColumns(part, 0, col - m.Column);
+                    }).Cells;
 }
 
-TClusterSpan TColumnIndex::BeforeCell(std::string_view line, int cell, bool inside) const noexcept {
+TClusterSpan TColumnIndex::BeforeCell(const TLineReader& line, int cell, bool inside) const {
     // A mark standing exactly at the cell may follow clusters of no width that belong before it.
     const TMark& m = markBefore([&](const TMark& k) { return k.Cell < cell; });
-    const TClusterSpan s = AdvanceCells(line, m.Byte, cell - m.Cell, inside);
+    const TClusterSpan s = WalkInPart(line, m.Byte, byteAfter(m), [&](std::string_view part) {
+        return AdvanceCells(part, 0, cell - m.Cell, inside);
+    });
     return {m.Byte + s.Bytes, m.Column + s.Columns, m.Cell + s.Cells};
 }
 

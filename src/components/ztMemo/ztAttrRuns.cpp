@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ztLongAttrs.h"
+
 namespace zt {
 
 void EncodeRuns(std::string_view attrs, std::vector<TAttrRun>& out) {
@@ -42,8 +44,36 @@ std::size_t RunsLength(std::span<const TAttrRun> runs) noexcept {
     return n;
 }
 
+TAttrPool::TAttrPool() = default;
+TAttrPool::~TAttrPool() = default;
+TAttrPool::TAttrPool(TAttrPool&&) noexcept = default;
+TAttrPool& TAttrPool::operator=(TAttrPool&&) noexcept = default;
+
+void TAttrPool::SetLong(TAttrRef& r, std::unique_ptr<TLongAttrs> attrs) {
+    Release(r);
+    if (!attrs) return;
+    std::uint32_t slot;
+    if (!freeLongs_.empty()) {
+        slot = freeLongs_.back();
+        freeLongs_.pop_back();
+        longs_[slot] = std::move(attrs);
+    } else {
+        slot = static_cast<std::uint32_t>(longs_.size());
+        longs_.push_back(std::move(attrs));
+    }
+    r = {kLong, slot, 1};
+}
+
+void TAttrPool::Decode(const TAttrRef& r, std::size_t from, std::size_t count, std::string& out) const {
+    if (const TLongAttrs* segments = Long(r))
+        segments->Decode(from, count, out);
+    else
+        DecodeRuns(Runs(r), from, count, out);
+}
+
 void TAttrPool::Set(TAttrRef& r, std::span<const TAttrRun> runs) {
     const auto n = static_cast<std::uint32_t>(runs.size());
+    if (r.Chunk == kLong) Release(r);
     if (n == 0) {
         Release(r);
         return;
@@ -66,6 +96,12 @@ void TAttrPool::Set(TAttrRef& r, std::span<const TAttrRun> runs) {
 
 void TAttrPool::Release(TAttrRef& r) noexcept {
     if (r.Count == 0) return;
+    if (r.Chunk == kLong) {
+        longs_[r.At].reset();
+        freeLongs_.push_back(r.At);
+        r = {};
+        return;
+    }
     TChunk& c = chunks_[r.Chunk];
     c.Live -= r.Count;
     live_ -= r.Count;

@@ -3,6 +3,7 @@
 // no line has a block of its own.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -26,8 +27,25 @@ void DecodeRuns(std::span<const TAttrRun> runs, std::string& out);
 // Only the styles of characters [from, from + count) (fewer where the runs end first).
 void DecodeRuns(std::span<const TAttrRun> runs, std::size_t from, std::size_t count, std::string& out);
 [[nodiscard]] std::size_t RunsLength(std::span<const TAttrRun> runs) noexcept;
+// `length` characters of one style appended, joined to the last run where it has that style.
+inline void AppendRun(std::vector<TAttrRun>& runs, int style, std::size_t length) {
+    while (length > 0) {
+        if (!runs.empty() && runs.back().Style == style && runs.back().Length < 255) {
+            const std::size_t room = std::min<std::size_t>(255 - runs.back().Length, length);
+            runs.back().Length = static_cast<std::uint8_t>(runs.back().Length + room);
+            length -= room;
+            continue;
+        }
+        const std::size_t take = std::min<std::size_t>(255, length);
+        runs.push_back({static_cast<std::uint8_t>(style), static_cast<std::uint8_t>(take)});
+        length -= take;
+    }
+}
 
-// Where a line's runs lie in the pool; Count 0 is no runs at all.
+class TLongAttrs;
+
+// Where a line's runs lie in the pool; Count 0 is no runs at all. A very long line's attributes
+// may be segments of their own (TLongAttrs), held by the pool too.
 struct TAttrRef {
     std::uint32_t Chunk = 0;
     std::uint32_t At = 0;
@@ -36,14 +54,27 @@ struct TAttrRef {
 
 class TAttrPool {
 public:
+    TAttrPool();
+    ~TAttrPool();
+    TAttrPool(TAttrPool&&) noexcept;
+    TAttrPool& operator=(TAttrPool&&) noexcept;
     // Runs per shared chunk (64 KB); a line with more than a quarter of that gets a chunk of its
     // own, exactly as large.
     static constexpr std::uint32_t kChunkRuns = 32768;
 
+    // The runs of r; none for segments.
     [[nodiscard]] std::span<const TAttrRun> Runs(const TAttrRef& r) const noexcept {
-        if (r.Count == 0) return {};
+        if (r.Count == 0 || r.Chunk == kLong) return {};
         return {chunks_[r.Chunk].Runs.get() + r.At, r.Count};
     }
+    // The segments r holds, null when it holds runs or nothing.
+    [[nodiscard]] TLongAttrs* Long(const TAttrRef& r) const noexcept {
+        return r.Count != 0 && r.Chunk == kLong ? longs_[r.At].get() : nullptr;
+    }
+    // Gives r these segments instead of what it held.
+    void SetLong(TAttrRef& r, std::unique_ptr<TLongAttrs> attrs);
+    // The styles of characters [from, from + count) of r.
+    void Decode(const TAttrRef& r, std::size_t from, std::size_t count, std::string& out) const;
     // Gives r these runs: in place when they fit where r's runs are, else in the newest chunk.
     void Set(TAttrRef& r, std::span<const TAttrRun> runs);
     // r holds nothing afterwards; a chunk left with no live runs is freed.
@@ -68,6 +99,7 @@ private:
         std::uint32_t Live = 0;
     };
     static constexpr std::uint32_t kNone = UINT32_MAX;
+    static constexpr std::uint32_t kLong = UINT32_MAX - 1;  // Chunk of a reference to segments
 
     // Room for n runs; returns the chunk and the offset in it.
     TAttrRef allocate(std::uint32_t n);
@@ -76,6 +108,8 @@ private:
 
     std::vector<TChunk> chunks_;
     std::vector<std::uint32_t> freeSlots_;
+    std::vector<std::unique_ptr<TLongAttrs>> longs_;
+    std::vector<std::uint32_t> freeLongs_;
     std::uint32_t current_ = kNone;
     std::size_t live_ = 0;
     std::size_t dead_ = 0;
@@ -88,6 +122,12 @@ void TAttrPool::CompactIfWasteful(ForEachRef&& forEachRef) {
     TAttrPool fresh;
     forEachRef([&](TAttrRef& r) {
         if (r.Count == 0) return;
+        if (r.Chunk == kLong) {
+            TAttrRef moved;
+            fresh.SetLong(moved, std::move(longs_[r.At]));
+            r = moved;
+            return;
+        }
         TAttrRef moved;
         fresh.Set(moved, Runs(r));
         r = moved;

@@ -129,13 +129,18 @@ TztLineCells TztCustomMemo::LineCells(int i) const {
     // A Windows-1251 line is its bytes: its text is not read at all.
     if (!doc_->IsUtf8) return TztLineCells(std::string_view(), false);
     if (!validLine(i)) return TztLineCells(std::string_view(), true);
-    return TztLineCells(line(i), true, columnIndex(i));
+    if (const utf8::TColumnIndex* index = columnIndex(i)) {
+        // A long line is read in parts around what is asked: it is never gathered into one piece.
+        longLine_.Reader.emplace(doc_->Lines(), i);
+        return TztLineCells(*longLine_.Reader, *index);
+    }
+    return TztLineCells(line(i), true);
 }
 
 const utf8::TColumnIndex* TztCustomMemo::columnIndex(int i) const {
     if (!doc_->IsUtf8 || !validLine(i) || doc_->Lines().Length(i) < TLineText::kLongLine) return nullptr;
     if (longLine_.Line != i) {
-        longLine_.Index.Build(line(i));
+        longLine_.Index.Build(TStoreLine(doc_->Lines(), i));
         longLine_.Line = i;
     }
     return &longLine_.Index;
@@ -147,7 +152,7 @@ void TztCustomMemo::followLongLine(const TTextChange& c) {
     if (c.Kind != TChangeKind::Reset && c.InPlace() && c.Start.Line == l && validLine(l)) {
         // A change inside the line: the index rescans only around it.
         const auto at = static_cast<std::size_t>(c.Start.Col);
-        longLine_.Index.Update(line(l), at, static_cast<std::size_t>(c.OldEnd.Col) - at,
+        longLine_.Index.Update(TStoreLine(doc_->Lines(), l), at, static_cast<std::size_t>(c.OldEnd.Col) - at,
                                static_cast<std::size_t>(c.NewEnd.Col) - at);
     } else if (c.Kind != TChangeKind::Reset && c.OldEnd.Line < l) {
         longLine_.Line += c.NewEnd.Line - c.OldEnd.Line;  // lines above it came or went

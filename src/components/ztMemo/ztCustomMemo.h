@@ -24,6 +24,7 @@
 #include "ztRowClusters.h"
 #include "ztScrollableObject.h"
 #include "ztSelection.h"
+#include "ztStoreLine.h"
 #include "ztStyleList.h"
 #include "ztTextDocument.h"
 #include "ztTextMarks.h"
@@ -455,7 +456,7 @@ private:
     void goToLine(int line);
     // A row of a UTF-8 line with characters beyond ASCII, each character in its cells, into
     // LineBitmap.
-    void paintClusters(int lineIndex, std::string_view s);
+    void paintClusters(int lineIndex, const utf8::TColumnIndex* index);
     // The rest of the row image after the characters, the marks over them, and the image onto
     // the canvas.
     void finishRow(TztCanvas& canvas, int lineIndex, const TRect& row);
@@ -549,6 +550,7 @@ private:
     struct TLongLineIndex {
         int Line = -1;
         utf8::TColumnIndex Index;
+        std::optional<TStoreLine> Reader;  // the line's characters, read in parts
     };
     mutable TLongLineIndex longLine_;
     // The characters of the UTF-8 row being painted, reused from row to row.

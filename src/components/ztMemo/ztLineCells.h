@@ -5,14 +5,17 @@
 // In a Windows-1251 document every byte is a character, a column and a cell. In a UTF-8 document a
 // character is a grapheme cluster of one to many bytes filling 0, 1 or 2 cells (Graphemes.h). Past
 // a line's end (virtual space, where the caret rules pad with blanks) every column is a byte and a
-// cell in both. A long line of a UTF-8 document may bring its column index, so that nothing walks
-// the line from its start.
+// cell in both. A long line of a UTF-8 document brings its column index and is read in parts
+// around the positions asked about, so that nothing walks the line from its start or gathers it
+// into one piece.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 #include "ColumnIndex.h"
+#include "LineReader.h"
 
 namespace zt {
 
@@ -20,6 +23,9 @@ class TztLineCells {
 public:
     TztLineCells(std::string_view line, bool utf8, const utf8::TColumnIndex* index = nullptr) noexcept
         : s_(line), utf8_(utf8 && (index != nullptr || !isAscii(line))), index_(index) {}
+    // A long line of a UTF-8 document read in parts; `line` and `index` must outlive the cells.
+    TztLineCells(const utf8::TLineReader& line, const utf8::TColumnIndex& index) noexcept
+        : utf8_(true), index_(&index), parts_(&line) {}
 
     // Whether bytes and columns differ on this line at all.
     [[nodiscard]] bool Plain() const noexcept { return !utf8_; }
@@ -39,15 +45,20 @@ public:
     // The characters before byte `at`: the column the status line shows.
     [[nodiscard]] int ColumnOf(std::size_t at) const noexcept;
     // The cells the line's characters fill.
-    [[nodiscard]] int Cells() const noexcept { return CellOf(s_.size()); }
-    [[nodiscard]] std::string_view Text() const noexcept { return s_; }
+    [[nodiscard]] int Cells() const noexcept { return CellOf(size()); }
 
 private:
     [[nodiscard]] static bool isAscii(std::string_view s) noexcept;
+    [[nodiscard]] std::size_t size() const noexcept { return parts_ ? parts_->Size() : s_.size(); }
+    // The characters around `at`, `before` bytes before it and `after` bytes after it at most, and
+    // where they start in the line.
+    [[nodiscard]] std::pair<std::string_view, std::size_t> around(std::size_t at, std::size_t before,
+                                                                  std::size_t after) const noexcept;
 
     std::string_view s_;
     bool utf8_;
     const utf8::TColumnIndex* index_;
+    const utf8::TLineReader* parts_ = nullptr;
 };
 
 // Whether the character at byte i of line s (a caret stop before its end) ends a word: an ASCII one

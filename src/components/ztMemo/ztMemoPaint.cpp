@@ -91,9 +91,10 @@ void TztCustomMemo::PaintLine(TztCanvas& canvas, int lineIndex) {
         return;
     }
     if (doc_->IsUtf8) {
-        const std::string_view s = line(lineIndex);
-        if (!TztLineCells(s, true).Plain()) {
-            paintClusters(lineIndex, s);
+        // A long line has its column index and is read only where the row shows it.
+        const utf8::TColumnIndex* index = columnIndex(lineIndex);
+        if (index || !TztLineCells(line(lineIndex), true).Plain()) {
+            paintClusters(lineIndex, index);
             finishRow(canvas, lineIndex, row);
             return;
         }
@@ -112,7 +113,7 @@ void TztCustomMemo::PaintLine(TztCanvas& canvas, int lineIndex) {
     std::string& attrs = rowAttrs_;
     attrs.clear();
     if (OnGetLineAttrs)
-        DecodeRuns(Lines().AttrRuns(lineIndex), static_cast<std::size_t>(from), static_cast<std::size_t>(fits), attrs);
+        Lines().DecodeAttrs(lineIndex, static_cast<std::size_t>(from), static_cast<std::size_t>(fits), attrs);
     auto attrAt = [&](int col) -> int {
         const int k = col - from;
         return k < static_cast<int>(attrs.size()) ? static_cast<unsigned char>(attrs[static_cast<std::size_t>(k)]) : 0;
@@ -174,22 +175,27 @@ void TztCustomMemo::paintMarks(int lineIndex) {
     }
 }
 
-void TztCustomMemo::paintClusters(int lineIndex, std::string_view s) {
+void TztCustomMemo::paintClusters(int lineIndex, const utf8::TColumnIndex* index) {
     const TRect tr = TextRect();
     const int fits = (tr.Width() + CharWidth - 1) / CharWidth;
-    RowClusters(s, LeftCol, fits, columnIndex(lineIndex), rowClusters_);
-    const auto length = static_cast<int>(s.size());
+    const TztMemoStrings& lines = Lines();
+    RowClusters(TStoreLine(lines, lineIndex), LeftCol, fits, index, rowClusters_);
+    const auto length = static_cast<int>(lines.Length(lineIndex));
     // The selection and the styles are bytes of the line; a character takes those of its first.
     const TRowParts sel = SplitRow(lineIndex, length, length, 0, SelRange());
     const std::size_t first = rowClusters_.empty() ? 0 : rowClusters_.front().Byte;
     const std::size_t last = rowClusters_.empty() ? 0 : rowClusters_.back().Byte + rowClusters_.back().Bytes;
     std::string& attrs = rowAttrs_;
     attrs.clear();
-    if (OnGetLineAttrs) DecodeRuns(Lines().AttrRuns(lineIndex), first, last - first, attrs);
+    if (OnGetLineAttrs) lines.DecodeAttrs(lineIndex, first, last - first, attrs);
     auto attrAt = [&](std::size_t byte) -> int {
         const std::size_t k = byte - first;
         return k < attrs.size() ? static_cast<unsigned char>(attrs[k]) : 0;
     };
+    // The row's characters, read last: a long line's part may be gathered in a buffer the walk
+    // above used too.
+    const std::string_view shown = lines.Range(lineIndex, first, last);
+    auto bytes = [&](std::size_t byte, std::size_t n) { return shown.substr(byte - first, n); };
     TztCanvas& row = lineBitmap_->Canvas();
     paintX_ = tr.Left;
     for (std::size_t k = 0; k < rowClusters_.size();) {
@@ -197,16 +203,17 @@ void TztCustomMemo::paintClusters(int lineIndex, std::string_view s) {
         const int a = attrAt(c.Byte);
         const bool selected = static_cast<int>(c.Byte) >= sel.SelStart && static_cast<int>(c.Byte) < sel.SelEnd;
         const int x = c.Cell * CharWidth;
-        if (c.Bytes == 1 && static_cast<unsigned char>(s[c.Byte]) < 0x80) {
+        if (c.Bytes == 1 && static_cast<unsigned char>(bytes(c.Byte, 1)[0]) < 0x80) {
             // A run of ASCII in one style is drawn as the code page's text is: ASCII is the same in both.
             std::size_t j = k + 1;
             while (j < rowClusters_.size() && rowClusters_[j].Bytes == 1 &&
-                   static_cast<unsigned char>(s[rowClusters_[j].Byte]) < 0x80 && attrAt(rowClusters_[j].Byte) == a &&
+                   static_cast<unsigned char>(bytes(rowClusters_[j].Byte, 1)[0]) < 0x80 &&
+                   attrAt(rowClusters_[j].Byte) == a &&
                    (static_cast<int>(rowClusters_[j].Byte) >= sel.SelStart &&
                     static_cast<int>(rowClusters_[j].Byte) < sel.SelEnd) == selected)
                 ++j;
             paintX_ = tr.Left + x;
-            DrawRun(s.substr(c.Byte, j - k), a, selected);
+            DrawRun(bytes(c.Byte, j - k), a, selected);
             k = j;
             continue;
         }
@@ -216,7 +223,7 @@ void TztCustomMemo::paintClusters(int lineIndex, std::string_view s) {
         row.FillRect({x, 0, x + w, lineBitmap_->Height()}, selected ? SelBkColor : style.BkColor);
         row.SetTextColor(selected ? SelColor : style.TextColor);
         // A byte that is no UTF-8 shows as the replacement mark; it stays the byte in the file.
-        const std::string_view text = s.substr(c.Byte, c.Bytes);
+        const std::string_view text = bytes(c.Byte, c.Bytes);
         const bool bad = c.Bytes == 1;
         if (w > 0) row.TextOutCluster(x, 0, w, bad ? std::string_view("\xEF\xBF\xBD") : text);
         paintX_ = tr.Left + x + w;

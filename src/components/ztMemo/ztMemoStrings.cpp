@@ -188,6 +188,8 @@ void TztMemoStrings::EndUpdate() noexcept {
 
 void TztMemoStrings::Put(int i, std::string_view s) {
     TLineEntry& e = entry(i);
+    // Segments follow changes in a line; a line replaced whole is coloured anew.
+    if (pool_.Long(e.Attrs)) pool_.Release(e.Attrs);
     lengths_.Remove(static_cast<int>(e.Text.size()));
     if (e.Text.IsSlice()) {
         // s may lie in the block the slice keeps alive: copy it before letting go.
@@ -220,6 +222,7 @@ void TztMemoStrings::InsertInLine(int i, std::size_t at, std::string_view s) {
     } else {
         e.Text.Insert(at, s);
     }
+    if (TLongAttrs* segments = pool_.Long(e.Attrs)) segments->Inserted(at, s.size());
     lengths_.Add(static_cast<int>(e.Text.size()));
     setOwnValid(i, e, false);
 }
@@ -234,6 +237,7 @@ void TztMemoStrings::EraseInLine(int i, std::size_t at, std::size_t n) {
         leaveBlock(slice);
     }
     e.Text.Erase(at, n);
+    if (TLongAttrs* segments = pool_.Long(e.Attrs)) segments->Erased(at, n);
     lengths_.Add(static_cast<int>(e.Text.size()));
     setOwnValid(i, e, false);
 }
@@ -409,7 +413,10 @@ void TztMemoStrings::SetOpenBracket(int i, int n) {
 
 std::string TztMemoStrings::Attrs(int i) const {
     std::string out;
-    DecodeRuns(AttrRuns(i), out);
+    if (const TLongAttrs* segments = LongAttrs(i))
+        segments->Decode(0, segments->Size(), out);
+    else
+        DecodeRuns(AttrRuns(i), out);
     return out;
 }
 

@@ -17,6 +17,7 @@
 #include "ztLineRef.h"
 #include "ztLineText.h"
 #include "ztLinesText.h"
+#include "ztLongAttrs.h"
 #include "ztSplitVector.h"
 
 namespace zt {
@@ -110,6 +111,15 @@ public:
     // The attribute string: one style index per character, held as runs.
     [[nodiscard]] std::span<const TAttrRun> AttrRuns(int i) const { return pool_.Runs(entry(i).Attrs); }
     [[nodiscard]] std::string Attrs(int i) const;
+    // The styles of characters [from, from + count) of line i appended to out (fewer where its
+    // attributes end first).
+    void DecodeAttrs(int i, std::size_t from, std::size_t count, std::string& out) const {
+        pool_.Decode(entry(i).Attrs, from, count, out);
+    }
+    // A very long line's attributes as segments that follow its changes (TLongAttrs); null when
+    // the line has runs or nothing. Setting them replaces the runs.
+    [[nodiscard]] TLongAttrs* LongAttrs(int i) const { return pool_.Long(entry(i).Attrs); }
+    void SetLongAttrs(int i, std::unique_ptr<TLongAttrs> attrs) { pool_.SetLong(entry(i).Attrs, std::move(attrs)); }
     void SetAttrs(int i, std::string_view attrs);
     void SetAttrRuns(int i, std::span<const TAttrRun> runs);
     // A copy of the line's properties.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ColumnIndex.h"
+#include "LineReader.h"
 
 namespace zt {
 
@@ -20,8 +21,13 @@ struct TRowCluster {
 };
 
 // The characters of `line` that fill any of the `fits` cells from cell `leftCell` on, in order; a
-// long line may bring its column index, so that the row is found without walking the line.
-void RowClusters(std::string_view line, int leftCell, int fits, const utf8::TColumnIndex* index,
+// long line brings its column index, so that the row is found without walking the line, and only
+// the row's characters are read.
+void RowClusters(const utf8::TLineReader& line, int leftCell, int fits, const utf8::TColumnIndex* index,
                  std::vector<TRowCluster>& out);
+inline void RowClusters(std::string_view line, int leftCell, int fits, const utf8::TColumnIndex* index,
+                        std::vector<TRowCluster>& out) {
+    RowClusters(utf8::TWholeLine(line), leftCell, fits, index, out);
+}
 
 }  // namespace zt

@@ -264,19 +264,7 @@ struct TRunSink {
     std::vector<TAttrRun>& runs;
     std::size_t written = 0;
     void Begin(std::size_t) noexcept {}
-    void add(int style, std::size_t length) {
-        while (length > 0) {
-            if (!runs.empty() && runs.back().Style == style && runs.back().Length < 255) {
-                const std::size_t room = std::min<std::size_t>(255 - runs.back().Length, length);
-                runs.back().Length = static_cast<std::uint8_t>(runs.back().Length + room);
-                length -= room;
-                continue;
-            }
-            const std::size_t take = std::min<std::size_t>(255, length);
-            runs.push_back({static_cast<std::uint8_t>(style), static_cast<std::uint8_t>(take)});
-            length -= take;
-        }
-    }
+    void add(int style, std::size_t length) { AppendRun(runs, style, length); }
     void Put(std::size_t start, std::size_t end, int style) {
         if (style == 0) return;
         if (start > written) add(0, start - written);
