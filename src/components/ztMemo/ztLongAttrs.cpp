@@ -84,9 +84,10 @@ void TLongAttrs::Inserted(std::size_t at, std::size_t n) {
 void TLongAttrs::Erased(std::size_t at, std::size_t n) {
     if (n == 0 || segments_.empty()) return;
     const std::size_t end = at + n;
-    const std::size_t k0 = SegmentAt(at);
-    // A segment that starts inside the bytes taken out no longer starts where a token does: its
-    // characters after them join the segment before. One that starts at `end` stays, moved.
+    const std::size_t k0 = at > 0 ? SegmentAt(at - 1) : 0;
+    // A segment that starts inside the bytes taken out, or where they start, no longer holds what
+    // a scan from its start gives: its characters after them join the segment before. One that
+    // starts at `end` keeps its characters and stays, moved.
     std::size_t k1 = k0 + 1;
     while (k1 < segments_.size() && segments_[k1].Start < end) ++k1;
     std::vector<TAttrRun> runs;

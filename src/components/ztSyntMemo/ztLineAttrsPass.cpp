@@ -47,7 +47,7 @@ int TztSyntaxMemo::rebuildStale(int last) {
             if (i >= built.RebuiltTo) unbroken = false;
             continue;
         }
-        rebuildLine(i);
+        rebuildLine(i, true);
         ++scanned;
         if (unbroken && i >= built.RebuiltTo) built.RebuiltTo = i + 1;
     }
@@ -79,8 +79,7 @@ int TztSyntaxMemo::sweepChanged(int from, int rangeStart, int last) {
         if (!previousScanned && i > rangeStart) {
             // A plain pass would have rebuilt the skipped line above, handing its end state down;
             // that matters when this line is new and still has the default start state.
-            const TScanState end =
-                scanner().ScanLine(lines.View(i - 1), {GetInComment(i - 1), GetOpenBracket(i - 1)}, nullptr);
+            const TScanState end = endStateOf(i - 1);
             if (GetInComment(i) != end.InComment) SetInComment(i, end.InComment);
             if (GetOpenBracket(i) != end.OpenBracket) SetOpenBracket(i, end.OpenBracket);
         }
@@ -95,8 +94,25 @@ int TztSyntaxMemo::sweepChanged(int from, int rangeStart, int last) {
 }
 
 // BuildLineAttrs and SetLineAttrs in one, the attributes made as runs straight from the tokens.
-void TztSyntaxMemo::rebuildLine(int line) {
+TScanState TztSyntaxMemo::endStateOf(int line) {
     TztMemoStrings& lines = Document().Lines();
+    // A long line's segments keep its end state.
+    const TScanState start{GetInComment(line), GetOpenBracket(line)};
+    const TLongAttrs* segments = lines.LongAttrs(line);
+    if (segments && !segments->Changed() && segments->Size() == lines.Length(line) && !segments->Segments().empty() &&
+        segments->Segments()[0].State == TLongAttrs::TState{start.InComment, start.OpenBracket})
+        return {segments->End.InComment, segments->End.OpenBracket};
+    return scanner().ScanLine(lines.View(line), start, nullptr);
+}
+
+void TztSyntaxMemo::rebuildLine(int line, bool whole) {
+    TztMemoStrings& lines = Document().Lines();
+    if (lines.Length(line) >= TLineText::kLongLine) {
+        handOver(line, colourLongLine(line, whole));
+        if (line >= shownFrom_ && line <= shownTo_) LineChanged(line);
+        SetAttrsValid(line, true);
+        return;
+    }
     runsScratch_.clear();
     handOver(line, scanner().ScanLineRuns(lines.View(line), {GetInComment(line), GetOpenBracket(line)}, runsScratch_));
     lines.SetAttrRuns(line, runsScratch_);

@@ -150,7 +150,12 @@ private:
     int sweepChanged(int from, int rangeStart, int last);
     // Every stale line down to last, as the plain pass of the editor control does it.
     int rebuildStale(int last);
-    void rebuildLine(int line);
+    void rebuildLine(int line, bool whole = false);
+    // A very long line coloured into segments (TLongAttrs): from scratch when `whole` is set or it
+    // has none, else only around what changed since. Returns its end state.
+    TScanState colourLongLine(int line, bool whole);
+    // The end state of a line whose attributes are valid, for the line after it.
+    TScanState endStateOf(int line);
 
     // Declared in construction order.
     TztStringList wordList_;

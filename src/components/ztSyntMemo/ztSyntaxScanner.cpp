@@ -49,6 +49,10 @@ void TSyntaxScanner::Load(const TztStringList& words, const TztStringList& speci
 
     // A pair needs an opening and a closing character; a shorter entry can neither open nor
     // continue a run, but keeps its index so that the others keep theirs.
+    lookahead_ = std::max({commentLeft_.size(), commentRight_.size(), lineComment_.size()});
+    for (const TListEntry& e : specials_) lookahead_ = std::max(lookahead_, e.Text.size());
+    lookahead_ += 2;
+
     opener_.fill(-1);
     closer_.assign(static_cast<std::size_t>(brackets.Count()), -1);
     bracketTags_.assign(static_cast<std::size_t>(brackets.Count()), 0);
@@ -332,6 +336,46 @@ TScanState TSyntaxScanner::scanLine(std::string_view s, TScanState state, Sink& 
     }
     sink.End(n);
     return state;
+}
+
+std::size_t TSyntaxScanner::ScanPart(std::string_view s, std::size_t pos, TScanState& state, std::size_t until,
+                                     bool lineEnd, std::vector<TAttrRun>& runs) const {
+    TRunSink sink{runs, pos};
+    const char* p = s.data();
+    const std::size_t n = s.size();
+    // A token must end before `edge` to be taken: what decides it then lies in s.
+    const std::size_t edge = lineEnd ? n + 1 : (n > lookahead_ ? n - lookahead_ : 0);
+    auto stop = [&](std::size_t at) {
+        sink.End(at);
+        return at;
+    };
+    const bool skipPlain = words_.empty();
+    while (pos < n) {
+        if (pos >= until) return stop(pos);
+        if (skipPlain && !state.InComment && state.OpenBracket < 0) {
+            // As ScanLine skips plain words and blanks, noting where the last token started.
+            bool tokenStart = true;
+            std::size_t lastStart = pos;
+            while (pos < n) {
+                if (tokenStart && pos >= until) return stop(pos);
+                if (pos + 1 >= edge) return stop(tokenStart ? pos : lastStart);
+                const std::uint8_t f = skip_[static_cast<unsigned char>(p[pos])];
+                if ((f & kStops) && (tokenStart || (f & kEndsWord))) break;
+                tokenStart = f & kEndsWord;
+                ++pos;
+                if (tokenStart) lastStart = pos;
+            }
+            if (pos == n) break;
+            if (pos >= until) return stop(pos);
+        }
+        TScanState st = state;
+        const TScanToken t = next(s, pos, st);
+        if (t.End >= edge) return stop(pos);
+        state = st;
+        sink.Put(t.Start, t.End, t.StyleIndex);
+        pos = t.End;
+    }
+    return stop(pos);
 }
 
 }  // namespace zt

@@ -59,6 +59,17 @@ public:
     // The same with the styles as runs (appended to runs).
     [[nodiscard]] TScanState ScanLineRuns(std::string_view s, TScanState start, std::vector<TAttrRun>& runs) const;
 
+    // Scans a part s of a line from pos, where a token starts in `state`, as ScanLine would scan
+    // the line, appending the styles of what it scans to runs. It stops at a token start and
+    // returns it, with state the state there: the first at or after `until`, the end of s, or,
+    // unless s ends where the line does (lineEnd), the start of a token that would end within
+    // Lookahead() bytes of s's end, since characters after s might decide it.
+    [[nodiscard]] std::size_t ScanPart(std::string_view s, std::size_t pos, TScanState& state, std::size_t until,
+                                       bool lineEnd, std::vector<TAttrRun>& runs) const;
+    // How many characters after a token's end may have decided it (a marker or prefix read whole,
+    // the character that ends a word).
+    [[nodiscard]] std::size_t Lookahead() const noexcept { return lookahead_; }
+
 private:
     template <typename Sink>
     TScanState scanLine(std::string_view s, TScanState state, Sink& sink) const;
@@ -94,6 +105,7 @@ private:
     std::array<bool, 256> leading_{};  // a comment marker, the line comment or a prefix may start here
     std::array<std::uint8_t, 256> skip_{};
     TScanStyles styles_;
+    std::size_t lookahead_ = 2;
     bool caseSensitive_ = false;
     std::string lineComment_;
     std::string commentLeft_;

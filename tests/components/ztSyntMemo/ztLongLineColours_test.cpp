@@ -1,0 +1,195 @@
+// A very long line coloured in segments: after random keys, pastes, undos and changes of the line
+// above, its attributes and end state equal a colouring of the whole line from scratch, and a key
+// rescans only the segments around it.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "SyntFixture.h"
+#include "ztTextDocument.h"
+
+using namespace zt;
+
+namespace {
+
+void Configure(TztSyntaxMemo& m, bool keywords) {
+    zt::test::AddTagStyle(m);
+    m.MultiCommentLeft = "/*";
+    m.MultiCommentRight = "*/";
+    if (keywords) m.WordList().Add("body", 5);
+    m.SpecialList().Add("&", 7);
+}
+
+// A minified page: markup, text, numbers, comments, prefixes.
+std::string LongLine(std::mt19937& rng, std::size_t size) {
+    static const char* parts[] = {"<a href=\"x.html\">",
+                                  "text ",
+                                  "</a>",
+                                  "1.5 ",
+                                  "/* c */",
+                                  "&amp;",
+                                  "<p>",
+                                  "body ",
+                                  "x=2;",
+                                  "  ",
+                                  "</p>",
+                                  "word"};
+    std::string s;
+    while (s.size() < size) {
+        const int k = std::uniform_int_distribution<int>(0, 12)(rng);
+        // Now and then a stretch of text longer than a segment, so that a pair or a comment
+        // opened before it stays open across segments.
+        if (k == 12)
+            for (int i = 0; i < 700; ++i) s += "plain text ";
+        else
+            s += parts[k];
+    }
+    return s;
+}
+
+// The attributes and end state of line i when its line is scanned whole from its start state.
+struct TScratch {
+    std::string Attrs;
+    TScanState End;
+};
+
+TScratch FromScratch(TztSyntaxMemo& m, int i, bool keywords) {
+    TztSyntaxMemo fresh;
+    Configure(fresh, keywords);
+    fresh.SetLines(std::vector<std::string>{std::string(m.Lines().View(i))});
+    fresh.SetInComment(0, m.GetInComment(i));
+    fresh.SetOpenBracket(0, m.GetOpenBracket(i));
+    std::string attrs;
+    fresh.BuildLineAttrs(fresh, 0, attrs);
+    return {attrs, {fresh.InComment, fresh.OpenBracket}};
+}
+
+class LongLineColours : public testing::TestWithParam<bool> {};
+
+TEST_P(LongLineColours, AfterRandomEditsEqualAColouringFromScratch) {
+    const bool keywords = GetParam();
+    std::mt19937 rng(keywords ? 7 : 11);
+    TztSyntaxMemo m;
+    Configure(m, keywords);
+    m.DelErase = true;
+    m.SetLines(std::vector<std::string>{"<html>", LongLine(rng, 3 * TLineText::kLongLine), "after", "<b>"});
+    m.ClearUndo();
+    m.UpdateLineAttrs();
+    ASSERT_NE(m.Lines().LongAttrs(1), nullptr);
+    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+    static const char keys[] = "<>/*& a1.\"";
+    static const char* pastes[] = {"<b>", "/* x", "*/", "</a> <p>", "&lt;", "body"};
+    std::string log;
+    for (int round = 0; round < 300; ++round) {
+        const std::size_t length = m.Lines().Length(1);
+        const int col = static_cast<int>(pick(length + 1));
+        switch (pick(8)) {
+            case 0:
+            case 1:
+            case 2:
+                log += "type@" + std::to_string(col) + " ";
+                m.MoveCaret(col, 1);
+                m.InsertChar(keys[pick(sizeof(keys) - 1)]);
+                break;
+            case 3:
+                log += "backspace@" + std::to_string(col) + " ";
+                m.MoveCaret(col, 1);
+                m.ExecuteKey(TCtrlChar::Backspace);
+                break;
+            case 4:
+                log += "delete@" + std::to_string(col) + " ";
+                m.MoveCaret(col, 1);
+                m.ExecuteKey(TVKey::Delete, TShiftState::None);
+                break;
+            case 5:
+                log += "paste@" + std::to_string(col) + " ";
+                m.MoveCaret(col, 1);
+                m.InsertText(pastes[pick(6)]);
+                break;
+            case 6:
+                log += "undo ";
+                m.Undo();
+                break;
+            default:
+                // The line above opens or closes a pair or a comment: the long line starts in
+                // another state.
+                log += "above ";
+                m.MoveCaret(static_cast<int>(m.Lines().Length(0)), 0);
+                if (m.Lines().Length(0) > 8)
+                    m.ExecuteKey(TCtrlChar::Backspace);
+                else
+                    m.InsertChar(keys[pick(5)]);
+                break;
+        }
+        // Sometimes several changes reach the pass at once, as between two paints.
+        if (pick(3) == 0) continue;
+        m.UpdateLineAttrs();
+        const TScratch scratch = FromScratch(m, 1, keywords);
+        ASSERT_EQ(m.GetLineAttrs(1), scratch.Attrs) << "round " << round << ": " << log;
+        ASSERT_EQ(m.GetInComment(2), scratch.End.InComment) << log;
+        ASSERT_EQ(m.GetOpenBracket(2), scratch.End.OpenBracket) << log;
+        ASSERT_TRUE(m.GetAttrsValid(1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutKeywords, LongLineColours, testing::Bool());
+
+TEST(LongLineColours, AKeyReplacesOnlyTheSegmentsAroundIt) {
+    std::mt19937 rng(3);
+    TztSyntaxMemo m;
+    Configure(m, false);
+    m.SetLines(std::vector<std::string>{LongLine(rng, 40 * TLongAttrs::kSegment)});
+    m.UpdateLineAttrs();
+    const TLongAttrs* attrs = m.Lines().LongAttrs(0);
+    ASSERT_NE(attrs, nullptr);
+    const std::vector<TLongAttrs::TSegment> before = attrs->Segments();
+    ASSERT_GT(before.size(), 30u);
+    const std::size_t middle = before[20].Start + 100;
+    m.MoveCaret(static_cast<int>(middle), 0);
+    m.InsertChar('x');
+    m.UpdateLineAttrs();
+    const std::vector<TLongAttrs::TSegment>& after = m.Lines().LongAttrs(0)->Segments();
+    // Before the key and from a segment after it on, the segments are the old ones (moved by the
+    // byte typed); a segment may have been cut in two where the scan ran before it met them.
+    ASSERT_GE(after.size(), before.size());
+    ASSERT_LE(after.size(), before.size() + 1);
+    for (std::size_t k = 0; k < 20; ++k) {
+        EXPECT_EQ(after[k].Start, before[k].Start) << k;
+        EXPECT_EQ(after[k].Runs, before[k].Runs) << k;
+    }
+    for (std::size_t k = 1; k + 22 < before.size(); ++k) {
+        const TLongAttrs::TSegment& a = after[after.size() - k];
+        const TLongAttrs::TSegment& b = before[before.size() - k];
+        EXPECT_EQ(a.Start, b.Start + 1) << k;
+        EXPECT_EQ(a.Runs, b.Runs) << k;
+    }
+    // An unclosed "<" typed there colours the rest of the line as a tag, up to the next ">".
+    m.InsertChar('<');
+    m.UpdateLineAttrs();
+    EXPECT_EQ(m.GetLineAttrs(0), FromScratch(m, 0, false).Attrs);
+}
+
+TEST(LongLineColours, ACommentOpenerTakenApartRecoloursTheCommentAfterIt) {
+    // "/*" ends where the first segment does, so the second starts inside the comment.
+    std::string line;
+    while (line.size() < TLongAttrs::kSegment - 2) line += line.size() % 2 ? ' ' : 'a';
+    line += "/*";
+    line += std::string(3 * TLongAttrs::kSegment, 'c');
+    line += "*/ <b>";
+    while (line.size() < 2 * TLineText::kLongLine) line += "plain ";
+    TztSyntaxMemo m;
+    Configure(m, false);
+    m.SetLines(std::vector<std::string>{line});
+    m.UpdateLineAttrs();
+    ASSERT_EQ(m.Lines().LongAttrs(0)->Segments()[1].Start, TLongAttrs::kSegment);
+    ASSERT_TRUE(m.Lines().LongAttrs(0)->Segments()[1].State.InComment);
+    // Without its "/" the comment is gone: the text after it is plain, not comment.
+    m.MoveCaret(static_cast<int>(TLongAttrs::kSegment - 1), 0);
+    m.ExecuteKey(TCtrlChar::Backspace);
+    m.UpdateLineAttrs();
+    EXPECT_EQ(m.GetLineAttrs(0), FromScratch(m, 0, false).Attrs);
+}
+
+}  // namespace
