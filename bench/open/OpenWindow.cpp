@@ -39,7 +39,7 @@ bool TNoDialogs::ExecuteOpen(zt::TztFileDialog& dialog) {
 }
 
 zt::TMsgAnswer TNoDialogs::AskYesNoCancel(const std::string& m) {
-    unexpected(m.c_str());
+    if (!DiscardChanges) unexpected(m.c_str());
     return zt::TMsgAnswer::No;
 }
 

@@ -51,6 +51,8 @@ private:
 class TNoDialogs final : public zt::TztFileDialogs, public zt::TztMessageBoxes, public tovu::TDialogHost {
 public:
     std::optional<std::string> OpenAnswer;
+    // A benchmark that edits the page answers the question about its changes with No.
+    bool DiscardChanges = false;
 
     bool ExecuteOpen(zt::TztFileDialog& dialog) override;
     bool ExecuteSave(zt::TztFileDialog&) override { return unexpected("save dialog"); }
