@@ -23,7 +23,7 @@ TztCustomMemo::~TztCustomMemo() { doc_->RemoveWatcher(*this); }
 // ---------------------------------------------------------------- the document shown
 
 void TztCustomMemo::leaveDocument() {
-    longLine_.Line = -1;
+    longLineReader_.reset();
     doc_->RemoveWatcher(*this);
     if (padLine_ == caret_.Line && validLine(padLine_)) {
         // Blanks past the line's own characters stood only for the caret.
@@ -131,34 +131,17 @@ TztLineCells TztCustomMemo::LineCells(int i) const {
     if (!validLine(i)) return TztLineCells(std::string_view(), true);
     if (const utf8::TColumnIndex* index = columnIndex(i)) {
         // A long line is read in parts around what is asked: it is never gathered into one piece.
-        longLine_.Reader.emplace(doc_->Lines(), i);
-        return TztLineCells(*longLine_.Reader, *index);
+        longLineReader_.emplace(doc_->Lines(), i);
+        return TztLineCells(*longLineReader_, *index);
     }
     return TztLineCells(line(i), true);
 }
 
 const utf8::TColumnIndex* TztCustomMemo::columnIndex(int i) const {
-    if (!doc_->IsUtf8 || !validLine(i) || doc_->Lines().Length(i) < TLineText::kLongLine) return nullptr;
-    if (longLine_.Line != i) {
-        longLine_.Index.Build(TStoreLine(doc_->Lines(), i));
-        longLine_.Line = i;
-    }
-    return &longLine_.Index;
-}
-
-void TztCustomMemo::followLongLine(const TTextChange& c) {
-    const int l = longLine_.Line;
-    if (l < 0 || c.Start.Line > l) return;
-    if (c.Kind != TChangeKind::Reset && c.InPlace() && c.Start.Line == l && validLine(l)) {
-        // A change inside the line: the index rescans only around it.
-        const auto at = static_cast<std::size_t>(c.Start.Col);
-        longLine_.Index.Update(TStoreLine(doc_->Lines(), l), at, static_cast<std::size_t>(c.OldEnd.Col) - at,
-                               static_cast<std::size_t>(c.NewEnd.Col) - at);
-    } else if (c.Kind != TChangeKind::Reset && c.OldEnd.Line < l) {
-        longLine_.Line += c.NewEnd.Line - c.OldEnd.Line;  // lines above it came or went
-    } else {
-        longLine_.Line = -1;
-    }
+    if (!doc_->IsUtf8 || !validLine(i)) return nullptr;
+    // The store keeps a long line's index through its changes.
+    doc_->Lines().CountCells(true);
+    return doc_->Lines().ColumnIndex(i);
 }
 
 std::size_t TztCustomMemo::nextStop(int i, std::size_t at) const {
@@ -277,7 +260,6 @@ void TztCustomMemo::SetMarks(TMarkLayer layer, std::vector<TTextMark> marks) {
 }
 
 void TztCustomMemo::TextChanged(const TTextChange& c) {
-    followLongLine(c);
     if (host_) host_->ShownTextChanged(c);
     hintMarks_.Follow(c);
     pairMarks_.Follow(c);

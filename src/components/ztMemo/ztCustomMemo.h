@@ -136,7 +136,8 @@ public:
     [[nodiscard]] std::string GetSelText() const;
     [[nodiscard]] int SelLength() const;
     [[nodiscard]] std::string GetLineIndent() const;
-    [[nodiscard]] int MaxLineLength() const noexcept { return doc_->Lines().MaxLength(); }
+    // In cells of the grid in a UTF-8 document.
+    [[nodiscard]] int MaxLineLength() const { return doc_->Lines().MaxLength(doc_->IsUtf8); }
     void ClearAll();
     [[nodiscard]] static bool PointInRect(TPoint p, const TRect& r) noexcept { return zt::PointInRect(p, r); }
 
@@ -475,7 +476,6 @@ private:
     // The column index of line i when it is a long line of a UTF-8 document, kept for one line
     // (the one the caret works in) and brought up to date by every change of it; none otherwise.
     [[nodiscard]] const utf8::TColumnIndex* columnIndex(int i) const;
-    void followLongLine(const TTextChange& c);
     // The caret stops after and before byte `at` of line i, as TztLineCells gives them, found from
     // the characters around it alone.
     [[nodiscard]] std::size_t nextStop(int i, std::size_t at) const;
@@ -547,12 +547,8 @@ private:
     int paintX_ = 0;
     // The styles of the row being painted, reused from row to row.
     std::string rowAttrs_;
-    struct TLongLineIndex {
-        int Line = -1;
-        utf8::TColumnIndex Index;
-        std::optional<TStoreLine> Reader;  // the line's characters, read in parts
-    };
-    mutable TLongLineIndex longLine_;
+    // The long line LineCells last read in parts.
+    mutable std::optional<TStoreLine> longLineReader_;
     // The characters of the UTF-8 row being painted, reused from row to row.
     std::vector<TRowCluster> rowClusters_;
     inline static int wheelLines_ = 3;

@@ -41,7 +41,7 @@ void TztCustomMemo::Paint(TztCanvas& canvas) {
     // Only the lines on screen are coloured now, so a first paint costs the same on any page;
     // the lines below follow when the window is idle.
     UpdateLineAttrs(LastVisibleLine() + 1);
-    if (host_ && AttrsPending()) host_->RequestIdleWork();
+    if (host_ && (AttrsPending() || Lines().MeasurePending())) host_->RequestIdleWork();
     if (clip.IsEmpty()) return;
     for (int i = first; i <= last; ++i) PaintLine(canvas, i);
 }
@@ -77,9 +77,18 @@ bool TztCustomMemo::IdleWork(std::chrono::steady_clock::duration budget) {
     constexpr int kSlice = 256;
     while (AttrsPending()) {
         UpdateLineAttrs(std::min(Lines().OwnStaleFrom(), Lines().StaleRangeStart()) + kSlice - 1);
-        if (std::chrono::steady_clock::now() >= until) break;
+        if (std::chrono::steady_clock::now() >= until) return true;
     }
-    return AttrsPending();
+    // Then the widths of a UTF-8 document's lines in cells, for the horizontal scroll range.
+    if (doc_->IsUtf8) {
+        TztMemoStrings& lines = doc_->Lines();
+        lines.CountCells(true);
+        const int was = lines.MaxLength();
+        while (lines.MeasureLines(kSlice) && std::chrono::steady_clock::now() < until) {}
+        if (lines.MaxLength() != was) UpdateScrollBars();
+        return lines.MeasurePending();
+    }
+    return false;
 }
 
 void TztCustomMemo::PaintLine(TztCanvas& canvas, int lineIndex) {

@@ -190,7 +190,7 @@ void TztMemoStrings::Put(int i, std::string_view s) {
     TLineEntry& e = entry(i);
     // Segments follow changes in a line; a line replaced whole is coloured anew.
     if (pool_.Long(e.Attrs)) pool_.Release(e.Attrs);
-    lengths_.Remove(static_cast<int>(e.Text.size()));
+    dropWidth(i, false);
     if (e.Text.IsSlice()) {
         // s may lie in the block the slice keeps alive: copy it before letting go.
         TLineText own(s);
@@ -199,7 +199,7 @@ void TztMemoStrings::Put(int i, std::string_view s) {
     } else {
         e.Text.Assign(s);
     }
-    lengths_.Add(static_cast<int>(e.Text.size()));
+    takeWidth(i);
     setOwnValid(i, e, false);
 }
 
@@ -211,7 +211,7 @@ void TztMemoStrings::Pad(int i, std::size_t length) {
 
 void TztMemoStrings::InsertInLine(int i, std::size_t at, std::string_view s) {
     TLineEntry& e = entry(i);
-    lengths_.Remove(static_cast<int>(e.Text.size()));
+    dropWidth(i, true);
     if (e.Text.IsSlice()) {
         // s may lie in the block the slice keeps alive, which may go with it.
         const std::string own(s);
@@ -223,14 +223,14 @@ void TztMemoStrings::InsertInLine(int i, std::size_t at, std::string_view s) {
         e.Text.Insert(at, s);
     }
     if (TLongAttrs* segments = pool_.Long(e.Attrs)) segments->Inserted(at, s.size());
-    lengths_.Add(static_cast<int>(e.Text.size()));
+    changedWidth(i, at, 0, s.size());
     setOwnValid(i, e, false);
 }
 
 void TztMemoStrings::EraseInLine(int i, std::size_t at, std::size_t n) {
     TLineEntry& e = entry(i);
     if (n == 0) return;
-    lengths_.Remove(static_cast<int>(e.Text.size()));
+    dropWidth(i, true);
     if (e.Text.IsSlice()) {
         const char* slice = e.Text.View().data();
         e.Text.MakeOwn(blockOf(slice));
@@ -238,7 +238,7 @@ void TztMemoStrings::EraseInLine(int i, std::size_t at, std::size_t n) {
     }
     e.Text.Erase(at, n);
     if (TLongAttrs* segments = pool_.Long(e.Attrs)) segments->Erased(at, n);
-    lengths_.Add(static_cast<int>(e.Text.size()));
+    changedWidth(i, at, n, 0);
     setOwnValid(i, e, false);
 }
 
@@ -302,8 +302,8 @@ void TztMemoStrings::Reset(std::vector<std::string> lines) {
 void TztMemoStrings::insertEntries(int at, TLineEntry* entries, std::size_t count) {
     const int n = static_cast<int>(count);
     if (n == 0) return;
-    for (std::size_t k = 0; k < count; ++k) lengths_.Add(static_cast<int>(entries[k].Text.size()));
     lines_.insert(static_cast<std::size_t>(at), entries, entries + count);
+    insertWidths(at, n);
     if (staleFrom_ != INT_MAX && at <= staleFrom_) staleFrom_ += n;
     ownStaleFrom_ = std::min(ownStaleFrom_, at);
 }
@@ -316,9 +316,9 @@ void TztMemoStrings::removeEntries(int first, int count, std::vector<TLineText>*
     // from the line above must not be lost with it.
     const std::int16_t openBracket = lines_[static_cast<std::size_t>(first)].OpenBracket;
     const bool inComment = (lines_[static_cast<std::size_t>(first)].Flags & kInComment) != 0;
+    removeWidths(first, count);
     for (int i = first; i < after; ++i) {
         TLineEntry& e = lines_[static_cast<std::size_t>(i)];
-        lengths_.Remove(static_cast<int>(e.Text.size()));
         if (e.Flags & kOwnValid) --ownValidCount_;
         pool_.Release(e.Attrs);
         if (taken) {
@@ -349,6 +349,11 @@ void TztMemoStrings::replaceAll(std::vector<TLineEntry>&& entries) {
     for (const TLineEntry& e : entries) lengths_.Add(static_cast<int>(e.Text.size()));
     lines_ = SplitVector<TLineEntry>(std::move(entries));
     ownStaleFrom_ = 0;
+    if (countCells_) {
+        // Every line counts its bytes until it is measured.
+        cells_ = SplitVector<std::int32_t>(std::vector<std::int32_t>(lines_.size(), kUnmeasured));
+        unmeasured_ = Count();
+    }
 }
 
 void TztMemoStrings::clearAll() noexcept {
@@ -356,6 +361,11 @@ void TztMemoStrings::clearAll() noexcept {
     pool_.Clear();
     blocks_.clear();
     lengths_.Clear();
+    cells_.clear();
+    indices_.clear();
+    freeIndices_.clear();
+    unmeasured_ = 0;
+    measureFrom_ = 0;
     ownValidCount_ = 0;
     ownStaleFrom_ = INT_MAX;
     staleFrom_ = INT_MAX;

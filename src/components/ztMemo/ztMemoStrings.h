@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ColumnIndex.h"
 #include "ztAttrRuns.h"
 #include "ztLineLengths.h"
 #include "ztLineProp.h"
@@ -46,8 +47,19 @@ public:
     }
     [[nodiscard]] std::size_t Length(int i) const { return entry(i).Text.size(); }
     [[nodiscard]] char At(int i, std::size_t at) const { return entry(i).Text.At(at); }
-    // Longest line, kept up to date by every change of the text.
+    // Longest line, kept up to date by every change of the text: in bytes, or with `cells` (a
+    // UTF-8 document) in cells of the grid. Lines not measured yet since the text was loaded
+    // count their bytes, never fewer than their cells; MeasureLines measures them.
     [[nodiscard]] int MaxLength() const noexcept { return lengths_.Max(); }
+    [[nodiscard]] int MaxLength(bool cells) const;
+    // Whether the widths count cells (a UTF-8 document) or bytes.
+    void CountCells(bool cells) const { countCells(cells); }
+    // Measures up to `count` lines not measured yet; whether any is left.
+    bool MeasureLines(int count);
+    [[nodiscard]] bool MeasurePending() const noexcept { return countCells_ && unmeasured_ > 0; }
+    // The column index of a long line of a UTF-8 document (length kLongLine or more), kept up to
+    // date by its changes; made at the first ask. Null for other lines and before MaxLength(true).
+    [[nodiscard]] const utf8::TColumnIndex* ColumnIndex(int i) const;
     // Every line followed by CR LF; the second form writes line cutLine cut to cutLength.
     [[nodiscard]] std::string Text() const { return Text(-1, 0); }
     [[nodiscard]] std::string Text(int cutLine, std::size_t cutLength) const;
@@ -200,10 +212,33 @@ private:
     void replaceAll(std::vector<TLineEntry>&& entries);
     void clearAll() noexcept;
 
+    // --- widths in cells (ztMemoWidths.cpp). cells_ holds per line its cells, kUnmeasured, or
+    // for a long line kIndexed - k, its column index being indices_[k].
+    static constexpr std::int32_t kUnmeasured = -1;
+    static constexpr std::int32_t kIndexed = -2;
+    void countCells(bool on) const;
+    [[nodiscard]] int widthOf(int i) const;
+    [[nodiscard]] utf8::TColumnIndex* indexOf(int i) const;
+    // What lengths_ counts for line i goes, and its index with it unless `keepIndex`.
+    void dropWidth(int i, bool keepIndex) const;
+    // Line i measured and counted.
+    void takeWidth(int i) const;
+    // Line i changed in place (dropWidth(i, true) before the change): its index follows the
+    // change, or it is measured anew.
+    void changedWidth(int i, std::size_t at, std::size_t removed, std::size_t inserted);
+    void insertWidths(int at, int n);
+    void removeWidths(int first, int count);
+
     SplitVector<TLineEntry> lines_;
     TAttrPool pool_;
     std::vector<TBlockUse> blocks_;
-    TLineLengths lengths_;
+    mutable TLineLengths lengths_;
+    mutable bool countCells_ = false;
+    mutable SplitVector<std::int32_t> cells_;
+    mutable std::vector<std::unique_ptr<utf8::TColumnIndex>> indices_;
+    mutable std::vector<std::size_t> freeIndices_;
+    mutable int unmeasured_ = 0;
+    int measureFrom_ = 0;
     int updateLevel_ = 0;
     int updateNesting_ = 0;
     int ownValidCount_ = 0;
