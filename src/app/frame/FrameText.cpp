@@ -12,8 +12,11 @@ std::string CaptionText(std::string_view pageFileName, bool isUtf8, bool isUtf16
         caption = "Web-страница: ";
         caption += pageFileName;
     }
-    if (isUtf8) caption += " (UTF-8)";
-    if (isUtf16) caption += " (UTF-16)";
+    // A UTF-16 document is held as UTF-8, and written in UTF-16.
+    if (isUtf16)
+        caption += " (UTF-16)";
+    else if (isUtf8)
+        caption += " (UTF-8)";
     return caption;
 }
 

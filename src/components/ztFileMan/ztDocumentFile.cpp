@@ -13,6 +13,7 @@
 #include "CharsetDeclaration.h"
 #include "OpenEncoding.h"
 #include "Utf16.h"
+#include "Utf8Decode.h"
 #include "utf8.h"
 #include "ztAtomicFile.h"
 #include "ztDocumentText.h"
@@ -86,9 +87,10 @@ bool readText(const std::string& path, std::string& bytes, bool& cut, TFileStamp
 
 }  // namespace
 
-// A UTF-16 text, its mark included, in the code page; false for bytes that make no whole units,
-// which are then read as any other file. The conversion takes the mark for the signature it is,
-// so that a U+FEFF right after it stays a character of the text.
+// A UTF-16 text, its mark included, as the UTF-8 the editor holds a Unicode document in; false
+// for bytes that make no whole units, which are then read as any other file. The mark goes as the
+// signature it is, so that a U+FEFF right after it stays a character of the text; an unpaired
+// surrogate, which UTF-8 cannot hold, becomes U+FFFD.
 bool fromUtf16(std::string_view bytes, utf8::Utf16Order order, TDocumentText& doc, std::string& text) {
     if (bytes.size() % 2 != 0) return false;
     std::u16string wide = utf8::Utf16ToWide(bytes, order);
@@ -97,7 +99,10 @@ bool fromUtf16(std::string_view bytes, utf8::Utf16Order order, TDocumentText& do
         wide.resize(nul);
         doc.Format.Truncated = true;
     }
-    text = utf8::WideToCodePage(wide, doc.Mode, &doc.Replaced);
+    std::u16string_view units(wide);
+    if (!units.empty() && units.front() == u'\uFEFF') units.remove_prefix(1);
+    text = utf8::WideToUtf8Sanitized(units);
+    doc.IsUtf8 = true;
     doc.Format.Utf16 = order;
     return true;
 }
@@ -150,8 +155,11 @@ bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* 
 
 std::string DocumentBytes(std::string_view editorText, const TFileFormat& format) {
     std::string text = WithLineBreaks(editorText, format.LineBreak, format.FinalBreak);
+    // A UTF-16 document holds UTF-8; a byte that is none (there is none unless put in as bytes)
+    // is written as U+FFFD.
     if (format.Utf16 != utf8::Utf16Order::None)
-        return std::string(utf8::Utf16Mark(format.Utf16)) + utf8::WideToUtf16(utf8::CodePageToWide(text), format.Utf16);
+        return std::string(utf8::Utf16Mark(format.Utf16)) +
+               utf8::WideToUtf16(utf8::Utf8ToWide(utf8::Sanitized(text)), format.Utf16);
     return text;
 }
 

@@ -16,7 +16,8 @@ namespace zt {
 
 // A file as the editor takes it.
 struct TDocumentText {
-    // The text in Windows-1251 with the file's own line breaks, no NUL in it; the editor cuts it
+    // The text in Windows-1251, or in UTF-8 for a UTF-8 or UTF-16 file, with the file's own line
+    // breaks, no NUL in it; the editor cuts it
     // into lines (SplitLines) and keeps these bytes, its lines slices of them.
     std::string Text;
     bool IsUtf8 = false;
@@ -33,7 +34,8 @@ struct TDocumentText {
 // well-formed UTF-8 text is converted to the code page with the replacement that the file's
 // extension chooses, anything else is taken byte for byte. Plain ASCII is a code-page document
 // unless it declares UTF-8 in a <meta> tag. A file that starts with a UTF-16 byte-order mark is
-// UTF-16 text, converted the same way (up to a U+0000, its binary data). Only a regular file is
+// UTF-16 text (up to a U+0000, its binary data), held as a UTF-8 document: every character as
+// itself. Only a regular file is
 // read (a pipe or device would never end). False when the file cannot be read, with the reason in
 // *error and its errno value in *errorCode when given.
 bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* error = nullptr,
@@ -42,7 +44,7 @@ bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* 
 // The bytes a document is written as: editorText (lines each followed by CR LF) with the format's
 // line breaks, the last line's left out when its FinalBreak is false, as the document holds it
 // (Windows-1251, or UTF-8 with any bad bytes it was read with), without a byte-order mark; or,
-// for a UTF-16 document, its mark and the text in its byte order.
+// for a UTF-16 document (UTF-8 in the editor), its mark and the text in its byte order.
 [[nodiscard]] std::string DocumentBytes(std::string_view editorText, const TFileFormat& format);
 
 // Writes DocumentBytes to path (ReplaceFileContents). False on failure, with the errno value in

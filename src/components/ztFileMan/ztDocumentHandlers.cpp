@@ -285,8 +285,11 @@ void TztDocumentHandlers::UpdateCaption() {
 
 std::string TztDocumentHandlers::Caption() const {
     std::string caption = pageFileName_.empty() ? "Редактор HTML-файлов" : "Web-страница: " + pageFileName_;
-    if (IsUtf8()) caption += " (UTF-8)";
-    if (IsUtf16()) caption += " (UTF-16)";
+    // A UTF-16 document is held as UTF-8, and written in UTF-16.
+    if (IsUtf16())
+        caption += " (UTF-16)";
+    else if (IsUtf8())
+        caption += " (UTF-8)";
     return caption;
 }
 

@@ -444,34 +444,26 @@ TEST_F(DocumentsTest, RightButtonOnTheTabStripOpensTheTabMenu) {
     Form().TabPopupMenu->hide();
 }
 
-TEST_F(DocumentsTest, OpeningAFileWithCharactersTheCodePageLacksWarnsOnceTheWindowShows) {
-    // Two characters outside Windows-1251 in a file that is neither a page nor a style sheet; a
-    // UTF-16 file is held in the code page (a UTF-8 one would keep them as they are).
+TEST_F(DocumentsTest, AUtf16FileWithCharactersTheCodePageLacksOpensWithEveryOneAndNoWarning) {
+    // Characters outside Windows-1251 in a UTF-16 file that is neither a page nor a style sheet,
+    // and in a page: each is held as itself, nothing is replaced, nothing to warn about.
     const auto utf16 = [](const std::u16string& text) {
         return "\xFF\xFE" + utf8::WideToUtf16(text, utf8::Utf16Order::LittleEndian);
     };
     const std::string path = WriteFile("notes.txt", utf16(u"\u042F \U0001F600 \u4E2D\n"));
-    Script.Warning();
     Start({path});
-    ASSERT_EQ(Script.Shown().size(), 1u);
-    EXPECT_EQ(Script.Shown()[0].Kind, Kind::Warning);
-    EXPECT_EQ(Script.Shown()[0].Message, "Не все символы файла '" + path +
-                                             "' есть в кодировке Windows-1251: 2 символа заменены знаком «?». "
-                                             "При сохранении файла на их месте будет записан «?».");
-    EXPECT_EQ(EditorText(), "\xDF ? ?\r\n");
+    EXPECT_TRUE(Script.Shown().empty());
+    EXPECT_EQ(EditorText(), "Я 😀 中\r\n");
 
-    // In a page they become character references: nothing is lost, nothing to warn about.
     const std::string page = WriteFile("page.html", utf16(u"\U0001F600\n"));
     Script.Open(page);
     Press(Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(EditorText(), "&#128512;\r\n");
-    EXPECT_EQ(Script.Shown().size(), 2u) << "only the open dialog";
-
-    Script.Open(path).Warning();
-    ClickTab(0);
-    Press(Qt::Key_W, Qt::ControlModifier);
-    Press(Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(Script.Shown().back().Kind, Kind::Warning) << "after the command, once the file is in its tab";
+    EXPECT_EQ(EditorText(), "😀\r\n");
+    EXPECT_EQ(Script.Shown().size(), 1u) << "only the open dialog";
+    // Typed into it, an emoji is written as itself, in UTF-16.
+    Type(QStringLiteral("🎉"));
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ReadFile(page), utf16(u"\U0001F389\U0001F600\n"));
 }
 
 TEST_F(DocumentsTest, NewTemplatePageAndTheCssTabSavedWhenLeft) {

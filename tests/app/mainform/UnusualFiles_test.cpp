@@ -68,7 +68,8 @@ TEST_F(DocumentsTest, AUtf16FileIsShownLikeAnyPageAndSavedBackInUtf16) {
         SCOPED_TRACE(little.size());
         const std::string path = WriteFile("notepad.html", little);
         Start({path});
-        EXPECT_EQ(EditorText(), "<p>\xCC\xE8\xF0</p>\r\n");
+        // Held as a Unicode document: UTF-8 in the editor.
+        EXPECT_EQ(EditorText(), "<p>Мир</p>\r\n");
         EXPECT_EQ(Form().windowTitle().toStdString(), "Web-страница: " + path + " (UTF-16)");
         // Saved without an edit: the same bytes.
         Press(Qt::Key_S, Qt::ControlModifier);

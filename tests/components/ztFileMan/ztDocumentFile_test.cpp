@@ -203,7 +203,7 @@ std::string Utf16Page(utf8::Utf16Order order, const std::u16string& breakText, c
     return std::string(utf8::Utf16Mark(order)) + utf8::WideToUtf16(text, order);
 }
 
-TEST_F(DocumentFile, Utf16TextOpensInTheCodePageAndSavesTheSameBytes) {
+TEST_F(DocumentFile, Utf16TextOpensAsAUnicodeDocumentAndSavesTheSameBytes) {
     for (const utf8::Utf16Order order : {utf8::Utf16Order::LittleEndian, utf8::Utf16Order::BigEndian}) {
         for (const std::u16string breakText : {u"\r\n", u"\n"}) {
             for (const std::u16string finalBreak : {breakText, std::u16string()}) {
@@ -212,11 +212,11 @@ TEST_F(DocumentFile, Utf16TextOpensInTheCodePageAndSavesTheSameBytes) {
                 const std::string bytes = Utf16Page(order, breakText, finalBreak);
                 const TDocumentText doc = Read("u16.html", bytes);
                 EXPECT_EQ(doc.Format.Utf16, order);
-                EXPECT_FALSE(doc.IsUtf8);
+                EXPECT_TRUE(doc.IsUtf8);
                 EXPECT_FALSE(doc.Format.Truncated);
                 EXPECT_EQ(doc.Format.LineBreak, breakText == u"\n" ? TLineBreak::Lf : TLineBreak::CrLf);
                 EXPECT_EQ(doc.Format.FinalBreak, !finalBreak.empty());
-                EXPECT_EQ(SplitLines(doc.Text), (std::vector<std::string>{"<p>" + kPrivetCp1251 + "</p>", "second"}));
+                EXPECT_EQ(SplitLines(doc.Text), (std::vector<std::string>{"<p>Привет</p>", "second"}));
                 EXPECT_EQ(RoundTrip("u16.html", bytes), bytes);
             }
         }
@@ -227,24 +227,33 @@ TEST_F(DocumentFile, Utf16TextOpensInTheCodePageAndSavesTheSameBytes) {
     }
 }
 
-TEST_F(DocumentFile, Utf16CharactersTheCodePageLacksAndNulsAreHandledLikeOtherFiles) {
-    const std::string grin = utf8::WideToUtf16(u"x\xD83D\xDE00y\r\n", utf8::Utf16Order::LittleEndian);
-    const TDocumentText page = Read("g.html", "\xFF\xFE" + grin);
-    EXPECT_EQ(SplitLines(page.Text), std::vector<std::string>{"x&#128512;y"});
-    EXPECT_EQ(page.Replaced, 1u);
-    const TDocumentText notes = Read("g.txt", "\xFF\xFE" + grin);
-    EXPECT_EQ(SplitLines(notes.Text), std::vector<std::string>{"x?y"});
+TEST_F(DocumentFile, Utf16CharactersAreKeptAsThemselvesAndNulsAreHandledLikeOtherFiles) {
+    // An emoji (a surrogate pair) is one character in a page and in any other file alike.
+    const std::string grin = "\xFF\xFE" + utf8::WideToUtf16(u"x\xD83D\xDE00y\r\n", utf8::Utf16Order::LittleEndian);
+    for (const char* name : {"g.html", "g.txt", "g.css"}) {
+        const TDocumentText doc = Read(name, grin);
+        EXPECT_EQ(SplitLines(doc.Text), std::vector<std::string>{"x\U0001F600y"}) << name;
+        EXPECT_EQ(doc.Replaced, 0u);
+        EXPECT_EQ(RoundTrip(name, grin), grin);
+    }
 
     // A U+FEFF after the mark is a character of the text (a zero-width no-break space), not a
-    // second mark: it is kept as the page writes what the code page lacks, and saved so.
+    // second mark: kept as itself, and saved as the same bytes.
     const std::string joiner = std::string("\xFF\xFE\xFF\xFE<\0", 6);
-    const TDocumentText first = Read("f.html", joiner);
-    EXPECT_EQ(SplitLines(first.Text), std::vector<std::string>{"&#65279;<"});
-    EXPECT_EQ(first.Replaced, 1u);
-    EXPECT_EQ(RoundTrip("f.html", joiner),
-              "\xFF\xFE" + utf8::WideToUtf16(u"&#65279;<", utf8::Utf16Order::LittleEndian));
+    EXPECT_EQ(SplitLines(Read("f.html", joiner).Text), std::vector<std::string>{"\uFEFF<"});
+    EXPECT_EQ(RoundTrip("f.html", joiner), joiner);
     const std::string bigJoiner = std::string("\xFE\xFF\xFE\xFF\0<", 6);
-    EXPECT_EQ(SplitLines(Read("f.txt", bigJoiner).Text), std::vector<std::string>{"?<"});
+    EXPECT_EQ(SplitLines(Read("f.txt", bigJoiner).Text), std::vector<std::string>{"\uFEFF<"});
+    EXPECT_EQ(RoundTrip("f.txt", bigJoiner), bigJoiner);
+
+    // A surrogate without its pair is no character: UTF-8 cannot hold it, it shows and is saved
+    // as U+FFFD.
+    const std::string lone = "\xFF\xFE" + utf8::WideToUtf16(
+                                              u"a\xD800"
+                                              u"b",
+                                              utf8::Utf16Order::LittleEndian);
+    EXPECT_EQ(SplitLines(Read("l.html", lone).Text), std::vector<std::string>{"a\uFFFDb"});
+    EXPECT_EQ(RoundTrip("l.html", lone), "\xFF\xFE" + utf8::WideToUtf16(u"a\uFFFDb", utf8::Utf16Order::LittleEndian));
 
     // U+0000 is binary data: the text ends there and the file is not to be overwritten.
     const TDocumentText binary =

@@ -42,9 +42,13 @@ std::vector<std::string> RandomLines(std::mt19937& rng) {
 TEST(DocumentRoundTrip, AnyTextInAnyEncodingReadsAndWritesBackTheSame) {
     TempFolder dir;
     const TFormat formats[] = {
-        {false, utf8::Utf16Order::None, TLineBreak::CrLf},         {false, utf8::Utf16Order::None, TLineBreak::Lf},
-        {true, utf8::Utf16Order::None, TLineBreak::CrLf},          {true, utf8::Utf16Order::None, TLineBreak::Lf},
-        {false, utf8::Utf16Order::LittleEndian, TLineBreak::CrLf}, {false, utf8::Utf16Order::BigEndian, TLineBreak::Lf},
+        {false, utf8::Utf16Order::None, TLineBreak::CrLf},
+        {false, utf8::Utf16Order::None, TLineBreak::Lf},
+        {true, utf8::Utf16Order::None, TLineBreak::CrLf},
+        {true, utf8::Utf16Order::None, TLineBreak::Lf},
+        // A UTF-16 file is held as a UTF-8 document.
+        {true, utf8::Utf16Order::LittleEndian, TLineBreak::CrLf},
+        {true, utf8::Utf16Order::BigEndian, TLineBreak::Lf},
     };
     for (unsigned seed = 1; seed <= 300; ++seed) {
         std::mt19937 rng(seed);
@@ -69,6 +73,7 @@ TEST(DocumentRoundTrip, AnyTextInAnyEncodingReadsAndWritesBackTheSame) {
         ASSERT_TRUE(ReadDocumentFile(path, doc));
         EXPECT_EQ(SplitLines(doc.IsUtf8 ? utf8::Utf8ToCodePage(doc.Text) : doc.Text), lines);
         EXPECT_EQ(doc.Format.Utf16, format.Utf16);
+        EXPECT_EQ(doc.IsUtf8, format.IsUtf8);
         EXPECT_EQ(doc.Format.FinalBreak, finalBreak);
         EXPECT_FALSE(doc.Format.Truncated);
         EXPECT_EQ(doc.Replaced, 0u);

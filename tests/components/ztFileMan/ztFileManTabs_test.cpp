@@ -143,20 +143,13 @@ TEST_F(Tabs, OpenDialogIsLoadedAndCancelChangesNothing) {
     EXPECT_EQ(h().Caption(), "Web-страница: " + (dir / "b.html"));
 }
 
-TEST_F(Tabs, QuestionMarkReplacementsAreReportedOnOpening) {
-    // A UTF-16 file is a code-page document: what Windows-1251 lacks is replaced.
+TEST_F(Tabs, AUtf16FileKeepsEveryCharacterAndWarnsOfNothing) {
     const std::string grin = utf8::WideToUtf16(u"a\U0001F600\U0001F600\r\n", utf8::Utf16Order::LittleEndian);
-    ASSERT_TRUE(OpenNew("notes.txt", "\xFF\xFE" + grin));
-    EXPECT_EQ(Text(), "a??\r\n");
-    EXPECT_EQ(replacedWarnings, std::vector<std::size_t>{2});
-    // In a page the character survives as a reference the browser shows; nothing to warn about.
-    ASSERT_TRUE(OpenNew("p.html", "\xFF\xFE" + grin));
-    EXPECT_EQ(Text(), "a&#128512;&#128512;\r\n");
-    EXPECT_EQ(replacedWarnings.size(), 1u);
-    // A UTF-8 file holds every character as itself.
-    ASSERT_TRUE(OpenNew("utf8.txt", "a\U0001F600\r\n"));
-    EXPECT_EQ(Text(), "a\U0001F600\r\n");
-    EXPECT_EQ(replacedWarnings.size(), 1u);
+    for (const char* name : {"notes.txt", "p.html"}) {
+        ASSERT_TRUE(OpenNew(name, "\xFF\xFE" + grin));
+        EXPECT_EQ(Text(), "a\U0001F600\U0001F600\r\n") << name;
+    }
+    EXPECT_TRUE(replacedWarnings.empty());
 }
 
 class Closing : public DocumentWindow {
