@@ -46,6 +46,8 @@ public:
     [[nodiscard]] int ColumnOf(std::size_t at) const noexcept;
     // The cells the line's characters fill.
     [[nodiscard]] int Cells() const noexcept { return CellOf(size()); }
+    // The line given in one piece; empty for a line read in parts.
+    [[nodiscard]] std::string_view Text() const noexcept { return s_; }
 
 private:
     [[nodiscard]] static bool isAscii(std::string_view s) noexcept;
