@@ -244,8 +244,9 @@ TCaretPos movedBy(TCaretPos p, const TTextChange& c) noexcept {
 }  // namespace
 
 void TztCustomMemo::EncodingChanged() {
-    // A long line's columns were counted by the other encoding's rules.
-    longLine_.Line = -1;
+    // The widths and a long line's columns were counted by the other encoding's rules.
+    longLineReader_.reset();
+    doc_->Lines().CountCells(doc_->IsUtf8);
     Invalidate();
     // The status line's column counts characters as the encoding makes them.
     fire(OnMoveCursor);
