@@ -257,7 +257,7 @@ void BM_Backspace(benchmark::State& state) {
     RunEdit(state, [](zt::TztCustomMemo& m) { m.Backspace(); });
 }
 void BM_DeleteKey(benchmark::State& state) {
-    RunEdit(state, [](zt::TztCustomMemo& m) { m.ExecuteKey(zt::TVKey::Delete, zt::TShiftState::None); });
+    RunEdit(state, [](zt::TztCustomMemo& m) { m.ExecuteKey(zt::TKey::Delete, zt::TShiftState::None); });
 }
 void BM_CtrlY(benchmark::State& state) {
     RunEdit(state, [](zt::TztCustomMemo& m) { m.ExecuteKey(zt::TCtrlChar::CtrlY); });

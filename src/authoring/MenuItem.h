@@ -1,7 +1,7 @@
 // One entry of a menu: a command, a submenu or a separator, as the menu table describes it.
 #pragma once
 
-#include "Shortcut.h"
+#include "ztKeys.h"
 
 #include <cstdint>
 #include <string>
@@ -21,7 +21,7 @@ struct TMenuItem {
     // UTF-8, exactly as shown, leading blanks included; "-" for a separator. The authoring
     // handlers cut their tag, attribute, entity or value out of it.
     std::string_view Caption{};
-    TShortcut Shortcut{};
+    zt::TShortcut Shortcut{};
     // The handler the item's click runs; empty for submenus and separators.
     std::string_view Handler{};
     // The submenu the item belongs to, or one of the three menus above.

@@ -5,6 +5,10 @@
 
 namespace authoring {
 
+using zt::TKey;
+using zt::TShiftState;
+using zt::TShortcut;
+
 namespace {
 
 enum TItemFlags : std::uint8_t {

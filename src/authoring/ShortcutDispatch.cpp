@@ -8,6 +8,8 @@
 
 namespace authoring {
 
+using zt::TShortcut;
+
 namespace {
 
 [[nodiscard]] const TMenuItem* FindCarrier(TShortcut key, std::string_view menu,

@@ -3,7 +3,7 @@
 
 #include "MenuItemStates.h"
 #include "MenuTable.h"
-#include "Shortcut.h"
+#include "ztKeys.h"
 
 #include <span>
 
@@ -24,7 +24,7 @@ struct TShortcutMatch {
 // each depth first in table order. Visibility is not looked at, so hidden items answer too. The tab
 // menu belongs to no control: its shortcuts are labels and never match. `items` must be in the
 // order MenuItems() keeps (each submenu followed by its items).
-[[nodiscard]] TShortcutMatch DispatchShortcut(TShortcut key, bool editorHasFocus, const TMenuItemStates& states,
+[[nodiscard]] TShortcutMatch DispatchShortcut(zt::TShortcut key, bool editorHasFocus, const TMenuItemStates& states,
                                               std::span<const TMenuItem> items = MenuItems());
 
 }  // namespace authoring

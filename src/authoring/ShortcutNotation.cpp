@@ -6,6 +6,10 @@
 
 namespace authoring {
 
+using zt::TKey;
+using zt::TShiftState;
+using zt::TShortcut;
+
 namespace {
 
 // Indexed by TKey; the names QKeySequence uses in its portable text.

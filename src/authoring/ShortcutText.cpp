@@ -5,58 +5,69 @@
 
 namespace authoring {
 
-zt::TVKey VirtualKey(TKey key) noexcept {
-    using zt::TVKey;
-    const auto offset = [key](TKey first, TVKey code) {
-        return static_cast<TVKey>(static_cast<int>(code) + static_cast<int>(key) - static_cast<int>(first));
-    };
-    if (key >= TKey::A && key <= TKey::Z) return offset(TKey::A, TVKey::A);
-    if (key >= TKey::Digit0 && key <= TKey::Digit9) return offset(TKey::Digit0, TVKey::Digit0);
-    if (key >= TKey::F1 && key <= TKey::F12) return offset(TKey::F1, TVKey::F1);
-    if (key >= TKey::Numpad0 && key <= TKey::Numpad9) return offset(TKey::Numpad0, TVKey::Numpad0);
-    switch (key) {
-        case TKey::Minus: return TVKey::Minus;
-        case TKey::Space: return TVKey::Space;
-        case TKey::Enter: return TVKey::Enter;
-        case TKey::Tab: return TVKey::Tab;
-        case TKey::Escape: return TVKey::Escape;
-        case TKey::Backspace: return TVKey::Backspace;
-        case TKey::Insert: return TVKey::Insert;
-        case TKey::Delete: return TVKey::Delete;
-        case TKey::Home: return TVKey::Home;
-        case TKey::End: return TVKey::End;
-        case TKey::PageUp: return TVKey::PageUp;
-        case TKey::PageDown: return TVKey::PageDown;
-        case TKey::Left: return TVKey::Left;
-        case TKey::Up: return TVKey::Up;
-        case TKey::Right: return TVKey::Right;
-        case TKey::Down: return TVKey::Down;
-        case TKey::Semicolon: return TVKey::Semicolon;
-        case TKey::Equal: return TVKey::Equal;
-        case TKey::Comma: return TVKey::Comma;
-        case TKey::Period: return TVKey::Period;
-        case TKey::Slash: return TVKey::Slash;
-        case TKey::Backquote: return TVKey::Backquote;
-        case TKey::BracketLeft: return TVKey::BracketLeft;
-        case TKey::Backslash: return TVKey::Backslash;
-        case TKey::BracketRight: return TVKey::BracketRight;
-        case TKey::Apostrophe: return TVKey::Apostrophe;
-        case TKey::NumpadMultiply: return TVKey::NumpadMultiply;
-        case TKey::NumpadAdd: return TVKey::NumpadAdd;
-        case TKey::NumpadSubtract: return TVKey::NumpadSubtract;
-        case TKey::NumpadDecimal: return TVKey::NumpadDecimal;
-        case TKey::NumpadDivide: return TVKey::NumpadDivide;
-        default: return TVKey::None;
-    }
+using zt::TKey;
+
+namespace {
+
+// The codes of the keys that are not letters, digits, function keys or the keypad's digits.
+struct TKeyCode {
+    TKey Key;
+    int Code;
+};
+constexpr TKeyCode kCodes[] = {
+    {TKey::Minus, 189},
+    {TKey::Space, 32},
+    {TKey::Enter, 13},
+    {TKey::Tab, 9},
+    {TKey::Escape, 27},
+    {TKey::Backspace, 8},
+    {TKey::Insert, 45},
+    {TKey::Delete, 46},
+    {TKey::Home, 36},
+    {TKey::End, 35},
+    {TKey::PageUp, 33},
+    {TKey::PageDown, 34},
+    {TKey::Left, 37},
+    {TKey::Up, 38},
+    {TKey::Right, 39},
+    {TKey::Down, 40},
+    {TKey::Semicolon, 186},
+    {TKey::Equal, 187},
+    {TKey::Comma, 188},
+    {TKey::Period, 190},
+    {TKey::Slash, 191},
+    {TKey::Backquote, 192},
+    {TKey::BracketLeft, 219},
+    {TKey::Backslash, 220},
+    {TKey::BracketRight, 221},
+    {TKey::Apostrophe, 222},
+    {TKey::NumpadMultiply, 106},
+    {TKey::NumpadAdd, 107},
+    {TKey::NumpadSubtract, 109},
+    {TKey::NumpadDecimal, 110},
+    {TKey::NumpadDivide, 111},
+};
+
+}  // namespace
+
+int VirtualKeyCode(TKey key) noexcept {
+    const auto offset = [key](TKey first, int code) { return code + static_cast<int>(key) - static_cast<int>(first); };
+    if (key >= TKey::A && key <= TKey::Z) return offset(TKey::A, 'A');
+    if (key >= TKey::Digit0 && key <= TKey::Digit9) return offset(TKey::Digit0, '0');
+    if (key >= TKey::F1 && key <= TKey::F12) return offset(TKey::F1, 112);
+    if (key >= TKey::Numpad0 && key <= TKey::Numpad9) return offset(TKey::Numpad0, 96);
+    for (const TKeyCode& c : kCodes)
+        if (c.Key == key) return c.Code;
+    return 0;
 }
 
 std::string KeyCharacter(TKey key) {
     if (key == TKey::None) return {};
-    const char code = static_cast<char>(VirtualKey(key));
+    const char code = static_cast<char>(VirtualKeyCode(key));
     return utf8::CodePageToUtf8(std::string_view(&code, 1));
 }
 
-std::string ShortcutText(TShortcut key) {
+std::string ShortcutText(zt::TShortcut key) {
     if (key.IsEmpty()) return {};
     std::string text = "Ctrl+";
     if (key.Shift()) text += "Shift+";

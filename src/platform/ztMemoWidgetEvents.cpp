@@ -12,38 +12,17 @@
 #include "ztQtFont.h"
 #include "ztQtKeys.h"
 
-namespace {
-
-// The keys the control acts on itself; others go on to the widget's parents after OnKeyDown.
-bool isEditorKey(zt::TVKey vk) noexcept {
-    using enum zt::TVKey;
-    switch (vk) {
-        case PageUp:
-        case PageDown:
-        case End:
-        case Home:
-        case Left:
-        case Up:
-        case Right:
-        case Down:
-        case Insert:
-        case Delete: return true;
-        default: return false;
-    }
-}
-
-}  // namespace
-
 void TztMemoWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     guarded([&] { memo_.Resize(); });
 }
 
 void TztMemoWidget::keyPressEvent(QKeyEvent* event) {
-    const zt::TVKey vk = zt::qt::VirtualKey(event->key());
+    const zt::TShortcut key = zt::qt::ShortcutOfKeyEvent(*event);
     const Qt::KeyboardModifiers mods = event->modifiers();
-    guarded([&] { memo_.KeyDown(vk, zt::qt::ShiftState(mods)); });
-    bool handled = isEditorKey(vk);
+    // The keys the control does not take go on to the widget's parents after OnKeyDown.
+    bool handled = false;
+    guarded([&] { handled = memo_.KeyDown(key.Key, key.Modifiers); });
     if (const std::optional<char> ch = zt::qt::ControlCharacter(event->key(), mods)) {
         // Escape belongs to whatever window holds the editor.
         if (*ch != zt::CharOf(zt::TCtrlChar::Escape)) {

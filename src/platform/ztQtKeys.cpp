@@ -1,76 +1,141 @@
-// Key, modifier and button translation for the editor widget.
+// Key, modifier and button translation for the editor widget, the window's key handling and the
+// key editor.
 #include "ztQtKeys.h"
 
-#include <array>
-#include <string_view>
-#include <utility>
+#include <QKeyEvent>
 
 namespace zt::qt {
 
 namespace {
 
-// A Cyrillic letter of the Russian layout as the Latin letter key it shares, as the platform's
-// key codes name keys: Ctrl+Н is Ctrl+Y whichever layout is active. Other keys as they are.
-int latinKey(int qtKey) noexcept {
-    // Indexed by capital letter from А (U+0410) to Я (U+042F); the punctuation keys stay.
-    constexpr std::string_view kLatin = "F,DULT;PBQRKVYJGHCNEA[WXIO]SM'.Z";
-    if (qtKey >= 0x0430 && qtKey <= 0x044F) qtKey -= 0x20;
-    if (qtKey < 0x0410 || qtKey > 0x042F) return qtKey;
-    const char latin = kLatin[static_cast<std::size_t>(qtKey - 0x0410)];
-    return latin >= 'A' && latin <= 'Z' ? Qt::Key_A + (latin - 'A') : qtKey;
+[[nodiscard]] TKey NamedKey(int qtKey) noexcept {
+    switch (qtKey) {
+        case Qt::Key_Minus: return TKey::Minus;
+        case Qt::Key_Space: return TKey::Space;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return TKey::Enter;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return TKey::Tab;
+        case Qt::Key_Escape: return TKey::Escape;
+        case Qt::Key_Backspace: return TKey::Backspace;
+        case Qt::Key_Insert: return TKey::Insert;
+        case Qt::Key_Delete: return TKey::Delete;
+        case Qt::Key_Home: return TKey::Home;
+        case Qt::Key_End: return TKey::End;
+        case Qt::Key_PageUp: return TKey::PageUp;
+        case Qt::Key_PageDown: return TKey::PageDown;
+        case Qt::Key_Left: return TKey::Left;
+        case Qt::Key_Up: return TKey::Up;
+        case Qt::Key_Right: return TKey::Right;
+        case Qt::Key_Down: return TKey::Down;
+        default: return TKey::None;
+    }
+}
+
+// The keypad's digits and operators, by what they type (NumLock on); with NumLock off they report
+// Home, End and the other named keys, which stand for those.
+[[nodiscard]] TKey KeypadKey(int qtKey) noexcept {
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return zt::NumpadKey(qtKey - Qt::Key_0);
+    switch (qtKey) {
+        case Qt::Key_Asterisk: return TKey::NumpadMultiply;
+        case Qt::Key_Plus: return TKey::NumpadAdd;
+        case Qt::Key_Minus: return TKey::NumpadSubtract;
+        case Qt::Key_Period:
+        case Qt::Key_Comma: return TKey::NumpadDecimal;
+        case Qt::Key_Slash: return TKey::NumpadDivide;
+        default: return TKey::None;
+    }
+}
+
+// The punctuation keys by their place, as X and Wayland number them (the kernel's code plus 8):
+// each is the key that types the character in the US layout, whatever the active layout types
+// there (the Russian layout's Ж is the semicolon key, its full stop the slash key).
+[[nodiscard]] TKey PunctuationKeyAt(unsigned nativeScanCode) noexcept {
+    switch (nativeScanCode) {
+        case 21: return TKey::Equal;
+        case 34: return TKey::BracketLeft;
+        case 35: return TKey::BracketRight;
+        case 47: return TKey::Semicolon;
+        case 48: return TKey::Apostrophe;
+        case 49: return TKey::Backquote;
+        case 51: return TKey::Backslash;
+        case 59: return TKey::Comma;
+        case 60: return TKey::Period;
+        case 61: return TKey::Slash;
+        default: return TKey::None;
+    }
+}
+
+// The same keys by the character they type in the US layout, with Shift or without: for a
+// platform that reports no place.
+[[nodiscard]] TKey PunctuationKeyTyping(int qtKey) noexcept {
+    switch (qtKey) {
+        case Qt::Key_Semicolon:
+        case Qt::Key_Colon: return TKey::Semicolon;
+        case Qt::Key_Equal:
+        case Qt::Key_Plus: return TKey::Equal;
+        case Qt::Key_Comma:
+        case Qt::Key_Less: return TKey::Comma;
+        case Qt::Key_Period:
+        case Qt::Key_Greater: return TKey::Period;
+        case Qt::Key_Slash:
+        case Qt::Key_Question: return TKey::Slash;
+        case Qt::Key_QuoteLeft:
+        case Qt::Key_AsciiTilde: return TKey::Backquote;
+        case Qt::Key_BracketLeft:
+        case Qt::Key_BraceLeft: return TKey::BracketLeft;
+        case Qt::Key_Backslash:
+        case Qt::Key_Bar: return TKey::Backslash;
+        case Qt::Key_BracketRight:
+        case Qt::Key_BraceRight: return TKey::BracketRight;
+        case Qt::Key_Apostrophe:
+        case Qt::Key_QuoteDbl: return TKey::Apostrophe;
+        default: return TKey::None;
+    }
+}
+
+[[nodiscard]] TKey KeyOf(int qtKey, bool keypad, unsigned nativeVirtualKey, unsigned nativeScanCode) noexcept {
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return zt::LetterKey(static_cast<char>(qtKey));
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return zt::FunctionKey(qtKey - Qt::Key_F1 + 1);
+    if (keypad) {
+        if (const TKey key = KeypadKey(qtKey); key != TKey::None) return key;
+        if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return TKey::None;
+    } else if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
+        return zt::DigitKey(qtKey - Qt::Key_0);
+    }
+    if (const TKey named = NamedKey(qtKey); named != TKey::None) return named;
+    if (const TKey cyrillic = CyrillicLetterKey(static_cast<char32_t>(qtKey)); cyrillic != TKey::None) return cyrillic;
+    // Platforms whose native code is the layout-independent key code (a Windows virtual key).
+    if (nativeVirtualKey >= 'A' && nativeVirtualKey <= 'Z') return zt::LetterKey(static_cast<char>(nativeVirtualKey));
+    // The digit row by its place, whatever it types: X and Wayland number the keys as the kernel
+    // does plus 8, so 10 is the 1 key and 19 the 0 key. Shift+1 reports "!" (on a Russian layout
+    // Shift+3 "№", on a French one 1 itself "&"), where the key is the digit key as Windows names it.
+    if (!keypad && nativeScanCode >= 10 && nativeScanCode <= 19)
+        return zt::DigitKey(static_cast<int>(nativeScanCode - 9) % 10);
+    // The minus key beside the row, 20, likewise: with Shift it reports "_", where Windows names
+    // the key by the same code as without.
+    if (keypad) return TKey::None;
+    if (nativeScanCode == 20) return TKey::Minus;
+    if (const TKey punctuation = PunctuationKeyAt(nativeScanCode); punctuation != TKey::None) return punctuation;
+    return PunctuationKeyTyping(qtKey);
 }
 
 }  // namespace
 
-TVKey VirtualKey(int qtKey) noexcept {
-    qtKey = latinKey(qtKey);
-    // Letters and digits are their own capital character in both key sets.
-    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
-        return static_cast<TVKey>(qtKey);
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return FunctionVKey(qtKey - Qt::Key_F1 + 1);
-    using enum TVKey;
-    static constexpr std::array<std::pair<int, TVKey>, 37> table{{
-        {Qt::Key_Backspace, Backspace},
-        {Qt::Key_Tab, Tab},
-        {Qt::Key_Backtab, Tab},
-        {Qt::Key_Return, Enter},
-        {Qt::Key_Enter, Enter},
-        {Qt::Key_Shift, Shift},
-        {Qt::Key_Control, Ctrl},
-        {Qt::Key_Alt, Alt},
-        {Qt::Key_Pause, Pause},
-        {Qt::Key_CapsLock, CapsLock},
-        {Qt::Key_Escape, Escape},
-        {Qt::Key_Space, Space},
-        {Qt::Key_PageUp, PageUp},
-        {Qt::Key_PageDown, PageDown},
-        {Qt::Key_End, End},
-        {Qt::Key_Home, Home},
-        {Qt::Key_Left, Left},
-        {Qt::Key_Up, Up},
-        {Qt::Key_Right, Right},
-        {Qt::Key_Down, Down},
-        {Qt::Key_Print, PrintScreen},
-        {Qt::Key_Insert, Insert},
-        {Qt::Key_Delete, Delete},
-        {Qt::Key_Menu, ContextMenu},
-        {Qt::Key_NumLock, NumLock},
-        {Qt::Key_ScrollLock, ScrollLock},
-        {Qt::Key_Semicolon, Semicolon},
-        {Qt::Key_Equal, Equal},
-        {Qt::Key_Comma, Comma},
-        {Qt::Key_Minus, Minus},
-        {Qt::Key_Period, Period},
-        {Qt::Key_Slash, Slash},
-        {Qt::Key_QuoteLeft, Backquote},
-        {Qt::Key_BracketLeft, BracketLeft},
-        {Qt::Key_Backslash, Backslash},
-        {Qt::Key_BracketRight, BracketRight},
-        {Qt::Key_Apostrophe, Apostrophe},
-    }};
-    for (auto [key, vk] : table)
-        if (key == qtKey) return vk;
-    return None;
+TShortcut ShortcutOfKey(int qtKey, unsigned qtModifiers, unsigned nativeVirtualKey, unsigned nativeScanCode) noexcept {
+    const TKey key = KeyOf(qtKey, (qtModifiers & Qt::KeypadModifier) != 0, nativeVirtualKey, nativeScanCode);
+    if (key == TKey::None) return {};
+    TShiftState modifiers = TShiftState::None;
+    // Shift+Tab arrives as Backtab; the Shift is part of it.
+    if ((qtModifiers & Qt::ShiftModifier) != 0 || qtKey == Qt::Key_Backtab) modifiers = modifiers | TShiftState::Shift;
+    if ((qtModifiers & Qt::ControlModifier) != 0) modifiers = modifiers | TShiftState::Ctrl;
+    if ((qtModifiers & Qt::AltModifier) != 0) modifiers = modifiers | TShiftState::Alt;
+    return {key, modifiers};
+}
+
+TShortcut ShortcutOfKeyEvent(const QKeyEvent& event) noexcept {
+    return ShortcutOfKey(event.key(), static_cast<unsigned>(event.modifiers().toInt()), event.nativeVirtualKey(),
+                         event.nativeScanCode());
 }
 
 TShiftState ShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) noexcept {
@@ -108,8 +173,11 @@ std::optional<char> ControlCharacter(int qtKey, Qt::KeyboardModifiers modifiers)
         case Qt::Key_Escape: return CharOf(TCtrlChar::Escape);
         default: break;
     }
-    qtKey = latinKey(qtKey);
-    if (ctrl && !alt && qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return static_cast<char>(qtKey - Qt::Key_A + 1);
+    if (ctrl && !alt) {
+        const TKey key = qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z ? LetterKey(static_cast<char>(qtKey))
+                                                                  : CyrillicLetterKey(static_cast<char32_t>(qtKey));
+        if (key != TKey::None) return static_cast<char>(static_cast<int>(key) - static_cast<int>(TKey::A) + 1);
+    }
     return std::nullopt;
 }
 

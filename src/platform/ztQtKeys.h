@@ -1,17 +1,31 @@
-// Qt's keys, modifiers and buttons as the editor control knows them: key codes of the Windows
-// virtual-key set, shift states, and the control characters that keys type.
+// Qt's keys, modifiers and buttons in the words of the editor control, the menus and the macros:
+// the one place where a toolkit key becomes a named key.
 #pragma once
 
 #include <Qt>
 #include <optional>
 
 #include "ztInputTypes.h"
+#include "ztKeys.h"
+
+class QKeyEvent;
 
 namespace zt::qt {
 
-// The named key of a Qt key (a Cyrillic letter as the Latin letter key it shares); None for a key
-// without one.
-[[nodiscard]] TVKey VirtualKey(int qtKey) noexcept;
+// The key is matched by its code, so the shortcuts act whichever layout is active: a Cyrillic
+// letter stands for the Latin letter key it shares (Ctrl+И is Ctrl+B). Qt already reports the
+// Latin key for Ctrl combinations when a Latin layout is installed beside the Russian one; Alt
+// combinations and a Russian-only set-up report the Cyrillic letter. The keypad's digits and
+// operators are other keys than the main keyboard's; keypad Enter is Enter, and with NumLock off
+// the keypad's keys are the named keys they stand for. A key of the digit row is its digit, the
+// key beside it the minus key, and each punctuation key the key of its place (named as the US
+// layout names it), whatever they type with Shift or in another layout. A modifier pressed alone,
+// and any other key without a name, gives no key.
+[[nodiscard]] TShortcut ShortcutOfKeyEvent(const QKeyEvent& event) noexcept;
+
+// The same from the parts of an event.
+[[nodiscard]] TShortcut ShortcutOfKey(int qtKey, unsigned qtModifiers, unsigned nativeVirtualKey,
+                                      unsigned nativeScanCode = 0) noexcept;
 
 [[nodiscard]] TShiftState ShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = {}) noexcept;
 

@@ -19,6 +19,8 @@
 namespace authoring {
 namespace {
 
+using zt::TShortcut;
+
 using Names = std::vector<std::string_view>;
 
 struct TChildrenRow {

@@ -15,6 +15,10 @@
 namespace authoring {
 namespace {
 
+using zt::TKey;
+using zt::TShiftState;
+using zt::TShortcut;
+
 TShortcut Key(std::string_view text) {
     const std::optional<TShortcut> shortcut = ParseShortcut(text);
     EXPECT_TRUE(shortcut.has_value()) << text;

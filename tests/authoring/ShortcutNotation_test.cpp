@@ -10,6 +10,10 @@
 namespace authoring {
 namespace {
 
+using zt::TKey;
+using zt::TShiftState;
+using zt::TShortcut;
+
 constexpr TShiftState kShift = TShiftState::Shift;
 constexpr TShiftState kCtrl = TShiftState::Ctrl;
 constexpr TShiftState kAlt = TShiftState::Alt;
@@ -85,35 +89,10 @@ TEST(ShortcutNotation, RefusesWhatNamesNoSingleKey) {
     for (std::string_view text : texts) EXPECT_EQ(ParseShortcut(text), std::nullopt) << '"' << text << '"';
 }
 
-TEST(ShortcutKeys, LettersDigitsAndFunctionKeysMapByOffset) {
-    EXPECT_EQ(LetterKey('A'), TKey::A);
-    EXPECT_EQ(LetterKey('z'), TKey::Z);
-    EXPECT_EQ(LetterKey('M'), TKey::M);
-    EXPECT_EQ(LetterKey('@'), TKey::None);
-    EXPECT_EQ(LetterKey('['), TKey::None);
-    EXPECT_EQ(LetterKey('1'), TKey::None);
-    EXPECT_EQ(DigitKey(0), TKey::Digit0);
-    EXPECT_EQ(DigitKey(9), TKey::Digit9);
-    EXPECT_EQ(DigitKey(10), TKey::None);
-    EXPECT_EQ(DigitKey(-1), TKey::None);
-    EXPECT_EQ(FunctionKey(1), TKey::F1);
-    EXPECT_EQ(FunctionKey(12), TKey::F12);
-    EXPECT_EQ(FunctionKey(0), TKey::None);
-    EXPECT_EQ(FunctionKey(13), TKey::None);
-    for (char c = 'A'; c <= 'Z'; ++c) EXPECT_EQ(KeyName(LetterKey(c)), std::string(1, c));
-    for (int d = 0; d <= 9; ++d) EXPECT_EQ(KeyName(DigitKey(d)), std::to_string(d));
-    for (int f = 1; f <= 12; ++f) EXPECT_EQ(KeyName(FunctionKey(f)), "F" + std::to_string(f));
-}
-
-TEST(ShortcutKeys, ModifierQueriesReadTheirOwnBitOnly) {
-    const TShortcut shiftCtrl{TKey::Z, kShift | kCtrl};
-    EXPECT_TRUE(shiftCtrl.Shift());
-    EXPECT_TRUE(shiftCtrl.Ctrl());
-    EXPECT_FALSE(shiftCtrl.Alt());
-    EXPECT_NE(shiftCtrl, (TShortcut{TKey::Z, kCtrl}));
-    EXPECT_NE(shiftCtrl, (TShortcut{TKey::Y, kShift | kCtrl}));
-    EXPECT_TRUE(TShortcut{}.IsEmpty());
-    EXPECT_FALSE((TShortcut{TKey::F1}).IsEmpty());
+TEST(ShortcutNotation, LettersDigitsAndFunctionKeysAreNamedAsThemselves) {
+    for (char c = 'A'; c <= 'Z'; ++c) EXPECT_EQ(KeyName(zt::LetterKey(c)), std::string(1, c));
+    for (int d = 0; d <= 9; ++d) EXPECT_EQ(KeyName(zt::DigitKey(d)), std::to_string(d));
+    for (int f = 1; f <= 12; ++f) EXPECT_EQ(KeyName(zt::FunctionKey(f)), "F" + std::to_string(f));
 }
 
 }  // namespace

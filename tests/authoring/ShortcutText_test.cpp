@@ -8,6 +8,10 @@
 namespace authoring {
 namespace {
 
+using zt::TKey;
+using zt::TShiftState;
+using zt::TShortcut;
+
 constexpr TShiftState kShift = TShiftState::Shift;
 constexpr TShiftState kCtrl = TShiftState::Ctrl;
 constexpr TShiftState kAlt = TShiftState::Alt;
@@ -63,19 +67,19 @@ TEST(ShortcutText, CtrlShiftAltThenTheCharacterOfTheVirtualKeyCode) {
 }
 
 TEST(ShortcutText, VirtualKeyCodesOfTheNamedKeys) {
-    EXPECT_EQ(static_cast<int>(VirtualKey(TKey::A)), 'A');
-    EXPECT_EQ(static_cast<int>(VirtualKey(TKey::Z)), 'Z');
-    EXPECT_EQ(static_cast<int>(VirtualKey(TKey::Digit5)), '5');
-    EXPECT_EQ(static_cast<int>(VirtualKey(TKey::F9)), 120);
-    EXPECT_EQ(VirtualKey(TKey::F12), zt::FunctionVKey(12));
-    EXPECT_EQ(static_cast<int>(VirtualKey(TKey::Minus)), 189);
-    EXPECT_EQ(static_cast<int>(VirtualKey(TKey::PageDown)), 34);
-    EXPECT_EQ(static_cast<int>(VirtualKey(TKey::Down)), 40);
-    EXPECT_EQ(static_cast<int>(VirtualKey(TKey::Semicolon)), 186);
-    EXPECT_EQ(static_cast<int>(VirtualKey(TKey::Apostrophe)), 222);
-    EXPECT_EQ(static_cast<int>(VirtualKey(TKey::Numpad0)), 96);
-    EXPECT_EQ(static_cast<int>(VirtualKey(TKey::NumpadDivide)), 111);
-    EXPECT_EQ(VirtualKey(TKey::None), zt::TVKey::None);
+    EXPECT_EQ(VirtualKeyCode(TKey::A), 'A');
+    EXPECT_EQ(VirtualKeyCode(TKey::Z), 'Z');
+    EXPECT_EQ(VirtualKeyCode(TKey::Digit5), '5');
+    EXPECT_EQ(VirtualKeyCode(TKey::F9), 120);
+    EXPECT_EQ(VirtualKeyCode(TKey::F12), 123);
+    EXPECT_EQ(VirtualKeyCode(TKey::Minus), 189);
+    EXPECT_EQ(VirtualKeyCode(TKey::PageDown), 34);
+    EXPECT_EQ(VirtualKeyCode(TKey::Down), 40);
+    EXPECT_EQ(VirtualKeyCode(TKey::Semicolon), 186);
+    EXPECT_EQ(VirtualKeyCode(TKey::Apostrophe), 222);
+    EXPECT_EQ(VirtualKeyCode(TKey::Numpad0), 96);
+    EXPECT_EQ(VirtualKeyCode(TKey::NumpadDivide), 111);
+    EXPECT_EQ(VirtualKeyCode(TKey::None), 0);
 }
 
 }  // namespace

@@ -212,15 +212,15 @@ TEST_F(Widget, ACharacterTheCodePageLacksIsTypedAsItsReference) {
 
 TEST_F(Widget, OtherKeysGoOnToTheWindowAfterOnKeyDown) {
     Load({"abc"});
-    std::vector<TVKey> keys;
-    memo_.OnKeyDown = [&](TztCustomMemo&, TVKey& key, TShiftState) { keys.push_back(key); };
+    std::vector<TKey> keys;
+    memo_.OnKeyDown = [&](TztCustomMemo&, TKey& key, TShiftState) { keys.push_back(key); };
     QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
     QApplication::sendEvent(view_, &f5);
     EXPECT_FALSE(f5.isAccepted());
     QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     QApplication::sendEvent(view_, &left);
     EXPECT_TRUE(left.isAccepted());
-    EXPECT_EQ(keys, (std::vector<TVKey>{FunctionVKey(5), TVKey::Left}));
+    EXPECT_EQ(keys, (std::vector<TKey>{TKey::F5, TKey::Left}));
 }
 
 TEST_F(Widget, TextFromTheInputMethodIsTypedAndItIsToldWhereTheCaretIs) {

@@ -2,9 +2,9 @@
 #include "KeyField.h"
 
 #include "FieldChecks.h"
-#include "LayoutKeys.h"
 #include "ShortcutText.h"
 #include "SplitEntries.h"
+#include "ztKeys.h"
 
 namespace tovu {
 
@@ -33,17 +33,16 @@ std::string TypedKeyText(std::string_view typed) {
     if (typed.size() == 2 && (static_cast<unsigned char>(typed[0]) & 0xFE) == 0xD0) {
         const char32_t c =
             ((static_cast<unsigned char>(typed[0]) & 0x1Fu) << 6) | (static_cast<unsigned char>(typed[1]) & 0x3Fu);
-        const auto key = static_cast<int>(CyrillicLetterKey(c));
-        if (key != static_cast<int>(authoring::TKey::None))
-            return std::string(1, static_cast<char>('A' + key - static_cast<int>(authoring::TKey::A)));
+        const auto key = static_cast<int>(zt::CyrillicLetterKey(c));
+        if (key != static_cast<int>(zt::TKey::None))
+            return std::string(1, static_cast<char>('A' + key - static_cast<int>(zt::TKey::A)));
     }
     return std::string(typed);
 }
 
-std::string PressedKeyText(authoring::TKey key) {
+std::string PressedKeyText(zt::TKey key) {
     // The punctuation keys and the keypad's follow one another, from the semicolon key on.
-    const bool punctuation =
-        key == authoring::TKey::Minus || (key >= authoring::TKey::Semicolon && key <= authoring::TKey::NumpadDivide);
+    const bool punctuation = key == zt::TKey::Minus || (key >= zt::TKey::Semicolon && key <= zt::TKey::NumpadDivide);
     if (!punctuation) return {};
     return authoring::KeyCharacter(key);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Shortcut.h"
+#include "ztKeys.h"
 
 namespace tovu {
 
@@ -21,7 +21,7 @@ inline constexpr std::string_view kKeyFieldExitMsg = "Надо ввести од
 // key "є", the minus key "Ѕ", keypad 1 "a"),
 // the character a macro on that key is written with, whatever the layout types there. Empty for
 // every other key, whose typed character goes in as TypedKeyText says.
-[[nodiscard]] std::string PressedKeyText(authoring::TKey key);
+[[nodiscard]] std::string PressedKeyText(zt::TKey key);
 
 // The field once the focus has left it: trimmed of spaces and control characters, then only its
 // first character; Empty when nothing was left, and the user is told.

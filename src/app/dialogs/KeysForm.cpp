@@ -4,8 +4,8 @@
 #include "DialogHost.h"
 #include "FieldChecks.h"
 #include "KeyField.h"
-#include "KeyTranslation.h"
 #include "QtText.h"
+#include "ztQtKeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -133,7 +133,7 @@ bool TKeysForm::KeyEditKeyPress(const QKeyEvent& event) {
     const QString typed = event.text();
     const Qt::KeyboardModifiers held = event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     if (held != Qt::NoModifier) return false;
-    if (const std::string pressed = PressedKeyText(ShortcutOfKeyEvent(event).Key); !pressed.empty()) {
+    if (const std::string pressed = PressedKeyText(zt::qt::ShortcutOfKeyEvent(event).Key); !pressed.empty()) {
         KeyEdit->insert(ToQString(pressed));
         return true;
     }

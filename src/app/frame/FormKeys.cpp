@@ -3,9 +3,9 @@
 
 namespace tovu {
 
-using authoring::TKey;
-using authoring::TShortcut;
+using zt::TKey;
 using zt::TShiftState;
+using zt::TShortcut;
 
 std::string_view FunctionKeyHandler(TShortcut key) noexcept {
     switch (key.Key) {

@@ -9,7 +9,7 @@
 
 namespace tovu {
 
-int RunMacros(const std::vector<std::string>& list, authoring::TShortcut key, zt::TztCustomMemo& editor,
+int RunMacros(const std::vector<std::string>& list, zt::TShortcut key, zt::TztCustomMemo& editor,
               const utf8::TDocumentCodec& codec) {
     if (!key.Ctrl() || key.IsEmpty()) return 0;
     const std::string shortcut = authoring::ShortcutText(key);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "DocumentCodec.h"
-#include "Shortcut.h"
+#include "ztKeys.h"
 
 #include <string>
 #include <vector>
@@ -18,7 +18,7 @@ namespace tovu {
 // Ctrl nothing is a macro. The macro text goes into the document as the codec says: as it is
 // into a UTF-8 document, and into a Windows-1251 one with a character the code page lacks
 // replaced as typed text is. Answers the number of macros inserted.
-int RunMacros(const std::vector<std::string>& list, authoring::TShortcut key, zt::TztCustomMemo& editor,
+int RunMacros(const std::vector<std::string>& list, zt::TShortcut key, zt::TztCustomMemo& editor,
               const utf8::TDocumentCodec& codec);
 
 }  // namespace tovu

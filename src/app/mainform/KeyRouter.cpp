@@ -1,8 +1,8 @@
 // Hands the key presses of the main window's controls to the window before the controls see them.
 #include "KeyRouter.h"
 
-#include "KeyTranslation.h"
 #include "MainForm.h"
+#include "ztQtKeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -29,7 +29,7 @@ bool TKeyRouter::eventFilter(QObject* watched, QEvent* event) {
     const QWidget* widget = focus != nullptr ? focus : &form_;
     if (watched != widget || widget->window() != &form_) return false;
 
-    const authoring::TShortcut key = ShortcutOfKeyEvent(*static_cast<QKeyEvent*>(event));
+    const zt::TShortcut key = zt::qt::ShortcutOfKeyEvent(*static_cast<QKeyEvent*>(event));
     if (type == QEvent::ShortcutOverride) {
         // Accepted, the override makes the toolkit deliver the key press, which comes back here.
         if (!form_.CarriesKey(key)) return false;

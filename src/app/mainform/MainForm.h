@@ -7,9 +7,9 @@
 #include "MenuActions.h"
 #include "MenuItemStates.h"
 #include "PageKind.h"
-#include "Shortcut.h"
 #include "ToolBarActions.h"
 #include "WindowModes.h"
+#include "ztKeys.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -124,17 +124,17 @@ public:
     // --- key handling
     // A key press on one of the window's controls: the menus' shortcuts first, then the window's
     // key handler. True when the key is consumed and must not reach the control.
-    bool KeyPressed(authoring::TShortcut key);
+    bool KeyPressed(zt::TShortcut key);
     // Whether a shortcut override for the key must be accepted, so that no toolkit shortcut takes
     // a key the menus carry.
-    [[nodiscard]] bool CarriesKey(authoring::TShortcut key) const;
+    [[nodiscard]] bool CarriesKey(zt::TShortcut key) const;
     // The window's own key handler: the function keys, then with Ctrl held the hot-key macros of
     // Settings.ShortcutList as it stands; it never consumes the key.
-    void FormKeyDown(authoring::TShortcut key);
+    void FormKeyDown(zt::TShortcut key);
     [[nodiscard]] bool EditorHasFocus() const;
     [[nodiscard]] bool WebViewHasFocus() const;
     // While the browser has the focus and shows a page, the keys that act in a page go there.
-    [[nodiscard]] bool PageKeepsKey(authoring::TShortcut key) const;
+    [[nodiscard]] bool PageKeepsKey(zt::TShortcut key) const;
 
     // --- window modes
     [[nodiscard]] const TWindowModes& Modes() const noexcept { return modes_; }

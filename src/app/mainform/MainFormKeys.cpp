@@ -24,17 +24,17 @@ bool TMainForm::WebViewHasFocus() const {
     return focus == view || view->isAncestorOf(focus);
 }
 
-bool TMainForm::PageKeepsKey(authoring::TShortcut key) const {
+bool TMainForm::PageKeepsKey(zt::TShortcut key) const {
     // Until a page is there, the browser has nothing to do with a key.
     return IsPageKey(key) && WebViewHasFocus() && IEPanel->ExistingWebView()->HasDocument();
 }
 
-bool TMainForm::CarriesKey(authoring::TShortcut key) const {
+bool TMainForm::CarriesKey(zt::TShortcut key) const {
     if (key.IsEmpty() || PageKeepsKey(key)) return false;
     return authoring::DispatchShortcut(key, EditorHasFocus(), menuStates_).Consumed();
 }
 
-bool TMainForm::KeyPressed(authoring::TShortcut key) {
+bool TMainForm::KeyPressed(zt::TShortcut key) {
     if (key.IsEmpty() || PageKeepsKey(key)) return false;
     const authoring::TShortcutMatch match = authoring::DispatchShortcut(key, EditorHasFocus(), menuStates_);
     if (match.Consumed()) {
@@ -46,7 +46,7 @@ bool TMainForm::KeyPressed(authoring::TShortcut key) {
     return false;
 }
 
-void TMainForm::FormKeyDown(authoring::TShortcut key) {
+void TMainForm::FormKeyDown(zt::TShortcut key) {
     if (const std::string_view handler = FunctionKeyHandler(key); !handler.empty()) RunHandler(handler, this);
     if (key.Ctrl()) Guarded([&] { RunMacros(Settings.ShortcutList, key, Editor(), editorView_->Codec()); });
 }

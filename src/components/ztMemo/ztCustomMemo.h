@@ -41,8 +41,8 @@ public:
     using TGutterClickEvent = std::function<void(TztCustomMemo& sender, int lineNo)>;
     using TGutterDrawEvent =
         std::function<void(TztCustomMemo& sender, TztCanvas& canvas, int lineNo, const TRect& rct)>;
-    // The handler may change the key; TVKey::None suppresses it.
-    using TKeyEvent = std::function<void(TztCustomMemo& sender, TVKey& key, TShiftState shift)>;
+    // The handler may change the key; TKey::None suppresses it.
+    using TKeyEvent = std::function<void(TztCustomMemo& sender, TKey& key, TShiftState shift)>;
     // The handler may change the character; 0 suppresses it.
     using TKeyPressEvent = std::function<void(TztCustomMemo& sender, char& ch)>;
     using TMouseEvent =
@@ -197,8 +197,10 @@ public:
     void TextEnd(TShiftState shift);
     void PageMove(int dir, TShiftState shift);
     // The command table: keys with the current shift state, and the control characters that keys
-    // type. Other keys and characters do nothing.
-    void ExecuteKey(TVKey key, TShiftState shift);
+    // type. Other keys and characters do nothing. True when the key is one of the table's (the
+    // arrows, PgUp, PgDn, Home, End, Insert, Delete), even where it cannot act (Delete on a
+    // read-only control): the control takes it, and it goes no further.
+    bool ExecuteKey(TKey key, TShiftState shift);
     void ExecuteKey(TCtrlChar ch);
 
     // --- undo: the history of the document shown
@@ -373,7 +375,8 @@ public:
     [[nodiscard]] TztRowImage* LineBitmap() const noexcept { return lineBitmap_.get(); }
 
     // --- input from the window
-    void KeyDown(TVKey key, TShiftState shift);
+    // True when the control took the key (ExecuteKey); characters come through KeyPress.
+    bool KeyDown(TKey key, TShiftState shift);
     void KeyPress(char ch);
     // Text typed into a UTF-8 document (a character of many bytes, or what an input method
     // commits): as KeyPress, without the control characters, which arrive through KeyPress.

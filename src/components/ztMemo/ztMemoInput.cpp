@@ -12,23 +12,12 @@ bool TztCustomMemo::IsWordBreakChar(char c) noexcept {
     return (u >= 32 && u <= 47) || (u >= 58 && u <= 64) || (u >= 91 && u <= 94) || (u >= 123 && u <= 125);
 }
 
-void TztCustomMemo::KeyDown(TVKey key, TShiftState shift) {
+bool TztCustomMemo::KeyDown(TKey key, TShiftState shift) {
     SetCaretVisible(false);
     if (OnKeyDown) OnKeyDown(*this, key, shift);
-    switch (key) {
-        case TVKey::PageUp:
-        case TVKey::PageDown:
-        case TVKey::End:
-        case TVKey::Home:
-        case TVKey::Insert:
-        case TVKey::Delete: ExecuteKey(key, shift); break;
-        case TVKey::Left: MoveBy(-1, 0, shift); break;
-        case TVKey::Up: MoveBy(0, -1, shift); break;
-        case TVKey::Right: MoveBy(1, 0, shift); break;
-        case TVKey::Down: MoveBy(0, 1, shift); break;
-        default: break;  // characters come through KeyPress
-    }
+    const bool taken = ExecuteKey(key, shift);
     SetCaretVisible(true);
+    return taken;
 }
 
 void TztCustomMemo::KeyPress(char ch) {

@@ -135,29 +135,33 @@ void TztCustomMemo::PageMove(int dir, TShiftState shift) {
     endMotion(extend);
 }
 
-void TztCustomMemo::ExecuteKey(TVKey key, TShiftState shift) {
+bool TztCustomMemo::ExecuteKey(TKey key, TShiftState shift) {
     const bool ctrl = Has(shift, TShiftState::Ctrl);
     switch (key) {
-        case TVKey::PageUp: PageMove(-1, shift); break;
-        case TVKey::PageDown: PageMove(+1, shift); break;
-        case TVKey::End:
+        case TKey::Left: MoveBy(-1, 0, shift); break;
+        case TKey::Up: MoveBy(0, -1, shift); break;
+        case TKey::Right: MoveBy(1, 0, shift); break;
+        case TKey::Down: MoveBy(0, 1, shift); break;
+        case TKey::PageUp: PageMove(-1, shift); break;
+        case TKey::PageDown: PageMove(+1, shift); break;
+        case TKey::End:
             if (ctrl)
                 TextEnd(shift);
             else
                 LineEnd(shift);
             break;
-        case TVKey::Home:
+        case TKey::Home:
             if (ctrl)
                 TextHome(shift);
             else
                 LineHome(shift);
             break;
-        case TVKey::Insert:
+        case TKey::Insert:
             // There is no overwrite mode: plain Insert does nothing.
             if (Has(shift, TShiftState::Shift) && !ReadOnly) PasteFromClipboard();
             if (ctrl) CopyToClipboard();
             break;
-        case TVKey::Delete:
+        case TKey::Delete:
             if (ReadOnly) break;
             if (Has(shift, TShiftState::Shift))
                 CutToClipboard();
@@ -166,8 +170,9 @@ void TztCustomMemo::ExecuteKey(TVKey key, TShiftState shift) {
             else
                 DeleteChar();
             break;
-        default: break;
+        default: return false;
     }
+    return true;
 }
 
 void TztCustomMemo::ExecuteKey(TCtrlChar ch) {

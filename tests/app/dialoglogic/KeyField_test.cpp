@@ -33,7 +33,7 @@ TEST(TypedKeyText, LettersBecomeTheCapitalOfTheirLatinKey) {
 }
 
 TEST(PressedKeyText, PunctuationAndKeypadKeysEnterTheCharacterOfTheirCode) {
-    using authoring::TKey;
+    using zt::TKey;
     const struct {
         TKey Key;
         const char* Entered;

@@ -1,15 +1,14 @@
-// The window's function keys, the keys a web page keeps, and the Latin keys under Cyrillic letters.
+// The window's function keys and the keys a web page keeps.
 #include "FormKeys.h"
-#include "LayoutKeys.h"
 
 #include <gtest/gtest.h>
 
 namespace tovu {
 namespace {
 
-using authoring::TKey;
-using authoring::TShortcut;
+using zt::TKey;
 using zt::TShiftState;
+using zt::TShortcut;
 
 constexpr TShiftState kNone = TShiftState::None;
 constexpr TShiftState kShift = TShiftState::Shift;
@@ -52,25 +51,6 @@ TEST(FormKeys, PageKeysAreCopySelectAllAndTheKeysOfFieldsAndLinks) {
     };
     for (const TCase& c : cases)
         EXPECT_EQ(IsPageKey(c.Key), c.Page) << static_cast<int>(c.Key.Key) << " " << static_cast<int>(c.Key.Modifiers);
-}
-
-TEST(LayoutKeys, EachCyrillicLetterStandsForItsKeyInBothCases) {
-    // The Russian layout row by row, with the Latin letter of each key.
-    const std::u32string rows[] = {U"ЙЦУКЕНГШЩЗ", U"ФЫВАПРОЛД", U"ЯЧСМИТЬ"};
-    const std::string latin[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
-    for (int row = 0; row < 3; ++row) {
-        for (std::size_t i = 0; i < rows[row].size(); ++i) {
-            const char32_t upper = rows[row][i];
-            const TKey key = authoring::LetterKey(latin[row][i]);
-            EXPECT_EQ(CyrillicLetterKey(upper), key) << latin[row][i];
-            EXPECT_EQ(CyrillicLetterKey(upper + 0x20), key) << latin[row][i];
-        }
-    }
-}
-
-TEST(LayoutKeys, LettersOnPunctuationKeysAndOtherCharactersGiveNoKey) {
-    for (const char32_t c : std::u32string(U"ХЪЖЭБЮЁхъжэбюёAz1 \u0400\u0450\u0460"))
-        EXPECT_EQ(CyrillicLetterKey(c), TKey::None) << static_cast<unsigned>(c);
 }
 
 }  // namespace

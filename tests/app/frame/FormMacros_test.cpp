@@ -10,9 +10,9 @@
 namespace tovu {
 namespace {
 
-using authoring::TKey;
-using authoring::TShortcut;
+using zt::TKey;
 using zt::TShiftState;
+using zt::TShortcut;
 
 constexpr TShortcut kCtrlAltC{TKey::C, TShiftState::Ctrl | TShiftState::Alt};
 

@@ -174,7 +174,7 @@ TEST_F(MainFormTest, EveryItemAnswersItsClickAndEveryShortcutTheFirstItemCarryin
             Runs.push_back({name, sender != nullptr ? sender->objectName().toStdString() : std::string()});
         });
     }
-    std::vector<authoring::TShortcut> pressed;
+    std::vector<zt::TShortcut> pressed;
     for (const std::string_view root : {authoring::kEditorMenu, authoring::kMainMenu}) {
         for (const authoring::TMenuItem& item : authoring::MenuItems()) {
             if (item.Shortcut.IsEmpty() || authoring::RootMenuOf(item) != root ||

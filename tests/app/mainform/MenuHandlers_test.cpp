@@ -34,8 +34,8 @@ const std::set<std::string_view> kRunByName = {
     for (const authoring::TToolButton& button : authoring::ToolButtons())
         handlers.emplace(button.Handler, "button " + std::string(button.Name));
     for (int number = 1; number <= 12; ++number) {
-        for (const authoring::TShiftState modifiers : {authoring::TShiftState::None, authoring::TShiftState::Alt}) {
-            const std::string_view handler = FunctionKeyHandler({authoring::FunctionKey(number), modifiers});
+        for (const zt::TShiftState modifiers : {zt::TShiftState::None, zt::TShiftState::Alt}) {
+            const std::string_view handler = FunctionKeyHandler({zt::FunctionKey(number), modifiers});
             if (!handler.empty()) handlers.emplace(handler, "function key F" + std::to_string(number));
         }
     }

@@ -66,7 +66,7 @@ TEST_F(DocumentJournal, RandomEditsOfAFileAreGivenBackByteForByte) {
             case 0: editor.InsertChar("ab<>\xe0 "[pick(6)]); break;
             case 1: editor.ExecuteKey(TCtrlChar::Enter); break;
             case 2: editor.ExecuteKey(TCtrlChar::Backspace); break;
-            case 3: editor.ExecuteKey(TVKey::Delete, TShiftState::None); break;
+            case 3: editor.ExecuteKey(TKey::Delete, TShiftState::None); break;
             case 4: editor.InsertText("one\r\ntwo\r\n\r\nthree"); break;
             case 5: editor.Undo(); break;
             case 6: editor.Redo(); break;

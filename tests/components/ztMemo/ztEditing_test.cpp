@@ -66,7 +66,7 @@ TEST(Enter, SplitsWithAutoIndent) {
 TEST(DeleteAndBackspace, DeleteInTrailingBlanksJoinsAndBackspaceRemovesABlank) {
     TztCustomMemo m;
     Load(m, {"ab   ", "cd"}, 3, 0);
-    m.ExecuteKey(TVKey::Delete, TShiftState::None);
+    m.ExecuteKey(TKey::Delete, TShiftState::None);
     EXPECT_EQ(LinesOf(m), (Lines{"ab cd"}));
 
     Load(m, {"ab   ", "cd"}, 3, 0);
@@ -85,7 +85,7 @@ TEST(DeleteAndBackspace, JoinsAtLineStartAndEnd) {
     Load(m, {"ab", "cd"}, 0, 0);
     m.Backspace();  // at the start of the text: nothing
     m.TextEnd(TShiftState::None);
-    m.ExecuteKey(TVKey::Delete, TShiftState::None);  // at the end of the last line: nothing
+    m.ExecuteKey(TKey::Delete, TShiftState::None);  // at the end of the last line: nothing
     EXPECT_EQ(LinesOf(m), (Lines{"ab", "cd"}));
     EXPECT_FALSE(m.CanUndo());
 }
@@ -94,7 +94,7 @@ TEST(DeleteAndBackspace, ReadOnlyRefusesDeleteButOwnerCallsRun) {
     TztCustomMemo m;
     Load(m, {"abc"}, 1, 0);
     m.ReadOnly = true;
-    m.ExecuteKey(TVKey::Delete, TShiftState::None);
+    m.ExecuteKey(TKey::Delete, TShiftState::None);
     m.DeleteChar();
     EXPECT_EQ(m.Lines()[0], "abc");
     m.InsertChar('x');  // the owner's calls are carried out
@@ -185,15 +185,15 @@ TEST(LineEndMotion, PlainEndTrimsShiftEndStaysInVirtualSpace) {
     TztCustomMemo m;
     Load(m, {"abcde   "}, 1, 0);
     EventCounter ev(m);
-    m.ExecuteKey(TVKey::End, TShiftState::None);
+    m.ExecuteKey(TKey::End, TShiftState::None);
     EXPECT_EQ(m.CaretCol(), 5);
     EXPECT_EQ(m.Lines()[0], "abcde");
     EXPECT_EQ(ev.change, 0);
 
     Load(m, {"abcde"}, 10, 0);
-    m.ExecuteKey(TVKey::End, TShiftState::Shift);
+    m.ExecuteKey(TKey::End, TShiftState::Shift);
     EXPECT_EQ(m.CaretCol(), 10);
-    m.ExecuteKey(TVKey::Home, TShiftState::Ctrl | TShiftState::Shift);
+    m.ExecuteKey(TKey::Home, TShiftState::Ctrl | TShiftState::Shift);
     EXPECT_EQ(m.Caret(), (TCaretPos{0, 0}));
     EXPECT_EQ(m.AnchorCol(), 10);
 }
@@ -347,13 +347,13 @@ TEST(ReadOnlyKeys, ShiftInsertPastesOnlyWhenWritableCtrlInsertCopies) {
     Load(m, {"abc"}, 0, 0);
     m.SetCaretCol(3);
     m.ExtendSelection();
-    m.ExecuteKey(TVKey::Insert, TShiftState::Ctrl);  // copy
+    m.ExecuteKey(TKey::Insert, TShiftState::Ctrl);  // copy
     m.ReadOnly = true;
     m.ResetSelection();
-    m.ExecuteKey(TVKey::Insert, TShiftState::Shift);
+    m.ExecuteKey(TKey::Insert, TShiftState::Shift);
     EXPECT_EQ(m.Lines()[0], "abc");
     m.ReadOnly = false;
-    m.ExecuteKey(TVKey::Insert, TShiftState::Shift);
+    m.ExecuteKey(TKey::Insert, TShiftState::Shift);
     EXPECT_EQ(m.Lines()[0], "abcabc");
 }
 
@@ -363,12 +363,12 @@ TEST(DelEraseOption, DeleteRemovesTheSelectionFirst) {
     Load(m, {"abcdef"}, 1, 0);
     m.SetCaretCol(3);
     m.ExtendSelection();
-    m.ExecuteKey(TVKey::Delete, TShiftState::None);
+    m.ExecuteKey(TKey::Delete, TShiftState::None);
     EXPECT_EQ(m.Lines()[0], "adef");
     m.DelErase = false;
     m.SetCaretCol(2);
     m.ExtendSelection();
-    m.ExecuteKey(TVKey::Delete, TShiftState::None);  // without DelErase: one character at the caret
+    m.ExecuteKey(TKey::Delete, TShiftState::None);  // without DelErase: one character at the caret
     EXPECT_EQ(m.Lines()[0], "adf");
 }
 

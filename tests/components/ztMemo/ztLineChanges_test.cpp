@@ -136,7 +136,7 @@ TEST(DocumentChanges, AJournalOfTheStreamKeepsTheSameTextThroughEditsUndoAndRedo
             case 0: m.KeyPress("ab <\t"[pick(5)]); break;
             case 1: m.ExecuteKey(TCtrlChar::Enter); break;
             case 2: m.ExecuteKey(TCtrlChar::Backspace); break;
-            case 3: m.ExecuteKey(TVKey::Delete, TShiftState::None); break;
+            case 3: m.ExecuteKey(TKey::Delete, TShiftState::None); break;
             case 4: m.ExecuteKey(TCtrlChar::CtrlY); break;
             case 5: m.MoveCaret(pick(12), pick(m.Lines().Count() + 1)); break;
             case 6: m.MoveBy(pick(3) - 1, pick(3) - 1, pick(2) ? TShiftState::Shift : TShiftState::None); break;

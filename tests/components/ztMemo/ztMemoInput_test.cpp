@@ -222,36 +222,54 @@ TEST_F(Input, OnAReadOnlyControlNavigationWorksAndEditingDoesNot) {
     m().ReadOnly = true;
     int pressed = 0;
     m().OnKeyPress = [&](TztCustomMemo&, char&) { ++pressed; };
-    m().KeyDown(TVKey::Right, TShiftState::None);
-    m().KeyDown(TVKey::End, TShiftState::None);
+    m().KeyDown(TKey::Right, TShiftState::None);
+    m().KeyDown(TKey::End, TShiftState::None);
     EXPECT_EQ(m().Caret(), (TCaretPos{7, 0}));
-    m().KeyDown(TVKey::Home, TShiftState::None);
-    m().KeyDown(TVKey::Down, TShiftState::None);
+    m().KeyDown(TKey::Home, TShiftState::None);
+    m().KeyDown(TKey::Down, TShiftState::None);
     EXPECT_EQ(m().Caret(), (TCaretPos{0, 1}));
-    m().KeyDown(TVKey::PageUp, TShiftState::None);
+    m().KeyDown(TKey::PageUp, TShiftState::None);
     EXPECT_EQ(m().CaretLine(), 0);
     for (char ch : {'x', '\r', '\b', CharOf(TCtrlChar::CtrlV), CharOf(TCtrlChar::CtrlX), CharOf(TCtrlChar::CtrlY)})
         m().KeyPress(ch);
-    m().KeyDown(TVKey::Delete, TShiftState::None);
+    m().KeyDown(TKey::Delete, TShiftState::None);
     h.host.clipboard = "pasted";
-    m().KeyDown(TVKey::Insert, TShiftState::Shift);
+    m().KeyDown(TKey::Insert, TShiftState::Shift);
     EXPECT_EQ(LinesOf(m()), (Lines{"abc def", "ghi"}));
     EXPECT_EQ(pressed, 0);
-    m().KeyDown(TVKey::Right, TShiftState::Shift);
-    m().KeyDown(TVKey::Right, TShiftState::Shift);
-    m().KeyDown(TVKey::Insert, TShiftState::Ctrl);  // Ctrl+Insert still copies
+    m().KeyDown(TKey::Right, TShiftState::Shift);
+    m().KeyDown(TKey::Right, TShiftState::Shift);
+    m().KeyDown(TKey::Insert, TShiftState::Ctrl);  // Ctrl+Insert still copies
     EXPECT_EQ(h.host.clipboard, "ab");
+}
+
+TEST_F(Input, KeyDownAnswersWhetherTheControlTookTheKey) {
+    h.Load({"abc"}, 1, 0);
+    // The command table's keys are the control's, where they cannot act too (Delete on a
+    // read-only control); every other key goes on to the window.
+    for (const bool readOnly : {false, true}) {
+        m().ReadOnly = readOnly;
+        for (const TKey key : {TKey::Left, TKey::Up, TKey::Right, TKey::Down, TKey::PageUp, TKey::PageDown, TKey::Home,
+                               TKey::End, TKey::Insert, TKey::Delete})
+            EXPECT_TRUE(m().KeyDown(key, TShiftState::None)) << static_cast<int>(key) << " " << readOnly;
+        for (const TKey key : {TKey::None, TKey::A, TKey::F5, TKey::Enter, TKey::Escape, TKey::Numpad4})
+            EXPECT_FALSE(m().KeyDown(key, TShiftState::Ctrl)) << static_cast<int>(key) << " " << readOnly;
+    }
+    // A key the handler suppresses is not taken; one it turns into a key of the table is.
+    m().OnKeyDown = [](TztCustomMemo&, TKey& key, TShiftState) { key = key == TKey::Delete ? TKey::None : TKey::Left; };
+    EXPECT_FALSE(m().KeyDown(TKey::Delete, TShiftState::None));
+    EXPECT_TRUE(m().KeyDown(TKey::A, TShiftState::None));
 }
 
 TEST_F(Input, HandlersMayChangeOrSuppressKeysAndCharacters) {
     h.Load({"abc"}, 1, 0);
-    m().OnKeyDown = [](TztCustomMemo&, TVKey& key, TShiftState) {
-        if (key == TVKey::Delete) key = TVKey::None;
-        if (key == TVKey::A) key = TVKey::Right;  // the handler may also turn a key into another
+    m().OnKeyDown = [](TztCustomMemo&, TKey& key, TShiftState) {
+        if (key == TKey::Delete) key = TKey::None;
+        if (key == TKey::A) key = TKey::Right;  // the handler may also turn a key into another
     };
-    m().KeyDown(TVKey::Delete, TShiftState::None);
+    m().KeyDown(TKey::Delete, TShiftState::None);
     EXPECT_EQ(m().Lines()[0], "abc");
-    m().KeyDown(TVKey::A, TShiftState::None);
+    m().KeyDown(TKey::A, TShiftState::None);
     EXPECT_EQ(m().CaretCol(), 2);
     m().OnKeyPress = [](TztCustomMemo&, char& ch) { ch = ch == 'q' ? 0 : static_cast<char>(ch - 32); };
     m().KeyPress('q');

@@ -63,7 +63,7 @@ public:
                 break;
             case 6:
                 say("Delete");
-                memo_.ExecuteKey(TVKey::Delete, TShiftState::None);
+                memo_.ExecuteKey(TKey::Delete, TShiftState::None);
                 break;
             case 7:
                 say("Ctrl+Backspace");
@@ -169,11 +169,11 @@ private:
     }
 
     void home_end() {
-        const TVKey key = pick(2) ? TVKey::End : TVKey::Home;
+        const TKey key = pick(2) ? TKey::End : TKey::Home;
         TShiftState shift = TShiftState::None;
         if (pick(2)) shift |= TShiftState::Shift;
         if (pick(3) == 0) shift |= TShiftState::Ctrl;
-        say((key == TVKey::End ? "End" : "Home") + std::string(" shift ") + std::to_string(static_cast<int>(shift)));
+        say((key == TKey::End ? "End" : "Home") + std::string(" shift ") + std::to_string(static_cast<int>(shift)));
         memo_.ExecuteKey(key, shift);
     }
 
@@ -276,8 +276,9 @@ TEST(RandomEditing, LongLinesUndoAndRedoExactly) {
 // A UTF-8 document with characters of many bytes typed and pasted among the rest: the caret never
 // stands inside one, and every batch undoes and redoes exactly.
 TEST(RandomEditing, Utf8CharactersUndoAndRedoExactly) {
-    RunBatches(EnvInt("TOVU_SOAK_SEEDS", 8), EnvInt("TOVU_SOAK_STEPS", 1200),
-               "<html>\r\n  <body>\r\n    <p>Цены 😀 100 ₽</p>\r\n    👩‍💻 🇷🇺 е\u0301 中文\r\n  "
-               "</body>\r\n</html>\r\n",
-               true);
+    RunBatches(
+        EnvInt("TOVU_SOAK_SEEDS", 8), EnvInt("TOVU_SOAK_STEPS", 1200),
+        "<html>\r\n  <body>\r\n    <p>Цены 😀 100 ₽</p>\r\n    👩‍💻 🇷🇺 е\u0301 中文\r\n  "
+        "</body>\r\n</html>\r\n",
+        true);
 }

@@ -54,7 +54,7 @@ TEST(UndoMerge, ReturningToTheRunsEndContinuesItAClickElsewhereDoesNot) {
 TEST(UndoMerge, DeletesAndBackspacesRunTogether) {
     TztCustomMemo m;
     Load(m, {"abcdef"}, 1, 0);
-    for (int k = 0; k < 3; ++k) m.ExecuteKey(TVKey::Delete, TShiftState::None);
+    for (int k = 0; k < 3; ++k) m.ExecuteKey(TKey::Delete, TShiftState::None);
     EXPECT_EQ(m.Lines()[0], "aef");
     EXPECT_EQ(m.UndoList().Count(), 1);
     m.Undo();
@@ -73,10 +73,10 @@ TEST(UndoMerge, DeletesAndBackspacesRunTogether) {
 TEST(UndoHistory, ANewEditDropsWhatWasUndone) {
     TztCustomMemo m;
     Load(m, {"abc"}, 0, 0);
-    m.ExecuteKey(TVKey::Delete, TShiftState::None);
+    m.ExecuteKey(TKey::Delete, TShiftState::None);
     m.Undo();
     EXPECT_TRUE(m.CanRedo());
-    m.ExecuteKey(TVKey::Delete, TShiftState::None);
+    m.ExecuteKey(TKey::Delete, TShiftState::None);
     EXPECT_FALSE(m.CanRedo());
     EXPECT_EQ(m.UndoList().Count(), 1);
     m.Redo();
@@ -302,7 +302,7 @@ TEST(UndoReplay, EnterPutsBackTheBlanksItDropped) {
 TEST(UndoReplay, DeletedTabComesBackAsATab) {
     TztCustomMemo m;
     Load(m, {"a\tb"}, 1, 0);
-    m.ExecuteKey(TVKey::Delete, TShiftState::None);
+    m.ExecuteKey(TKey::Delete, TShiftState::None);
     EXPECT_EQ(m.Lines()[0], "ab");
     m.Undo();
     EXPECT_EQ(m.Lines()[0], "a\tb");

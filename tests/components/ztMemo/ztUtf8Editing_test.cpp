@@ -57,7 +57,7 @@ TEST(Utf8Editing, BackspaceAndDeleteRemoveWholeCharacters) {
         EXPECT_EQ(m.CaretCol(), kStops[k - 1]);
 
         LoadUtf8(m, {kLine}, kStops[k - 1]);
-        m.ExecuteKey(TVKey::Delete, TShiftState::None);
+        m.ExecuteKey(TKey::Delete, TShiftState::None);
         EXPECT_EQ(m.Lines()[0], expected) << k;
         m.Undo();
         EXPECT_EQ(m.Lines()[0], kLine);
@@ -197,7 +197,7 @@ TEST(Utf8Editing, ALongLineKeepsItsColumnsRightThroughEdits) {
         switch (rng() % 4) {
             case 0: h.memo.TypeText("👩‍💻"); break;
             case 1: h.memo.Backspace(); break;
-            case 2: h.memo.ExecuteKey(TVKey::Delete, TShiftState::None); break;
+            case 2: h.memo.ExecuteKey(TKey::Delete, TShiftState::None); break;
             default: h.memo.TypeText("\u0301"); break;  // joins the character before it
         }
         const std::string after = h.memo.Lines()[1];
@@ -232,7 +232,7 @@ TEST(Utf8Editing, TheCodePageDocumentKeepsOneByteAColumn) {
     m.MoveBy(1, 0, TShiftState::None);
     EXPECT_EQ(m.CaretCol(), 1);
     EXPECT_EQ(m.CaretColumn(), 1);
-    m.ExecuteKey(TVKey::Delete, TShiftState::None);
+    m.ExecuteKey(TKey::Delete, TShiftState::None);
     EXPECT_EQ(m.Lines()[0], "\xCF\xE8\xE2\xE5\xF2");
     EXPECT_TRUE(m.FindText("\xc8\xc2", TztCustomMemo::SearchDown, true));
     EXPECT_EQ(m.SelRange(), (TTextRange{{1, 0}, {3, 0}}));

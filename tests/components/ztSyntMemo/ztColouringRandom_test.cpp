@@ -78,7 +78,7 @@ public:
             case 5:
             case 6: key("Enter", TCtrlChar::Enter); break;
             case 7: key("Backspace", TCtrlChar::Backspace); break;
-            case 8: key("Delete", TVKey::Delete); break;
+            case 8: key("Delete", TKey::Delete); break;
             case 9: key("Ctrl+Y", TCtrlChar::CtrlY); break;
             case 10: key("Ctrl+Backspace", TCtrlChar::CtrlBackspace); break;
             case 11:
@@ -90,8 +90,8 @@ public:
                 apply([&](TztSyntaxMemo& m) { m.MoveBy(dx[k], dy[k], shift); });
                 break;
             }
-            case 13: key("End", TVKey::End); break;
-            case 14: key("Home", TVKey::Home); break;
+            case 13: key("End", TKey::End); break;
+            case 14: key("Home", TKey::Home); break;
             case 15:
             case 16: {
                 const int col = pick(14), line = pick(fast_.Lines().Count() + 2);
@@ -193,7 +193,7 @@ private:
     void apply(F f) {
         for (TztSyntaxMemo* m : both()) f(*m);
     }
-    void key(const char* name, TVKey code) {
+    void key(const char* name, TKey code) {
         say(name);
         apply([code](TztSyntaxMemo& m) { m.ExecuteKey(code, TShiftState::None); });
     }

@@ -205,7 +205,7 @@ TEST_F(LineAttrsTest, TrimmedLineIsColouredAgain) {
 
     Load(m, {"a 1   "});
     m.UpdateLineAttrs();
-    m.ExecuteKey(TVKey::End, TShiftState::None);  // End drops the blanks after the caret
+    m.ExecuteKey(TKey::End, TShiftState::None);  // End drops the blanks after the caret
     EXPECT_EQ(m.Lines()[0], "a 1");
     EXPECT_EQ(m.UpdateLineAttrs(), 1);
     EXPECT_EQ(AttrDigits(m, 0), "003");

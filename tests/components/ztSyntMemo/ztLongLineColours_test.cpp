@@ -101,7 +101,7 @@ TEST_P(LongLineColours, AfterRandomEditsEqualAColouringFromScratch) {
             case 4:
                 log += "delete@" + std::to_string(col) + " ";
                 m.MoveCaret(col, 1);
-                m.ExecuteKey(TVKey::Delete, TShiftState::None);
+                m.ExecuteKey(TKey::Delete, TShiftState::None);
                 break;
             case 5:
                 log += "paste@" + std::to_string(col) + " ";
