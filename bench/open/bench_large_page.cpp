@@ -128,7 +128,7 @@ void BM_SaveBack(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        if (!document.Save(saved)) state.SkipWithError("the page was not saved");
+        if (!document.Save(saved, page.Format)) state.SkipWithError("the page was not saved");
         const auto t1 = Clock::now();
         state.SetIterationTime(Seconds(t0, t1));
         total += Seconds(t0, t1);
@@ -145,7 +145,7 @@ void BM_SaveBack(benchmark::State& state) {
 BENCHMARK(BM_SaveBack)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The editor leaving the large page's document for another tab's and coming back (away:1 the
-// way out, away:0 the way back), as the document handlers do it; the paint is not in it.
+// way out, away:0 the way back), as the document controller does it; the paint is not in it.
 void BM_TabSwitchHeadless(benchmark::State& state) {
     const bool away = state.range(0) != 0;
     zt::TztSyntaxMemo editor;
@@ -326,7 +326,7 @@ void BM_TabSwitch(benchmark::State& state) {
     const bool away = state.range(0) != 0;
     const TPageFile& file = LargeFile();
     w.documents.OpenFile(file.Path());
-    w.documents.NewPage(zt::TNewPageKind::Html);  // tab 1; the large page is tab 0
+    w.documents.NewPage(tovu::TNewPageKind::Html);  // tab 1; the large page is tab 0
     QTabBar* bar = w.form.Tabs;
     auto click = [&](int index) {
         w.watch.Arm();

@@ -109,7 +109,7 @@ void BM_NewPageAfterLongPage(benchmark::State& state) {
         TWindow::Settle();
         w.watch.Arm();
         const Clock::time_point start = Clock::now();
-        w.documents.NewPage(zt::TNewPageKind::Html);
+        w.documents.NewPage(tovu::TNewPageKind::Html);
         w.watch.WaitForPaint();
         state.SetIterationTime(Seconds(start, *w.watch.Painted()));
         w.documents.CloseBtnClick();

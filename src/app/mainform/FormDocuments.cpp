@@ -48,7 +48,7 @@ constexpr std::string_view kHistorySeparator = "FileSep";
 
 constexpr const char* kCheckMsg = "Текст Web-страницы ''%s'' не был записан на диск. Записать?";
 
-// The tab strip is attached before the handlers take over its events.
+// The tab strip is attached before the documents take over its events.
 zt::TztFileMan& WithTabs(zt::TztFileMan& fileMan, zt::TztTabStrip& tabs) {
     fileMan.SetTabControl(&tabs);
     return fileMan;
@@ -58,30 +58,30 @@ zt::TztFileMan& WithTabs(zt::TztFileMan& fileMan, zt::TztTabStrip& tabs) {
 
 TFormDocuments::TFormDocuments(TMainForm& form, zt::TztFileDialogs& fileDialogs, zt::TztMessageBoxes& boxes,
                                TSettingsOpener openSettings, std::function<void()> registerShellVerb)
-    : FileMan1(fileDialogs, boxes),
-      form_(form),
+    : form_(form),
       boxes_(boxes),
       openSettings_(std::move(openSettings)),
       registerShellVerb_(std::move(registerShellVerb)),
+      fileManager_(fileDialogs, boxes),
       tabStrip_(*form.Tabs),
-      handlers_(WithTabs(FileMan1, tabStrip_), form.Editor(), boxes),
+      controller_(WithTabs(fileManager_, tabStrip_), form.Editor(), boxes, *this),
       fileWatch_(
-          form, [this] { return FileMan1.FilePaths(); }, [this] { CheckFiles(); }) {
-    FileMan1.CheckMsg = kCheckMsg;
-    FileMan1.DefaultExt = "*.html";
-    FileMan1.OpenTitle = "Загрузка Web-страницы";
-    FileMan1.SaveTitle = "Сохранение Web-страницы";
-    FileMan1.MultiFile = true;
-    FileMan1.OpenOptions = zt::ofPathMustExist | zt::ofFileMustExist;
+          form, [this] { return fileManager_.FilePaths(); }, [this] { CheckFiles(); }) {
+    fileManager_.CheckMsg = kCheckMsg;
+    fileManager_.DefaultExt = "*.html";
+    fileManager_.OpenTitle = "Загрузка Web-страницы";
+    fileManager_.SaveTitle = "Сохранение Web-страницы";
+    fileManager_.MultiFile = true;
+    fileManager_.OpenOptions = zt::ofPathMustExist | zt::ofFileMustExist;
     // An existing file is replaced without a question.
-    FileMan1.SaveOptions = 0;
+    fileManager_.SaveOptions = 0;
     BuildOpenFilter();
 
     // The journals hear every document from the first one made.
     int stateError = 0;
     if (const std::string stateFolder = zt::EnsureStateFolder(&stateError); !stateFolder.empty()) {
-        journals_ = std::make_unique<zt::TztDocumentJournals>(stateFolder, handlers_);
-        handlers_.SetJournals(journals_.get());
+        journals_ = std::make_unique<zt::TztDocumentJournals>(stateFolder, controller_);
+        controller_.SetJournals(journals_.get());
     } else {
         std::fprintf(stderr, "tovu: the state folder %s cannot be used (%s); unsaved text is not journaled\n",
                      zt::StateFolderPath().c_str(), std::strerror(stateError));
@@ -97,41 +97,15 @@ TFormDocuments::TFormDocuments(TMainForm& form, zt::TztFileDialogs& fileDialogs,
 TFormDocuments::~TFormDocuments() {
     DisconnectFromForm();
     // Written to the end; the journals of documents not closed stay for the next start.
-    handlers_.SetJournals(nullptr);
+    controller_.SetJournals(nullptr);
     journals_.reset();
     // The tabs' documents go with the manager; the editor shows its own.
     form_.Editor().SetDocument(nullptr);
 }
 
 void TFormDocuments::ConnectHooks() {
-    handlers_.OnAddToHistory = [this](const std::string& path) {
-        form_.Settings.History.AddToHistory(path);
-        ShowHistory();
-    };
-    handlers_.OnModifiedMark = [this](const std::string& mark) {
-        form_.Panel4->ShowModifiedMark(ToQString(mark));
-        ShowModifiedTabs();
-    };
-    handlers_.OnMoveCursor = [this] { form_.EditorMoveCursor(); };
-    handlers_.OnUpdateCaption = [this] {
-        ShowModifiedTabs();
-        form_.ShowCaption();
-        FollowDocumentKind();
-        ShowDocumentName();
-        if (OnCurrentDocument) OnCurrentDocument();
-    };
-    handlers_.NewFileEncoding = [this] { return form_.Settings.NewFileEncoding; };
-    // Shown once the command that opened the file is over, not in the middle of the open.
-    handlers_.OnCharactersReplaced = [this](std::size_t count) {
-        warnings_.push_back(ReplacedCharactersMessage(handlers_.PageFileName(), count));
-    };
-    handlers_.OnWarning = [this](const std::string& message) { warnings_.push_back(message); };
-    handlers_.OnDocumentEntered = [this] { fileWatch_.CheckSoon(); };
-
-    form_.AttachDocuments(&handlers_);
-    form_.OnDocumentModified = [this] { handlers_.EditorChange(); };
-    form_.DocumentLoading = [this] { return handlers_.Loading(); };
-    form_.DocumentName = [this] { return CurrentName(); };
+    form_.AttachDocuments(&controller_);
+    form_.AddEditorListener(this);
     form_.SaveSettings = [this] { SaveSettings(); };
     form_.OnCloseQuery = [this] { return FormCloseQuery(); };
     form_.OnClose = [this] { FormClose(); };
@@ -148,8 +122,8 @@ void TFormDocuments::ConnectHooks() {
 }
 
 void TFormDocuments::ConnectCommands() {
-    form_.ConnectHandler("NewBtnClick", [this](QObject*) { NewPage(zt::TNewPageKind::Html); });
-    form_.ConnectHandler("NewHTTMIClick", [this](QObject*) { NewPage(zt::TNewPageKind::Htt); });
+    form_.ConnectHandler("NewBtnClick", [this](QObject*) { NewPage(TNewPageKind::Html); });
+    form_.ConnectHandler("NewHTTMIClick", [this](QObject*) { NewPage(TNewPageKind::Htt); });
     form_.ConnectHandler("OpenBtnClick", [this](QObject*) { OpenBtnClick(); });
     form_.ConnectHandler("SaveBtnClick", [this](QObject*) { SaveBtnClick(); });
     form_.ConnectHandler("SaveAsBtnClick", [this](QObject*) { SaveAsBtnClick(); });
@@ -167,12 +141,52 @@ void TFormDocuments::DisconnectFromForm() {
                              "CloseBtnClick", "FileName5Click"})
         form_.ConnectHandler(name, {});
     form_.AttachDocuments(nullptr);
-    form_.OnDocumentModified = {};
-    form_.DocumentLoading = {};
-    form_.DocumentName = {};
+    form_.RemoveEditorListener(this);
     form_.SaveSettings = {};
     form_.OnCloseQuery = {};
     form_.OnClose = {};
+}
+
+void TFormDocuments::AddListener(TDocumentsListener* listener) { listeners_.push_back(listener); }
+
+void TFormDocuments::RemoveListener(TDocumentsListener* listener) { std::erase(listeners_, listener); }
+
+void TFormDocuments::ShowModified(bool modified) {
+    form_.ShowModified(modified);
+    ShowModifiedTabs();
+}
+
+void TFormDocuments::ShowCaption(const std::string& caption) {
+    ShowModifiedTabs();
+    form_.ShowCaption(caption);
+    FollowDocumentKind();
+    ShowDocumentName();
+    // A copy: a listener may remove itself or another one while it hears.
+    for (TDocumentsListener* listener : std::vector(listeners_)) listener->CurrentDocumentChanged();
+}
+
+void TFormDocuments::ShowCaretPosition() { form_.EditorMoveCursor(); }
+
+void TFormDocuments::AddToHistory(const std::string& path) {
+    form_.Settings.History.AddToHistory(path);
+    ShowHistory();
+}
+
+void TFormDocuments::FolderChanged(const std::string& folder) {
+    for (TDocumentsListener* listener : std::vector(listeners_)) listener->DocumentFolderChanged(folder);
+}
+
+void TFormDocuments::FileWritten(const std::string& path) {
+    for (TDocumentsListener* listener : std::vector(listeners_)) listener->DocumentWritten(path);
+}
+
+void TFormDocuments::DocumentEntered() { fileWatch_.CheckSoon(); }
+
+std::string TFormDocuments::NewFileEncoding() const { return form_.Settings.NewFileEncoding; }
+
+void TFormDocuments::EditorTextChanged() {
+    if (!controller_.EditorChange()) return;
+    for (TDocumentsListener* listener : std::vector(listeners_)) listener->DocumentEdited();
 }
 
 void TFormDocuments::Run(const std::function<void()>& command) {
@@ -182,35 +196,11 @@ void TFormDocuments::Run(const std::function<void()>& command) {
 }
 
 void TFormDocuments::CheckFiles() {
-    Run([this] { handlers_.CheckFileOnDisk(); });
+    Run([this] { controller_.CheckFileOnDisk(); });
 }
 
 void TFormDocuments::FollowDocumentKind() {
-    form_.EditorView()->SetReplacement(utf8::ReplacementForFile(CurrentName()));
-}
-
-std::string TFormDocuments::CurrentName() const {
-    const int tab = tabStrip_.TabIndex();
-    return FileMan1.FileName().empty() && tab >= 0 ? tabStrip_.Caption(tab) : FileMan1.FileName();
-}
-
-TDocumentBytes TFormDocuments::CurrentBytes() const {
-    const zt::TztEditorDocument& document = handlers_.Document();
-    return {zt::DocumentBytes(form_.Editor().TextWithoutPadding(), document.Format), document.IsUtf8()};
-}
-
-std::optional<TDocumentBytes> TFormDocuments::UnsavedBytes(const std::string& path) const {
-    // The current document's record is stale (its name may have changed since); the editor holds it.
-    if (!FileMan1.FileName().empty() && zt::SamePath(path, FileMan1.FileName())) {
-        if (!FileMan1.Modified()) return std::nullopt;
-        return CurrentBytes();
-    }
-    const int tab = FileMan1.IndexOfFile(path);
-    if (tab < 0 || tab == tabStrip_.TabIndex()) return std::nullopt;
-    const zt::TabRecord& record = FileMan1.Record(tab);
-    if (!record.Modified || !record.State.Text) return std::nullopt;
-    const zt::TztTextDocument& text = *record.State.Text;
-    return TDocumentBytes{zt::DocumentBytes(text.Text(), record.State.Format), text.IsUtf8};
+    form_.EditorView()->SetReplacement(utf8::ReplacementForFile(controller_.CurrentName()));
 }
 
 void TFormDocuments::ShowDocumentName() {
@@ -220,38 +210,38 @@ void TFormDocuments::ShowDocumentName() {
     if (name != form_.EditorView()->accessibleName()) form_.EditorView()->setAccessibleName(name);
 }
 
-void TFormDocuments::NewPage(zt::TNewPageKind kind) {
-    Run([&] { handlers_.NewPage(kind); });
+void TFormDocuments::NewPage(TNewPageKind kind) {
+    Run([&] { controller_.NewPage(kind); });
 }
 
 void TFormDocuments::OpenBtnClick() {
-    Run([this] { handlers_.OpenBtnClick(); });
+    Run([this] { controller_.OpenBtnClick(); });
 }
 
 void TFormDocuments::SaveBtnClick() {
-    Run([this] { handlers_.SaveBtnClick(); });
+    Run([this] { controller_.SaveBtnClick(); });
 }
 
 void TFormDocuments::SaveAsBtnClick() {
-    Run([this] { handlers_.SaveAsBtnClick(); });
+    Run([this] { controller_.SaveAsBtnClick(); });
 }
 
 void TFormDocuments::SaveFile() {
     Run([this] {
-        FileMan1.SaveFile();
-        handlers_.UpdateCaption();
+        fileManager_.SaveFile();
+        controller_.UpdateCaption();
     });
 }
 
 void TFormDocuments::CloseBtnClick() {
-    Run([this] { handlers_.CloseBtnClick(); });
+    Run([this] { controller_.CloseBtnClick(); });
 }
 
 bool TFormDocuments::OpenFile(const std::string& path) {
     bool opened = false;
     Run([&] {
-        opened = FileMan1.OpenFile(path);
-        handlers_.UpdateCaption();
+        opened = fileManager_.OpenFile(path);
+        controller_.UpdateCaption();
     });
     return opened;
 }
@@ -261,8 +251,8 @@ void TFormDocuments::FileName5Click(int slot) {
         settings::FileName5Click(
             form_.Settings.History, slot, settings::FileExists,
             [this](const std::string& path) {
-                FileMan1.OpenFile(path);
-                handlers_.UpdateCaption();
+                fileManager_.OpenFile(path);
+                controller_.UpdateCaption();
             },
             [this](const std::string& message) { boxes_.ShowError(message); });
         ShowHistory();
@@ -293,11 +283,13 @@ void TFormDocuments::CloseTab(int index) {
 
 void TFormDocuments::ShowModifiedTabs() {
     const int current = tabStrip_.TabIndex();
-    for (int i = 0; i < tabStrip_.Count() && i < FileMan1.RecordCount(); ++i)
-        tabStrip_.SetModifiedMark(i, i == current ? FileMan1.Modified() : FileMan1.Record(i).Modified);
+    for (int i = 0; i < tabStrip_.Count() && i < fileManager_.RecordCount(); ++i)
+        tabStrip_.SetModifiedMark(i, i == current ? fileManager_.Modified() : fileManager_.Record(i).Modified);
 }
 
-void TFormDocuments::BuildOpenFilter() { FileMan1.Filter = settings::BuildOpenFilter(form_.Settings.PreprocessorList); }
+void TFormDocuments::BuildOpenFilter() {
+    fileManager_.Filter = settings::BuildOpenFilter(form_.Settings.PreprocessorList);
+}
 
 void TFormDocuments::ShowHistory() {
     for (std::size_t i = 0; i < kHistoryItems.size(); ++i) {
@@ -334,10 +326,10 @@ void TFormDocuments::LoadSettings() {
     stored.Font = FontSettingsOf(form_.Editor().Font());
     settings::TLoadSettingsEvents events;
     events.OpenFile = [this](const std::string& path) {
-        FileMan1.OpenFile(path);
-        handlers_.UpdateCaption();
+        fileManager_.OpenFile(path);
+        controller_.UpdateCaption();
     };
-    events.SetSilentOpen = [this](bool silent) { handlers_.SilentOpen = silent; };
+    events.SetSilentOpen = [this](bool silent) { controller_.SilentOpen = silent; };
     events.RulesLoaded = [this] { BuildOpenFilter(); };
     events.RegisterShellVerb = registerShellVerb_;
     // Whatever fails leaves only a trace: what was read before the failure stays, the rest keeps
@@ -383,11 +375,11 @@ void TFormDocuments::FormCreate(const std::vector<std::string>& files, const std
             form_.ShowError(UserErrorText(error));
         }
     }
-    if (tabStrip_.Count() == 0) NewPage(zt::TNewPageKind::Html);
-    handlers_.UpdateCaption();
-    handlers_.SilentOpen = false;
-    FileMan1.OpenOptions |= zt::ofEnableSizing;
-    FileMan1.SaveOptions |= zt::ofEnableSizing;
+    if (tabStrip_.Count() == 0) NewPage(TNewPageKind::Html);
+    controller_.UpdateCaption();
+    controller_.SilentOpen = false;
+    fileManager_.OpenOptions |= zt::ofEnableSizing;
+    fileManager_.SaveOptions |= zt::ofEnableSizing;
     fileWatch_.Sync();
     if (form_.isVisible() && !shown_) {
         shown_ = true;
@@ -396,9 +388,9 @@ void TFormDocuments::FormCreate(const std::vector<std::string>& files, const std
 }
 
 bool TFormDocuments::FormCloseQuery() {
-    form_.Settings.LoadedFilesSnapshot = FileMan1.FilePaths();
+    form_.Settings.LoadedFilesSnapshot = fileManager_.FilePaths();
     bool closing = false;
-    Run([&] { closing = FileMan1.CloseAll(); });
+    Run([&] { closing = fileManager_.CloseAll(); });
     return closing;
 }
 
@@ -412,7 +404,7 @@ void TFormDocuments::RecoverJournals() {
                                       answers, 1)) {
         case 0:
             for (TRecoverable& document : documents) OpenRecovered(document);
-            handlers_.UpdateCaption();
+            controller_.UpdateCaption();
             break;
         case 2:
             for (TRecoverable& document : documents) zt::RemoveLeftJournal(document.Journal);
@@ -432,26 +424,24 @@ void TFormDocuments::OpenRecovered(TRecoverable& document) {
                      document.Journal.Path.c_str());
     const std::string& path = document.Document.Path;
     // The file as the edits found it: the text goes back over the file's own.
-    if (!path.empty() && !document.FileChanged && FileMan1.OpenFile(path)) {
+    if (!path.empty() && !document.FileChanged && fileManager_.OpenFile(path)) {
         format.Stamp = document.Document.Stamp;
-        handlers_.ShowRecoveredText(std::move(document.Text), format, utf8);
+        controller_.ShowRecoveredText(std::move(document.Text), format, utf8);
         journals_->Adopt(form_.Editor().Document(), std::move(document.Journal));
         return;
     }
     // Otherwise an untitled copy, beside the file as it is now: never over it.
     if (!path.empty() && zt::StampOf(path).Exists) {
-        handlers_.SilentOpen = true;
-        FileMan1.OpenFile(path);
-        handlers_.SilentOpen = false;
+        controller_.SilentOpen = true;
+        fileManager_.OpenFile(path);
+        controller_.SilentOpen = false;
     }
     const std::string ext = zt::Utf8Lower(zt::FileExt(path.empty() ? document.Document.Caption : path));
-    handlers_.NewPage(ext == ".htt"   ? zt::TNewPageKind::Htt
-                      : ext == ".css" ? zt::TNewPageKind::Css
-                                      : zt::TNewPageKind::Html);
+    controller_.NewPage(ext == ".htt" ? TNewPageKind::Htt : ext == ".css" ? TNewPageKind::Css : TNewPageKind::Html);
     format.Stamp = {};
     format.Truncated = false;
-    handlers_.ShowRecoveredText(std::move(document.Text), format, utf8);
-    zt::TJournalDocument copy = handlers_.JournalIdentity(form_.Editor().Document());
+    controller_.ShowRecoveredText(std::move(document.Text), format, utf8);
+    zt::TJournalDocument copy = controller_.JournalIdentity(form_.Editor().Document());
     journals_->Adopt(form_.Editor().Document(), std::move(document.Journal), copy);
 }
 
@@ -468,7 +458,7 @@ void TFormDocuments::FormClose() {
 
 bool TFormDocuments::SessionEnd(bool mayAsk) {
     if (mayAsk) return form_.close();
-    form_.Settings.LoadedFilesSnapshot = FileMan1.FilePaths();
+    form_.Settings.LoadedFilesSnapshot = fileManager_.FilePaths();
     try {
         SaveSettings();
     } catch (const std::exception& error) {

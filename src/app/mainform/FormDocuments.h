@@ -4,12 +4,14 @@
 #pragma once
 
 #include "AppSettings.h"
+#include "DocumentController.h"
+#include "DocumentWindow.h"
+#include "DocumentsListener.h"
+#include "EditorListener.h"
 #include "FileWatch.h"
 #include "JournalRecovery.h"
-#include "OpenDocuments.h"
 #include "QtTabStrip.h"
 #include "SettingsRegistry.h"
-#include "ztDocumentHandlers.h"
 #include "ztDocumentJournal.h"
 #include "ztFileMan.h"
 
@@ -26,7 +28,7 @@ namespace tovu {
 
 class TMainForm;
 
-class TFormDocuments final : public QObject, public TOpenDocuments {
+class TFormDocuments final : public QObject, private TDocumentWindow, private TEditorListener {
 public:
     // A store opened afresh for each reading and each writing.
     using TSettingsOpener = std::function<std::unique_ptr<settings::TSettingsRegistry>()>;
@@ -45,11 +47,18 @@ public:
     // the caption.
     void FormCreate(const std::vector<std::string>& files, const std::string& workingDir);
 
-    zt::TztFileMan FileMan1;
-    [[nodiscard]] zt::TztDocumentHandlers& Handlers() noexcept { return handlers_; }
+    // The document manager and the documents it keeps, with what the browser pane reads of them.
+    [[nodiscard]] zt::TztFileMan& FileManager() noexcept { return fileManager_; }
+    [[nodiscard]] const zt::TztFileMan& FileManager() const noexcept { return fileManager_; }
+    [[nodiscard]] TDocumentController& Controller() noexcept { return controller_; }
+    [[nodiscard]] const TDocumentController& Controller() const noexcept { return controller_; }
+
+    // The parts of the window that hear the documents; a listener removes itself before it goes.
+    void AddListener(TDocumentsListener* listener);
+    void RemoveListener(TDocumentsListener* listener);
 
     // --- commands; each leaves the caption, the status line and the window's state in step
-    void NewPage(zt::TNewPageKind kind);
+    void NewPage(TNewPageKind kind);
     void OpenBtnClick();
     void SaveBtnClick();
     void SaveAsBtnClick();
@@ -69,14 +78,6 @@ public:
     // was current before is again.
     void CloseTab(int index);
 
-    // --- what the browser pane reads of the open documents
-    [[nodiscard]] std::optional<TDocumentBytes> UnsavedBytes(const std::string& path) const override;
-    [[nodiscard]] TDocumentBytes CurrentBytes() const override;
-    [[nodiscard]] std::string CurrentName() const override;
-    // The current document may be another one, or have another name: a tab was entered, a file
-    // opened, a page made, a document saved under a name.
-    std::function<void()> OnCurrentDocument;
-
     // Whether another program changed or deleted the current document's file (the window was
     // activated, the file changed, its tab was entered): reload, a question, or a warning.
     void CheckFiles();
@@ -86,7 +87,7 @@ public:
 
     // The file dialogs' filter from the preprocessor rules; again after the rules were replaced.
     void BuildOpenFilter();
-    void SelectFilterIndex() { handlers_.SelectFilterIndex(); }
+    void SelectFilterIndex() { controller_.SelectFilterIndex(); }
 
     // --- the settings store; any failure of reading is ignored, writing reports it by throwing
     void LoadSettings();
@@ -108,6 +109,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // --- what the documents show in the window
+    void ShowModified(bool modified) override;
+    void ShowCaption(const std::string& caption) override;
+    void ShowCaretPosition() override;
+    void AddToHistory(const std::string& path) override;
+    void FolderChanged(const std::string& folder) override;
+    void FileWritten(const std::string& path) override;
+    // Shown once the command that opened the file is over, not in the middle of the open.
+    void Warn(const std::string& message) override { warnings_.push_back(message); }
+    void DocumentEntered() override;
+    [[nodiscard]] std::string NewFileEncoding() const override;
+    // The editor changed the text: an edit unless the documents are replacing it.
+    void EditorTextChanged() override;
+
     void ConnectHooks();
     void ConnectCommands();
     void DisconnectFromForm();
@@ -132,8 +147,10 @@ private:
     zt::TztMessageBoxes& boxes_;
     TSettingsOpener openSettings_;
     std::function<void()> registerShellVerb_;
+    zt::TztFileMan fileManager_;
     TQtTabStrip tabStrip_;
-    zt::TztDocumentHandlers handlers_;
+    TDocumentController controller_;
+    std::vector<TDocumentsListener*> listeners_;
     // Warnings about the files opened, shown once the command that opened them is over.
     std::vector<std::string> warnings_;
     TFileWatch fileWatch_;

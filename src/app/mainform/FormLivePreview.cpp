@@ -26,8 +26,7 @@ TFormLivePreview::TFormLivePreview(TMainForm& form, TFormDocuments& documents, T
     : form_(form), documents_(documents), preview_(preview) {
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { form_.Guarded([this] { Refresh(); }); });
-    form_.OnTextEdited = [this] { TextEdited(); };
-    documents.OnCurrentDocument = [this] { CurrentDocument(); };
+    documents_.AddListener(this);
     form_.ConnectHandler("LiveBtnClick", [this](QObject* sender) {
         if (auto* toggle = qobject_cast<QAction*>(sender)) SetOn(toggle->isChecked());
     });
@@ -35,7 +34,7 @@ TFormLivePreview::TFormLivePreview(TMainForm& form, TFormDocuments& documents, T
 }
 
 TFormLivePreview::~TFormLivePreview() {
-    form_.OnTextEdited = {};
+    documents_.RemoveListener(this);
     form_.ConnectHandler("LiveBtnClick", {});
     form_.removeEventFilter(this);
 }
@@ -58,7 +57,7 @@ void TFormLivePreview::SetOn(bool on) {
     }
     // The current page, as it is now.
     current_.clear();
-    CurrentDocument();
+    CurrentDocumentChanged();
 }
 
 void TFormLivePreview::ShowToggle() {
@@ -71,14 +70,14 @@ bool TFormLivePreview::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void TFormLivePreview::TextEdited() {
+void TFormLivePreview::DocumentEdited() {
     if (!Active()) return;
     pacer_.Changed(Clock::now());
     Schedule();
 }
 
-void TFormLivePreview::CurrentDocument() {
-    const std::string name = documents_.CurrentName();
+void TFormLivePreview::CurrentDocumentChanged() {
+    const std::string name = documents_.Controller().CurrentName();
     if (name == current_) return;
     current_ = name;
     if (!Active()) return;
@@ -125,7 +124,7 @@ void TFormLivePreview::Refresh() {
         return;
     }
     const std::string path = form_.PageFileName();
-    if (IsPageName(documents_.CurrentName())) {
+    if (IsPageName(documents_.Controller().CurrentName())) {
         // The page a rule makes needs its template on disk.
         if (!path.empty() && PreprocessorRuleFor(form_.Settings.PreprocessorList, path)) {
             pacer_.Cancel();
@@ -170,8 +169,8 @@ std::optional<TWebView::TUnsaved> TFormLivePreview::UnsavedFile(const QString& f
     const bool current = form_.PageFileName().empty() ? file == preview_.UntitledPageAddress().toLocalFile()
                                                       : file == ToQString(form_.PageFileName());
     std::optional<TDocumentBytes> bytes = current && form_.PageFileName().empty()
-                                              ? documents_.CurrentBytes()
-                                              : documents_.UnsavedBytes(file.toStdString());
+                                              ? documents_.Controller().CurrentBytes()
+                                              : documents_.Controller().UnsavedBytes(file.toStdString());
     if (!bytes) return std::nullopt;
     if (current) pacer_.Sized(bytes->Bytes.size());
     return TWebView::TUnsaved{QByteArray::fromStdString(bytes->Bytes),

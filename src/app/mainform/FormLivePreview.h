@@ -2,6 +2,7 @@
 // as it is typed, unsaved and where it is scrolled to, and shows each page's tab as it is entered.
 #pragma once
 
+#include "DocumentsListener.h"
 #include "LivePacing.h"
 #include "WebView.h"
 
@@ -17,9 +18,8 @@ namespace tovu {
 class TFormDocuments;
 class TFormPreview;
 class TMainForm;
-class TOpenDocuments;
 
-class TFormLivePreview final : public QObject {
+class TFormLivePreview final : public QObject, private TDocumentsListener {
 public:
     // Follows the form's edits and the documents' switches. All three must outlive this.
     TFormLivePreview(TMainForm& form, TFormDocuments& documents, TFormPreview& preview);
@@ -52,8 +52,8 @@ protected:
 private:
     // On, the window on the screen, the browser pane in view.
     [[nodiscard]] bool Active() const;
-    void TextEdited();
-    void CurrentDocument();
+    void DocumentEdited() override;
+    void CurrentDocumentChanged() override;
     // Sets the timer for when the pacer says the page is due.
     void Schedule();
     // Shows the current document's page again, or the page shown when the document is one that
@@ -64,7 +64,7 @@ private:
     void ShowToggle();
 
     TMainForm& form_;
-    const TOpenDocuments& documents_;
+    TFormDocuments& documents_;
     TFormPreview& preview_;
     browser::TLivePacer pacer_;
     QTimer timer_;

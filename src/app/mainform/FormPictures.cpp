@@ -69,14 +69,14 @@ TFormPictures::TFormPictures(TMainForm& form, TDialogHost& dialogs, zt::TztFileD
       fileDialogs_(fileDialogs),
       documents_(documents) {
     // A page may have been opened before the dialogs were made.
-    OpenPictureDialog1.InitialDir = documents_.FileMan1.InitialDir;
-    OpenDialog1.InitialDir = documents_.FileMan1.InitialDir;
-    documents_.Handlers().OnFolderChanged = [this](const std::string& folder) { FolderChanged(folder); };
+    OpenPictureDialog1.InitialDir = documents_.FileManager().InitialDir;
+    OpenDialog1.InitialDir = documents_.FileManager().InitialDir;
+    documents_.AddListener(this);
     ConnectCommands();
 }
 
 TFormPictures::~TFormPictures() {
-    documents_.Handlers().OnFolderChanged = {};
+    documents_.RemoveListener(this);
     for (const char* name : kHandlers) form_.ConnectHandler(name, {});
 }
 
@@ -87,7 +87,7 @@ void TFormPictures::ConnectCommands() {
     form_.ConnectHandler("InsertPicturePath", [this](QObject*) { InsertPicturePath(); });
 }
 
-void TFormPictures::FolderChanged(const std::string& folder) {
+void TFormPictures::DocumentFolderChanged(const std::string& folder) {
     // The picture chosen last no longer says where to look once the page is somewhere else; a save
     // in the same folder keeps it.
     if (folder != OpenPictureDialog1.InitialDir) OpenPictureDialog1.FileName.clear();

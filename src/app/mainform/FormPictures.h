@@ -2,6 +2,8 @@
 // file dialogs, and what they choose inserted into the active page at the caret.
 #pragma once
 
+#include "DocumentsListener.h"
+
 #include "ztFileDialogs.h"
 
 #include <QColor>
@@ -21,7 +23,7 @@ class TDialogHost;
 class TFormDocuments;
 class TMainForm;
 
-class TFormPictures final {
+class TFormPictures final : private TDocumentsListener {
 public:
     // Connects ColorBtnClick, ImgBtnClick, AnchorBtnClick and InsertPicturePath to form, and has
     // both file dialogs start in the folder of the page opened or saved last. Everything passed
@@ -53,7 +55,7 @@ public:
 
 private:
     void ConnectCommands();
-    void FolderChanged(const std::string& folder);
+    void DocumentFolderChanged(const std::string& folder) override;
     // The picture dialog's choice; nullopt on Cancel.
     [[nodiscard]] std::optional<std::string> ChoosePicture();
     // The active page's full path, empty for a page never saved.

@@ -91,16 +91,18 @@ TFormPreview::TFormPreview(TMainForm& form, TFormDocuments& documents)
     form_.ConnectHandler("BackBtnClick", [this](QObject*) { BackBtnClick(); });
     form_.ConnectHandler("ForwardBtnClick", [this](QObject*) { ForwardBtnClick(); });
     form_.ConnectHandler("BrowserBtnClick", [this](QObject*) { BrowserBtnClick(); });
-    documents_.Handlers().OnRunPreprocessor = [this](const std::string& path) {
-        const std::optional<std::string> output = RunPreprocessor(path);
-        if (!previewing_) live_.Saved(path, output);
-    };
+    documents_.AddListener(this);
+}
+
+void TFormPreview::DocumentWritten(const std::string& path) {
+    const std::optional<std::string> output = RunPreprocessor(path);
+    if (!previewing_) live_.Saved(path, output);
 }
 
 TFormPreview::~TFormPreview() {
     for (const char* name : {"GoBtnClick", "BackBtnClick", "ForwardBtnClick", "BrowserBtnClick"})
         form_.ConnectHandler(name, {});
-    documents_.Handlers().OnRunPreprocessor = {};
+    documents_.RemoveListener(this);
     if (connected_ != nullptr) {
         connected_->OnTitleChange = {};
         connected_->OnStatusTextChange = {};
@@ -218,7 +220,7 @@ QUrl TFormPreview::UntitledPageAddress() const {
     // The page will be saved where the save dialog starts, and its pictures and links, chosen in
     // dialogs that start there too, are written as names in that folder: the copy is shown as if
     // it were there already.
-    QString folder = ToQString(documents_.FileMan1.InitialDir);
+    QString folder = ToQString(documents_.FileManager().InitialDir);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::currentPath();
     return QUrl::fromLocalFile(QDir(folder).filePath(QString::fromLatin1(kTempCopyName)));
 }

@@ -3,6 +3,8 @@
 // runs after every save.
 #pragma once
 
+#include "DocumentsListener.h"
+
 #include "FormLivePreview.h"
 #include "Preprocessor.h"
 #include "Preview.h"
@@ -24,7 +26,7 @@ class TFormDocuments;
 class TMainForm;
 class TWebView;
 
-class TFormPreview final : public QObject {
+class TFormPreview final : public QObject, private TDocumentsListener {
 public:
     // Connects GoBtnClick, BackBtnClick and ForwardBtnClick to form and the preprocessor to every
     // save of documents. Both must outlive this.
@@ -86,6 +88,8 @@ public:
     [[nodiscard]] const std::string& Notice() const noexcept { return notice_; }
 
 private:
+    // A document saved runs its preprocessor rule, and the live preview follows its output.
+    void DocumentWritten(const std::string& path) override;
     // The preview's steps but the pane's: the save, the document's file or copy, the preprocessor.
     [[nodiscard]] TPreviewSteps SavingSteps();
     void OpenInBrowser(const std::string& file);

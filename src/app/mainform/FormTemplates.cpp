@@ -34,7 +34,7 @@ TFormTemplates::~TFormTemplates() {
 
 void TFormTemplates::NewFromTemplate(authoring::TPageTemplateKind kind) {
     const authoring::TPageTemplate& page = authoring::PageTemplate(kind);
-    documents_.NewPage(page.StyleSheet ? zt::TNewPageKind::Css : zt::TNewPageKind::Html);
+    documents_.NewPage(page.StyleSheet ? TNewPageKind::Css : TNewPageKind::Html);
     std::vector<std::string> lines;
     lines.reserve(page.Lines.size());
     const utf8::TDocumentCodec codec = form_.EditorView()->Codec();

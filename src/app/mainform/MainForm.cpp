@@ -3,6 +3,7 @@
 
 #include "BrowserPane.h"
 #include "DialogHost.h"
+#include "DocumentController.h"
 #include "EditorGutter.h"
 #include "EditorSetup.h"
 #include "EditorZoom.h"
@@ -17,7 +18,6 @@
 #include "StatusLine.h"
 #include "ToolbarTable.h"
 #include "UserErrorText.h"
-#include "ztDocumentHandlers.h"
 #include "ztErrors.h"
 #include "ztMemoWidget.h"
 #include "ztSyntaxMemo.h"
@@ -71,7 +71,7 @@ TMainForm::TMainForm(TDialogHost& dialogs)
     UpdatePasteCommands();
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TMainForm::UpdatePasteCommands);
     EditorMoveCursor();
-    UpdateCaption();
+    ShowCaption(std::string(kProgramCaption));
     keyRouter_ = std::make_unique<TKeyRouter>(*this);
 }
 
@@ -308,20 +308,15 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TMainForm::UpdateCaption() {
-    // The handlers take the file name and come back through their caption hook.
-    if (documents_ != nullptr)
-        documents_->UpdateCaption();
-    else
-        ShowCaption();
+void TMainForm::ShowCaption(const std::string& caption) {
+    QString title = QString::fromStdString(caption);
+    // "[*]" is the toolkit's modified placeholder; doubled it shows as written.
+    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(title);
 }
 
-void TMainForm::ShowCaption() {
-    const bool utf16 = IsUtf16();
-    QString caption = QString::fromStdString(CaptionText(PageFileName(), IsUtf8(), utf16));
-    // "[*]" is the toolkit's modified placeholder; doubled it shows as written.
-    caption.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    setWindowTitle(caption);
+void TMainForm::UpdateCaption() {
+    if (documents_ != nullptr) documents_->UpdateCaption();
 }
 
 std::string TMainForm::PageFileName() const {
@@ -333,7 +328,7 @@ bool TMainForm::IsUtf8() const noexcept { return documents_ != nullptr && docume
 bool TMainForm::IsUtf16() const noexcept { return documents_ != nullptr && documents_->IsUtf16(); }
 
 authoring::TPageKind TMainForm::PageKind() const {
-    return authoring::PageKindOf(DocumentName ? DocumentName() : PageFileName());
+    return authoring::PageKindOf(documents_ != nullptr ? documents_->CurrentName() : std::string());
 }
 
 }  // namespace tovu

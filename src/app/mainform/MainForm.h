@@ -30,7 +30,6 @@ class QToolBar;
 class TztMemoWidget;
 
 namespace zt {
-class TztDocumentHandlers;
 class TztSyntaxMemo;
 struct TFont;
 }  // namespace zt
@@ -39,6 +38,7 @@ namespace tovu {
 
 class TBrowserPane;
 class TDialogHost;
+class TDocumentController;
 class TFramePanel;
 class TKeyRouter;
 class TEditorGutter;
@@ -162,11 +162,11 @@ public:
     // The three Paste commands follow whether the clipboard holds text.
     void UpdatePasteCommands();
 
-    // --- caption, status line and the editor's events
-    // PageFileName from the document manager's file name, then ShowCaption.
-    void UpdateCaption();
-    // The caption from PageFileName and IsUtf8 as they stand.
-    void ShowCaption();
+    // --- caption, status line and the editor's events; what they show, the documents decide
+    void ShowCaption(const std::string& caption);
+    // The modified mark beside the caret's position: "*" while the current document has changes
+    // not saved.
+    void ShowModified(bool modified);
     void EditorChange();
     void EditorMoveCursor();
     void EditorSelectionChange();
@@ -179,9 +179,11 @@ public:
     // Tells the listeners that the settings were read or changed.
     void NotifySettingsChanged();
 
-    // --- the current document; its state lives with the document handlers, which the documents
-    // attach (nullptr detaches them). Without them the page is untitled and in the code page.
-    void AttachDocuments(zt::TztDocumentHandlers* documents) noexcept { documents_ = documents; }
+    // --- the current document; its state lives with the documents, which attach themselves
+    // (nullptr detaches them). Without them the page is untitled and in the code page.
+    void AttachDocuments(TDocumentController* documents) noexcept { documents_ = documents; }
+    // The caption shown again, after a command changed what it tells (the encoding).
+    void UpdateCaption();
     [[nodiscard]] std::string PageFileName() const;
     [[nodiscard]] bool IsUtf8() const noexcept;
     // A UTF-16 file, written back in UTF-16.
@@ -197,18 +199,8 @@ public:
     // --- state kept outside the controls
     std::string PreviewFileName;
     std::vector<std::string> TempFiles;
-    bool Loading = false;
 
     // --- what the document and settings work plugs in
-    // Marks the current document modified (the editor changed it while not Loading).
-    std::function<void()> OnDocumentModified;
-    // The user changed the current document's text; runs after OnDocumentModified.
-    std::function<void()> OnTextEdited;
-    // True while the documents replace the editor's text: edits are then not marked, as while
-    // Loading.
-    std::function<bool()> DocumentLoading;
-    // The current document's name: its file's, or an untitled one's tab ("Страница1.css").
-    std::function<std::string()> DocumentName;
     // Writes the whole settings store; run after the font was changed.
     std::function<void()> SaveSettings;
     // Asked before the window closes; false keeps it open.
@@ -246,7 +238,7 @@ private:
     int tagStyle_ = 0;
     TztMemoWidget* editorView_ = nullptr;
     std::unique_ptr<TKeyRouter> keyRouter_;
-    zt::TztDocumentHandlers* documents_ = nullptr;
+    TDocumentController* documents_ = nullptr;
     std::vector<TEditorListener*> editorListeners_;
     // The document the listeners were last told of.
     const void* shownDocument_ = nullptr;

@@ -23,10 +23,10 @@ void TMainForm::EditorChange() {
     gutter_->Follow();
     // A copy: a listener may remove itself or another one while it hears.
     for (TEditorListener* listener : std::vector(editorListeners_)) listener->EditorTextChanged();
-    if (Loading || (DocumentLoading && DocumentLoading())) return;
-    if (OnDocumentModified) OnDocumentModified();
-    Panel4->ShowModifiedMark(ToQString(kModifiedMark));
-    if (OnTextEdited) OnTextEdited();
+}
+
+void TMainForm::ShowModified(bool modified) {
+    Panel4->ShowModifiedMark(modified ? ToQString(kModifiedMark) : QString());
 }
 
 void TMainForm::EditorMoveCursor() {

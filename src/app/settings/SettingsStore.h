@@ -11,8 +11,8 @@ namespace settings {
 
 // What LoadSettings asks of the main window; each may be empty.
 struct TLoadSettingsEvents {
-    // Reopens a remembered document (FileMan1.OpenFile); called between SetSilentOpen(true) and
-    // SetSilentOpen(false). A failure it throws skips that file.
+    // Reopens a remembered document (the document manager's OpenFile); called between
+    // SetSilentOpen(true) and SetSilentOpen(false). A failure it throws skips that file.
     std::function<void(const std::string& path)> OpenFile;
     std::function<void(bool silent)> SetSilentOpen;
     // Whether a remembered history file still exists; empty: the file system is asked.

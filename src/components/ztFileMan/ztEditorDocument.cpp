@@ -23,14 +23,10 @@ void TztEditorDocument::Show(DocumentState& state, bool newDocumentUtf8) {
         state.Format = {};
         state.View = {};
     }
-    Format = state.Format;
     editor_.SetDocument(state.Text.get(), state.View);
 }
 
-void TztEditorDocument::Leave(DocumentState& state) const {
-    state.Format = Format;
-    state.View = editor_.ViewState();
-}
+void TztEditorDocument::Leave(DocumentState& state) const { state.View = editor_.ViewState(); }
 
 DocumentState TztEditorDocument::Load(TDocumentText file) {
     DocumentState s;
@@ -38,30 +34,28 @@ DocumentState TztEditorDocument::Load(TDocumentText file) {
     s.Text->BadBytes = file.BadBytes;
     s.Text->Reset(std::move(file.Text));
     s.Format = file.Format;
-    Format = file.Format;
     editor_.SetDocument(s.Text.get());
     return s;
 }
 
-void TztEditorDocument::Reload(TDocumentText file, TCaretPos caret) {
+TFileFormat TztEditorDocument::Reload(TDocumentText file, TCaretPos caret) {
     editor_.Document().IsUtf8 = file.IsUtf8;
     editor_.Document().BadBytes = file.BadBytes;
-    Format = file.Format;
     editor_.AssignText(std::move(file.Text), caret);
     editor_.UndoChanged();
+    return file.Format;
 }
 
 void TztEditorDocument::Clear(bool utf8) {
     editor_.ClearAll();
     editor_.Document().IsUtf8 = utf8;
     editor_.Document().BadBytes = 0;
-    Format = {};
 }
 
 void TztEditorDocument::Drop() { editor_.SetDocument(nullptr); }
 
-bool TztEditorDocument::Save(const std::string& path, int* errorCode) const {
-    return ReplaceFileContents(path, DocumentBytes(editor_.TextWithoutPadding(), Format), errorCode,
+bool TztEditorDocument::Save(const std::string& path, const TFileFormat& format, int* errorCode) const {
+    return ReplaceFileContents(path, DocumentBytes(editor_.TextWithoutPadding(), format), errorCode,
                                Writer ? *Writer : SystemFileWriter());
 }
 

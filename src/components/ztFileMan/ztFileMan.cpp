@@ -13,17 +13,21 @@ TztFileMan::~TztFileMan() { SetTabControl(nullptr); }
 
 void TztFileMan::SetTabControl(TztTabStrip* tabs) {
     if (tabs == tabs_) return;
-    if (tabs_) tabs_->attachedTo_ = nullptr;
+    if (tabs_ && tabs_->Events() == this) tabs_->SetEvents(nullptr);
     tabs_ = tabs;
     if (tabs_) {
-        if (tabs_->attachedTo_) tabs_->attachedTo_->SetTabControl(nullptr);
-        tabs_->attachedTo_ = this;
+        // A strip is kept in step with one manager: the one it had lets it go.
+        if (TztTabEvents* before = tabs_->Events()) before->StripGone();
+        tabs_->SetEvents(this);
     }
 }
 
-void TztFileMan::SetFileName(const std::string& name) {
-    fileName_ = name;
-    if (OnNameChanged) OnNameChanged(*this, fileName_);
+void TztFileMan::TabLeaving() {
+    if (files_) files_->TabLeaving();
+}
+
+void TztFileMan::TabEntered() {
+    if (files_) files_->TabEntered();
 }
 
 std::vector<std::string> TztFileMan::FilePaths() const {
@@ -49,13 +53,9 @@ bool TztFileMan::isUntouchedSinglePage() const noexcept {
     return tabs_->Count() == 1 && records_.size() == 1 && fileName_.empty() && !modified_;
 }
 
-void TztFileMan::fireChanging() {
-    if (tabs_->OnChanging) tabs_->OnChanging(*tabs_);
-}
+void TztFileMan::fireChanging() { TabLeaving(); }
 
-void TztFileMan::fireChange() {
-    if (tabs_->OnChange) tabs_->OnChange(*tabs_);
-}
+void TztFileMan::fireChange() { TabEntered(); }
 
 void TztFileMan::loadDialog(TztFileDialog& d, const std::string& title, TOpenOptions options) const {
     const std::string ext = FileExt(DefaultExt);
@@ -74,18 +74,17 @@ void TztFileMan::removeRecord(int index) {
 
 void TztFileMan::NewFile() {
     if (!IsMultiTab() && QuerySave() == TQueryAnswer::Cancel) return;
-    if (!OnReadyCreate) return;
+    if (!files_) return;
     if (IsMultiTab()) {
         // The untouched untitled page gives way without being stored; its history goes with it.
         if (isUntouchedSinglePage()) {
-            if (OnCloseFile) OnCloseFile(*this);
+            files_->DocumentClosing();
             removeRecord(0);
         } else {
             fireChanging();
         }
     }
-    std::string name;
-    OnReadyCreate(*this, name);
+    const std::string name = files_->NewDocumentName();
     if (IsMultiTab()) {
         records_.push_back(TabRecord{});
         const int index = tabs_->Count();
@@ -106,7 +105,7 @@ bool TztFileMan::OpenFile(std::string name) {
         name = openDialog_.FileName;
         if (name.empty()) return false;
     }
-    if (!OnReadyOpen) return false;
+    if (!files_) return false;
 
     bool replacePage = false;
     bool stored = false;
@@ -127,8 +126,8 @@ bool TztFileMan::OpenFile(std::string name) {
         }
     }
 
-    DocumentState state;
-    if (!OnReadyOpen(*this, name, state)) {
+    std::optional<DocumentState> state = files_->ReadDocument(name);
+    if (!state) {
         // The current document was handed to its record for a switch that does not happen; taking
         // it back leaves it exactly as it was (its undo history is in that record now).
         if (stored) fireChange();
@@ -136,7 +135,7 @@ bool TztFileMan::OpenFile(std::string name) {
     }
     if (IsMultiTab()) {
         if (replacePage) removeRecord(0);
-        records_.push_back(TabRecord{name, false, std::move(state)});
+        records_.push_back(TabRecord{name, false, std::move(*state)});
         const int index = tabs_->Count();
         tabs_->Insert(index, FileNamePart(name));
         tabs_->SetTabIndex(index);
@@ -148,7 +147,7 @@ bool TztFileMan::OpenFile(std::string name) {
 
 bool TztFileMan::DropCurrentTab() {
     if (!IsMultiTab()) return false;
-    if (OnCloseFile) OnCloseFile(*this);
+    if (files_) files_->DocumentClosing();
     const int i = currentIndex();
     if (i < 0) return false;
     removeRecord(i);

@@ -2,7 +2,7 @@
 // open and save dialogs, and one record per tab in multi-file mode.
 #pragma once
 
-#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,17 +24,36 @@ struct TabRecord {
     DocumentState State;
 };
 
-class TztFileMan {
+// The documents' contents, which the manager never touches: its owner names, reads, writes and
+// drops them when the manager asks, and hears the switches between tabs.
+class TztDocumentFiles {
 public:
-    using TFileManCreateEvent = std::function<void(TztFileMan& sender, std::string& fileName)>;
-    using TFileManOpenEvent =
-        std::function<bool(TztFileMan& sender, const std::string& fileName, DocumentState& state)>;
-    using TFileManSaveEvent = std::function<bool(TztFileMan& sender, const std::string& fileName)>;
-    using TFileManNotify = std::function<void(TztFileMan& sender, const std::string& fileName)>;
-    using TFileManGetFileName = std::function<void(TztFileMan& sender, std::string& fileName)>;
-    using TFileManCloseEvent = std::function<void(TztFileMan& sender)>;
-    using TFileManQuery = std::function<bool(TztFileMan& sender)>;
+    // The name of a new document; without tabs its owner empties the one document too (with tabs
+    // the new tab's document is made when the tab is entered).
+    [[nodiscard]] virtual std::string NewDocumentName() = 0;
+    // The file read: the new tab's document, or none when the file cannot be read (the owner has
+    // told the user). Nothing of the current document changes before the file is read.
+    [[nodiscard]] virtual std::optional<DocumentState> ReadDocument(const std::string& path) = 0;
+    // The current document written to path; false when it is not on disk.
+    [[nodiscard]] virtual bool WriteDocument(const std::string& path) = 0;
+    // The current document is about to be dropped: closed, or replaced as the untouched page.
+    virtual void DocumentClosing() = 0;
+    // May the current document be written under its FileName without the save dialog? False
+    // makes Save act as Save As (a file the editor holds only part of).
+    [[nodiscard]] virtual bool MayKeepName() { return true; }
+    // The name of a document whose file another tab's Save As has replaced while it had unsaved
+    // changes: it stays as an untitled page. Its caption comes in.
+    [[nodiscard]] virtual std::string UntitledName(const std::string& caption) { return caption; }
+    // The current tab is about to be left (it is still current); another tab has become current.
+    virtual void TabLeaving() {}
+    virtual void TabEntered() {}
 
+protected:
+    ~TztDocumentFiles() = default;
+};
+
+class TztFileMan final : private TztTabEvents {
+public:
     static constexpr const char* DefaultCheckMsg = "Текст программы не был записан на диск. Записать?";
 
     TztFileMan(TztFileDialogs& dialogs, TztMessageBoxes& boxes) : dialogs_(dialogs), boxes_(boxes) {}
@@ -55,8 +74,7 @@ public:
     TOpenOptions OpenOptions = 0;
     TOpenOptions SaveOptions = 0;
 
-    // The tab strip kept in step with the records, or none; a strip being destroyed detaches
-    // itself.
+    // The tab strip kept in step with the records, or none; a strip being destroyed is forgotten.
     void SetTabControl(TztTabStrip* tabs);
     [[nodiscard]] TztTabStrip* TabControl() const noexcept { return tabs_; }
     [[nodiscard]] bool IsMultiTab() const noexcept { return MultiFile && tabs_ != nullptr; }
@@ -65,25 +83,13 @@ public:
     [[nodiscard]] const TztFileDialog& OpenDialog() const noexcept { return openDialog_; }
     [[nodiscard]] const TztFileDialog& SaveDialog() const noexcept { return saveDialog_; }
 
-    // --- events (each may be empty)
-    TFileManCreateEvent OnReadyCreate;  // name a new document and empty the editor
-    TFileManOpenEvent OnReadyOpen;      // load the file; hand back the new tab's state; true on success
-    TFileManSaveEvent OnReadySave;      // write the document; true on success
-    TFileManNotify OnNameChanged;
-    TFileManGetFileName OnGetFileName;  // may change the name put into CheckMsg
-    // The current document is about to be dropped: closed, or replaced as the untouched page.
-    TFileManCloseEvent OnCloseFile;
-    // May the current document be written under its FileName without the save dialog? False
-    // makes Save act as Save As (a file the editor holds only part of).
-    TFileManQuery OnCanKeepName;
-    // Names a document whose file another tab's Save As has replaced while it had unsaved
-    // changes: it stays as an untitled page. FName comes in as its caption.
-    TFileManGetFileName OnUntitledName;
+    // Who holds the documents' contents; without it the manager makes and opens nothing.
+    void SetDocuments(TztDocumentFiles* files) noexcept { files_ = files; }
 
     // --- the current document
     [[nodiscard]] const std::string& FileName() const noexcept { return fileName_; }
     [[nodiscard]] bool Modified() const noexcept { return modified_; }
-    void SetFileName(const std::string& name);
+    void SetFileName(const std::string& name) { fileName_ = name; }
     void SetModified(bool modified = true) noexcept { modified_ = modified; }
 
     // --- records
@@ -118,6 +124,10 @@ public:
     DocumentState* RestoreTabState();
 
 private:
+    void TabLeaving() override;
+    void TabEntered() override;
+    void StripGone() noexcept override { tabs_ = nullptr; }
+
     [[nodiscard]] int currentIndex() const noexcept;
     [[nodiscard]] bool isUntouchedSinglePage() const noexcept;
     [[nodiscard]] bool mayKeepName();
@@ -139,6 +149,7 @@ private:
 
     TztFileDialogs& dialogs_;
     TztMessageBoxes& boxes_;
+    TztDocumentFiles* files_ = nullptr;
     TztTabStrip* tabs_ = nullptr;
     TztFileDialog openDialog_;
     TztFileDialog saveDialog_;

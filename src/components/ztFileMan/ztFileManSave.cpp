@@ -18,7 +18,7 @@ bool TztFileMan::ExecuteSave(bool useCurrentName, const std::string& proposedNam
 
     const bool keepName = useCurrentName && !fileName_.empty() && mayKeepName();
     if (!keepName && !dialogs_.ExecuteSave(saveDialog_)) return false;
-    if (!OnReadySave) return false;
+    if (!files_) return false;
 
     std::string target = keepName ? fileName_ : saveDialog_.FileName;
     if (target.empty()) return false;
@@ -29,7 +29,7 @@ bool TztFileMan::ExecuteSave(bool useCurrentName, const std::string& proposedNam
     // other tab gives the path up once the file is replaced.
     const int other = keepName ? -1 : otherTabOf(target);
     if (other >= 0 && boxes_.AskYesNo(OpenInAnotherTabQuestion(target)) != TMsgAnswer::Yes) return false;
-    if (!OnReadySave(*this, target)) return false;
+    if (!files_->WriteDocument(target)) return false;
     if (other >= 0) releaseTab(other);
 
     const int i = currentIndex();
@@ -47,7 +47,7 @@ bool TztFileMan::SaveFile() {
     return ExecuteSave(true) || ExecuteSave(false);
 }
 
-bool TztFileMan::mayKeepName() { return !OnCanKeepName || OnCanKeepName(*this); }
+bool TztFileMan::mayKeepName() { return !files_ || files_->MayKeepName(); }
 
 // The document's own: its file's, or an untitled page's tab's ("Страница1.css"), so that a style
 // sheet or a template named without an extension stays one; else the default extension.
@@ -81,8 +81,7 @@ void TztFileMan::releaseTab(int index) {
         return;
     }
     // Changes never saved stay, as an untitled page that asks before it is closed.
-    std::string name = tabs_->Caption(index);
-    if (OnUntitledName) OnUntitledName(*this, name);
+    const std::string name = files_ ? files_->UntitledName(tabs_->Caption(index)) : tabs_->Caption(index);
     r.Path.clear();
     tabs_->SetCaption(index, name);
 }
@@ -97,7 +96,6 @@ std::string TztFileMan::checkMessage() {
         const int i = currentIndex();
         if (i >= 0) name = tabs_->Caption(i);
     }
-    if (OnGetFileName) OnGetFileName(*this, name);
     std::string message;
     std::size_t from = 0;
     for (std::size_t at; (at = CheckMsg.find(placeholder, from)) != std::string::npos; from = at + placeholder.size())

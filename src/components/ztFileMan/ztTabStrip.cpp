@@ -1,20 +1,19 @@
-// The tab strip's shared behaviour: user selection, caption search, detaching from its manager.
+// The tab strip's shared behaviour: user selection, caption search, telling its end.
 #include "ztTabStrip.h"
 
-#include "ztFileMan.h"
 #include "ztTextCase.h"
 
 namespace zt {
 
 TztTabStrip::~TztTabStrip() {
-    if (attachedTo_) attachedTo_->SetTabControl(nullptr);
+    if (events_) events_->StripGone();
 }
 
 void TztTabStrip::SelectByUser(int index) {
     if (index < 0 || index >= Count() || index == TabIndex()) return;
-    if (OnChanging) OnChanging(*this);
+    if (events_) events_->TabLeaving();
     SetTabIndex(index);
-    if (OnChange) OnChange(*this);
+    if (events_) events_->TabEntered();
 }
 
 int TztTabStrip::IndexOfCaption(const std::string& caption) const {

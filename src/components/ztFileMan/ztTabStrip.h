@@ -1,24 +1,34 @@
 // The tab strip the document manager keeps in step with its records; the platform layer draws it.
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace zt {
 
-class TztFileMan;
+// What a strip tells the one who keeps it in step with the documents: the user leaves the current
+// tab for another, and the strip goes.
+class TztTabEvents {
+public:
+    // The current tab is about to be left; it is still current.
+    virtual void TabLeaving() = 0;
+    // Another tab has become current.
+    virtual void TabEntered() = 0;
+    // The strip is being destroyed: it is to be forgotten.
+    virtual void StripGone() noexcept = 0;
+
+protected:
+    ~TztTabEvents() = default;
+};
 
 class TztTabStrip {
 public:
-    using TTabEvent = std::function<void(TztTabStrip& sender)>;
-
     TztTabStrip() = default;
     virtual ~TztTabStrip();
     TztTabStrip(const TztTabStrip&) = delete;
     TztTabStrip& operator=(const TztTabStrip&) = delete;
 
-    // The strip's contents. None of these fires OnChanging or OnChange: a change made from code
-    // is announced by whoever made it.
+    // The strip's contents. None of these tells the events: a change made from code is announced
+    // by whoever made it.
     [[nodiscard]] virtual int Count() const = 0;
     // The current tab, -1 when there is none.
     [[nodiscard]] virtual int TabIndex() const = 0;
@@ -30,11 +40,11 @@ public:
     // Marks the tab with a hint on what is special about its document; empty clears the mark.
     virtual void SetHint(int index, const std::string& hint) = 0;
 
-    // The current tab is about to be left; a tab has become current.
-    TTabEvent OnChanging;
-    TTabEvent OnChange;
+    // Who hears the user's switches and the strip's end; none hears nothing.
+    void SetEvents(TztTabEvents* events) noexcept { events_ = events; }
+    [[nodiscard]] TztTabEvents* Events() const noexcept { return events_; }
 
-    // The user picked tab index: OnChanging, the switch, OnChange. The platform layer calls it
+    // The user picked tab index: TabLeaving, the switch, TabEntered. The platform layer calls it
     // before the toolkit changes the current tab (QTabBar::tabBarClicked comes first).
     void SelectByUser(int index);
 
@@ -42,9 +52,7 @@ public:
     [[nodiscard]] int IndexOfCaption(const std::string& caption) const;
 
 private:
-    friend class TztFileMan;
-    // The manager attached to this strip; it forgets the strip when the strip goes first.
-    TztFileMan* attachedTo_ = nullptr;
+    TztTabEvents* events_ = nullptr;
 };
 
 }  // namespace zt

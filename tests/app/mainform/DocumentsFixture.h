@@ -35,7 +35,7 @@ protected:
 
     [[nodiscard]] TMainForm& Form() { return *form_; }
     [[nodiscard]] TFormDocuments& Documents() { return companions_->Documents; }
-    [[nodiscard]] zt::TztFileMan& FileMan() { return companions_->Documents.FileMan1; }
+    [[nodiscard]] zt::TztFileMan& FileMan() { return companions_->Documents.FileManager(); }
     [[nodiscard]] TFormPreview& Preview() { return companions_->Preview; }
     [[nodiscard]] TFormTools& Tools() { return companions_->Tools; }
     [[nodiscard]] TFormCompletion& Completion() { return companions_->Completion; }

@@ -474,7 +474,7 @@ TEST_F(DocumentsTest, NewTemplatePageAndTheCssTabSavedWhenLeft) {
     Form().Item("NewHTTMI")->trigger();
     EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"style.css", "Страница1.htt"}));
     EXPECT_EQ(ReadFile(css), "b{}p{}\r\n") << "a style sheet is saved when its tab is left";
-    EXPECT_EQ(Documents().Handlers().NewPageKind, zt::TNewPageKind::Htt);
+    EXPECT_EQ(Documents().Controller().NewPageKind, TNewPageKind::Htt);
 }
 
 TEST_F(DocumentsTest, NewPagesFollowTheEncodingSetting) {

@@ -31,18 +31,15 @@ TEST_F(MainFormTest, StatusLineFollowsTheCaretOneBased) {
     EXPECT_EQ(Form().strPosLbl->text(), QStringLiteral("Строка: 2    Позиция: 3"));
 }
 
-TEST_F(MainFormTest, AnEditMarksTheDocumentUnlessItsTextIsBeingLoaded) {
-    int marked = 0;
-    Form().OnDocumentModified = [&marked] { ++marked; };
-    Form().Loading = true;
+// Whether an edit marks the document is the documents' to say (they know when a text is being
+// loaded); the window shows what it is told.
+TEST_F(MainFormTest, TheModifiedMarkShowsWhatTheDocumentsSay) {
     Form().Editor().InsertChar('a');
     EXPECT_EQ(Form().isChangedLbl->text(), QString());
-    EXPECT_EQ(marked, 0);
-
-    Form().Loading = false;
-    Form().Editor().InsertChar('b');
+    Form().ShowModified(true);
     EXPECT_EQ(Form().isChangedLbl->text(), QStringLiteral("*"));
-    EXPECT_GE(marked, 1);
+    Form().ShowModified(false);
+    EXPECT_EQ(Form().isChangedLbl->text(), QString());
 }
 
 TEST_F(MainFormTest, CutAndCopyFollowTheSelection) {

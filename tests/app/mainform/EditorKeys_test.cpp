@@ -19,12 +19,13 @@ void ExpectEnabled(TMainForm& form, std::initializer_list<const char*> names, bo
     for (const char* name : names) EXPECT_EQ(form.IsEnabled(name), enabled) << name;
 }
 
-TEST_F(MainFormTest, TypedTextMarksTheDocumentAndMovesTheStatusLine) {
+// That an edit marks the document is the documents' (DocumentsTest); here it is one the history
+// holds.
+TEST_F(MainFormTest, TypedTextIsAnEditAndMovesTheStatusLine) {
     FocusEditor();
     for (const char c : std::string("<p>"))
         Press(c == '<' ? Qt::Key_Less : c == '>' ? Qt::Key_Greater : Qt::Key_P, Qt::NoModifier, QString(QChar(c)));
     EXPECT_EQ(Form().Editor().Lines().Get(0), "<p>");
-    EXPECT_EQ(Form().isChangedLbl->text(), QStringLiteral("*"));
     EXPECT_EQ(Form().strPosLbl->text(), QStringLiteral("Строка: 1    Позиция: 4"));
     ExpectEnabled(Form(), {"UndoMI", "UndoPMI", "UndoBtn"}, true);
 }

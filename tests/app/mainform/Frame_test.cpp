@@ -102,7 +102,6 @@ TEST_F(MainFormTest, WebViewIsMadeOnlyWhenFirstNeeded) {
 }
 
 TEST_F(MainFormTest, AWindowWithoutDocumentsIsCaptionedAsTheEditor) {
-    Form().UpdateCaption();
     EXPECT_EQ(Form().windowTitle(), QStringLiteral("Редактор HTML-файлов"));
     EXPECT_EQ(Form().PageFileName(), "");
     EXPECT_FALSE(Form().IsUtf8());

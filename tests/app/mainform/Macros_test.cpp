@@ -45,7 +45,7 @@ TEST_F(MacrosTest, CtrlAltCWrapsTheSelectionAndTheKeyChangesNothingElse) {
     EXPECT_EQ(Line(0), "say <code>Hello</code>");
     EXPECT_EQ(Caret(), (zt::TCaretPos{22, 0}));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
-    EXPECT_EQ(Form().isChangedLbl->text(), QStringLiteral("*"));
+    EXPECT_TRUE(Form().Editor().CanUndo()) << "an edit, which marks the document";
 
     // One Undo takes the snippet out and gives the selected text back.
     Form().UndoBtnClick();

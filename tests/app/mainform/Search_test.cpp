@@ -308,7 +308,7 @@ TEST_F(SearchTest, ReplaceSelectsThenReplacesAndTheEditorTakesTheFocus) {
     EXPECT_TRUE(BecomesActive(form_.get()));
     EXPECT_TRUE(Form().EditorHasFocus());
     EXPECT_TRUE(replace.isVisible());
-    EXPECT_EQ(Form().isChangedLbl->text(), QStringLiteral("*"));
+    EXPECT_TRUE(Form().Editor().CanUndo()) << "an edit, which marks the document";
     EXPECT_TRUE(dialogs_.Boxes.empty());
 }
 

@@ -97,7 +97,7 @@ TEST_F(DocumentsTest, ARememberedFileThatIsGoneIsSkippedWithoutAWord) {
     EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"b.html"}));
     EXPECT_EQ(Script.Shown().size(), shown) << "no open error box for a remembered file";
     EXPECT_EQ(Form().Settings.History.Paths(), (std::vector<std::string>{b})) << "a file that is gone leaves the list";
-    EXPECT_FALSE(Documents().Handlers().SilentOpen);
+    EXPECT_FALSE(Documents().Controller().SilentOpen);
 }
 
 TEST_F(DocumentsTest, WithoutSaveWinModeTheWindowStartsWithBothPanes) {

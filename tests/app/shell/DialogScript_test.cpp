@@ -10,6 +10,15 @@ namespace {
 
 using Kind = TDialogScript::TKind;
 
+// Documents whose every write fails.
+class TUnwritable final : public zt::TztDocumentFiles {
+public:
+    std::string NewDocumentName() override { return "Страница1.html"; }
+    std::optional<zt::DocumentState> ReadDocument(const std::string&) override { return std::nullopt; }
+    bool WriteDocument(const std::string&) override { return false; }
+    void DocumentClosing() override {}
+};
+
 // The close question answered Yes, the write failing, the save dialog that follows cancelled:
 // the document is kept.
 TEST(DialogScript, AnswersAManagersQuestionThenItsDialog) {
@@ -18,7 +27,8 @@ TEST(DialogScript, AnswersAManagersQuestionThenItsDialog) {
     zt::TztFileMan fileMan(script, script);
     fileMan.CheckMsg = "Текст Web-страницы ''%s'' не был записан на диск. Записать?";
     fileMan.SaveTitle = "Сохранение Web-страницы";
-    fileMan.OnReadySave = [](zt::TztFileMan&, const std::string&) { return false; };
+    TUnwritable documents;
+    fileMan.SetDocuments(&documents);
     fileMan.SetFileName("/site/a.html");
     fileMan.SetModified();
     EXPECT_EQ(fileMan.QuerySave(), zt::TQueryAnswer::Cancel);

@@ -1,5 +1,5 @@
 // The tab strip over a real QTabBar: the manager's operations fire no events, and whatever the
-// user does to switch tabs goes through SelectByUser, the old tab still current in OnChanging.
+// user does to switch tabs goes through SelectByUser, the old tab still current while it is left.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,12 +18,24 @@
 namespace tovu::test {
 namespace {
 
-class TabStrip : public ::testing::Test {
+// Notes the switches the strip tells, and those the manager tells its documents, with the tab
+// current at the time.
+class TabStrip : public ::testing::Test, public zt::TztTabEvents, public zt::TztDocumentFiles {
 protected:
-    TabStrip() {
-        strip.OnChanging = [this](zt::TztTabStrip& s) { events.push_back("changing " + std::to_string(s.TabIndex())); };
-        strip.OnChange = [this](zt::TztTabStrip& s) { events.push_back("change " + std::to_string(s.TabIndex())); };
+    TabStrip() { strip.SetEvents(this); }
+    ~TabStrip() override { strip.SetEvents(nullptr); }
+
+    void TabLeaving() override {
+        events.push_back("changing " + std::to_string(strip.TabIndex()));
+        if (bar) barWhileLeaving = bar->tabText(bar->currentIndex());
     }
+    void TabEntered() override { events.push_back("change " + std::to_string(strip.TabIndex())); }
+    void StripGone() noexcept override {}
+    std::string NewDocumentName() override { return "Страница" + std::to_string(++created) + ".html"; }
+    std::optional<zt::DocumentState> ReadDocument(const std::string&) override { return zt::DocumentState{}; }
+    bool WriteDocument(const std::string&) override { return true; }
+    void DocumentClosing() override {}
+
     void Fill(std::initializer_list<const char*> captions) {
         for (const char* c : captions) strip.Insert(strip.Count(), c);
     }
@@ -42,6 +54,9 @@ protected:
     std::unique_ptr<QTabBar> bar = std::make_unique<QTabBar>();
     TQtTabStrip strip{*bar};
     std::vector<std::string> events;
+    // What the bar showed as current while the tab was being left.
+    QString barWhileLeaving;
+    int created = 0;
 };
 
 TEST_F(TabStrip, OperationsChangeTheBarWithoutEvents) {
@@ -141,15 +156,9 @@ TEST_F(TabStrip, TheKeysAndTheWheelSwitchThroughSelectByUserToo) {
 TEST_F(TabStrip, WhileTheOldTabIsLeftItIsStillCurrent) {
     Fill({"a.html", "b.html"});
     Show();
-    int seenInChanging = -2;
-    QString barInChanging;
-    strip.OnChanging = [&](zt::TztTabStrip& s) {
-        seenInChanging = s.TabIndex();
-        barInChanging = bar->tabText(bar->currentIndex());
-    };
     QTest::mouseClick(bar.get(), Qt::LeftButton, {}, bar->tabRect(1).center());
-    EXPECT_EQ(seenInChanging, 0);
-    EXPECT_EQ(barInChanging, "a.html");
+    EXPECT_EQ(events, (std::vector<std::string>{"changing 0", "change 1"}));
+    EXPECT_EQ(barWhileLeaving, "a.html");
     EXPECT_EQ(strip.TabIndex(), 1);
 }
 
@@ -158,10 +167,7 @@ TEST_F(TabStrip, TheManagerFiresEachEventOnceThroughTheRealBar) {
     zt::TztFileMan fileMan(script, script);
     fileMan.MultiFile = true;
     fileMan.SetTabControl(&strip);
-    int created = 0;
-    fileMan.OnReadyCreate = [&](zt::TztFileMan&, std::string& name) {
-        name = "Страница" + std::to_string(++created) + ".html";
-    };
+    fileMan.SetDocuments(this);
     Show();
 
     fileMan.NewFile();

@@ -11,6 +11,7 @@
 
 #include "TempFolder.h"
 #include "ztFileDialogs.h"
+#include "ztFileMan.h"
 #include "ztMessageBoxes.h"
 #include "ztTabStrip.h"
 
@@ -108,6 +109,35 @@ public:
         else if (index >= Count())
             index = Count() - 1;
     }
+};
+
+// The documents' side for the manager alone: each new document is named "Страница<n>.html", each
+// file reads as an empty document unless readFails, each write succeeds unless writeFails, and what
+// the manager asked is noted in order.
+class RecordingDocuments : public TztDocumentFiles {
+public:
+    int created = 0;
+    bool readFails = false;
+    bool writeFails = false;
+    // "new", "read <path>", "write <path>", "close", "leave", "enter".
+    std::vector<std::string> asked;
+
+    std::string NewDocumentName() override {
+        asked.emplace_back("new");
+        return "Страница" + std::to_string(++created) + ".html";
+    }
+    std::optional<DocumentState> ReadDocument(const std::string& path) override {
+        asked.push_back("read " + path);
+        if (readFails) return std::nullopt;
+        return DocumentState{};
+    }
+    bool WriteDocument(const std::string& path) override {
+        asked.push_back("write " + path);
+        return !writeFails;
+    }
+    void DocumentClosing() override { asked.emplace_back("close"); }
+    void TabLeaving() override { asked.emplace_back("leave"); }
+    void TabEntered() override { asked.emplace_back("enter"); }
 };
 
 }  // namespace zt::test

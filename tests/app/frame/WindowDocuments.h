@@ -1,26 +1,31 @@
-// A headless stand-in for the main window's document side: one editor, the document manager with
-// the main window's settings, the document handlers, and scripted dialogs and boxes.
+// The main window's document side without a window: one editor, the document manager with the
+// main window's settings, the document controller, scripted dialogs and boxes, and a window that
+// notes what it is told to show.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "DocumentController.h"
+#include "DocumentWindow.h"
 #include "FileManFakes.h"
 #include "ztCustomMemo.h"
-#include "ztDocumentHandlers.h"
 #include "ztFileMan.h"
 #include "ztTextUtil.h"
 
 namespace zt::test {
+
+using tovu::TDocumentController;
+using tovu::TNewPageKind;
 
 inline constexpr const char* kWindowCheckMsg = "Текст Web-страницы ''%s'' не был записан на диск. Записать?";
 inline constexpr const char* kWindowFilter =
     "Файлы на языке HTML (*.htm;*.html)|*.htm;*.html|Шаблоны для препроцессора HTT (*.htt)|*.htt|"
     "Стилевые файлы (*.css)|*.css|Все файлы (*.*)|*.*";
 
-class DocumentWindow : public ::testing::Test {
+class WindowDocuments : public ::testing::Test, public tovu::TDocumentWindow {
 protected:
-    DocumentWindow() {
+    WindowDocuments() {
         fm.CheckMsg = kWindowCheckMsg;
         fm.DefaultExt = "*.html";
         fm.Filter = kWindowFilter;
@@ -30,16 +35,23 @@ protected:
         fm.OpenOptions = ofPathMustExist | ofFileMustExist | ofEnableSizing;
         fm.SaveOptions = ofEnableSizing;
         fm.SetTabControl(&tabs);
-        handlers = std::make_unique<TztDocumentHandlers>(fm, editor, boxes);
-        handlers->OnAddToHistory = [this](const std::string& p) { history.push_back(p); };
-        handlers->OnModifiedMark = [this](const std::string& m) { modifiedMark = m; };
-        handlers->OnCharactersReplaced = [this](std::size_t n) { replacedWarnings.push_back(n); };
-        handlers->OnWarning = [this](const std::string& m) { warnings.push_back(m); };
-        editor.OnChange = [this](TztCustomMemo&) { handlers->EditorChange(); };
+        documents = std::make_unique<TDocumentController>(fm, editor, boxes, *this);
+        editor.OnChange = [this](TztCustomMemo&) { documents->EditorChange(); };
         h().NewBtnClick();
     }
 
-    TztDocumentHandlers& h() { return *handlers; }
+    TDocumentController& h() { return *documents; }
+
+    // --- what the window is told
+    void ShowModified(bool modified) override { modifiedMark = modified ? "*" : ""; }
+    void ShowCaption(const std::string& text) override { caption = text; }
+    void ShowCaretPosition() override { ++caretShown; }
+    void AddToHistory(const std::string& path) override { history.push_back(path); }
+    void FolderChanged(const std::string& folder) override { folders.push_back(folder); }
+    void FileWritten(const std::string& path) override { written.push_back(path); }
+    void Warn(const std::string& message) override { warnings.push_back(message); }
+    void DocumentEntered() override { ++entered; }
+    [[nodiscard]] std::string NewFileEncoding() const override { return newFileEncoding; }
 
     // Types text at the end of the document, as the user would.
     void Type(const std::string& text) {
@@ -73,11 +85,18 @@ protected:
     ScriptedBoxes boxes;
     MemoryTabStrip tabs;
     TztFileMan fm{dialogs, boxes};
-    std::unique_ptr<TztDocumentHandlers> handlers;
-    std::vector<std::string> history;
-    std::vector<std::size_t> replacedWarnings;
-    std::vector<std::string> warnings;
+    std::unique_ptr<TDocumentController> documents;
+    // What the window shows and heard.
     std::string modifiedMark = "?";
+    std::string caption;
+    int caretShown = 0;
+    std::vector<std::string> history;
+    std::vector<std::string> folders;
+    std::vector<std::string> written;
+    std::vector<std::string> warnings;
+    int entered = 0;
+    // The encoding setting.
+    std::string newFileEncoding;
 };
 
 }  // namespace zt::test

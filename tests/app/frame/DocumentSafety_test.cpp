@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "DocumentWindow.h"
+#include "WindowDocuments.h"
 #include "ztDocumentMessages.h"
 
 namespace zt::test {
@@ -12,8 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using BinaryFile = DocumentWindow;
-using SaveAsOntoAnOpenFile = DocumentWindow;
+using BinaryFile = WindowDocuments;
+using SaveAsOntoAnOpenFile = WindowDocuments;
 
 // 3,000 bytes of a picture: a header, a NUL, and bytes of every value after it.
 std::string PictureBytes() {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "DocumentWindow.h"
+#include "WindowDocuments.h"
 #include "ztDocumentMessages.h"
 
 namespace zt::test {
@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using FileOnDisk = DocumentWindow;
+using FileOnDisk = WindowDocuments;
 
 // Another program's write, with a time of its own so that even bytes of the same length count.
 void WriteBehind(const std::string& path, const std::string& bytes) {
@@ -101,8 +101,7 @@ TEST_F(FileOnDisk, OwnSavesAndOtherTabsAreNoChange) {
 
     // A file changed while its tab was not current is found when the tab is entered.
     ASSERT_TRUE(OpenNew("b.html", "b\r\n"));
-    int entered = 0;
-    h().OnDocumentEntered = [&] { ++entered; };
+    entered = 0;
     WriteBehind(dir / "a.html", "a changed\r\n");
     h().CheckFileOnDisk();
     EXPECT_EQ(Text(), "b\r\n");

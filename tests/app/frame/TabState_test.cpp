@@ -1,7 +1,7 @@
 // A tab's document state: what leaving and entering a tab must bring back exactly.
 #include <gtest/gtest.h>
 
-#include "DocumentWindow.h"
+#include "WindowDocuments.h"
 #include "ztDocumentFile.h"
 #include "ztDocumentText.h"
 #include "ztEditorDocument.h"
@@ -9,7 +9,7 @@
 namespace zt::test {
 namespace {
 
-using TabState = DocumentWindow;
+using TabState = WindowDocuments;
 
 TEST_F(TabState, LeavingAndEnteringBringsBackTextCaretFlagsAndHistory) {
     // LF breaks, and none after the last line.
@@ -45,8 +45,8 @@ TEST_F(TabState, LeavingAndEnteringBringsBackTextCaretFlagsAndHistory) {
     EXPECT_EQ(editor.SelRange(), (TTextRange{{0, 0}, {3, 1}}));  // the selection and the view as they were
     EXPECT_EQ(editor.TopLine, 1);
     EXPECT_TRUE(h().IsUtf8());
-    EXPECT_EQ(h().Document().Format.LineBreak, TLineBreak::Lf);
-    EXPECT_FALSE(h().Document().Format.FinalBreak);
+    EXPECT_EQ(h().Format().LineBreak, TLineBreak::Lf);
+    EXPECT_FALSE(h().Format().FinalBreak);
     EXPECT_TRUE(fm.Modified());
     EXPECT_EQ(modifiedMark, "*");
     EXPECT_EQ(fm.FileName(), dir / "u.html");
@@ -95,17 +95,17 @@ TEST_F(TabState, TrailingBlanksOfTheRestoredTextSurviveTheCaret) {
 }
 
 TEST_F(TabState, NewPagesFollowTheNewFileEncoding) {
-    h().NewFileEncoding = [] { return std::string("UTF8"); };
+    newFileEncoding = "UTF8";
     Type("x");
     h().NewBtnClick();
     EXPECT_TRUE(h().IsUtf8());
-    EXPECT_EQ(h().Caption(), "Редактор HTML-файлов (UTF-8)");
+    EXPECT_EQ(caption, "Редактор HTML-файлов (UTF-8)");
     Type("П");  // a UTF-8 document takes it as it is
     dialogs.saveAnswers = {dir / "n.html"};
     h().SaveBtnClick();
     EXPECT_EQ(ReadBytes(dir / "n.html"), "\xD0\x9F\r\n");
     // Only an exact "UTF8" counts, and the first page keeps its own flag.
-    h().NewFileEncoding = [] { return std::string("utf8"); };
+    newFileEncoding = "utf8";
     tabs.SelectByUser(0);
     EXPECT_FALSE(h().IsUtf8());
 }
@@ -158,55 +158,6 @@ TEST_F(TabState, AFailedOpenGivesTheCurrentDocumentBack) {
     EXPECT_EQ(&editor.Document(), fm.Record(0).State.Text.get());
     EXPECT_TRUE(editor.CanUndo());
     EXPECT_EQ(modifiedMark, "*");
-}
-
-TEST(EditorDocument, LoadMakesADocumentOfTheFileAndShowsIt) {
-    TztCustomMemo editor;
-    TztEditorDocument doc(editor);
-    TDocumentText file;
-    file.Text = "a\n\xCF\n\n";
-    file.IsUtf8 = true;
-    file.Format.LineBreak = TLineBreak::Lf;
-    const DocumentState s = doc.Load(std::move(file));
-    ASSERT_TRUE(s.Text);
-    EXPECT_EQ(&editor.Document(), s.Text.get());
-    EXPECT_EQ(editor.Lines().Text(), "a\r\n\xCF\r\n\r\n");
-    EXPECT_TRUE(s.Text->IsUtf8);
-    EXPECT_EQ(s.Format.LineBreak, TLineBreak::Lf);
-    EXPECT_EQ(editor.Caret(), (TCaretPos{0, 0}));
-    EXPECT_FALSE(editor.CanUndo());
-    EXPECT_TRUE(doc.IsUtf8());
-    doc.Drop();
-    EXPECT_EQ(&editor.Document(), &editor.OwnDocument());
-}
-
-TEST(EditorDocument, LeaveKeepsTheViewAndShowOfNothingIsANewPage) {
-    TztCustomMemo editor;
-    editor.SetUndoLimit(20);
-    TztEditorDocument doc(editor);
-    DocumentState page;
-    doc.Show(page, true);
-    ASSERT_TRUE(page.Text);
-    EXPECT_TRUE(doc.IsUtf8());
-    EXPECT_EQ(page.Text->History().Limit(), 20);
-    editor.InsertText("abc");
-    editor.MoveCaret(5, 0);  // padded for the caret
-    doc.Leave(page);
-    EXPECT_EQ(page.View.Caret, (TCaretPos{5, 0}));
-
-    DocumentState other;
-    doc.Show(other, false);
-    EXPECT_EQ(editor.Lines().Text(), "\r\n");
-    EXPECT_FALSE(editor.CanUndo());
-    EXPECT_FALSE(doc.IsUtf8());
-    EXPECT_EQ(page.Text->Text(), "abc\r\n");  // the blanks stood only for the caret
-
-    doc.Show(page, false);
-    EXPECT_EQ(editor.Lines().Text(), "abc  \r\n");
-    EXPECT_EQ(editor.Caret(), (TCaretPos{5, 0}));
-    EXPECT_TRUE(doc.IsUtf8());
-    editor.Undo();
-    EXPECT_EQ(TrimRight(editor.Lines()[0]), "");
 }
 
 }  // namespace

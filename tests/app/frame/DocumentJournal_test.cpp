@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <random>
 
-#include "DocumentWindow.h"
+#include "WindowDocuments.h"
 #include "StateFolderEnv.h"
 #include "ztDocumentJournal.h"
 #include "ztFileFormat.h"
@@ -19,15 +19,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DocumentJournal : public DocumentWindow {
+class DocumentJournal : public WindowDocuments {
 protected:
     DocumentJournal() {
-        journals = std::make_unique<TztDocumentJournals>(state.Path(), *handlers);
+        journals = std::make_unique<TztDocumentJournals>(state.Path(), h());
         h().SetJournals(journals.get());
         journals->Watch(editor.Document());
     }
     ~DocumentJournal() override {
-        if (handlers) h().SetJournals(nullptr);
+        if (documents) h().SetJournals(nullptr);
         journals.reset();
     }
 
@@ -178,7 +178,7 @@ TEST_F(DocumentJournal, AWindowGoneWithoutClosingLeavesItsJournals) {
     Type("2");
     h().SetJournals(nullptr);
     journals.reset();
-    handlers.reset();
+    documents.reset();
     std::vector<TLeftJournal> left = FindLeftJournals(state.Path());
     ASSERT_EQ(left.size(), 2u);
     std::vector<std::string> texts;

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "DocumentWindow.h"
+#include "WindowDocuments.h"
 #include "FaultyWriter.h"
 #include "ztFileErrors.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using SaveFaults = DocumentWindow;
+using SaveFaults = WindowDocuments;
 
 TEST_F(SaveFaults, EveryFailedStepKeepsTheFileAndTheChangesAndSaysWhy) {
     // A page in the code page, and one in UTF-16 as Windows Notepad writes it.
@@ -41,7 +41,7 @@ TEST_F(SaveFaults, EveryFailedStepKeepsTheFileAndTheChangesAndSaysWhy) {
                 const bool mustFail = writer.Failed() && step != TFileStep::ReadAll && step != TFileStep::SetOwner;
                 if (!mustFail) {
                     EXPECT_FALSE(fm.Modified());
-                    EXPECT_EQ(ReadBytes(file), DocumentBytes(edited, h().Document().Format));
+                    EXPECT_EQ(ReadBytes(file), DocumentBytes(edited, h().Format()));
                     dialogs.saveAnswers.clear();
                 } else {
                     EXPECT_EQ(boxes.errors, std::vector<std::string>{WriteFailureMessage(file, ENOSPC)});
