@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
     }
     // The state at the line's end.
     TState End;
+    // What the scanner was configured with when the segments were made (its owner's stamp):
+    // segments made under another configuration are no guide to what a scan gives now.
+    std::uint64_t Config = 0;
 
     // --- following the text: n bytes put in at `at`, or taken out from it
     void Inserted(std::size_t at, std::size_t n);

@@ -100,6 +100,7 @@ TScanState TztSyntaxMemo::endStateOf(int line) {
     const TScanState start{GetInComment(line), GetOpenBracket(line)};
     const TLongAttrs* segments = lines.LongAttrs(line);
     if (segments && !segments->Changed() && segments->Size() == lines.Length(line) && !segments->Segments().empty() &&
+        segments->Config == configStamp() &&
         segments->Segments()[0].State == TLongAttrs::TState{start.InComment, start.OpenBracket})
         return {segments->End.InComment, segments->End.OpenBracket};
     return scanner().ScanLine(lines.View(line), start, nullptr);

@@ -24,8 +24,10 @@ TScanState TztSyntaxMemo::colourLongLine(int line, bool whole) {
     const TScanState start{GetInComment(line), GetOpenBracket(line)};
     TLongAttrs* attrs = lines.LongAttrs(line);
     std::unique_ptr<TLongAttrs> made;
-    if (whole || !attrs || attrs->Size() != size || attrs->Segments().empty()) {
+    const std::uint64_t config = configStamp();
+    if (whole || !attrs || attrs->Size() != size || attrs->Segments().empty() || attrs->Config != config) {
         made = std::make_unique<TLongAttrs>();
+        made->Config = config;
         attrs = made.get();
     } else if (!attrs->Changed() && toScan(attrs->Segments()[0].State) == start) {
         return toScan(attrs->End);

@@ -58,6 +58,7 @@ struct TScratch {
 TScratch FromScratch(TztSyntaxMemo& m, int i, bool keywords) {
     TztSyntaxMemo fresh;
     Configure(fresh, keywords);
+    fresh.SetCaseSensitive(m.CaseSensitive());
     fresh.SetLines(std::vector<std::string>{std::string(m.Lines().View(i))});
     fresh.SetInComment(0, m.GetInComment(i));
     fresh.SetOpenBracket(0, m.GetOpenBracket(i));
@@ -190,6 +191,24 @@ TEST(LongLineColours, ACommentOpenerTakenApartRecoloursTheCommentAfterIt) {
     m.ExecuteKey(TCtrlChar::Backspace);
     m.UpdateLineAttrs();
     EXPECT_EQ(m.GetLineAttrs(0), FromScratch(m, 0, false).Attrs);
+}
+
+TEST(LongLineColours, AnotherConfigurationColoursTheLineAnew) {
+    std::string line;
+    while (line.size() < 2 * TLineText::kLongLine) line += "<p>BODY body</p> ";
+    TztSyntaxMemo m;
+    Configure(m, true);
+    m.SetLines(std::vector<std::string>{line});
+    m.UpdateLineAttrs();
+    ASSERT_EQ(m.GetLineAttrs(0), FromScratch(m, 0, true).Attrs);
+    // A key first, so that the line is due for a rescan near the key only; then matching case:
+    // "BODY" is no keyword any more anywhere in the line.
+    m.MoveCaret(static_cast<int>(line.size() / 2), 0);
+    m.InsertChar('x');
+    m.SetCaseSensitive(true);
+    m.UpdateLineAttrs();
+    EXPECT_EQ(m.GetLineAttrs(0), FromScratch(m, 0, true).Attrs);
+    EXPECT_NE(m.GetLineAttrs(0)[3], m.GetLineAttrs(0)[8]);
 }
 
 }  // namespace
