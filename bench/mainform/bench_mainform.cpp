@@ -1,5 +1,6 @@
-// Start-up time of the main window against a bare Qt window: each started afresh, timed from the
-// process start to its first paint, alternately, in one run; prints the medians and their ratio.
+// Start-up time of the main window, with its settings as they come and with the live preview off,
+// against a bare Qt window: each started afresh, timed from the process start to its first paint,
+// in turn, in one run; prints the medians and their ratios.
 #include "MainWindowChild.h"
 
 #include <spawn.h>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,13 @@ void SettleDisplay() {
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The main window's settings, desktop entry and state in the folder's config, data and state.
+void UseFolders(const std::filesystem::path& folder) {
+    setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+    setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
+}
+
 [[nodiscard]] int RunsFromArguments(int argc, char* argv[]) {
     // --runs=N starts each window N times; the benchmarks' --benchmark_repetitions=R asks for
     // 3R here, as one start is a far smaller sample than a benchmark's repetition.
@@ -98,8 +107,9 @@ int main(int argc, char* argv[]) {
     if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
         std::printf(
             "usage: %s [--runs=N]\n"
-            "Starts the main window and a bare Qt window N times each (30 by default), one after\n"
-            "the other, and prints the medians of their times from start to first paint.\n",
+            "Starts a bare Qt window and the main window, with its settings as they come and with\n"
+            "the live preview off, N times each (30 by default), one after the other, and prints\n"
+            "the medians of their times from start to first paint.\n",
             argv[0]);
         return 0;
     }
@@ -111,16 +121,15 @@ int main(int argc, char* argv[]) {
 
     // The window reads and writes its settings, the desktop entry and its state (the journals a
     // crash left): in a folder of the run's own, never the user's. The first start makes the
-    // store; the timed ones read it.
+    // store; the timed ones read it. The window is timed with the settings as they come and with
+    // the live preview off, which spares it the OpenGL start that a window made ready for the web
+    // view has.
     char folderName[] = "/tmp/tovu-bench-mainform-XXXXXX";
     const char* folder = mkdtemp(folderName);
     if (folder == nullptr) {
         std::fprintf(stderr, "no temporary folder\n");
         return 1;
     }
-    setenv("XDG_CONFIG_HOME", (std::string(folder) + "/config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (std::string(folder) + "/data").c_str(), 1);
-    setenv("XDG_STATE_HOME", (std::string(folder) + "/state").c_str(), 1);
     struct TRemove {
         std::string Path;
         ~TRemove() {
@@ -128,33 +137,48 @@ int main(int argc, char* argv[]) {
             std::filesystem::remove_all(Path, error);
         }
     } removeFolder{folder};
+    const std::filesystem::path asTheyCome = std::filesystem::path(folder) / "default";
+    const std::filesystem::path withoutLivePreview = std::filesystem::path(folder) / "no-live-preview";
+    std::filesystem::create_directories(withoutLivePreview / "config" / "Varen");
+    std::ofstream(withoutLivePreview / "config" / "Varen" / "Tovu.ini")
+        << "[Software]\nVaren\\Tovu\\2.0\\Parameters\\LivePreview=int:0\n";
 
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
     const std::vector<std::string> mainWindow = {self.string(), kChildFlag};
     const std::vector<std::string> bareWindow = {(self.parent_path() / kBareWindow).string()};
+    const auto mainWindowWith = [&](const std::filesystem::path& settings) {
+        UseFolders(settings);
+        return TimeToFirstPaint(mainWindow);
+    };
 
-    // One of each first, so that both find the libraries in the page cache.
-    if (TimeToFirstPaint(bareWindow) < 0 || TimeToFirstPaint(mainWindow) < 0) {
+    // One of each first, so that all find the libraries in the page cache.
+    if (TimeToFirstPaint(bareWindow) < 0 || mainWindowWith(asTheyCome) < 0 || mainWindowWith(withoutLivePreview) < 0) {
         std::fprintf(stderr, "a window reported no paint\n");
         return 1;
     }
     const int runs = RunsFromArguments(argc, argv);
     std::vector<double> bare;
     std::vector<double> main;
+    std::vector<double> mainWithoutLive;
     for (int i = 0; i < runs; ++i) {
         bare.push_back(TimeToFirstPaint(bareWindow));
         SettleDisplay();
-        main.push_back(TimeToFirstPaint(mainWindow));
+        main.push_back(mainWindowWith(asTheyCome));
+        SettleDisplay();
+        mainWithoutLive.push_back(mainWindowWith(withoutLivePreview));
         SettleDisplay();
     }
     const double bareMedian = Median(bare);
-    const double mainMedian = Median(main);
     std::printf("platform: %s, %d runs each\n",
                 std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "default", runs);
-    std::printf("bare window, start to first paint:  median %8.1f ms  (min %.1f, max %.1f)\n", bareMedian,
-                *std::min_element(bare.begin(), bare.end()), *std::max_element(bare.begin(), bare.end()));
-    std::printf("main window, start to first paint:  median %8.1f ms  (min %.1f, max %.1f)\n", mainMedian,
-                *std::min_element(main.begin(), main.end()), *std::max_element(main.begin(), main.end()));
-    std::printf("ratio main / bare: %.2f\n", mainMedian / bareMedian);
+    const auto report = [&](const char* what, const std::vector<double>& times) {
+        std::printf("%-45s median %8.1f ms  (min %.1f, max %.1f)\n", what, Median(times),
+                    *std::min_element(times.begin(), times.end()), *std::max_element(times.begin(), times.end()));
+    };
+    report("bare window, start to first paint:", bare);
+    report("main window, start to first paint:", main);
+    report("main window, live preview off, to first paint:", mainWithoutLive);
+    std::printf("ratio main / bare: %.2f\n", Median(main) / bareMedian);
+    std::printf("ratio main, live preview off / bare: %.2f\n", Median(mainWithoutLive) / bareMedian);
     return 0;
 }

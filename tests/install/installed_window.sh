@@ -24,16 +24,7 @@ mkdir "$work/site"
 printf '<p>first</p>\n' >"$work/site/first.html"
 printf '<h1>Installed</h1>\n' >"$work/site/-reverse.html"
 
-# wait_for SECONDS COMMAND...: until the command succeeds, at most that long.
-wait_for() {
-  local tries=$(($1 * 10))
-  shift
-  for _ in $(seq "$tries"); do
-    if "$@"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+source "$source_dir/tests/wait_for.sh"
 window_shown() { window=$(xdotool search --onlyvisible --name 'reverse\.html' 2>/dev/null | head -n 1) && [ -n "$window" ]; }
 module_loaded() { grep -qF "$prefix/$moduledir/libtovuWebEngine.so" "/proc/$program/maps"; }
 ended() { ! kill -0 "$program" 2>/dev/null; }

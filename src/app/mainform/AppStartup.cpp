@@ -149,6 +149,7 @@ int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& be
     TFormCompanions companions(
         form, fileDialogs, boxes, [] { return std::make_unique<TQtSettingsRegistry>(); }, [] { RegisterShellVerb(); });
     companions.Documents.FormCreate(line.Files, WorkingFolder());
+    companions.Preview.Live().BeforeShow();
     if (beforeShow) beforeShow(form);
     form.showMaximized();
     return QApplication::exec();

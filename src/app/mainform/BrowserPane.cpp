@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QOpenGLContext>
+#include <QOpenGLWidget>
 #include <QPalette>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -77,6 +79,16 @@ TBrowserPane::TBrowserPane(QWidget* parent)
     layout->addWidget(statusBar_);
 }
 
+void TBrowserPane::PrepareForWebView() {
+    if (webView_ != nullptr || glPlaceholder_ != nullptr) return;
+    // Without OpenGL (the offscreen platform) the engine paints in software and the window
+    // stays as it is.
+    EnsureGlobalShareContext();
+    if (!QOpenGLContext::globalShareContext()->isValid()) return;
+    glPlaceholder_ = new QOpenGLWidget(webHost_);
+    glPlaceholder_->hide();
+}
+
 TWebView* TBrowserPane::WebView() {
     if (webView_ == nullptr) {
         webView_ = factory_ ? factory_(webHost_) : CreateWebView(webHost_);
@@ -85,6 +97,8 @@ TWebView* TBrowserPane::WebView() {
             // The layout would show it on a later turn of the event loop; the command that made
             // it may give it the focus at once.
             webView_->Widget()->show();
+            delete glPlaceholder_;
+            glPlaceholder_ = nullptr;
         }
     }
     return webView_;

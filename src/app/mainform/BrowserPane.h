@@ -43,6 +43,12 @@ public:
     // more than the whole window, and nothing is shown in it before the first preview. nullptr
     // when the engine cannot be loaded.
     [[nodiscard]] TWebView* WebView();
+    // Readies the window, before it is first shown, for a web view that comes later. The view
+    // composes its page through OpenGL, and Qt gives a shown window whose first such child
+    // arrives a new native window: the focus and the keys typed meanwhile are lost. A hidden
+    // OpenGL widget in the view's place makes the window compose that way from its creation,
+    // at the cost of starting OpenGL with the window.
+    void PrepareForWebView();
     // The web view if it was made, without making it.
     [[nodiscard]] TWebView* ExistingWebView() const noexcept { return webView_; }
     // What makes the web view inside the pane, instead of the engine module (a test's own view);
@@ -55,6 +61,8 @@ private:
     // Holds the place of the web view, painted like an empty page until the view exists.
     QWidget* webHost_;
     TWebView* webView_ = nullptr;
+    // Keeps the window composing through OpenGL until the web view does.
+    QWidget* glPlaceholder_ = nullptr;
     TWebViewFactory factory_;
     QStatusBar* statusBar_;
 };

@@ -60,6 +60,11 @@ void TFormLivePreview::SetOn(bool on) {
     CurrentDocumentChanged();
 }
 
+void TFormLivePreview::BeforeShow() {
+    // The first edit brings the web view while the user types.
+    if (IsOn()) form_.PrepareForWebView();
+}
+
 void TFormLivePreview::ShowToggle() {
     if (QAction* toggle = form_.Item("LiveBtn")) toggle->setChecked(IsOn());
 }

@@ -33,6 +33,8 @@ public:
     // view; off leaves the page shown as it is, and the files as they are on disk from then on.
     void SetOn(bool on);
 
+    // The window is about to be shown for the first time, its settings read.
+    void BeforeShow();
     // The preview showed a page itself (F9): nothing waits.
     void Shown();
     // A document was saved and its preprocessor rule, if any, left output: a page made by a

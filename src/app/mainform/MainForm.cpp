@@ -211,6 +211,8 @@ TWebView* TMainForm::IE() { return IEPanel->WebView(); }
 
 bool TMainForm::HasWebView() const noexcept { return IEPanel->ExistingWebView() != nullptr; }
 
+void TMainForm::PrepareForWebView() { IEPanel->PrepareForWebView(); }
+
 QAction* TMainForm::Item(std::string_view name) const {
     if (QAction* action = menus_.Action(name)) return action;
     return buttons_.Action(name);

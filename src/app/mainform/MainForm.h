@@ -77,6 +77,9 @@ public:
     // The web view, created on first use; nullptr when the browser engine cannot be loaded.
     [[nodiscard]] TWebView* IE();
     [[nodiscard]] bool HasWebView() const noexcept;
+    // Before the window is shown: the web view will come without a command of the user's (the
+    // live preview), so the window is made ready for it (TBrowserPane::PrepareForWebView).
+    void PrepareForWebView();
 
     // The editor control and the widget that shows it and takes the focus for it.
     [[nodiscard]] zt::TztSyntaxMemo& Editor() noexcept { return *editor_; }
