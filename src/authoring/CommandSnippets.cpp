@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 namespace authoring {
 
@@ -135,7 +136,7 @@ std::optional<TSnippet> AttributeWithValue(TItemCaptions item, std::string_view)
 }
 
 struct TCommand {
-    std::string_view Handler;
+    THandlerName Handler;
     TComposer Compose;
 };
 
@@ -148,21 +149,20 @@ constexpr std::array kCommands = {
     TCommand{"List10MIClick", ValueItem},
 };
 
-constexpr auto kHandlers = [] {
-    std::array<std::string_view, kCommands.size()> names{};
-    for (std::size_t i = 0; i < kCommands.size(); ++i) names[i] = kCommands[i].Handler;
-    return names;
-}();
+constexpr auto kHandlers = []<std::size_t... I>(std::index_sequence<I...>) {
+    return std::array{kCommands[I].Handler...};
+}
+(std::make_index_sequence<kCommands.size()>());
 
 }  // namespace
 
 std::optional<TSnippet> ComposeSnippet(std::string_view handler, TItemCaptions item, std::string_view selection) {
-    const auto* command =
-        std::find_if(kCommands.begin(), kCommands.end(), [handler](const TCommand& c) { return c.Handler == handler; });
+    const auto* command = std::find_if(kCommands.begin(), kCommands.end(),
+                                       [handler](const TCommand& c) { return c.Handler.View() == handler; });
     if (command == kCommands.end()) return std::nullopt;
     return command->Compose(item, selection);
 }
 
-std::span<const std::string_view> SnippetHandlers() noexcept { return kHandlers; }
+std::span<const THandlerName> SnippetHandlers() noexcept { return kHandlers; }
 
 }  // namespace authoring

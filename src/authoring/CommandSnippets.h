@@ -3,6 +3,7 @@
 // with a caption of the right form is a new command without code.
 #pragma once
 
+#include "HandlerNames.h"
 #include "Snippet.h"
 
 #include <optional>
@@ -25,6 +26,6 @@ struct TItemCaptions {
                                                      std::string_view selection);
 
 // The handlers ComposeSnippet serves, in the order of the menus they first appear in.
-[[nodiscard]] std::span<const std::string_view> SnippetHandlers() noexcept;
+[[nodiscard]] std::span<const THandlerName> SnippetHandlers() noexcept;
 
 }  // namespace authoring

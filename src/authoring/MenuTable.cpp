@@ -1,6 +1,9 @@
 // The program's menus as data: the main menu bar, the editor's context menu and the tab menu.
 #include "MenuTable.h"
 
+#include "HandlerNames.h"
+
+#include <algorithm>
 #include <cstdint>
 
 namespace authoring {
@@ -362,6 +365,12 @@ constexpr TMenuItem kItems[] = {
     Command("TabSave", "Сохранить", "SaveBtnClick", kTabMenu, Ctrl(K::S)),
     Command("TabCloseMI", "Закрыть", "CloseBtnClick", kTabMenu, Ctrl(K::W)),
 };
+
+static_assert(std::ranges::all_of(kItems,
+                                  [](const TMenuItem& item) {
+                                      return item.Handler.empty() || IsHandlerName(item.Handler);
+                                  }),
+              "a menu item names a handler that kHandlerNames lacks");
 
 }  // namespace
 

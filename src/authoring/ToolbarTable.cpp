@@ -1,7 +1,10 @@
 // The main window's tool bar as data: its buttons left to right, with tool tips and toggle groups.
 #include "ToolbarTable.h"
 
+#include "HandlerNames.h"
 #include "MenuTable.h"
+
+#include <algorithm>
 
 namespace authoring {
 
@@ -39,6 +42,9 @@ constexpr TToolButton kButtons[] = {
     // The small button at the right end of the bar closes the current document.
     {.Name = "CloseBtn", .Hint = "", .Handler = "CloseBtnClick"},
 };
+
+static_assert(std::ranges::all_of(kButtons, [](const TToolButton& button) { return IsHandlerName(button.Handler); }),
+              "a button names a handler that kHandlerNames lacks");
 
 }  // namespace
 

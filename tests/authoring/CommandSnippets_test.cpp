@@ -379,10 +379,11 @@ INSTANTIATE_TEST_SUITE_P(
 // Every item of the menus whose handler composes a snippet has a caption the handler can cut
 // its part out of: no authoring item is dead.
 TEST(CommandSnippets, EveryAuthoringItemOfTheMenusInsertsSomething) {
-    const std::span<const std::string_view> handlers = SnippetHandlers();
+    const std::span<const THandlerName> handlers = SnippetHandlers();
     int items = 0;
     for (const TMenuItem& item : MenuItems()) {
-        if (std::find(handlers.begin(), handlers.end(), item.Handler) == handlers.end()) continue;
+        if (std::none_of(handlers.begin(), handlers.end(), [&](THandlerName h) { return h.View() == item.Handler; }))
+            continue;
         ++items;
         const TMenuItem* parent = FindMenuItem(item.Parent);
         const TItemCaptions captions{item.Caption, parent != nullptr ? parent->Caption : std::string_view()};

@@ -3,18 +3,19 @@
 
 namespace tovu {
 
+using authoring::THandlerName;
 using zt::TKey;
 using zt::TShiftState;
 using zt::TShortcut;
 
-std::string_view FunctionKeyHandler(TShortcut key) noexcept {
+std::optional<authoring::THandlerName> FunctionKeyHandler(TShortcut key) noexcept {
     switch (key.Key) {
-        case TKey::F9: return "GoBtnClick";
-        case TKey::F2: return "SaveBtnClick";
-        case TKey::F3: return key.Alt() ? "CloseBtnClick" : "OpenBtnClick";
-        case TKey::F4: return "Win2BtnClick";
-        case TKey::F5: return "Win1BtnClick";
-        default: return {};
+        case TKey::F9: return THandlerName("GoBtnClick");
+        case TKey::F2: return THandlerName("SaveBtnClick");
+        case TKey::F3: return key.Alt() ? THandlerName("CloseBtnClick") : THandlerName("OpenBtnClick");
+        case TKey::F4: return THandlerName("Win2BtnClick");
+        case TKey::F5: return THandlerName("Win1BtnClick");
+        default: return std::nullopt;
     }
 }
 

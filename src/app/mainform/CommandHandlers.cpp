@@ -4,18 +4,18 @@
 
 namespace tovu {
 
-void TCommandHandlers::Connect(std::string_view name, THandler handler) {
+void TCommandHandlers::Connect(authoring::THandlerName name, THandler handler) {
     if (!handler) {
-        if (const auto it = handlers_.find(name); it != handlers_.end()) handlers_.erase(it);
+        handlers_.erase(name.View());
         return;
     }
-    handlers_.insert_or_assign(std::string(name), std::move(handler));
+    handlers_.insert_or_assign(name.View(), std::move(handler));
 }
 
-bool TCommandHandlers::IsConnected(std::string_view name) const { return handlers_.find(name) != handlers_.end(); }
+bool TCommandHandlers::IsConnected(authoring::THandlerName name) const { return handlers_.contains(name.View()); }
 
-bool TCommandHandlers::Run(std::string_view name, QObject* sender) const {
-    const auto it = handlers_.find(name);
+bool TCommandHandlers::Run(authoring::THandlerName name, QObject* sender) const {
+    const auto it = handlers_.find(name.View());
     if (it == handlers_.end()) return false;
     // A copy: the handler may connect or disconnect names while it runs.
     const THandler handler = it->second;

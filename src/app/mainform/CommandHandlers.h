@@ -2,9 +2,10 @@
 // the menu table gives.
 #pragma once
 
+#include "HandlerNames.h"
+
 #include <functional>
 #include <map>
-#include <string>
 #include <string_view>
 
 class QObject;
@@ -17,13 +18,14 @@ public:
     using THandler = std::function<void(QObject* sender)>;
 
     // Replaces whatever the name had; an empty handler disconnects it.
-    void Connect(std::string_view name, THandler handler);
-    [[nodiscard]] bool IsConnected(std::string_view name) const;
+    void Connect(authoring::THandlerName name, THandler handler);
+    [[nodiscard]] bool IsConnected(authoring::THandlerName name) const;
     // false when nothing is connected under that name.
-    bool Run(std::string_view name, QObject* sender) const;
+    bool Run(authoring::THandlerName name, QObject* sender) const;
 
 private:
-    std::map<std::string, THandler, std::less<>> handlers_;
+    // The names are kHandlerNames' own, which live as long as the program.
+    std::map<std::string_view, THandler> handlers_;
 };
 
 }  // namespace tovu

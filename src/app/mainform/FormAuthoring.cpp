@@ -17,8 +17,8 @@ namespace tovu {
 
 namespace {
 
-constexpr std::string_view kPopupHandler = "PopupMenu1Popup";
-constexpr std::string_view kValueItemHandler = "List10MIClick";
+constexpr authoring::THandlerName kPopupHandler = "PopupMenu1Popup";
+constexpr authoring::THandlerName kValueItemHandler = "List10MIClick";
 
 // A value chosen from the context menu between quotes that already hold one takes its place:
 // that value is selected, so that the insertion replaces it.
@@ -32,19 +32,19 @@ void SelectValueToReplace(zt::TztSyntaxMemo& editor) {
 }
 
 // The handlers of the follow-up dialogs, which the colour and picture work connects.
-[[nodiscard]] std::string_view FollowUpHandler(authoring::TFollowUp followUp) noexcept {
+[[nodiscard]] std::optional<authoring::THandlerName> FollowUpHandler(authoring::TFollowUp followUp) noexcept {
     switch (followUp) {
-        case authoring::TFollowUp::Colour: return "ColorBtnClick";
-        case authoring::TFollowUp::PicturePath: return "InsertPicturePath";
+        case authoring::TFollowUp::Colour: return authoring::THandlerName("ColorBtnClick");
+        case authoring::TFollowUp::PicturePath: return authoring::THandlerName("InsertPicturePath");
         case authoring::TFollowUp::None: break;
     }
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace
 
 TFormAuthoring::TFormAuthoring(TMainForm& form) : form_(form), window_(&form) {
-    for (const std::string_view handler : authoring::SnippetHandlers())
+    for (const authoring::THandlerName handler : authoring::SnippetHandlers())
         form_.ConnectHandler(handler, [this, handler](QObject* sender) { InsertItem(handler, sender); });
     form_.ConnectHandler(kPopupHandler, [this](QObject*) { PopupMenu1Popup(); });
     form_.EditorView()->installEventFilter(this);
@@ -53,7 +53,7 @@ TFormAuthoring::TFormAuthoring(TMainForm& form) : form_(form), window_(&form) {
 TFormAuthoring::~TFormAuthoring() {
     // A window that went first took its handlers with it.
     if (window_.isNull()) return;
-    for (const std::string_view handler : authoring::SnippetHandlers()) form_.ConnectHandler(handler, {});
+    for (const authoring::THandlerName handler : authoring::SnippetHandlers()) form_.ConnectHandler(handler, {});
     form_.ConnectHandler(kPopupHandler, {});
 }
 
@@ -64,7 +64,7 @@ std::string_view TFormAuthoring::CaptionOf(const authoring::TMenuItem& item) con
     return item.Caption;
 }
 
-void TFormAuthoring::InsertItem(std::string_view handler, QObject* sender) {
+void TFormAuthoring::InsertItem(authoring::THandlerName handler, QObject* sender) {
     const authoring::TMenuItem* item = form_.MenuItemOf(sender);
     if (item == nullptr) return;
     const authoring::TMenuItem* parent = authoring::FindMenuItem(item->Parent);
@@ -76,13 +76,13 @@ void TFormAuthoring::InsertItem(std::string_view handler, QObject* sender) {
     const utf8::TDocumentCodec codec = form_.EditorView()->Codec();
     const std::string selection = codec.ToUtf8(editor.GetSelText());
     const std::optional<authoring::TSnippet> snippet = authoring::ComposeSnippet(
-        handler, {CaptionOf(*item), parent != nullptr ? parent->Caption : std::string_view()}, selection);
+        handler.View(), {CaptionOf(*item), parent != nullptr ? parent->Caption : std::string_view()}, selection);
     if (!snippet) return;
     // The attribute and the value its dialog fills in are one step of the history.
     zt::TUndoGroup oneStep(editor.UndoList());
     editor.InsertSnippet(codec.FromUtf8(snippet->Text));
-    if (const std::string_view followUp = FollowUpHandler(snippet->FollowUp); !followUp.empty())
-        form_.RunHandler(followUp, sender);
+    if (const std::optional<authoring::THandlerName> followUp = FollowUpHandler(snippet->FollowUp))
+        form_.RunHandler(*followUp, sender);
 }
 
 }  // namespace tovu

@@ -2,6 +2,8 @@
 // submenus, and the values the editor's context menu offers for the attribute at the caret.
 #pragma once
 
+#include "HandlerNames.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -28,7 +30,7 @@ public:
     // Replaces the selection with what the handler composes from the chosen item (the sender's
     // caption, and its submenu's) and the selection, in one step of the history; then runs the
     // dialog that fills an empty colour or picture value.
-    void InsertItem(std::string_view handler, QObject* sender);
+    void InsertItem(authoring::THandlerName handler, QObject* sender);
 
     // The context menu is opening: the paste items follow the clipboard, and the value slots and
     // their separator show the values for the attribute at the caret.

@@ -46,6 +46,9 @@ constexpr std::array<std::string_view, settings::TFileHistory::SlotCount> kHisto
     "FileName1", "FileNam2", "FileName3", "FileName4", "FileName5"};
 constexpr std::string_view kHistorySeparator = "FileSep";
 
+constexpr authoring::THandlerName kCommands[] = {"NewBtnClick",    "NewHTTMIClick", "OpenBtnClick",  "SaveBtnClick",
+                                                 "SaveAsBtnClick", "CloseBtnClick", "FileName5Click"};
+
 constexpr const char* kCheckMsg = "Текст Web-страницы ''%s'' не был записан на диск. Записать?";
 
 // The tab strip is attached before the documents take over its events.
@@ -137,9 +140,7 @@ void TFormDocuments::ConnectCommands() {
 }
 
 void TFormDocuments::DisconnectFromForm() {
-    for (const char* name : {"NewBtnClick", "NewHTTMIClick", "OpenBtnClick", "SaveBtnClick", "SaveAsBtnClick",
-                             "CloseBtnClick", "FileName5Click"})
-        form_.ConnectHandler(name, {});
+    for (const authoring::THandlerName name : kCommands) form_.ConnectHandler(name, {});
     form_.AttachDocuments(nullptr);
     form_.RemoveEditorListener(this);
     form_.SaveSettings = {};

@@ -26,7 +26,7 @@ namespace {
 
 using TLayer = zt::TztCustomMemo::TMarkLayer;
 
-constexpr std::string_view kCommands[] = {"CheckPageClick", "NextHintClick", "PrevHintClick", "ToUtf8Click"};
+constexpr authoring::THandlerName kCommands[] = {"CheckPageClick", "NextHintClick", "PrevHintClick", "ToUtf8Click"};
 
 // Whether the text is larger than the size checked while typing. A page of more lines than that
 // has bytes is larger whatever its lines hold, and its lines need not be counted at each key.
@@ -85,7 +85,7 @@ TFormHints::~TFormHints() {
     if (window_.isNull()) return;
     form_.RemoveEditorListener(this);
     form_.Editor().OnGutterClick = {};
-    for (const std::string_view command : kCommands) form_.ConnectHandler(command, {});
+    for (const authoring::THandlerName command : kCommands) form_.ConnectHandler(command, {});
 }
 
 bool TFormHints::enabled() const { return form_.Settings.Hints; }

@@ -20,7 +20,7 @@ namespace tovu {
 
 namespace {
 
-constexpr const char* kHandlers[] = {"ColorBtnClick", "ImgBtnClick", "AnchorBtnClick", "InsertPicturePath"};
+constexpr authoring::THandlerName kHandlers[] = {"ColorBtnClick", "ImgBtnClick", "AnchorBtnClick", "InsertPicturePath"};
 
 // The process's working folder as it was, back when the command ends, however it ends.
 class TWorkingFolderKept {
@@ -77,7 +77,7 @@ TFormPictures::TFormPictures(TMainForm& form, TDialogHost& dialogs, zt::TztFileD
 
 TFormPictures::~TFormPictures() {
     documents_.RemoveListener(this);
-    for (const char* name : kHandlers) form_.ConnectHandler(name, {});
+    for (const authoring::THandlerName name : kHandlers) form_.ConnectHandler(name, {});
 }
 
 void TFormPictures::ConnectCommands() {

@@ -83,6 +83,8 @@ private:
     return head;
 }
 
+constexpr authoring::THandlerName kCommands[] = {"GoBtnClick", "BackBtnClick", "ForwardBtnClick", "BrowserBtnClick"};
+
 }  // namespace
 
 TFormPreview::TFormPreview(TMainForm& form, TFormDocuments& documents)
@@ -100,8 +102,7 @@ void TFormPreview::DocumentWritten(const std::string& path) {
 }
 
 TFormPreview::~TFormPreview() {
-    for (const char* name : {"GoBtnClick", "BackBtnClick", "ForwardBtnClick", "BrowserBtnClick"})
-        form_.ConnectHandler(name, {});
+    for (const authoring::THandlerName name : kCommands) form_.ConnectHandler(name, {});
     documents_.RemoveListener(this);
     if (connected_ != nullptr) {
         connected_->OnTitleChange = {};

@@ -22,8 +22,8 @@ namespace tovu {
 
 namespace {
 
-constexpr const char* kHandlers[] = {"FindMIClick", "ReplaceMIClick", "FindDialog1Find", "ReplaceDialog1Find",
-                                     "ReplaceDialog1Replace"};
+constexpr authoring::THandlerName kHandlers[] = {"FindMIClick", "ReplaceMIClick", "FindDialog1Find",
+                                                 "ReplaceDialog1Find", "ReplaceDialog1Replace"};
 
 constexpr std::string_view kTextNotFound = "Текст не найден";
 
@@ -120,7 +120,7 @@ TFormSearch::TFormSearch(TMainForm& form) : form_(form), formAlive_(&form) {
 
 TFormSearch::~TFormSearch() {
     if (formAlive_ == nullptr) return;
-    for (const char* name : kHandlers) form_.ConnectHandler(name, {});
+    for (const authoring::THandlerName name : kHandlers) form_.ConnectHandler(name, {});
     delete findDialog_;
     delete replaceDialog_;
 }

@@ -7,29 +7,30 @@
 #include "ztMemoWidget.h"
 #include "ztSyntaxMemo.h"
 
-#include <array>
-#include <string_view>
-#include <utility>
-
 namespace tovu {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, authoring::TPageTemplateKind>, 3> kCommands = {{
+struct TTemplateCommand {
+    authoring::THandlerName Handler;
+    authoring::TPageTemplateKind Kind;
+};
+
+constexpr TTemplateCommand kCommands[] = {
     {"NewNormalMIClick", authoring::TPageTemplateKind::NormalPage},
     {"NewFrameMIClick", authoring::TPageTemplateKind::FramePage},
     {"NewCSSFileMIClick", authoring::TPageTemplateKind::StyleSheet},
-}};
+};
 
 }  // namespace
 
 TFormTemplates::TFormTemplates(TMainForm& form, TFormDocuments& documents) : form_(form), documents_(documents) {
-    for (const auto& [handler, kind] : kCommands)
-        form_.ConnectHandler(handler, [this, kind = kind](QObject*) { NewFromTemplate(kind); });
+    for (const TTemplateCommand& command : kCommands)
+        form_.ConnectHandler(command.Handler, [this, kind = command.Kind](QObject*) { NewFromTemplate(kind); });
 }
 
 TFormTemplates::~TFormTemplates() {
-    for (const auto& command : kCommands) form_.ConnectHandler(command.first, {});
+    for (const TTemplateCommand& command : kCommands) form_.ConnectHandler(command.Handler, {});
 }
 
 void TFormTemplates::NewFromTemplate(authoring::TPageTemplateKind kind) {

@@ -186,22 +186,28 @@ void TMainForm::CreateEditor() {
 }
 
 void TMainForm::ConnectCommands() {
-    const std::pair<std::string_view, void (TMainForm::*)(QObject*)> own[] = {
+    struct TOwnCommand {
+        authoring::THandlerName Name;
+        void (TMainForm::*Method)(QObject*);
+    };
+    static constexpr TOwnCommand own[] = {
         {"Win1BtnClick", &TMainForm::Win1BtnClick},   {"Win2BtnClick", &TMainForm::Win2BtnClick},
         {"CutBtnClick", &TMainForm::CutBtnClick},     {"CopyBtnClick", &TMainForm::CopyBtnClick},
         {"PasteBtnClick", &TMainForm::PasteBtnClick}, {"UndoBtnClick", &TMainForm::UndoBtnClick},
         {"RedoBtnClick", &TMainForm::RedoBtnClick},   {"FontMIClick", &TMainForm::FontMIClick},
         {"ExitMIClick", &TMainForm::ExitMIClick},     {"SelectAllClick", &TMainForm::SelectAllClick},
     };
-    for (const auto& [name, method] : own)
-        ConnectHandler(name, [this, method](QObject* sender) { (this->*method)(sender); });
+    for (const TOwnCommand& command : own)
+        ConnectHandler(command.Name, [this, method = command.Method](QObject* sender) { (this->*method)(sender); });
     for (const authoring::TToolButton& button : authoring::ToolButtons()) ConnectAction(buttons_.Action(button.Name));
 }
 
 void TMainForm::ConnectAction(QAction* action) {
-    const std::string handler = action->property(kHandlerProperty).toString().toStdString();
+    // The tables' names are checked against the handlers' as they are compiled.
+    const std::optional<authoring::THandlerName> handler =
+        authoring::THandlerName::Find(action->property(kHandlerProperty).toString().toStdString());
     connect(action, &QAction::triggered, this, [this, action, handler] {
-        RunHandler(handler, action);
+        if (handler) RunHandler(*handler, action);
         // A toggle button's click changes its own state first; the modes decide what stays down.
         ShowModes();
     });
@@ -262,11 +268,11 @@ void TMainForm::SetEnabledAll(std::initializer_list<std::string_view> names, boo
     for (const std::string_view name : names) SetEnabled(name, enabled);
 }
 
-void TMainForm::ConnectHandler(std::string_view name, TCommandHandlers::THandler handler) {
+void TMainForm::ConnectHandler(authoring::THandlerName name, TCommandHandlers::THandler handler) {
     handlers_.Connect(name, std::move(handler));
 }
 
-bool TMainForm::RunHandler(std::string_view name, QObject* sender) {
+bool TMainForm::RunHandler(authoring::THandlerName name, QObject* sender) {
     if (!handlers_.IsConnected(name)) return false;
     Guarded([&] { handlers_.Run(name, sender); });
     return true;

@@ -112,11 +112,11 @@ public:
     [[nodiscard]] const authoring::TMenuItemStates& MenuStates() const noexcept { return menuStates_; }
 
     // --- command handlers by the names of the menu table; later work connects its own
-    void ConnectHandler(std::string_view name, TCommandHandlers::THandler handler);
+    void ConnectHandler(authoring::THandlerName name, TCommandHandlers::THandler handler);
     // Runs what is connected under the name; false when nothing is. An error that escapes the
     // handler is shown in the error box and the program goes on; the silent abort says nothing.
-    bool RunHandler(std::string_view name, QObject* sender);
-    [[nodiscard]] bool IsHandlerConnected(std::string_view name) const { return handlers_.IsConnected(name); }
+    bool RunHandler(authoring::THandlerName name, QObject* sender);
+    [[nodiscard]] bool IsHandlerConnected(authoring::THandlerName name) const { return handlers_.IsConnected(name); }
     // Runs action with the same care: an escaping error is shown, the silent abort says nothing.
     void Guarded(const std::function<void()>& action);
     // The application's general error handler.

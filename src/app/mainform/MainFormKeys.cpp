@@ -39,7 +39,9 @@ bool TMainForm::KeyPressed(zt::TShortcut key) {
     const authoring::TShortcutMatch match = authoring::DispatchShortcut(key, EditorHasFocus(), menuStates_);
     if (match.Consumed()) {
         // A disabled item swallows its key all the same.
-        if (match.Fired != nullptr) RunHandler(match.Fired->Handler, Item(match.Fired->Name));
+        if (match.Fired == nullptr) return true;
+        if (const auto handler = authoring::THandlerName::Find(match.Fired->Handler))
+            RunHandler(*handler, Item(match.Fired->Name));
         return true;
     }
     FormKeyDown(key);
@@ -47,7 +49,7 @@ bool TMainForm::KeyPressed(zt::TShortcut key) {
 }
 
 void TMainForm::FormKeyDown(zt::TShortcut key) {
-    if (const std::string_view handler = FunctionKeyHandler(key); !handler.empty()) RunHandler(handler, this);
+    if (const std::optional<authoring::THandlerName> handler = FunctionKeyHandler(key)) RunHandler(*handler, this);
     if (key.Ctrl()) Guarded([&] { RunMacros(Settings.ShortcutList, key, Editor(), editorView_->Codec()); });
 }
 

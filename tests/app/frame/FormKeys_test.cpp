@@ -34,7 +34,10 @@ TEST(FormKeys, FunctionKeysActWhateverModifiersAreHeld) {
         {{TKey::B, kCtrl}, ""},
         {{TKey::None, kCtrl}, ""},
     };
-    for (const TCase& c : cases) EXPECT_EQ(FunctionKeyHandler(c.Key), c.Handler) << static_cast<int>(c.Key.Key);
+    for (const TCase& c : cases) {
+        const std::optional<authoring::THandlerName> handler = FunctionKeyHandler(c.Key);
+        EXPECT_EQ(handler ? handler->View() : std::string_view(), c.Handler) << static_cast<int>(c.Key.Key);
+    }
 }
 
 TEST(FormKeys, PageKeysAreCopySelectAllAndTheKeysOfFieldsAndLinks) {

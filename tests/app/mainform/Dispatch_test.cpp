@@ -25,7 +25,7 @@ constexpr auto kKeypad = Qt::KeypadModifier;
 constexpr quint32 kKeysymCyrillicI = 0x6c9;
 
 // The handlers the items of these cases run.
-const std::initializer_list<const char*> kHandlers = {
+const std::initializer_list<authoring::THandlerName> kHandlers = {
     "PairedTagClick", "PairedTagInLineClick", "SingleTagClick", "nbsp1Click",   "HelpMIClick",
     "PasteBtnClick",  "UndoBtnClick",         "CloseBtnClick",  "IDClassClick", "ExitMIClick",
 };
@@ -170,7 +170,9 @@ TEST_F(MainFormTest, EveryItemAnswersItsClickAndEveryShortcutTheFirstItemCarryin
         if (item.Kind == authoring::TMenuItemKind::Command) Form().SetEnabled(item.Name, true);
     }
     for (const std::string& name : handlers) {
-        Form().ConnectHandler(name, [this, name](QObject* sender) {
+        const std::optional<authoring::THandlerName> handler = authoring::THandlerName::Find(name);
+        ASSERT_TRUE(handler.has_value()) << name;
+        Form().ConnectHandler(*handler, [this, name](QObject* sender) {
             Runs.push_back({name, sender != nullptr ? sender->objectName().toStdString() : std::string()});
         });
     }

@@ -13,7 +13,7 @@ struct TFunctionKey {
     const char* What;
     int Key;
     Qt::KeyboardModifiers Modifiers;
-    const char* Handler;
+    authoring::THandlerName Handler;
 };
 
 class KeyRouterTest : public MainFormTest, public ::testing::WithParamInterface<TFunctionKey> {};
@@ -25,12 +25,12 @@ TEST_P(KeyRouterTest, AFunctionKeyWhoseCommandTakesTheFocusRunsOnce) {
     const TFunctionKey& key = GetParam();
     std::vector<std::string> runs;
     Form().ConnectHandler(key.Handler, [&](QObject*) {
-        runs.emplace_back(key.Handler);
+        runs.emplace_back(key.Handler.View());
         if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
     });
     FocusEditor();
     Press(key.Key, key.Modifiers);
-    EXPECT_EQ(runs, std::vector<std::string>{key.Handler});
+    EXPECT_EQ(runs, std::vector<std::string>{std::string(key.Handler.View())});
 
     // The next press of the key is a press of its own.
     FocusEditor();

@@ -46,10 +46,11 @@ void MainFormTest::MakeForm() {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get(), test::kWindowWaitMs));
 }
 
-void MainFormTest::Record(std::initializer_list<const char*> handlers) {
-    for (const char* name : handlers) {
+void MainFormTest::Record(std::initializer_list<authoring::THandlerName> handlers) {
+    for (const authoring::THandlerName name : handlers) {
         form_->ConnectHandler(name, [this, name](QObject* sender) {
-            Runs.push_back({name, sender != nullptr ? sender->objectName().toStdString() : std::string()});
+            Runs.push_back(
+                {std::string(name.View()), sender != nullptr ? sender->objectName().toStdString() : std::string()});
         });
     }
 }

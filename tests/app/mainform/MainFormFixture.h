@@ -55,7 +55,7 @@ protected:
     // Makes a new window (after the test changed what the window reads at creation).
     void MakeForm();
     // Replaces the named handlers with recorders that note each run in Runs.
-    void Record(std::initializer_list<const char*> handlers);
+    void Record(std::initializer_list<authoring::THandlerName> handlers);
 
     // A key press and release at the focused control, as the platform delivers it.
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {},

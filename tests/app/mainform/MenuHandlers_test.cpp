@@ -1,8 +1,10 @@
 // No command of the window is silently dead: every handler the menus, the tool bar, the function
-// keys and the window's own events name is connected in the window as the program makes it.
+// keys and the window's own events name is connected in the window as the program makes it, and
+// the list of handler names holds those and no others.
 #include "DocumentsFixture.h"
 
 #include "FormKeys.h"
+#include "HandlerNames.h"
 #include "MenuTable.h"
 #include "ToolbarTable.h"
 
@@ -35,8 +37,8 @@ const std::set<std::string_view> kRunByName = {
         handlers.emplace(button.Handler, "button " + std::string(button.Name));
     for (int number = 1; number <= 12; ++number) {
         for (const zt::TShiftState modifiers : {zt::TShiftState::None, zt::TShiftState::Alt}) {
-            const std::string_view handler = FunctionKeyHandler({zt::FunctionKey(number), modifiers});
-            if (!handler.empty()) handlers.emplace(handler, "function key F" + std::to_string(number));
+            if (const auto handler = FunctionKeyHandler({zt::FunctionKey(number), modifiers}))
+                handlers.emplace(handler->View(), "function key F" + std::to_string(number));
         }
     }
     for (const std::string_view handler : kRunByName) handlers.emplace(handler, "the window's own events");
@@ -47,7 +49,9 @@ TEST_F(DocumentsTest, EveryNamedHandlerIsConnectedOrPending) {
     Start();
     const std::map<std::string, std::string> handlers = NamedHandlers();
     for (const auto& [handler, where] : handlers) {
-        const bool connected = Form().IsHandlerConnected(handler);
+        const std::optional<authoring::THandlerName> name = authoring::THandlerName::Find(handler);
+        ASSERT_TRUE(name.has_value()) << handler << " (" << where << ") is not in the list of handler names";
+        const bool connected = Form().IsHandlerConnected(*name);
         if (kPending.count(handler) != 0)
             EXPECT_FALSE(connected) << handler << " is connected now: take it off the pending list";
         else
@@ -55,6 +59,9 @@ TEST_F(DocumentsTest, EveryNamedHandlerIsConnectedOrPending) {
     }
     for (const std::string_view pending : kPending)
         EXPECT_EQ(handlers.count(std::string(pending)), 1U) << pending << " is named nowhere";
+    // The list the code's names are checked against holds no name that nothing runs.
+    for (const std::string_view name : authoring::kHandlerNames)
+        EXPECT_EQ(handlers.count(std::string(name)), 1U) << name << " is listed, but nothing runs it";
 }
 
 }  // namespace
