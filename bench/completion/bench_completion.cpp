@@ -40,7 +40,7 @@ struct TWindow {
     // Nothing is asked on the way.
     bench_window::TStrictDialogs dialogs;
     tovu::TMainForm form{dialogs};
-    tovu::TFormCompanions companions{form, dialogs, dialogs,
+    tovu::TFormCompanions companions{form.Parts(), dialogs, dialogs,
                                      [] { return std::make_unique<settings::TMemoryRegistry>(); }};
     TPaintWatch watch{*form.EditorView()};
 
@@ -120,8 +120,8 @@ BENCHMARK(BM_BackspaceWithTheListOpen)->UseManualTime()->Unit(benchmark::kMicros
 void BM_KeyWithoutAList(benchmark::State& state) {
     TWindow w;
     if (state.range(0) == 0) {
-        w.form.Settings.Completion = false;
-        w.form.Settings.Hints = false;
+        w.form.Settings().Completion = false;
+        w.form.Settings().Hints = false;
         w.form.NotifySettingsChanged();
     }
     bool closed = !w.companions.Completion.ListShown();

@@ -64,7 +64,7 @@ bool TNoDialogs::unexpected(const char* what) {
 }
 
 TWindow::TWindow(const std::vector<std::string>& arguments)
-    : documents{form, dialogs, dialogs, [] { return std::make_unique<settings::TMemoryRegistry>(); }} {
+    : documents{form.Parts(), dialogs, dialogs, [] { return std::make_unique<settings::TMemoryRegistry>(); }} {
     documents.FormCreate(arguments, "/");
     form.showMaximized();
     if (!QTest::qWaitForWindowExposed(&form)) std::fprintf(stderr, "the window was not shown\n");

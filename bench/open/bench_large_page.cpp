@@ -327,7 +327,7 @@ void BM_TabSwitch(benchmark::State& state) {
     const TPageFile& file = LargeFile();
     w.documents.OpenFile(file.Path());
     w.documents.NewPage(tovu::TNewPageKind::Html);  // tab 1; the large page is tab 0
-    QTabBar* bar = w.form.Tabs;
+    QTabBar* bar = w.form.findChild<QTabBar*>(QStringLiteral("Tabs"));
     auto click = [&](int index) {
         w.watch.Arm();
         const auto t0 = Clock::now();

@@ -64,7 +64,7 @@ struct TLiveWindow {
     TNoDialogs dialogs;
     TPageFile file;
     tovu::TMainForm form{dialogs};
-    tovu::TFormCompanions companions{form, dialogs, dialogs,
+    tovu::TFormCompanions companions{form.Parts(), dialogs, dialogs,
                                      [] { return std::make_unique<settings::TMemoryRegistry>(); }};
     TPaintWatch watch{*form.EditorView()};
     int typed = 0;
@@ -91,7 +91,7 @@ struct TLiveWindow {
     // stretch every round of it).
     bool PageShowsTyped() {
         const QString title = QStringLiteral("n") + QString::number(typed);
-        return RunUntil([&] { return form.TitleLabel->text() == title; });
+        return RunUntil([&] { return form.findChild<QLabel*>(QStringLiteral("TitleLabel"))->text() == title; });
     }
     static bool RunUntil(const std::function<bool()>& done) {
         QEventLoop loop;
@@ -132,7 +132,7 @@ void Report(benchmark::State& state, std::vector<double> ms) {
 
 void BM_KeystrokeToPagePainted(benchmark::State& state) {
     TLiveWindow& w = Window(static_cast<int>(state.range(0)));
-    w.form.Settings.LivePreview = true;
+    w.form.Settings().LivePreview = true;
     // The engine started and the page shown once before the time runs.
     w.Key();
     if (!w.PageShowsTyped()) state.SkipWithError("the page was not shown");

@@ -57,9 +57,9 @@ public:
 struct TWindow {
     TAnsweringDialogs dialogs;
     tovu::TMainForm form{dialogs};
-    tovu::TFormDocuments documents{form, dialogs, dialogs,
+    tovu::TFormDocuments documents{form.Parts(), dialogs, dialogs,
                                    [] { return std::make_unique<settings::TMemoryRegistry>(); }};
-    tovu::TFormSearch search{form};
+    tovu::TFormSearch search{form.Parts()};
     TPaintWatch watch{*form.EditorView()};
 
     TWindow() {

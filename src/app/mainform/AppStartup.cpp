@@ -147,7 +147,8 @@ int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& be
     TQtFileDialogs fileDialogs(&form);
     TQtMessageBoxes boxes(&form);
     TFormCompanions companions(
-        form, fileDialogs, boxes, [] { return std::make_unique<TQtSettingsRegistry>(); }, [] { RegisterShellVerb(); });
+        form.Parts(), fileDialogs, boxes, [] { return std::make_unique<TQtSettingsRegistry>(); },
+        [] { RegisterShellVerb(); });
     companions.Documents.FormCreate(line.Files, WorkingFolder());
     companions.Preview.Live().BeforeShow();
     if (beforeShow) beforeShow(form);

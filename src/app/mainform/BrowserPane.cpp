@@ -18,7 +18,7 @@
 namespace tovu {
 
 TTitleBar::TTitleBar(QWidget* parent) : QWidget(parent), label_(new QLabel(this)) {
-    setObjectName(QStringLiteral("Panel"));
+    setObjectName(QStringLiteral("TitleBar"));
     setAccessibleName(ToQString(kTitleBarSpokenName));
     setFixedHeight(Height);
     setAutoFillBackground(true);
@@ -57,8 +57,8 @@ bool TTitleBar::eventFilter(QObject* watched, QEvent* event) {
 
 TBrowserPane::TBrowserPane(QWidget* parent)
     : QWidget(parent), titleBar_(new TTitleBar(this)), webHost_(new QWidget(this)), statusBar_(new QStatusBar(this)) {
-    setObjectName(QStringLiteral("IEPanel"));
-    webHost_->setObjectName(QStringLiteral("IEHost"));
+    setObjectName(QStringLiteral("BrowserPane"));
+    webHost_->setObjectName(QStringLiteral("WebViewHost"));
     webHost_->setAutoFillBackground(true);
     QPalette palette = webHost_->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -66,7 +66,7 @@ TBrowserPane::TBrowserPane(QWidget* parent)
     auto* hostLayout = new QVBoxLayout(webHost_);
     hostLayout->setContentsMargins(0, 0, 0, 0);
 
-    statusBar_->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar_->setObjectName(QStringLiteral("PageStatusBar"));
     statusBar_->setSizeGripEnabled(false);
     // Its accessible name is the message it shows.
     statusBar_->setAccessibleDescription(ToQString(kBrowserStatusSpokenName));

@@ -1,7 +1,8 @@
 // Ctrl and the mouse wheel over the editor zoom it.
 #include "EditorZoom.h"
 
-#include "MainForm.h"
+#include "WindowCommands.h"
+#include "WindowEditor.h"
 #include "ztErrors.h"
 #include "ztMemoWidget.h"
 #include "ztSyntaxMemo.h"
@@ -10,10 +11,13 @@
 
 namespace tovu {
 
-TEditorZoom::TEditorZoom(TMainForm& form) : QObject(&form), form_(form) { form.EditorView()->installEventFilter(this); }
+TEditorZoom::TEditorZoom(QObject& parent, TWindowEditor& editor, TWindowCommands& commands)
+    : QObject(&parent), editor_(editor), commands_(commands) {
+    editor_.EditorView()->installEventFilter(this);
+}
 
 bool TEditorZoom::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != form_.EditorView() || event->type() != QEvent::Wheel) return false;
+    if (watched != editor_.EditorView() || event->type() != QEvent::Wheel) return false;
     const auto* wheel = static_cast<QWheelEvent*>(event);
     if ((wheel->modifiers() & Qt::ControlModifier) == 0) {
         notches_.Reset();
@@ -21,11 +25,11 @@ bool TEditorZoom::eventFilter(QObject* watched, QEvent* event) {
     }
     // Turned away from the user, the text grows.
     if (const int notches = notches_.Add(wheel->angleDelta().y()); notches != 0) {
-        const zt::TFont zoomed = ZoomedFont(form_.Editor().Font(), notches);
+        const zt::TFont zoomed = ZoomedFont(editor_.Editor().Font(), notches);
         // The same face at another height is monospaced still; the guard is for the silent abort
         // of one the platform measures otherwise at this size.
-        form_.Guarded([&] {
-            if (!(zoomed == form_.Editor().Font())) form_.SetEditorFont(zoomed);
+        commands_.Guarded([&] {
+            if (!(zoomed == editor_.Editor().Font())) editor_.SetEditorFont(zoomed);
         });
     }
     return true;

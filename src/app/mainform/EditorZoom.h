@@ -7,18 +7,20 @@
 
 namespace tovu {
 
-class TMainForm;
+class TWindowCommands;
+class TWindowEditor;
 
 class TEditorZoom final : public QObject {
 public:
-    // Watches the form's editor view; the form outlives it.
-    explicit TEditorZoom(TMainForm& form);
+    // Watches the window's editor view; a child of parent, which goes before the window's parts.
+    TEditorZoom(QObject& parent, TWindowEditor& editor, TWindowCommands& commands);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TMainForm& form_;
+    TWindowEditor& editor_;
+    TWindowCommands& commands_;
     TWheelNotches notches_;
 };
 

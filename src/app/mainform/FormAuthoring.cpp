@@ -4,8 +4,10 @@
 
 #include "AttributeValues.h"
 #include "CommandSnippets.h"
-#include "MainForm.h"
 #include "MenuTree.h"
+#include "WindowCommands.h"
+#include "WindowEditor.h"
+#include "WindowParts.h"
 #include "utf8.h"
 #include "ztMemoWidget.h"
 #include "ztSyntaxMemo.h"
@@ -43,18 +45,19 @@ void SelectValueToReplace(zt::TztSyntaxMemo& editor) {
 
 }  // namespace
 
-TFormAuthoring::TFormAuthoring(TMainForm& form) : form_(form), window_(&form) {
+TFormAuthoring::TFormAuthoring(const TWindowParts& window)
+    : commands_(window.Commands), editor_(window.Editor), window_(&window.Window) {
     for (const authoring::THandlerName handler : authoring::SnippetHandlers())
-        form_.ConnectHandler(handler, [this, handler](QObject* sender) { InsertItem(handler, sender); });
-    form_.ConnectHandler(kPopupHandler, [this](QObject*) { PopupMenu1Popup(); });
-    form_.EditorView()->installEventFilter(this);
+        commands_.ConnectHandler(handler, [this, handler](QObject* sender) { InsertItem(handler, sender); });
+    commands_.ConnectHandler(kPopupHandler, [this](QObject*) { PopupMenu1Popup(); });
+    editor_.EditorView()->installEventFilter(this);
 }
 
 TFormAuthoring::~TFormAuthoring() {
     // A window that went first took its handlers with it.
     if (window_.isNull()) return;
-    for (const authoring::THandlerName handler : authoring::SnippetHandlers()) form_.ConnectHandler(handler, {});
-    form_.ConnectHandler(kPopupHandler, {});
+    for (const authoring::THandlerName handler : authoring::SnippetHandlers()) commands_.ConnectHandler(handler, {});
+    commands_.ConnectHandler(kPopupHandler, {});
 }
 
 std::string_view TFormAuthoring::CaptionOf(const authoring::TMenuItem& item) const {
@@ -65,15 +68,15 @@ std::string_view TFormAuthoring::CaptionOf(const authoring::TMenuItem& item) con
 }
 
 void TFormAuthoring::InsertItem(authoring::THandlerName handler, QObject* sender) {
-    const authoring::TMenuItem* item = form_.MenuItemOf(sender);
+    const authoring::TMenuItem* item = commands_.MenuItemOf(sender);
     if (item == nullptr) return;
     const authoring::TMenuItem* parent = authoring::FindMenuItem(item->Parent);
-    zt::TztSyntaxMemo& editor = form_.Editor();
+    zt::TztSyntaxMemo& editor = editor_.Editor();
     if (handler == kValueItemHandler) SelectValueToReplace(editor);
     // Captions are UTF-8: the snippet is made in UTF-8 and goes in as typed text does, as it is
     // into a UTF-8 document, into a Windows-1251 one with a character the code page lacks replaced
     // as the document's kind asks.
-    const utf8::TDocumentCodec codec = form_.EditorView()->Codec();
+    const utf8::TDocumentCodec codec = editor_.EditorView()->Codec();
     const std::string selection = codec.ToUtf8(editor.GetSelText());
     const std::optional<authoring::TSnippet> snippet = authoring::ComposeSnippet(
         handler.View(), {CaptionOf(*item), parent != nullptr ? parent->Caption : std::string_view()}, selection);
@@ -82,7 +85,7 @@ void TFormAuthoring::InsertItem(authoring::THandlerName handler, QObject* sender
     zt::TUndoGroup oneStep(editor.UndoList());
     editor.InsertSnippet(codec.FromUtf8(snippet->Text));
     if (const std::optional<authoring::THandlerName> followUp = FollowUpHandler(snippet->FollowUp))
-        form_.RunHandler(*followUp, sender);
+        commands_.RunHandler(*followUp, sender);
 }
 
 }  // namespace tovu

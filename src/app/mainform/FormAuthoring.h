@@ -17,12 +17,19 @@ struct TMenuItem;
 
 namespace tovu {
 
-class TMainForm;
+class TWindowCommands;
+class TWindowEditor;
+struct TWindowParts;
 
 class TFormAuthoring final : public QObject {
 public:
-    // Connects the commands to form by their handlers' names.
-    explicit TFormAuthoring(TMainForm& form);
+    // How many values the context menu offers at most, in the slots List1MI .. List10MI.
+    static constexpr int ValueSlotCount = 10;
+    // The name of value slot k (0 to 9).
+    [[nodiscard]] static std::string ValueSlotName(int slot);
+
+    // Connects the commands to the window by their handlers' names.
+    explicit TFormAuthoring(const TWindowParts& window);
     ~TFormAuthoring() override;
     TFormAuthoring(const TFormAuthoring&) = delete;
     TFormAuthoring& operator=(const TFormAuthoring&) = delete;
@@ -42,14 +49,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The name of value slot k (0 to 9): List1MI .. List10MI.
-    [[nodiscard]] static std::string ValueSlotName(int slot);
     // The caption the item shows: a value slot's is the value last put there.
     [[nodiscard]] std::string_view CaptionOf(const authoring::TMenuItem& item) const;
 
-    TMainForm& form_;
-    QPointer<TMainForm> window_;
-    // What the value slots show, UTF-8; slot k is the window's ListItem(k).
+    TWindowCommands& commands_;
+    TWindowEditor& editor_;
+    QPointer<QObject> window_;
+    // What the value slots show, UTF-8; slot k is the item ValueSlotName(k).
     std::vector<std::string> values_;
 };
 

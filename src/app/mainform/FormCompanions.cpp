@@ -3,17 +3,18 @@
 
 namespace tovu {
 
-TFormCompanions::TFormCompanions(TMainForm& form, zt::TztFileDialogs& fileDialogs, zt::TztMessageBoxes& boxes,
-                                 TFormDocuments::TSettingsOpener openSettings, std::function<void()> registerShellVerb)
-    : Documents(form, fileDialogs, boxes, std::move(openSettings), std::move(registerShellVerb)),
-      Preview(form, Documents),
-      Authoring(form),
-      Templates(form, Documents),
-      Search(form),
+TFormCompanions::TFormCompanions(const TWindowParts& window, zt::TztFileDialogs& fileDialogs,
+                                 zt::TztMessageBoxes& boxes, TFormDocuments::TSettingsOpener openSettings,
+                                 std::function<void()> registerShellVerb)
+    : Documents(window, fileDialogs, boxes, std::move(openSettings), std::move(registerShellVerb)),
+      Preview(window, Documents),
+      Authoring(window),
+      Templates(window, Documents),
+      Search(window),
       Tools(
-          form, [this] { Documents.BuildOpenFilter(); }, [this](bool on) { Preview.Live().SetOn(on); }),
-      Pictures(form, form.Dialogs(), fileDialogs, Documents),
-      Completion(form),
-      Hints(form) {}
+          window, [this] { Documents.BuildOpenFilter(); }, [this](bool on) { Preview.Live().SetOn(on); }),
+      Pictures(window, fileDialogs, Documents),
+      Completion(window),
+      Hints(window) {}
 
 }  // namespace tovu

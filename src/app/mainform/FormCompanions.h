@@ -11,13 +11,14 @@
 #include "FormSearch.h"
 #include "FormTemplates.h"
 #include "FormTools.h"
+#include "WindowParts.h"
 
 namespace tovu {
 
 struct TFormCompanions {
-    // The file dialogs, the boxes and the form must outlive the companions, which show the form's
-    // own dialogs and boxes besides.
-    TFormCompanions(TMainForm& form, zt::TztFileDialogs& fileDialogs, zt::TztMessageBoxes& boxes,
+    // The file dialogs, the boxes and the window's parts must outlive the companions, which show
+    // the window's own dialogs and boxes besides.
+    TFormCompanions(const TWindowParts& window, zt::TztFileDialogs& fileDialogs, zt::TztMessageBoxes& boxes,
                     TFormDocuments::TSettingsOpener openSettings, std::function<void()> registerShellVerb = {});
 
     TFormDocuments Documents;

@@ -1,12 +1,15 @@
 // The completion as the learner types.
 #include "FormCompletion.h"
 
+#include "AppSettings.h"
 #include "CaptionParts.h"
 #include "CompletionList.h"
 #include "CssProperties.h"
-#include "MainForm.h"
+#include "CurrentPage.h"
 #include "MarkupChars.h"
 #include "MarkupContext.h"
+#include "WindowEditor.h"
+#include "WindowParts.h"
 #include "ztMemoWidget.h"
 #include "ztSyntaxMemo.h"
 
@@ -51,19 +54,24 @@ namespace {
 
 }  // namespace
 
-TFormCompletion::TFormCompletion(TMainForm& form) : form_(form), window_(&form) {
-    list_ = new TCompletionList(&form);
-    form_.EditorView()->installEventFilter(this);
-    form_.EditorView()->SetTypedHandler([this] { typed(); });
+TFormCompletion::TFormCompletion(const TWindowParts& window)
+    : window_(window.Window),
+      editor_(window.Editor),
+      page_(window.Page),
+      settings_(window.Settings),
+      windowAlive_(&window.Window) {
+    list_ = new TCompletionList(&window_);
+    editor_.EditorView()->installEventFilter(this);
+    editor_.EditorView()->SetTypedHandler([this] { typed(); });
     connect(list_, &TCompletionList::Chosen, this, [this](int row) { accept(row); });
-    form_.AddEditorListener(this);
+    editor_.AddEditorListener(this);
 }
 
 TFormCompletion::~TFormCompletion() {
     // A window that went first took its editor and the list with it.
-    if (window_.isNull()) return;
-    form_.RemoveEditorListener(this);
-    form_.EditorView()->SetTypedHandler({});
+    if (windowAlive_.isNull()) return;
+    editor_.RemoveEditorListener(this);
+    editor_.EditorView()->SetTypedHandler({});
 }
 
 void TFormCompletion::EditorTextChanged() {
@@ -83,7 +91,7 @@ void TFormCompletion::EditorDocumentShown() {
 
 bool TFormCompletion::ListShown() const { return list_->isVisible(); }
 
-bool TFormCompletion::enabled() const { return form_.Settings.Completion; }
+bool TFormCompletion::enabled() const { return settings_.Completion; }
 
 void TFormCompletion::EditorSettingsChanged() {
     if (!enabled()) close();
@@ -91,7 +99,7 @@ void TFormCompletion::EditorSettingsChanged() {
 
 void TFormCompletion::typed() {
     if (!enabled() || inserting_ || ListShown()) return;
-    const zt::TztSyntaxMemo& editor = form_.Editor();
+    const zt::TztSyntaxMemo& editor = editor_.Editor();
     const int line = editor.CaretLine();
     if (line >= editor.Lines().Count()) return;
     const std::string_view text = editor.Lines()[line];
@@ -100,7 +108,7 @@ void TFormCompletion::typed() {
     const std::string_view head = text.substr(0, col);
     const char ch = head.back();
     const authoring::TLineSource lines = SourceOf(editor);
-    const bool page = form_.PageKind() == authoring::TPageKind::Html;
+    const bool page = page_.PageKind() == authoring::TPageKind::Html;
     if (page && ch == '/' && head.size() >= 2 && head[head.size() - 2] == '<') {
         completeEndTag();
     } else if ((page && ch == '<') || (ch == ':' && FollowsProperty(head))) {
@@ -114,16 +122,16 @@ void TFormCompletion::typed() {
 }
 
 void TFormCompletion::open() {
-    const zt::TztSyntaxMemo& editor = form_.Editor();
+    const zt::TztSyntaxMemo& editor = editor_.Editor();
     context_ =
-        authoring::CompletionContextAt(SourceOf(editor), editor.CaretLine(), editor.CaretCol(), form_.PageKind());
+        authoring::CompletionContextAt(SourceOf(editor), editor.CaretLine(), editor.CaretCol(), page_.PageKind());
     if (context_.Kind == authoring::TCompletionKind::None) return;
     follow(true);
 }
 
 void TFormCompletion::follow(bool opening) {
     if (inserting_ || (!opening && !ListShown())) return;
-    const zt::TztSyntaxMemo& editor = form_.Editor();
+    const zt::TztSyntaxMemo& editor = editor_.Editor();
     const int line = editor.CaretLine();
     const std::string_view text = line < editor.Lines().Count() ? std::string_view(editor.Lines()[line]) : "";
     // A value begins after the blanks that follow its colon.
@@ -147,16 +155,16 @@ void TFormCompletion::close() {
 }
 
 QRect TFormCompletion::wordCell() const {
-    const zt::TztSyntaxMemo& editor = form_.Editor();
+    const zt::TztSyntaxMemo& editor = editor_.Editor();
     const int column = editor.LineCells(context_.Line).CellOf(static_cast<std::size_t>(context_.Start));
     const zt::TRect cell = editor.CellRect(column - editor.LeftCol, context_.Line - editor.TopLine);
-    const QPoint topLeft = form_.EditorView()->mapTo(&form_, QPoint(cell.Left, cell.Top));
+    const QPoint topLeft = editor_.EditorView()->mapTo(&window_, QPoint(cell.Left, cell.Top));
     return {topLeft, QSize(cell.Width(), cell.Height())};
 }
 
 void TFormCompletion::accept(int row) {
     if (row < 0 || row >= static_cast<int>(items_.size())) return;
-    zt::TztSyntaxMemo& editor = form_.Editor();
+    zt::TztSyntaxMemo& editor = editor_.Editor();
     const authoring::TCompletionItem item = items_[static_cast<std::size_t>(row)];
     const int line = editor.CaretLine();
     const int col = editor.CaretCol();
@@ -184,7 +192,7 @@ void TFormCompletion::accept(int row) {
 }
 
 void TFormCompletion::completeEndTag() {
-    zt::TztSyntaxMemo& editor = form_.Editor();
+    zt::TztSyntaxMemo& editor = editor_.Editor();
     const std::string end = authoring::EndTagCompletion(SourceOf(editor), editor.CaretLine(), editor.CaretCol());
     if (end.empty()) return;
     const bool was = std::exchange(inserting_, true);
@@ -196,7 +204,7 @@ void TFormCompletion::completeEndTag() {
 bool TFormCompletion::typeOver(const QKeyEvent& key) {
     TTypedOver& over = typedOver_;
     if (over.Line < 0) return false;
-    const zt::TztSyntaxMemo& editor = form_.Editor();
+    const zt::TztSyntaxMemo& editor = editor_.Editor();
     const QString text = key.text();
     const bool same = editor.CaretLine() == over.Line && editor.CaretCol() == over.Col && text.size() == 1 &&
                       over.Next < over.Text.size() && text.front() == QChar(over.Text[over.Next]);
@@ -209,7 +217,7 @@ bool TFormCompletion::typeOver(const QKeyEvent& key) {
 }
 
 bool TFormCompletion::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != form_.EditorView()) return false;
+    if (watched != editor_.EditorView()) return false;
     if (event->type() == QEvent::KeyPress && typeOver(*static_cast<QKeyEvent*>(event))) return true;
     if (!ListShown()) return false;
     switch (event->type()) {

@@ -14,15 +14,22 @@
 #include <vector>
 
 class QKeyEvent;
+class QWidget;
+
+namespace settings {
+struct TAppSettings;
+}
 
 namespace tovu {
 
 class TCompletionList;
-class TMainForm;
+class TCurrentPage;
+class TWindowEditor;
+struct TWindowParts;
 
 class TFormCompletion final : public QObject, private TEditorListener {
 public:
-    explicit TFormCompletion(TMainForm& form);
+    explicit TFormCompletion(const TWindowParts& window);
     ~TFormCompletion() override;
     TFormCompletion(const TFormCompletion&) = delete;
     TFormCompletion& operator=(const TFormCompletion&) = delete;
@@ -59,8 +66,11 @@ private:
     // The word's first cell, in the list's parent's pixels.
     [[nodiscard]] QRect wordCell() const;
 
-    TMainForm& form_;
-    QPointer<QObject> window_;
+    QWidget& window_;
+    TWindowEditor& editor_;
+    TCurrentPage& page_;
+    settings::TAppSettings& settings_;
+    QPointer<QObject> windowAlive_;
     TCompletionList* list_ = nullptr;
     authoring::TCompletionContext context_;
     std::vector<authoring::TCompletionItem> items_;

@@ -2,10 +2,11 @@
 #include "FormDocuments.h"
 
 #include "CommandLine.h"
+#include "CurrentPage.h"
 #include "DialogHost.h"
 #include "EditorFontSettings.h"
 #include "FrameText.h"
-#include "MainForm.h"
+#include "MenuItem.h"
 #include "OpenFilter.h"
 #include "QtText.h"
 #include "Replacement.h"
@@ -14,6 +15,12 @@
 #include "StatusLine.h"
 #include "UnfinishedSaves.h"
 #include "UserErrorText.h"
+#include "WindowCommands.h"
+#include "WindowEditor.h"
+#include "WindowModes.h"
+#include "WindowPanes.h"
+#include "WindowParts.h"
+#include "WindowStatus.h"
 #include "ztDocumentFile.h"
 #include "ztErrors.h"
 #include "ztJournalFormat.h"
@@ -59,17 +66,25 @@ zt::TztFileMan& WithTabs(zt::TztFileMan& fileMan, zt::TztTabStrip& tabs) {
 
 }  // namespace
 
-TFormDocuments::TFormDocuments(TMainForm& form, zt::TztFileDialogs& fileDialogs, zt::TztMessageBoxes& boxes,
+TFormDocuments::TFormDocuments(const TWindowParts& window, zt::TztFileDialogs& fileDialogs, zt::TztMessageBoxes& boxes,
                                TSettingsOpener openSettings, std::function<void()> registerShellVerb)
-    : form_(form),
+    : window_(window.Window),
+      commands_(window.Commands),
+      editor_(window.Editor),
+      status_(window.Status),
+      panes_(window.Panes),
+      page_(window.Page),
+      tabs_(window.Tabs),
+      dialogs_(window.Dialogs),
+      settings_(window.Settings),
       boxes_(boxes),
       openSettings_(std::move(openSettings)),
       registerShellVerb_(std::move(registerShellVerb)),
       fileManager_(fileDialogs, boxes),
-      tabStrip_(*form.Tabs),
-      controller_(WithTabs(fileManager_, tabStrip_), form.Editor(), boxes, *this),
+      tabStrip_(window.Tabs),
+      controller_(WithTabs(fileManager_, tabStrip_), window.Editor.Editor(), boxes, *this),
       fileWatch_(
-          form, [this] { return fileManager_.FilePaths(); }, [this] { CheckFiles(); }) {
+          window.Window, [this] { return fileManager_.FilePaths(); }, [this] { CheckFiles(); }) {
     fileManager_.CheckMsg = kCheckMsg;
     fileManager_.DefaultExt = "*.html";
     fileManager_.OpenTitle = "Загрузка Web-страницы";
@@ -92,9 +107,9 @@ TFormDocuments::TFormDocuments(TMainForm& form, zt::TztFileDialogs& fileDialogs,
 
     ConnectHooks();
     ConnectCommands();
-    form_.Tabs->installEventFilter(this);
-    connect(form_.Tabs, &QTabBar::tabCloseRequested, this, [this](int index) { CloseTab(index); });
-    form_.installEventFilter(this);
+    tabs_.installEventFilter(this);
+    connect(&tabs_, &QTabBar::tabCloseRequested, this, [this](int index) { CloseTab(index); });
+    window_.installEventFilter(this);
 }
 
 TFormDocuments::~TFormDocuments() {
@@ -103,15 +118,12 @@ TFormDocuments::~TFormDocuments() {
     controller_.SetJournals(nullptr);
     journals_.reset();
     // The tabs' documents go with the manager; the editor shows its own.
-    form_.Editor().SetDocument(nullptr);
+    editor_.Editor().SetDocument(nullptr);
 }
 
 void TFormDocuments::ConnectHooks() {
-    form_.AttachDocuments(&controller_);
-    form_.AddEditorListener(this);
-    form_.SaveSettings = [this] { SaveSettings(); };
-    form_.OnCloseQuery = [this] { return FormCloseQuery(); };
-    form_.OnClose = [this] { FormClose(); };
+    page_.AttachDocuments(this);
+    editor_.AddEditorListener(this);
 #ifndef QT_NO_SESSIONMANAGER
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
@@ -125,14 +137,14 @@ void TFormDocuments::ConnectHooks() {
 }
 
 void TFormDocuments::ConnectCommands() {
-    form_.ConnectHandler("NewBtnClick", [this](QObject*) { NewPage(TNewPageKind::Html); });
-    form_.ConnectHandler("NewHTTMIClick", [this](QObject*) { NewPage(TNewPageKind::Htt); });
-    form_.ConnectHandler("OpenBtnClick", [this](QObject*) { OpenBtnClick(); });
-    form_.ConnectHandler("SaveBtnClick", [this](QObject*) { SaveBtnClick(); });
-    form_.ConnectHandler("SaveAsBtnClick", [this](QObject*) { SaveAsBtnClick(); });
-    form_.ConnectHandler("CloseBtnClick", [this](QObject*) { CloseBtnClick(); });
-    form_.ConnectHandler("FileName5Click", [this](QObject* sender) {
-        const authoring::TMenuItem* item = form_.MenuItemOf(sender);
+    commands_.ConnectHandler("NewBtnClick", [this](QObject*) { NewPage(TNewPageKind::Html); });
+    commands_.ConnectHandler("NewHTTMIClick", [this](QObject*) { NewPage(TNewPageKind::Htt); });
+    commands_.ConnectHandler("OpenBtnClick", [this](QObject*) { OpenBtnClick(); });
+    commands_.ConnectHandler("SaveBtnClick", [this](QObject*) { SaveBtnClick(); });
+    commands_.ConnectHandler("SaveAsBtnClick", [this](QObject*) { SaveAsBtnClick(); });
+    commands_.ConnectHandler("CloseBtnClick", [this](QObject*) { CloseBtnClick(); });
+    commands_.ConnectHandler("FileName5Click", [this](QObject* sender) {
+        const authoring::TMenuItem* item = commands_.MenuItemOf(sender);
         for (std::size_t slot = 0; item != nullptr && slot < kHistoryItems.size(); ++slot) {
             if (item->Name == kHistoryItems[slot]) FileName5Click(static_cast<int>(slot) + 1);
         }
@@ -140,12 +152,9 @@ void TFormDocuments::ConnectCommands() {
 }
 
 void TFormDocuments::DisconnectFromForm() {
-    for (const authoring::THandlerName name : kCommands) form_.ConnectHandler(name, {});
-    form_.AttachDocuments(nullptr);
-    form_.RemoveEditorListener(this);
-    form_.SaveSettings = {};
-    form_.OnCloseQuery = {};
-    form_.OnClose = {};
+    for (const authoring::THandlerName name : kCommands) commands_.ConnectHandler(name, {});
+    page_.AttachDocuments(nullptr);
+    editor_.RemoveEditorListener(this);
 }
 
 void TFormDocuments::AddListener(TDocumentsListener* listener) { listeners_.push_back(listener); }
@@ -153,23 +162,23 @@ void TFormDocuments::AddListener(TDocumentsListener* listener) { listeners_.push
 void TFormDocuments::RemoveListener(TDocumentsListener* listener) { std::erase(listeners_, listener); }
 
 void TFormDocuments::ShowModified(bool modified) {
-    form_.ShowModified(modified);
+    status_.ShowModified(modified);
     ShowModifiedTabs();
 }
 
 void TFormDocuments::ShowCaption(const std::string& caption) {
     ShowModifiedTabs();
-    form_.ShowCaption(caption);
+    status_.ShowCaption(caption);
     FollowDocumentKind();
     ShowDocumentName();
     // A copy: a listener may remove itself or another one while it hears.
     for (TDocumentsListener* listener : std::vector(listeners_)) listener->CurrentDocumentChanged();
 }
 
-void TFormDocuments::ShowCaretPosition() { form_.EditorMoveCursor(); }
+void TFormDocuments::ShowCaretPosition() { editor_.EditorMoveCursor(); }
 
 void TFormDocuments::AddToHistory(const std::string& path) {
-    form_.Settings.History.AddToHistory(path);
+    settings_.History.AddToHistory(path);
     ShowHistory();
 }
 
@@ -183,7 +192,7 @@ void TFormDocuments::FileWritten(const std::string& path) {
 
 void TFormDocuments::DocumentEntered() { fileWatch_.CheckSoon(); }
 
-std::string TFormDocuments::NewFileEncoding() const { return form_.Settings.NewFileEncoding; }
+std::string TFormDocuments::NewFileEncoding() const { return settings_.NewFileEncoding; }
 
 void TFormDocuments::EditorTextChanged() {
     if (!controller_.EditorChange()) return;
@@ -201,14 +210,14 @@ void TFormDocuments::CheckFiles() {
 }
 
 void TFormDocuments::FollowDocumentKind() {
-    form_.EditorView()->SetReplacement(utf8::ReplacementForFile(controller_.CurrentName()));
+    editor_.EditorView()->SetReplacement(utf8::ReplacementForFile(controller_.CurrentName()));
 }
 
 void TFormDocuments::ShowDocumentName() {
     const int tab = tabStrip_.TabIndex();
     const QString name = ToQString(EditorSpokenName(tab >= 0 ? tabStrip_.Caption(tab) : std::string()));
     // A screen reader is told of every change of the name.
-    if (name != form_.EditorView()->accessibleName()) form_.EditorView()->setAccessibleName(name);
+    if (name != editor_.EditorView()->accessibleName()) editor_.EditorView()->setAccessibleName(name);
 }
 
 void TFormDocuments::NewPage(TNewPageKind kind) {
@@ -250,7 +259,7 @@ bool TFormDocuments::OpenFile(const std::string& path) {
 void TFormDocuments::FileName5Click(int slot) {
     Run([&] {
         settings::FileName5Click(
-            form_.Settings.History, slot, settings::FileExists,
+            settings_.History, slot, settings::FileExists,
             [this](const std::string& path) {
                 fileManager_.OpenFile(path);
                 controller_.UpdateCaption();
@@ -261,9 +270,9 @@ void TFormDocuments::FileName5Click(int slot) {
 }
 
 void TFormDocuments::TabControlMouseUp(Qt::MouseButton button, const QPoint& globalPos) {
-    if (button == Qt::RightButton) form_.TabPopupMenu->popup(globalPos);
+    if (button == Qt::RightButton) commands_.PopUpTabMenu(globalPos);
     if (button == Qt::MiddleButton) {
-        if (const int index = form_.Tabs->tabAt(form_.Tabs->mapFromGlobal(globalPos)); index >= 0) CloseTab(index);
+        if (const int index = tabs_.tabAt(tabs_.mapFromGlobal(globalPos)); index >= 0) CloseTab(index);
     }
 }
 
@@ -288,17 +297,15 @@ void TFormDocuments::ShowModifiedTabs() {
         tabStrip_.SetModifiedMark(i, i == current ? fileManager_.Modified() : fileManager_.Record(i).Modified);
 }
 
-void TFormDocuments::BuildOpenFilter() {
-    fileManager_.Filter = settings::BuildOpenFilter(form_.Settings.PreprocessorList);
-}
+void TFormDocuments::BuildOpenFilter() { fileManager_.Filter = settings::BuildOpenFilter(settings_.PreprocessorList); }
 
 void TFormDocuments::ShowHistory() {
     for (std::size_t i = 0; i < kHistoryItems.size(); ++i) {
-        const settings::TFileHistory::TSlot& slot = form_.Settings.History.Slot(static_cast<int>(i) + 1);
-        form_.SetCaption(kHistoryItems[i], ToQString(HistoryItemText(slot.Caption)));
-        form_.SetVisible(kHistoryItems[i], slot.Visible);
+        const settings::TFileHistory::TSlot& slot = settings_.History.Slot(static_cast<int>(i) + 1);
+        commands_.SetCaption(kHistoryItems[i], ToQString(HistoryItemText(slot.Caption)));
+        commands_.SetVisible(kHistoryItems[i], slot.Visible);
     }
-    form_.SetVisible(kHistorySeparator, form_.Settings.History.SeparatorVisible());
+    commands_.SetVisible(kHistorySeparator, settings_.History.SeparatorVisible());
 }
 
 void TFormDocuments::ShowWarnings() {
@@ -312,19 +319,19 @@ void TFormDocuments::ApplyFont(const settings::TFontSettings& font) {
     // The editor measures its cells anew; a face that is not monospaced, or that the editor
     // cannot take, leaves the font it has.
     try {
-        form_.SetEditorFont(EditorFontOf(font));
+        editor_.SetEditorFont(EditorFontOf(font));
     } catch (const zt::EAbort&) {
         // the silent abort of a face that is not monospaced
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tovu: the stored editor font was not taken: %s\n", error.what());
     }
-    form_.EditorView()->update();
+    editor_.EditorView()->update();
 }
 
 void TFormDocuments::LoadSettings() {
-    settings::TAppSettings& stored = form_.Settings;
+    settings::TAppSettings& stored = settings_;
     stored.WindowMode = 2;
-    stored.Font = FontSettingsOf(form_.Editor().Font());
+    stored.Font = FontSettingsOf(editor_.Editor().Font());
     settings::TLoadSettingsEvents events;
     events.OpenFile = [this](const std::string& path) {
         fileManager_.OpenFile(path);
@@ -343,15 +350,15 @@ void TFormDocuments::LoadSettings() {
     }
     BuildOpenFilter();
     ApplyFont(stored.Font);
-    form_.ShowLineNumbers(stored.LineNumbers);
-    form_.NotifySettingsChanged();
+    editor_.ShowLineNumbers(stored.LineNumbers);
+    editor_.NotifySettingsChanged();
     ShowHistory();
 }
 
 void TFormDocuments::SaveSettings() {
-    settings::TAppSettings& stored = form_.Settings;
-    stored.WindowMode = form_.WindowMode();
-    stored.Font = FontSettingsOf(form_.Editor().Font());
+    settings::TAppSettings& stored = settings_;
+    stored.WindowMode = panes_.Modes().WindowMode();
+    stored.Font = FontSettingsOf(editor_.Editor().Font());
     std::unique_ptr<settings::TSettingsRegistry> reg = openSettings_();
     if (!reg) throw settings::ESettingsError("Хранилище настроек недоступно");
     settings::SaveSettings(*reg, stored);
@@ -367,13 +374,13 @@ void TFormDocuments::FormCreate(const std::vector<std::string>& files, const std
     ResolveUnfinishedSaves(stateFolder, boxes_);
     RecoverJournals();
     LoadSettings();
-    form_.RestoreWindowMode(form_.Settings.WindowMode);
+    panes_.RestoreWindowMode(settings_.WindowMode);
     for (const std::string& file : files) {
         // An unreadable file gives the open error box; the others open still.
         try {
             OpenFile(CommandLineFile(file, workingDir));
         } catch (const std::exception& error) {
-            form_.ShowError(UserErrorText(error));
+            commands_.ShowError(UserErrorText(error));
         }
     }
     if (tabStrip_.Count() == 0) NewPage(TNewPageKind::Html);
@@ -382,14 +389,14 @@ void TFormDocuments::FormCreate(const std::vector<std::string>& files, const std
     fileManager_.OpenOptions |= zt::ofEnableSizing;
     fileManager_.SaveOptions |= zt::ofEnableSizing;
     fileWatch_.Sync();
-    if (form_.isVisible() && !shown_) {
+    if (window_.isVisible() && !shown_) {
         shown_ = true;
         QTimer::singleShot(0, this, [this] { ShowWarnings(); });
     }
 }
 
 bool TFormDocuments::FormCloseQuery() {
-    form_.Settings.LoadedFilesSnapshot = fileManager_.FilePaths();
+    settings_.LoadedFilesSnapshot = fileManager_.FilePaths();
     bool closing = false;
     Run([&] { closing = fileManager_.CloseAll(); });
     return closing;
@@ -401,8 +408,8 @@ void TFormDocuments::RecoverJournals() {
         zt::FindLeftJournals(journals_->Folder()), [](const std::string& path) { return zt::ReadDocumentLines(path); });
     if (documents.empty()) return;
     const QStringList answers = {QStringLiteral("Да"), QStringLiteral("Нет"), QStringLiteral("Удалить")};
-    switch (form_.Dialogs().AskChoice(&form_, ToQString(RecoveryQuestion(documents)), TMsgDlgType::Confirmation,
-                                      answers, 1)) {
+    switch (
+        dialogs_.AskChoice(&window_, ToQString(RecoveryQuestion(documents)), TMsgDlgType::Confirmation, answers, 1)) {
         case 0:
             for (TRecoverable& document : documents) OpenRecovered(document);
             controller_.UpdateCaption();
@@ -412,8 +419,8 @@ void TFormDocuments::RecoverJournals() {
             break;
         default:
             for (TRecoverable& document : documents) journals_->Hold(std::move(document.Journal));
-            form_.Dialogs().MessageDlgEx(&form_, ToQString(KeptJournalsNote(journals_->Folder())),
-                                         TMsgDlgType::Information, mbOK);
+            dialogs_.MessageDlgEx(&window_, ToQString(KeptJournalsNote(journals_->Folder())), TMsgDlgType::Information,
+                                  mbOK);
     }
 }
 
@@ -428,7 +435,7 @@ void TFormDocuments::OpenRecovered(TRecoverable& document) {
     if (!path.empty() && !document.FileChanged && fileManager_.OpenFile(path)) {
         format.Stamp = document.Document.Stamp;
         controller_.ShowRecoveredText(std::move(document.Text), format, utf8);
-        journals_->Adopt(form_.Editor().Document(), std::move(document.Journal));
+        journals_->Adopt(editor_.Editor().Document(), std::move(document.Journal));
         return;
     }
     // Otherwise an untitled copy, beside the file as it is now: never over it.
@@ -442,8 +449,8 @@ void TFormDocuments::OpenRecovered(TRecoverable& document) {
     format.Stamp = {};
     format.Truncated = false;
     controller_.ShowRecoveredText(std::move(document.Text), format, utf8);
-    zt::TJournalDocument copy = controller_.JournalIdentity(form_.Editor().Document());
-    journals_->Adopt(form_.Editor().Document(), std::move(document.Journal), copy);
+    zt::TJournalDocument copy = controller_.JournalIdentity(editor_.Editor().Document());
+    journals_->Adopt(editor_.Editor().Document(), std::move(document.Journal), copy);
 }
 
 void TFormDocuments::FormClose() {
@@ -458,8 +465,8 @@ void TFormDocuments::FormClose() {
 }
 
 bool TFormDocuments::SessionEnd(bool mayAsk) {
-    if (mayAsk) return form_.close();
-    form_.Settings.LoadedFilesSnapshot = fileManager_.FilePaths();
+    if (mayAsk) return window_.close();
+    settings_.LoadedFilesSnapshot = fileManager_.FilePaths();
     try {
         SaveSettings();
     } catch (const std::exception& error) {
@@ -469,10 +476,10 @@ bool TFormDocuments::SessionEnd(bool mayAsk) {
 }
 
 bool TFormDocuments::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == form_.Tabs && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == &tabs_ && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         TabControlMouseUp(mouse->button(), mouse->globalPosition().toPoint());
-    } else if (watched == &form_ && event->type() == QEvent::Show && !shown_) {
+    } else if (watched == &window_ && event->type() == QEvent::Show && !shown_) {
         // The files opened while the window was being made are reported once it is on the screen.
         shown_ = true;
         QTimer::singleShot(0, this, [this] { ShowWarnings(); });

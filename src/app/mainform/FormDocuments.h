@@ -12,6 +12,7 @@
 #include "JournalRecovery.h"
 #include "QtTabStrip.h"
 #include "SettingsRegistry.h"
+#include "WindowDocuments.h"
 #include "ztDocumentJournal.h"
 #include "ztFileMan.h"
 
@@ -24,18 +25,27 @@
 #include <string>
 #include <vector>
 
+class QTabBar;
+class QWidget;
+
 namespace tovu {
 
-class TMainForm;
+class TCurrentPage;
+class TDialogHost;
+class TWindowCommands;
+class TWindowEditor;
+class TWindowPanes;
+class TWindowStatus;
+struct TWindowParts;
 
-class TFormDocuments final : public QObject, private TDocumentWindow, private TEditorListener {
+class TFormDocuments final : public QObject, public TWindowDocuments, private TDocumentWindow, private TEditorListener {
 public:
     // A store opened afresh for each reading and each writing.
     using TSettingsOpener = std::function<std::unique_ptr<settings::TSettingsRegistry>()>;
 
-    // Connects the document commands, the recent files and the close sequence to form. The
-    // dialogs, the boxes and the form must outlive this; registerShellVerb may be empty.
-    TFormDocuments(TMainForm& form, zt::TztFileDialogs& fileDialogs, zt::TztMessageBoxes& boxes,
+    // Connects the document commands, the recent files and the close sequence to the window. The
+    // dialogs, the boxes and the window's parts must outlive this; registerShellVerb may be empty.
+    TFormDocuments(const TWindowParts& window, zt::TztFileDialogs& fileDialogs, zt::TztMessageBoxes& boxes,
                    TSettingsOpener openSettings, std::function<void()> registerShellVerb = {});
     ~TFormDocuments() override;
     TFormDocuments(const TFormDocuments&) = delete;
@@ -89,16 +99,23 @@ public:
     void BuildOpenFilter();
     void SelectFilterIndex() { controller_.SelectFilterIndex(); }
 
+    // --- the current document, as the window asks for it
+    [[nodiscard]] std::string PageFileName() const override { return controller_.PageFileName(); }
+    [[nodiscard]] bool IsUtf8() const noexcept override { return controller_.IsUtf8(); }
+    [[nodiscard]] bool IsUtf16() const noexcept override { return controller_.IsUtf16(); }
+    [[nodiscard]] std::string CurrentName() const override { return controller_.CurrentName(); }
+    void UpdateCaption() override { controller_.UpdateCaption(); }
+
     // --- the settings store; any failure of reading is ignored, writing reports it by throwing
     void LoadSettings();
-    void SaveSettings();
+    void SaveSettings() override;
 
     // --- close
     // Notes the open documents' paths, then asks about every modified one: false (Cancel) keeps
     // the window open with the documents not yet closed.
-    [[nodiscard]] bool FormCloseQuery();
+    [[nodiscard]] bool FormCloseQuery() override;
     // Writes the settings; a failure is ignored.
-    void FormClose();
+    void FormClose() override;
     // The desktop session is ending (logout, shutdown), which would otherwise end the program
     // without a word. Allowed to ask, the window closes as when the user closes it, with the
     // question about every modified document: false (Cancel) asks the session to stay. Not
@@ -143,7 +160,15 @@ private:
     void RecoverJournals();
     void OpenRecovered(TRecoverable& document);
 
-    TMainForm& form_;
+    QWidget& window_;
+    TWindowCommands& commands_;
+    TWindowEditor& editor_;
+    TWindowStatus& status_;
+    TWindowPanes& panes_;
+    TCurrentPage& page_;
+    QTabBar& tabs_;
+    TDialogHost& dialogs_;
+    settings::TAppSettings& settings_;
     zt::TztMessageBoxes& boxes_;
     TSettingsOpener openSettings_;
     std::function<void()> registerShellVerb_;

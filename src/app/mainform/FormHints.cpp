@@ -1,21 +1,25 @@
 // The page check in the window.
 #include "FormHints.h"
 
+#include "AppSettings.h"
 #include "CaptionParts.h"
+#include "CurrentPage.h"
 #include "EditorGutter.h"
 #include "HtmlElements.h"
-#include "MainForm.h"
 #include "MarkupChars.h"
 #include "OpenElements.h"
 #include "PageLines.h"
 #include "QtText.h"
 #include "Utf8Declaration.h"
+#include "WindowCommands.h"
+#include "WindowEditor.h"
+#include "WindowParts.h"
+#include "WindowStatus.h"
 #include "utf8.h"
 #include "ztMemoWidget.h"
 #include "ztSyntaxMemo.h"
 
 #include <QHelpEvent>
-#include <QLabel>
 #include <QToolTip>
 
 #include <algorithm>
@@ -54,7 +58,13 @@ constexpr authoring::THandlerName kCommands[] = {"CheckPageClick", "NextHintClic
 
 }  // namespace
 
-TFormHints::TFormHints(TMainForm& form) : form_(form), window_(&form) {
+TFormHints::TFormHints(const TWindowParts& window)
+    : commands_(window.Commands),
+      editor_(window.Editor),
+      status_(window.Status),
+      page_(window.Page),
+      settings_(window.Settings),
+      window_(&window.Window) {
     pause_.setSingleShot(true);
     connect(&pause_, &QTimer::timeout, this, [this] { check(); });
     // A caret held on an arrow key moves many times before the window is idle: the pairing
@@ -62,36 +72,36 @@ TFormHints::TFormHints(TMainForm& form) : form_(form), window_(&form) {
     pairing_.setSingleShot(true);
     pairing_.setInterval(0);
     connect(&pairing_, &QTimer::timeout, this, [this] { pairTags(); });
-    form_.ConnectHandler("CheckPageClick", [this](QObject*) { CheckPageClick(); });
-    form_.ConnectHandler("NextHintClick", [this](QObject*) { NextHintClick(); });
-    form_.ConnectHandler("PrevHintClick", [this](QObject*) { PrevHintClick(); });
-    form_.ConnectHandler("ToUtf8Click", [this](QObject*) { ToUtf8Click(); });
-    form_.EditorView()->installEventFilter(this);
-    form_.Editor().OnGutterClick = [this](zt::TztCustomMemo& editor, int line) {
+    commands_.ConnectHandler("CheckPageClick", [this](QObject*) { CheckPageClick(); });
+    commands_.ConnectHandler("NextHintClick", [this](QObject*) { NextHintClick(); });
+    commands_.ConnectHandler("PrevHintClick", [this](QObject*) { PrevHintClick(); });
+    commands_.ConnectHandler("ToUtf8Click", [this](QObject*) { ToUtf8Click(); });
+    editor_.EditorView()->installEventFilter(this);
+    editor_.Editor().OnGutterClick = [this](zt::TztCustomMemo& editor, int line) {
         // A click beside a marked line goes to its first hint.
         for (const zt::TTextMark& mark : editor.Marks(TLayer::Hints).OnLine(line)) {
             editor.MoveCaret(mark.From, line);
             editor.ResetSelection();
-            form_.EditorMoveCursor();
-            form_.EditorView()->setFocus();
+            editor_.EditorMoveCursor();
+            editor_.EditorView()->setFocus();
             return;
         }
     };
-    form_.AddEditorListener(this);
+    editor_.AddEditorListener(this);
 }
 
 TFormHints::~TFormHints() {
     // A window that went first took its editor and handlers with it.
     if (window_.isNull()) return;
-    form_.RemoveEditorListener(this);
-    form_.Editor().OnGutterClick = {};
-    for (const authoring::THandlerName command : kCommands) form_.ConnectHandler(command, {});
+    editor_.RemoveEditorListener(this);
+    editor_.Editor().OnGutterClick = {};
+    for (const authoring::THandlerName command : kCommands) commands_.ConnectHandler(command, {});
 }
 
-bool TFormHints::enabled() const { return form_.Settings.Hints; }
+bool TFormHints::enabled() const { return settings_.Hints; }
 
 std::string TFormHints::pageText() const {
-    const zt::TztMemoStrings& lines = form_.Editor().Lines();
+    const zt::TztMemoStrings& lines = editor_.Editor().Lines();
     std::string text;
     for (int i = 0; i < lines.Count(); ++i) {
         text += std::string_view(lines[i]);
@@ -103,12 +113,12 @@ std::string TFormHints::pageText() const {
 void TFormHints::EditorTextChanged() {
     checked_ = false;
     tagsStale_ = true;
-    form_.Editor().SetMarks(TLayer::Pairs, {});
+    editor_.Editor().SetMarks(TLayer::Pairs, {});
     if (!enabled()) return;
     // The marks moved with the text; the gutter and the status line follow them.
     std::vector<int> lines;
-    for (const zt::TTextMark& mark : form_.Editor().Marks(TLayer::Hints).All()) lines.push_back(mark.Line);
-    form_.Gutter().SetMarkedLines(std::move(lines));
+    for (const zt::TTextMark& mark : editor_.Editor().Marks(TLayer::Hints).All()) lines.push_back(mark.Line);
+    editor_.Gutter().SetMarkedLines(std::move(lines));
     showCaretHint();
     // Checked at the pause after it, not now.
     schedule(kPauseMs);
@@ -116,7 +126,7 @@ void TFormHints::EditorTextChanged() {
 
 void TFormHints::schedule(int delayMs) {
     // A check asked for a text since grown too large is not made either.
-    if (enabled() && !IsLarge(form_.Editor().Lines(), kCheckWhileTypingBytes))
+    if (enabled() && !IsLarge(editor_.Editor().Lines(), kCheckWhileTypingBytes))
         pause_.start(delayMs);
     else
         pause_.stop();
@@ -137,11 +147,11 @@ void TFormHints::EditorDocumentShown() {
 }
 
 void TFormHints::EditorSettingsChanged() {
-    form_.Gutter().SetMarksShown(enabled());
+    editor_.Gutter().SetMarksShown(enabled());
     if (!enabled()) {
         pause_.stop();
         clear();
-        form_.Editor().SetMarks(TLayer::Pairs, {});
+        editor_.Editor().SetMarks(TLayer::Pairs, {});
         return;
     }
     if (!checked_) schedule(0);
@@ -150,13 +160,13 @@ void TFormHints::EditorSettingsChanged() {
 void TFormHints::check() {
     pause_.stop();
     if (!enabled()) return;
-    const zt::TztSyntaxMemo& editor = form_.Editor();
+    const zt::TztSyntaxMemo& editor = editor_.Editor();
     // The text checked is the one the pairing of tags reads until the next change.
     tagText_ = pageText();
-    const bool page = form_.PageKind() == authoring::TPageKind::Html;
+    const bool page = page_.PageKind() == authoring::TPageKind::Html;
     tags_ = page ? authoring::ScanHtmlTags(tagText_) : std::vector<authoring::THtmlTag>();
     tagsStale_ = false;
-    hints_ = authoring::CheckPage(tagText_, editor.Document().IsUtf8, form_.PageKind());
+    hints_ = authoring::CheckPage(tagText_, editor.Document().IsUtf8, page_.PageKind());
     checked_ = true;
     show();
     pairTags();
@@ -171,21 +181,21 @@ void TFormHints::show() {
             {hint.Line, hint.From, std::max(hint.To, hint.From + 1), zt::TMarkKind::Underline, static_cast<int>(i)});
         lines.push_back(hint.Line);
     }
-    form_.Editor().SetMarks(TLayer::Hints, std::move(marks));
-    form_.Gutter().SetMarkedLines(std::move(lines));
+    editor_.Editor().SetMarks(TLayer::Hints, std::move(marks));
+    editor_.Gutter().SetMarkedLines(std::move(lines));
     showCaretHint();
 }
 
 void TFormHints::clear() {
     hints_.clear();
     checked_ = false;
-    form_.Editor().SetMarks(TLayer::Hints, {});
-    form_.Gutter().SetMarkedLines({});
-    form_.hintLbl->clear();
+    editor_.Editor().SetMarks(TLayer::Hints, {});
+    editor_.Gutter().SetMarkedLines({});
+    status_.ShowHint({});
 }
 
 const authoring::TPageHint* TFormHints::hintAt(int line, int col) const {
-    for (const zt::TTextMark& mark : form_.Editor().Marks(TLayer::Hints).OnLine(line)) {
+    for (const zt::TTextMark& mark : editor_.Editor().Marks(TLayer::Hints).OnLine(line)) {
         if (col >= mark.From && col < mark.To && mark.Tag < static_cast<int>(hints_.size()))
             return &hints_[static_cast<std::size_t>(mark.Tag)];
     }
@@ -193,29 +203,29 @@ const authoring::TPageHint* TFormHints::hintAt(int line, int col) const {
 }
 
 void TFormHints::showCaretHint() {
-    const zt::TztSyntaxMemo& editor = form_.Editor();
+    const zt::TztSyntaxMemo& editor = editor_.Editor();
     const std::span<const zt::TTextMark> onLine = editor.Marks(TLayer::Hints).OnLine(editor.CaretLine());
     const authoring::TPageHint* hint = hintAt(editor.CaretLine(), editor.CaretCol());
     if (!hint && !onLine.empty() && onLine.front().Tag < static_cast<int>(hints_.size()))
         hint = &hints_[static_cast<std::size_t>(onLine.front().Tag)];
-    form_.hintLbl->setText(hint ? ToQString(hint->Text) : QString());
+    status_.ShowHint(hint ? ToQString(hint->Text) : QString());
 }
 
 void TFormHints::CheckPageClick() {
     check();
     if (!enabled()) return;
     if (hints_.empty()) {
-        form_.hintLbl->setText(QStringLiteral("Подсказок нет: ошибок на странице не найдено"));
-    } else if (form_.hintLbl->text().isEmpty()) {
-        form_.hintLbl->setText(QStringLiteral("Подсказок: %1. Следующая — F8, предыдущая — Shift+F8")
-                                   .arg(static_cast<qsizetype>(hints_.size())));
+        status_.ShowHint(QStringLiteral("Подсказок нет: ошибок на странице не найдено"));
+    } else if (!status_.ShowsHint()) {
+        status_.ShowHint(QStringLiteral("Подсказок: %1. Следующая — F8, предыдущая — Shift+F8")
+                             .arg(static_cast<qsizetype>(hints_.size())));
     }
 }
 
 void TFormHints::ToUtf8Click() {
-    zt::TztSyntaxMemo& editor = form_.Editor();
-    if (form_.IsUtf16()) {
-        form_.hintLbl->setText(QStringLiteral("Файл записан в UTF-16: браузер узнаёт кодировку по его первым байтам"));
+    zt::TztSyntaxMemo& editor = editor_.Editor();
+    if (page_.IsUtf16()) {
+        status_.ShowHint(QStringLiteral("Файл записан в UTF-16: браузер узнаёт кодировку по его первым байтам"));
         return;
     }
     const bool utf8 = editor.Document().IsUtf8;
@@ -226,7 +236,7 @@ void TFormHints::ToUtf8Click() {
     }
     // A style sheet needs no declaration: it is only converted.
     authoring::TDeclaredPage declared{lines, 0, 0};
-    if (form_.PageKind() == authoring::TPageKind::Html) declared = authoring::DeclareUtf8(lines);
+    if (page_.PageKind() == authoring::TPageKind::Html) declared = authoring::DeclareUtf8(lines);
     // A UTF-8 page that declares UTF-8 has nothing to change.
     if (utf8 && declared.Lines == lines) return;
     std::string text;
@@ -235,17 +245,17 @@ void TFormHints::ToUtf8Click() {
         text += declared.Lines[i];
     }
     editor.ConvertText(std::move(text), true, {declared.Col, declared.Line});
-    form_.UpdateCaption();
+    page_.UpdateCaption();
     check();
 }
 
 void TFormHints::goToHint(int direction) {
     if (!enabled()) return;
     if (!checked_) check();
-    zt::TztSyntaxMemo& editor = form_.Editor();
+    zt::TztSyntaxMemo& editor = editor_.Editor();
     const std::vector<zt::TTextMark>& marks = editor.Marks(TLayer::Hints).All();
     if (marks.empty()) {
-        form_.hintLbl->setText(QStringLiteral("Подсказок нет"));
+        status_.ShowHint(QStringLiteral("Подсказок нет"));
         return;
     }
     const zt::TCaretPos caret = editor.Caret();
@@ -266,16 +276,16 @@ void TFormHints::goToHint(int direction) {
     editor.MoveCaret(target->From, target->Line);
     editor.ResetSelection();
     // The status line follows the caret, with the hint.
-    form_.EditorMoveCursor();
+    editor_.EditorMoveCursor();
 }
 
 void TFormHints::pairTags() {
-    zt::TztSyntaxMemo& editor = form_.Editor();
+    zt::TztSyntaxMemo& editor = editor_.Editor();
     const int line = editor.CaretLine();
     if (line >= editor.Lines().Count()) return;
     const std::string_view text = editor.Lines()[line];
     const auto name = TagNameAt(text, static_cast<std::size_t>(editor.CaretCol()));
-    if (!name || form_.PageKind() != authoring::TPageKind::Html || IsLarge(editor.Lines(), kCheckWhileTypingBytes)) {
+    if (!name || page_.PageKind() != authoring::TPageKind::Html || IsLarge(editor.Lines(), kCheckWhileTypingBytes)) {
         editor.SetMarks(TLayer::Pairs, {});
         return;
     }
@@ -306,7 +316,7 @@ void TFormHints::pairTags() {
 }
 
 std::optional<std::string> TFormHints::tipAt(int x, int y) const {
-    zt::TztSyntaxMemo& editor = form_.Editor();
+    zt::TztSyntaxMemo& editor = editor_.Editor();
     if (!zt::PointInRect({x, y}, editor.TextRect())) return std::nullopt;
     const zt::TCaretPos cell = editor.PointToPos(x, y);
     if (cell.Line < 0 || cell.Line >= editor.Lines().Count()) return std::nullopt;
@@ -315,7 +325,7 @@ std::optional<std::string> TFormHints::tipAt(int x, int y) const {
     if (enabled()) {
         if (const authoring::TPageHint* hint = hintAt(at.Line, at.Col)) return hint->Text;
     }
-    if (form_.PageKind() != authoring::TPageKind::Html) return std::nullopt;
+    if (page_.PageKind() != authoring::TPageKind::Html) return std::nullopt;
     const std::string_view line = editor.Lines()[at.Line];
     if (static_cast<std::size_t>(at.Col) >= line.size()) return std::nullopt;
     const auto name = TagNameAt(line, static_cast<std::size_t>(at.Col));
@@ -330,10 +340,10 @@ std::optional<std::string> TFormHints::tipAt(int x, int y) const {
 }
 
 bool TFormHints::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != form_.EditorView() || event->type() != QEvent::ToolTip) return false;
+    if (watched != editor_.EditorView() || event->type() != QEvent::ToolTip) return false;
     const auto* help = static_cast<QHelpEvent*>(event);
     if (const std::optional<std::string> tip = tipAt(help->pos().x(), help->pos().y())) {
-        QToolTip::showText(help->globalPos(), ToQString(*tip), form_.EditorView());
+        QToolTip::showText(help->globalPos(), ToQString(*tip), editor_.EditorView());
     } else {
         QToolTip::hideText();
         event->ignore();

@@ -18,13 +18,21 @@
 #include <string>
 #include <vector>
 
+namespace settings {
+struct TAppSettings;
+}
+
 namespace tovu {
 
-class TMainForm;
+class TCurrentPage;
+class TWindowCommands;
+class TWindowEditor;
+class TWindowStatus;
+struct TWindowParts;
 
 class TFormHints final : public QObject, private TEditorListener {
 public:
-    explicit TFormHints(TMainForm& form);
+    explicit TFormHints(const TWindowParts& window);
     ~TFormHints() override;
     TFormHints(const TFormHints&) = delete;
     TFormHints& operator=(const TFormHints&) = delete;
@@ -77,7 +85,11 @@ private:
     // What the mouse at (x, y) over the editor shows: a hint's text, or a tag's meaning.
     [[nodiscard]] std::optional<std::string> tipAt(int x, int y) const;
 
-    TMainForm& form_;
+    TWindowCommands& commands_;
+    TWindowEditor& editor_;
+    TWindowStatus& status_;
+    TCurrentPage& page_;
+    settings::TAppSettings& settings_;
     QPointer<QObject> window_;
     QTimer pause_;
     QTimer pairing_;

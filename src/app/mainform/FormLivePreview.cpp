@@ -1,15 +1,21 @@
 // The live preview: the browser pane follows the current document's text as it is typed.
 #include "FormLivePreview.h"
 
+#include "AppSettings.h"
+#include "CurrentPage.h"
 #include "FormDocuments.h"
 #include "FormPreview.h"
-#include "MainForm.h"
 #include "Preprocessor.h"
 #include "Preview.h"
 #include "QtText.h"
+#include "WindowCommands.h"
+#include "WindowModes.h"
+#include "WindowPanes.h"
+#include "WindowParts.h"
 
 #include <QAction>
 #include <QEvent>
+#include <QWidget>
 
 #include <algorithm>
 #include <chrono>
@@ -22,33 +28,39 @@ using Clock = browser::TLivePacer::Clock;
 
 }  // namespace
 
-TFormLivePreview::TFormLivePreview(TMainForm& form, TFormDocuments& documents, TFormPreview& preview)
-    : form_(form), documents_(documents), preview_(preview) {
+TFormLivePreview::TFormLivePreview(const TWindowParts& window, TFormDocuments& documents, TFormPreview& preview)
+    : window_(window.Window),
+      commands_(window.Commands),
+      panes_(window.Panes),
+      page_(window.Page),
+      settings_(window.Settings),
+      documents_(documents),
+      preview_(preview) {
     timer_.setSingleShot(true);
-    connect(&timer_, &QTimer::timeout, this, [this] { form_.Guarded([this] { Refresh(); }); });
+    connect(&timer_, &QTimer::timeout, this, [this] { commands_.Guarded([this] { Refresh(); }); });
     documents_.AddListener(this);
-    form_.ConnectHandler("LiveBtnClick", [this](QObject* sender) {
+    commands_.ConnectHandler("LiveBtnClick", [this](QObject* sender) {
         if (auto* toggle = qobject_cast<QAction*>(sender)) SetOn(toggle->isChecked());
     });
-    form_.installEventFilter(this);
+    window_.installEventFilter(this);
 }
 
 TFormLivePreview::~TFormLivePreview() {
     documents_.RemoveListener(this);
-    form_.ConnectHandler("LiveBtnClick", {});
-    form_.removeEventFilter(this);
+    commands_.ConnectHandler("LiveBtnClick", {});
+    window_.removeEventFilter(this);
 }
 
-bool TFormLivePreview::IsOn() const noexcept { return form_.Settings.LivePreview; }
+bool TFormLivePreview::IsOn() const noexcept { return settings_.LivePreview; }
 
-bool TFormLivePreview::Active() const { return IsOn() && form_.isVisible() && form_.Modes().BrowserShown(); }
+bool TFormLivePreview::Active() const { return IsOn() && window_.isVisible() && panes_.Modes().BrowserShown(); }
 
 void TFormLivePreview::SetOn(bool on) {
     if (on == IsOn()) {
         ShowToggle();
         return;
     }
-    form_.Settings.LivePreview = on;
+    settings_.LivePreview = on;
     ShowToggle();
     if (!on) {
         pacer_.Cancel();
@@ -62,16 +74,16 @@ void TFormLivePreview::SetOn(bool on) {
 
 void TFormLivePreview::BeforeShow() {
     // The first edit brings the web view while the user types.
-    if (IsOn()) form_.PrepareForWebView();
+    if (IsOn()) panes_.PrepareForWebView();
 }
 
 void TFormLivePreview::ShowToggle() {
-    if (QAction* toggle = form_.Item("LiveBtn")) toggle->setChecked(IsOn());
+    if (QAction* toggle = commands_.Item("LiveBtn")) toggle->setChecked(IsOn());
 }
 
 bool TFormLivePreview::eventFilter(QObject* watched, QEvent* event) {
     // The settings are read before the window is shown.
-    if (watched == &form_ && event->type() == QEvent::Show) ShowToggle();
+    if (watched == &window_ && event->type() == QEvent::Show) ShowToggle();
     return false;
 }
 
@@ -97,7 +109,7 @@ void TFormLivePreview::Shown() {
 }
 
 void TFormLivePreview::Saved(const std::string& path, const std::optional<std::string>& output) {
-    if (!Active() || !output || path != form_.PageFileName()) return;
+    if (!Active() || !output || path != page_.PageFileName()) return;
     preview_.Navigate(*output);
 }
 
@@ -128,10 +140,10 @@ void TFormLivePreview::Refresh() {
         pacer_.Cancel();
         return;
     }
-    const std::string path = form_.PageFileName();
+    const std::string path = page_.PageFileName();
     if (IsPageName(documents_.Controller().CurrentName())) {
         // The page a rule makes needs its template on disk.
-        if (!path.empty() && PreprocessorRuleFor(form_.Settings.PreprocessorList, path)) {
+        if (!path.empty() && PreprocessorRuleFor(settings_.PreprocessorList, path)) {
             pacer_.Cancel();
             said_ = kLiveWaitsForSaveText;
             preview_.ShowStatus(said_);
@@ -152,7 +164,7 @@ void TFormLivePreview::Refresh() {
         return;
     }
     // A style sheet or a script: the page shown follows it when it takes it.
-    TWebView* web = form_.HasWebView() ? preview_.WebView() : nullptr;
+    TWebView* web = panes_.HasWebView() ? preview_.WebView() : nullptr;
     if (web == nullptr || path.empty() || !web->Uses(ToQString(path))) {
         pacer_.Cancel();
         return;
@@ -171,9 +183,9 @@ void TFormLivePreview::ShowPace() {
 
 std::optional<TWebView::TUnsaved> TFormLivePreview::UnsavedFile(const QString& file) {
     if (!IsOn()) return std::nullopt;
-    const bool current = form_.PageFileName().empty() ? file == preview_.UntitledPageAddress().toLocalFile()
-                                                      : file == ToQString(form_.PageFileName());
-    std::optional<TDocumentBytes> bytes = current && form_.PageFileName().empty()
+    const bool current = page_.PageFileName().empty() ? file == preview_.UntitledPageAddress().toLocalFile()
+                                                      : file == ToQString(page_.PageFileName());
+    std::optional<TDocumentBytes> bytes = current && page_.PageFileName().empty()
                                               ? documents_.Controller().CurrentBytes()
                                               : documents_.Controller().UnsavedBytes(file.toStdString());
     if (!bytes) return std::nullopt;

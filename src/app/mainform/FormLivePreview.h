@@ -13,16 +13,25 @@
 #include <optional>
 #include <string>
 
+class QWidget;
+
+namespace settings {
+struct TAppSettings;
+}
+
 namespace tovu {
 
+class TCurrentPage;
 class TFormDocuments;
 class TFormPreview;
-class TMainForm;
+class TWindowCommands;
+class TWindowPanes;
+struct TWindowParts;
 
 class TFormLivePreview final : public QObject, private TDocumentsListener {
 public:
-    // Follows the form's edits and the documents' switches. All three must outlive this.
-    TFormLivePreview(TMainForm& form, TFormDocuments& documents, TFormPreview& preview);
+    // Follows the documents' edits and switches. All three must outlive this.
+    TFormLivePreview(const TWindowParts& window, TFormDocuments& documents, TFormPreview& preview);
     ~TFormLivePreview() override;
     TFormLivePreview(const TFormLivePreview&) = delete;
     TFormLivePreview& operator=(const TFormLivePreview&) = delete;
@@ -65,7 +74,11 @@ private:
     void ShowPace();
     void ShowToggle();
 
-    TMainForm& form_;
+    QWidget& window_;
+    TWindowCommands& commands_;
+    TWindowPanes& panes_;
+    TCurrentPage& page_;
+    settings::TAppSettings& settings_;
     TFormDocuments& documents_;
     TFormPreview& preview_;
     browser::TLivePacer pacer_;

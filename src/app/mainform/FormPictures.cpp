@@ -2,11 +2,14 @@
 #include "FormPictures.h"
 
 #include "ColorNames.h"
+#include "CurrentPage.h"
 #include "DialogHost.h"
 #include "FormDocuments.h"
-#include "MainForm.h"
 #include "PictureLinkSnippets.h"
 #include "QtPictureSize.h"
+#include "WindowCommands.h"
+#include "WindowEditor.h"
+#include "WindowParts.h"
 #include "utf8.h"
 #include "ztMemoWidget.h"
 #include "ztSyntaxMemo.h"
@@ -49,8 +52,7 @@ zt::TztFileDialog FileDialog(std::string title, std::string filter, std::string 
 
 }  // namespace
 
-TFormPictures::TFormPictures(TMainForm& form, TDialogHost& dialogs, zt::TztFileDialogs& fileDialogs,
-                             TFormDocuments& documents)
+TFormPictures::TFormPictures(const TWindowParts& window, zt::TztFileDialogs& fileDialogs, TFormDocuments& documents)
     // The pictures a browser shows today besides the three of old: JPEG under its long name,
     // SVG (measured by Qt's SVG reader), WebP and AVIF (inserted without a size where no image
     // plug-in reads it).
@@ -64,8 +66,11 @@ TFormPictures::TFormPictures(TMainForm& form, TDialogHost& dialogs, zt::TztFileD
                              "Рисунки Web (*.gif,*.jpg,*.jpeg,*.png,*.svg,*.webp,*.avif)|"
                              "*.gif;*.jpg;*.jpeg;*.png;*.svg;*.webp;*.avif|Все файлы (*.*)|*.*",
                              "html")),
-      form_(form),
-      dialogs_(dialogs),
+      window_(window.Window),
+      commands_(window.Commands),
+      editor_(window.Editor),
+      page_(window.Page),
+      dialogs_(window.Dialogs),
       fileDialogs_(fileDialogs),
       documents_(documents) {
     // A page may have been opened before the dialogs were made.
@@ -77,14 +82,14 @@ TFormPictures::TFormPictures(TMainForm& form, TDialogHost& dialogs, zt::TztFileD
 
 TFormPictures::~TFormPictures() {
     documents_.RemoveListener(this);
-    for (const authoring::THandlerName name : kHandlers) form_.ConnectHandler(name, {});
+    for (const authoring::THandlerName name : kHandlers) commands_.ConnectHandler(name, {});
 }
 
 void TFormPictures::ConnectCommands() {
-    form_.ConnectHandler("ColorBtnClick", [this](QObject*) { ColorBtnClick(); });
-    form_.ConnectHandler("ImgBtnClick", [this](QObject*) { ImgBtnClick(); });
-    form_.ConnectHandler("AnchorBtnClick", [this](QObject* sender) { AnchorBtnClick(sender); });
-    form_.ConnectHandler("InsertPicturePath", [this](QObject*) { InsertPicturePath(); });
+    commands_.ConnectHandler("ColorBtnClick", [this](QObject*) { ColorBtnClick(); });
+    commands_.ConnectHandler("ImgBtnClick", [this](QObject*) { ImgBtnClick(); });
+    commands_.ConnectHandler("AnchorBtnClick", [this](QObject* sender) { AnchorBtnClick(sender); });
+    commands_.ConnectHandler("InsertPicturePath", [this](QObject*) { InsertPicturePath(); });
 }
 
 void TFormPictures::DocumentFolderChanged(const std::string& folder) {
@@ -96,7 +101,7 @@ void TFormPictures::DocumentFolderChanged(const std::string& folder) {
 }
 
 void TFormPictures::ColorBtnClick() {
-    const std::optional<QColor> color = dialogs_.ChooseColor(&form_, lastColor_);
+    const std::optional<QColor> color = dialogs_.ChooseColor(&window_, lastColor_);
     if (!color) return;
     lastColor_ = *color;
     Editor().InsertSnippet(authoring::ColorText(static_cast<unsigned char>(color->red()),
@@ -114,7 +119,7 @@ void TFormPictures::ImgBtnClick() {
 }
 
 void TFormPictures::AnchorBtnClick(QObject* sender) {
-    const bool addressOnly = sender != nullptr && sender == form_.Item("FindFileBtn");
+    const bool addressOnly = sender != nullptr && sender == commands_.Item("FindFileBtn");
     OpenDialog1.Title = addressOnly ? "Выбрать связанный файл" : "Выбрать связанную Web-страницу";
     OpenDialog1.FileName.clear();
     if (!fileDialogs_.ExecuteOpen(OpenDialog1)) return;
@@ -143,14 +148,14 @@ std::optional<std::string> TFormPictures::ChoosePicture() {
 }
 
 std::string TFormPictures::PageFileName() const {
-    const std::string page = form_.PageFileName();
+    const std::string page = page_.PageFileName();
     return page.empty() ? page : QDir::cleanPath(QString::fromStdString(page)).toStdString();
 }
 
 std::string TFormPictures::ToEditorText(const std::string& address) const {
-    return form_.EditorView()->Codec().FromUtf8(address);
+    return editor_.EditorView()->Codec().FromUtf8(address);
 }
 
-zt::TztSyntaxMemo& TFormPictures::Editor() const { return form_.Editor(); }
+zt::TztSyntaxMemo& TFormPictures::Editor() const { return editor_.Editor(); }
 
 }  // namespace tovu

@@ -12,6 +12,7 @@
 #include <string>
 
 class QObject;
+class QWidget;
 
 namespace zt {
 class TztSyntaxMemo;
@@ -19,16 +20,19 @@ class TztSyntaxMemo;
 
 namespace tovu {
 
+class TCurrentPage;
 class TDialogHost;
 class TFormDocuments;
-class TMainForm;
+class TWindowCommands;
+class TWindowEditor;
+struct TWindowParts;
 
 class TFormPictures final : private TDocumentsListener {
 public:
-    // Connects ColorBtnClick, ImgBtnClick, AnchorBtnClick and InsertPicturePath to form, and has
-    // both file dialogs start in the folder of the page opened or saved last. Everything passed
-    // must outlive this.
-    TFormPictures(TMainForm& form, TDialogHost& dialogs, zt::TztFileDialogs& fileDialogs, TFormDocuments& documents);
+    // Connects ColorBtnClick, ImgBtnClick, AnchorBtnClick and InsertPicturePath to the window,
+    // and has both file dialogs start in the folder of the page opened or saved last. Everything
+    // passed must outlive this.
+    TFormPictures(const TWindowParts& window, zt::TztFileDialogs& fileDialogs, TFormDocuments& documents);
     ~TFormPictures();
     TFormPictures(const TFormPictures&) = delete;
     TFormPictures& operator=(const TFormPictures&) = delete;
@@ -65,7 +69,10 @@ private:
     [[nodiscard]] std::string ToEditorText(const std::string& address) const;
     [[nodiscard]] zt::TztSyntaxMemo& Editor() const;
 
-    TMainForm& form_;
+    QWidget& window_;
+    TWindowCommands& commands_;
+    TWindowEditor& editor_;
+    TCurrentPage& page_;
     TDialogHost& dialogs_;
     zt::TztFileDialogs& fileDialogs_;
     TFormDocuments& documents_;

@@ -1,15 +1,20 @@
 // The main window's browser preview and preprocessors.
 #include "FormPreview.h"
 
-#include "BrowserPane.h"
+#include "AppSettings.h"
 #include "CharsetDeclaration.h"
+#include "CurrentPage.h"
 #include "DialogHost.h"
 #include "FileHistory.h"
 #include "FormDocuments.h"
-#include "MainForm.h"
 #include "Preview.h"
 #include "QtText.h"
 #include "WebView.h"
+#include "WindowCommands.h"
+#include "WindowEditor.h"
+#include "WindowModes.h"
+#include "WindowPanes.h"
+#include "WindowParts.h"
 #include "ztDocumentFile.h"
 #include "ztFileErrors.h"
 #include "ztMemoWidget.h"
@@ -20,14 +25,11 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QLabel>
 #include <QProcess>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 
-#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -87,12 +89,20 @@ constexpr authoring::THandlerName kCommands[] = {"GoBtnClick", "BackBtnClick", "
 
 }  // namespace
 
-TFormPreview::TFormPreview(TMainForm& form, TFormDocuments& documents)
-    : form_(form), documents_(documents), live_(form, documents, *this) {
-    form_.ConnectHandler("GoBtnClick", [this](QObject*) { GoBtnClick(); });
-    form_.ConnectHandler("BackBtnClick", [this](QObject*) { BackBtnClick(); });
-    form_.ConnectHandler("ForwardBtnClick", [this](QObject*) { ForwardBtnClick(); });
-    form_.ConnectHandler("BrowserBtnClick", [this](QObject*) { BrowserBtnClick(); });
+TFormPreview::TFormPreview(const TWindowParts& window, TFormDocuments& documents)
+    : window_(window.Window),
+      commands_(window.Commands),
+      editor_(window.Editor),
+      panes_(window.Panes),
+      page_(window.Page),
+      dialogs_(window.Dialogs),
+      settings_(window.Settings),
+      documents_(documents),
+      live_(window, documents, *this) {
+    commands_.ConnectHandler("GoBtnClick", [this](QObject*) { GoBtnClick(); });
+    commands_.ConnectHandler("BackBtnClick", [this](QObject*) { BackBtnClick(); });
+    commands_.ConnectHandler("ForwardBtnClick", [this](QObject*) { ForwardBtnClick(); });
+    commands_.ConnectHandler("BrowserBtnClick", [this](QObject*) { BrowserBtnClick(); });
     documents_.AddListener(this);
 }
 
@@ -102,7 +112,7 @@ void TFormPreview::DocumentWritten(const std::string& path) {
 }
 
 TFormPreview::~TFormPreview() {
-    for (const authoring::THandlerName name : kCommands) form_.ConnectHandler(name, {});
+    for (const authoring::THandlerName name : kCommands) commands_.ConnectHandler(name, {});
     documents_.RemoveListener(this);
     if (connected_ != nullptr) {
         connected_->OnTitleChange = {};
@@ -119,7 +129,7 @@ TFormPreview::~TFormPreview() {
 TPreviewSteps TFormPreview::SavingSteps() {
     TPreviewSteps steps;
     steps.SaveFile = [this] { documents_.SaveFile(); };
-    steps.PageFileName = [this] { return form_.PageFileName(); };
+    steps.PageFileName = [this] { return page_.PageFileName(); };
     steps.WriteTempCopy = [this] { return WriteTempCopy(); };
     steps.RunPreprocessor = [this](const std::string& path) { return RunPreprocessor(path); };
     steps.Focus = [this] { FocusAfterPreview(); };
@@ -131,11 +141,11 @@ void TFormPreview::GoBtnClick() {
     ShowStatus({});
     TPreviewSteps steps = SavingSteps();
     steps.TogglePane = [this] {
-        form_.TogglePane();
-        return form_.Modes().BrowserShown();
+        panes_.TogglePane();
+        return panes_.Modes().BrowserShown();
     };
     steps.PageFileName = [this] {
-        previewSource_ = form_.PageFileName();
+        previewSource_ = page_.PageFileName();
         return previewSource_;
     };
     steps.Navigate = [this](const std::string& file) { Navigate(file); };
@@ -159,11 +169,11 @@ void TFormPreview::OpenInBrowser(const std::string& file) {
 }
 
 void TFormPreview::BackBtnClick() {
-    if (TWebView* web = form_.HasWebView() ? WebView() : nullptr) web->GoBack();
+    if (TWebView* web = panes_.HasWebView() ? WebView() : nullptr) web->GoBack();
 }
 
 void TFormPreview::ForwardBtnClick() {
-    if (TWebView* web = form_.HasWebView() ? WebView() : nullptr) web->GoForward();
+    if (TWebView* web = panes_.HasWebView() ? WebView() : nullptr) web->GoForward();
 }
 
 std::string TFormPreview::TempCopyPath() {
@@ -185,26 +195,24 @@ std::string TFormPreview::WriteTempCopy() {
     // In the document's own encoding, as saving would write it, so that a page declaring its
     // charset shows right; the web view is told the same encoding.
     int error = 0;
-    if (!zt::WriteDocumentFile(path, form_.Editor().Lines().Text(), {}, &error))
+    if (!zt::WriteDocumentFile(path, editor_.Editor().Lines().Text(), {}, &error))
         throw std::runtime_error("Не удалось записать временную копию страницы «" + path +
                                  "»: " + zt::SystemErrorText(error));
-    if (std::find(form_.TempFiles.begin(), form_.TempFiles.end(), path) == form_.TempFiles.end())
-        form_.TempFiles.push_back(path);
     return path;
 }
 
 void TFormPreview::Navigate(const std::string& file) {
     live_.Shown();
-    form_.PreviewFileName = file;
+    previewFileName_ = file;
     TWebView* web = WebView();
     if (web == nullptr) {
         ShowStatus("Браузер недоступен: не удалось загрузить модуль веб-просмотра");
         return;
     }
     // A preprocessor's page may be in another encoding than its template.
-    const std::string page = form_.PageFileName();
+    const std::string page = page_.PageFileName();
     const bool document = file == page || page.empty();
-    const bool utf8 = document ? form_.IsUtf8() : PageIsUtf8(ReadBytes(file), form_.IsUtf8());
+    const bool utf8 = document ? page_.IsUtf8() : PageIsUtf8(ReadBytes(file), page_.IsUtf8());
     web->Navigate(QUrl::fromLocalFile(ToQString(file)), QString::fromLatin1(PageEncodingName(utf8)),
                   page.empty() ? UntitledPageAddress() : QUrl());
     // The engine follows a page's own declaration; one that contradicts how the editor writes the
@@ -214,7 +222,7 @@ void TFormPreview::Navigate(const std::string& file) {
 
 void TFormPreview::ShowLive(const std::string& file) {
     if (TWebView* web = WebView())
-        web->Navigate(QUrl::fromLocalFile(ToQString(file)), QString::fromLatin1(PageEncodingName(form_.IsUtf8())));
+        web->Navigate(QUrl::fromLocalFile(ToQString(file)), QString::fromLatin1(PageEncodingName(page_.IsUtf8())));
 }
 
 QUrl TFormPreview::UntitledPageAddress() const {
@@ -229,21 +237,21 @@ QUrl TFormPreview::UntitledPageAddress() const {
 void TFormPreview::FocusAfterPreview() {
     // With one pane the editor is out of view, and keys typed into it would change text the user
     // cannot see: the page takes them.
-    if (form_.ViewState() == 2) {
-        if (TWebView* web = form_.HasWebView() ? WebView() : nullptr) web->Widget()->setFocus();
+    if (panes_.Modes().ViewState() == 2) {
+        if (TWebView* web = panes_.HasWebView() ? WebView() : nullptr) web->Widget()->setFocus();
         return;
     }
-    form_.EditorView()->setFocus();
+    editor_.EditorView()->setFocus();
 }
 
 TWebView* TFormPreview::WebView() {
-    TWebView* web = form_.IE();
+    TWebView* web = panes_.WebView();
     if (web != nullptr && web != connected_) {
         connected_ = web;
         web->OnTitleChange = [this](const QString& text) { IETitleChange(text); };
         web->OnStatusTextChange = [this](const QString& text) { IEStatusTextChange(text); };
-        web->OnOpenOutside = [this](const QUrl& url) { form_.Guarded([&] { OpenOutside(url); }); };
-        web->OnShowSource = [this](const QUrl& file) { form_.Guarded([&] { ShowSource(file); }); };
+        web->OnOpenOutside = [this](const QUrl& url) { commands_.Guarded([&] { OpenOutside(url); }); };
+        web->OnShowSource = [this](const QUrl& file) { commands_.Guarded([&] { ShowSource(file); }); };
         web->OnLoadFinished = [this](bool) { live_.PageLoaded(); };
         web->OnStuck = [this] {
             ShowStatus(std::string(kStuckPageText));
@@ -253,27 +261,24 @@ TWebView* TFormPreview::WebView() {
         // A page a link leads to is read as the editor would open it.
         web->PageEncoding = [this](const QByteArray& bytes) {
             const std::string_view page(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-            return QString::fromLatin1(PageEncodingName(PageIsUtf8(page, form_.IsUtf8())));
+            return QString::fromLatin1(PageEncodingName(PageIsUtf8(page, page_.IsUtf8())));
         };
     }
     return web;
 }
 
-void TFormPreview::IETitleChange(const QString& text) { form_.TitleLabel->setText(text); }
+void TFormPreview::IETitleChange(const QString& text) { panes_.ShowPageTitle(text); }
 
 void TFormPreview::IEStatusTextChange(const QString& text) {
     // The engine says "" as each page loads and as the mouse leaves a link: the window's word
     // about the page comes back.
     const std::string shown = text.isEmpty() && !notice_.empty() ? notice_ : text.toStdString();
-    form_.StatusBar1->showMessage(ToQString(BrowserStatusText(shown)));
+    panes_.ShowPageStatus(ToQString(BrowserStatusText(shown)));
 }
 
 void TFormPreview::ShowStatus(const std::string& text) {
     notice_ = text;
-    if (text.empty())
-        form_.StatusBar1->clearMessage();
-    else
-        form_.StatusBar1->showMessage(ToQString(BrowserStatusText(text)));
+    panes_.ShowPageStatus(text.empty() ? QString() : ToQString(BrowserStatusText(text)));
 }
 
 void TFormPreview::OpenOutside(const QUrl& url) {
@@ -286,8 +291,8 @@ void TFormPreview::OpenOutside(const QUrl& url) {
     asking_ = true;
     // "Нет" is the default: Enter pressed for something else sends nothing out.
     const TMsgDlgBtn answer =
-        form_.Dialogs().MessageDlgEx(&form_, ToQString(OpenOutsideQuestion(url.toDisplayString().toStdString())),
-                                     TMsgDlgType::Confirmation, mbYes | mbNo | mbDefault2);
+        dialogs_.MessageDlgEx(&window_, ToQString(OpenOutsideQuestion(url.toDisplayString().toStdString())),
+                              TMsgDlgType::Confirmation, mbYes | mbNo | mbDefault2);
     asking_ = false;
     if (answer == mbYes && !QDesktopServices::openUrl(url))
         ShowStatus("Не удалось открыть адрес: в системе нет программы для него");
@@ -295,19 +300,19 @@ void TFormPreview::OpenOutside(const QUrl& url) {
 
 void TFormPreview::ShowSource(const QUrl& file) {
     const std::string path = file.toLocalFile().toStdString();
-    if (path != form_.PreviewFileName)
+    if (path != previewFileName_)
         documents_.OpenFile(path);
     else if (!previewSource_.empty())
         // The page a preprocessor made of the document, or the document itself.
         documents_.OpenFile(previewSource_);
     // Otherwise the copy of an untitled page, whose tab is the current one.
-    if (form_.ViewState() == 2) form_.TogglePane();
-    form_.EditorView()->setFocus();
+    if (panes_.Modes().ViewState() == 2) panes_.TogglePane();
+    editor_.EditorView()->setFocus();
 }
 
 std::optional<std::string> TFormPreview::RunPreprocessor(const std::string& path) {
     const TPreprocessed result = tovu::RunPreprocessor(
-        path, form_.Settings.PreprocessorList, [this](const TPreprocessorRun& run) { return RunAndWait(run); },
+        path, settings_.PreprocessorList, [this](const TPreprocessorRun& run) { return RunAndWait(run); },
         settings::FileExists);
     if (result.Run) ShowStatus(PreprocessorStatusText(*result.Run, result.Command));
     return result.Output;

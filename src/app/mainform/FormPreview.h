@@ -20,17 +20,28 @@
 
 class QTemporaryDir;
 
+class QWidget;
+
+namespace settings {
+struct TAppSettings;
+}
+
 namespace tovu {
 
+class TCurrentPage;
+class TDialogHost;
 class TFormDocuments;
-class TMainForm;
 class TWebView;
+class TWindowCommands;
+class TWindowEditor;
+class TWindowPanes;
+struct TWindowParts;
 
 class TFormPreview final : public QObject, private TDocumentsListener {
 public:
-    // Connects GoBtnClick, BackBtnClick and ForwardBtnClick to form and the preprocessor to every
-    // save of documents. Both must outlive this.
-    TFormPreview(TMainForm& form, TFormDocuments& documents);
+    // Connects GoBtnClick, BackBtnClick and ForwardBtnClick to the window and the preprocessor to
+    // every save of documents. Both must outlive this.
+    TFormPreview(const TWindowParts& window, TFormDocuments& documents);
     ~TFormPreview() override;
     TFormPreview(const TFormPreview&) = delete;
     TFormPreview& operator=(const TFormPreview&) = delete;
@@ -68,8 +79,10 @@ public:
     std::chrono::milliseconds PreprocessorTimeout{kPreprocessorTimeoutMs};
 
     // The preview copy of an untitled document: "tovutemp.html" in a folder of this run's own,
-    // which only its user may enter; it goes when this does.
+    // which only its user may enter; the folder and the copy go when this does.
     [[nodiscard]] std::string TempCopyPath();
+    // The file the preview showed last: the document's, its preprocessor's page, or the copy.
+    [[nodiscard]] const std::string& PreviewFileName() const noexcept { return previewFileName_; }
 
     [[nodiscard]] TFormLivePreview& Live() noexcept { return live_; }
     // The web view with its events connected, made on first use; nullptr when the engine cannot
@@ -96,11 +109,18 @@ private:
     [[nodiscard]] std::string WriteTempCopy();
     void FocusAfterPreview();
 
-    TMainForm& form_;
+    QWidget& window_;
+    TWindowCommands& commands_;
+    TWindowEditor& editor_;
+    TWindowPanes& panes_;
+    TCurrentPage& page_;
+    TDialogHost& dialogs_;
+    settings::TAppSettings& settings_;
     TFormDocuments& documents_;
     TWebView* connected_ = nullptr;
     std::unique_ptr<QTemporaryDir> tempFolder_;
     std::string notice_;
+    std::string previewFileName_;
     // The document the preview showed the page of; empty for an untitled one.
     std::string previewSource_;
     bool asking_ = false;

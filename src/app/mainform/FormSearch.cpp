@@ -4,15 +4,16 @@
 #include "DialogHost.h"
 #include "FindDialogs.h"
 #include "FrameText.h"
-#include "MainForm.h"
 #include "MemoSearchEditor.h"
 #include "QtText.h"
+#include "WindowCommands.h"
+#include "WindowEditor.h"
+#include "WindowParts.h"
+#include "WindowStatus.h"
 #include "ztMemoWidget.h"
 #include "ztQtCodePage.h"
 #include "ztSyntaxMemo.h"
 #include "ztUndoList.h"
-
-#include <QLabel>
 
 #include <functional>
 #include <optional>
@@ -110,74 +111,80 @@ private:
 
 }  // namespace
 
-TFormSearch::TFormSearch(TMainForm& form) : form_(form), formAlive_(&form) {
-    form_.ConnectHandler("FindMIClick", [this](QObject*) { FindMIClick(); });
-    form_.ConnectHandler("ReplaceMIClick", [this](QObject*) { ReplaceMIClick(); });
-    form_.ConnectHandler("FindDialog1Find", [this](QObject*) { FindDialog1Find(); });
-    form_.ConnectHandler("ReplaceDialog1Find", [this](QObject*) { ReplaceDialog1Find(); });
-    form_.ConnectHandler("ReplaceDialog1Replace", [this](QObject*) { ReplaceDialog1Replace(); });
+TFormSearch::TFormSearch(const TWindowParts& window)
+    : window_(window.Window),
+      commands_(window.Commands),
+      editor_(window.Editor),
+      status_(window.Status),
+      dialogs_(window.Dialogs),
+      windowAlive_(&window.Window) {
+    commands_.ConnectHandler("FindMIClick", [this](QObject*) { FindMIClick(); });
+    commands_.ConnectHandler("ReplaceMIClick", [this](QObject*) { ReplaceMIClick(); });
+    commands_.ConnectHandler("FindDialog1Find", [this](QObject*) { FindDialog1Find(); });
+    commands_.ConnectHandler("ReplaceDialog1Find", [this](QObject*) { ReplaceDialog1Find(); });
+    commands_.ConnectHandler("ReplaceDialog1Replace", [this](QObject*) { ReplaceDialog1Replace(); });
 }
 
 TFormSearch::~TFormSearch() {
-    if (formAlive_ == nullptr) return;
-    for (const authoring::THandlerName name : kHandlers) form_.ConnectHandler(name, {});
+    if (windowAlive_ == nullptr) return;
+    for (const authoring::THandlerName name : kHandlers) commands_.ConnectHandler(name, {});
     delete findDialog_;
     delete replaceDialog_;
 }
 
 void TFormSearch::FindMIClick() {
     if (findDialog_ == nullptr) {
-        findDialog_ = new TFindDialog(&form_);
-        findDialog_->OnFind = [this] { form_.RunHandler("FindDialog1Find", findDialog_); };
+        findDialog_ = new TFindDialog(&window_);
+        findDialog_->OnFind = [this] { commands_.RunHandler("FindDialog1Find", findDialog_); };
     }
     findDialog_->Execute();
 }
 
 void TFormSearch::ReplaceMIClick() {
     if (replaceDialog_ == nullptr) {
-        replaceDialog_ = new TReplaceDialog(&form_);
-        replaceDialog_->OnFind = [this] { form_.RunHandler("ReplaceDialog1Find", replaceDialog_); };
-        replaceDialog_->OnReplace = [this] { form_.RunHandler("ReplaceDialog1Replace", replaceDialog_); };
+        replaceDialog_ = new TReplaceDialog(&window_);
+        replaceDialog_->OnFind = [this] { commands_.RunHandler("ReplaceDialog1Find", replaceDialog_); };
+        replaceDialog_->OnReplace = [this] { commands_.RunHandler("ReplaceDialog1Replace", replaceDialog_); };
     }
     replaceDialog_->Execute();
 }
 
 authoring::TSearch TFormSearch::SearchOf(const TFindDialog& dialog) const {
-    const utf8::TDocumentCodec codec = form_.EditorView()->Codec();
+    const utf8::TDocumentCodec codec = editor_.EditorView()->Codec();
     return {zt::qt::ToDocumentText(dialog.FindText(), codec.Utf8, codec.Mode), dialog.MatchCase(), dialog.SearchDown(),
             codec.Utf8};
 }
 
 authoring::TSearch TFormSearch::SearchOf(const TReplaceDialog& dialog) const {
-    const utf8::TDocumentCodec codec = form_.EditorView()->Codec();
+    const utf8::TDocumentCodec codec = editor_.EditorView()->Codec();
     return {zt::qt::ToDocumentText(dialog.FindText(), codec.Utf8, codec.Mode), dialog.MatchCase(), true, codec.Utf8};
 }
 
 void TFormSearch::FindDialog1Find() {
     if (findDialog_ == nullptr) return;
-    authoring::TMemoSearchEditor editor(form_.Editor());
+    authoring::TMemoSearchEditor editor(editor_.Editor());
     ShowResult(authoring::FindNext(editor, SearchOf(*findDialog_)));
 }
 
 void TFormSearch::ReplaceDialog1Find() {
     if (replaceDialog_ == nullptr) return;
-    authoring::TMemoSearchEditor editor(form_.Editor());
+    authoring::TMemoSearchEditor editor(editor_.Editor());
     ShowResult(authoring::FindNext(editor, SearchOf(*replaceDialog_)));
 }
 
 void TFormSearch::ReplaceDialog1Replace() {
     if (replaceDialog_ == nullptr) return;
-    TReplacingEditor editor(form_.Editor());
-    TFormReplaceBoxes boxes(form_.Dialogs(), &form_);
-    const utf8::TDocumentCodec codec = form_.EditorView()->Codec();
+    TReplacingEditor editor(editor_.Editor());
+    TFormReplaceBoxes boxes(dialogs_, &window_);
+    const utf8::TDocumentCodec codec = editor_.EditorView()->Codec();
     const std::string replaceText = zt::qt::ToDocumentText(replaceDialog_->ReplaceText(), codec.Utf8, codec.Mode);
     const bool all = replaceDialog_->ReplaceAll();
     std::optional<TEditorEventsHeld> held;
     // Replacing everything, both passes, is one step of the history.
     std::optional<zt::TUndoGroup> oneStep;
     if (all) {
-        held.emplace(form_.Editor());
-        oneStep.emplace(form_.Editor().UndoList());
+        held.emplace(editor_.Editor());
+        oneStep.emplace(editor_.Editor().UndoList());
     }
     boxes.BeforeBox = [&held] {
         if (held) held->CatchUp();
@@ -189,17 +196,17 @@ void TFormSearch::ReplaceDialog1Replace() {
     // The editor took the focus with the replacement: its window comes to the front, the dialog
     // stays open.
     if (editor.Replaced) {
-        form_.activateWindow();
-        form_.EditorView()->setFocus();
+        window_.activateWindow();
+        editor_.EditorView()->setFocus();
     }
     ShowResult(result);
 }
 
 void TFormSearch::ShowResult(authoring::TSearchResult result) {
     if (result != authoring::TSearchResult::NotFound) return;
-    const zt::TztSyntaxMemo& editor = form_.Editor();
-    form_.strPosLbl->setText(
-        ToQString(CaretPositionText(editor.CaretLine(), editor.CaretColumn()) + "    " + std::string(kTextNotFound)));
+    const zt::TztSyntaxMemo& editor = editor_.Editor();
+    status_.ShowPositionText(CaretPositionText(editor.CaretLine(), editor.CaretColumn()) + "    " +
+                             std::string(kTextNotFound));
 }
 
 }  // namespace tovu

@@ -5,18 +5,24 @@
 #include "FindDialogs.h"
 #include "FindReplace.h"
 
-#include "MainForm.h"
-
 #include <QPointer>
 
+class QWidget;
+
 namespace tovu {
+
+class TDialogHost;
+class TWindowCommands;
+class TWindowEditor;
+class TWindowStatus;
+struct TWindowParts;
 
 class TFormSearch final {
 public:
     // Connects FindMIClick, ReplaceMIClick, FindDialog1Find, ReplaceDialog1Find and
-    // ReplaceDialog1Replace to form, whose message boxes it shows. The form may go first, and
-    // the find and replace dialogs with it.
-    explicit TFormSearch(TMainForm& form);
+    // ReplaceDialog1Replace to the window, whose message boxes it shows. The window may go
+    // first, and the find and replace dialogs with it.
+    explicit TFormSearch(const TWindowParts& window);
     ~TFormSearch();
     TFormSearch(const TFormSearch&) = delete;
     TFormSearch& operator=(const TFormSearch&) = delete;
@@ -37,8 +43,12 @@ private:
     // A search that found nothing says so in the status line until the caret moves.
     void ShowResult(authoring::TSearchResult result);
 
-    TMainForm& form_;
-    QPointer<TMainForm> formAlive_;
+    QWidget& window_;
+    TWindowCommands& commands_;
+    TWindowEditor& editor_;
+    TWindowStatus& status_;
+    TDialogHost& dialogs_;
+    QPointer<QWidget> windowAlive_;
     // Children of the window, which may go first.
     QPointer<TFindDialog> findDialog_;
     QPointer<TReplaceDialog> replaceDialog_;

@@ -2,7 +2,9 @@
 #include "FormTemplates.h"
 
 #include "FormDocuments.h"
-#include "MainForm.h"
+#include "WindowCommands.h"
+#include "WindowEditor.h"
+#include "WindowParts.h"
 #include "utf8.h"
 #include "ztMemoWidget.h"
 #include "ztSyntaxMemo.h"
@@ -24,13 +26,14 @@ constexpr TTemplateCommand kCommands[] = {
 
 }  // namespace
 
-TFormTemplates::TFormTemplates(TMainForm& form, TFormDocuments& documents) : form_(form), documents_(documents) {
+TFormTemplates::TFormTemplates(const TWindowParts& window, TFormDocuments& documents)
+    : commands_(window.Commands), editor_(window.Editor), documents_(documents) {
     for (const TTemplateCommand& command : kCommands)
-        form_.ConnectHandler(command.Handler, [this, kind = command.Kind](QObject*) { NewFromTemplate(kind); });
+        commands_.ConnectHandler(command.Handler, [this, kind = command.Kind](QObject*) { NewFromTemplate(kind); });
 }
 
 TFormTemplates::~TFormTemplates() {
-    for (const TTemplateCommand& command : kCommands) form_.ConnectHandler(command.Handler, {});
+    for (const TTemplateCommand& command : kCommands) commands_.ConnectHandler(command.Handler, {});
 }
 
 void TFormTemplates::NewFromTemplate(authoring::TPageTemplateKind kind) {
@@ -38,9 +41,9 @@ void TFormTemplates::NewFromTemplate(authoring::TPageTemplateKind kind) {
     documents_.NewPage(page.StyleSheet ? TNewPageKind::Css : TNewPageKind::Html);
     std::vector<std::string> lines;
     lines.reserve(page.Lines.size());
-    const utf8::TDocumentCodec codec = form_.EditorView()->Codec();
+    const utf8::TDocumentCodec codec = editor_.EditorView()->Codec();
     for (const std::string_view line : page.Lines) lines.push_back(codec.FromUtf8(line));
-    zt::TztSyntaxMemo& editor = form_.Editor();
+    zt::TztSyntaxMemo& editor = editor_.Editor();
     editor.SetLines(std::move(lines));
     editor.MoveCaret(page.CaretCol, page.CaretLine);
     editor.ResetSelection();

@@ -6,12 +6,15 @@
 namespace tovu {
 
 class TFormDocuments;
-class TMainForm;
+class TWindowCommands;
+class TWindowEditor;
+struct TWindowParts;
 
 class TFormTemplates final {
 public:
-    // Connects the three commands to form by their handlers' names; both must outlive this.
-    TFormTemplates(TMainForm& form, TFormDocuments& documents);
+    // Connects the three commands to the window by their handlers' names; the window's parts and
+    // the documents must outlive this.
+    TFormTemplates(const TWindowParts& window, TFormDocuments& documents);
     ~TFormTemplates();
     TFormTemplates(const TFormTemplates&) = delete;
     TFormTemplates& operator=(const TFormTemplates&) = delete;
@@ -21,7 +24,8 @@ public:
     void NewFromTemplate(authoring::TPageTemplateKind kind);
 
 private:
-    TMainForm& form_;
+    TWindowCommands& commands_;
+    TWindowEditor& editor_;
     TFormDocuments& documents_;
 };
 

@@ -8,21 +8,29 @@
 
 #include <functional>
 
+class QWidget;
+
+namespace settings {
+struct TAppSettings;
+}
+
 namespace tovu {
 
 class TAboutBox;
 class TDialogHost;
-class TMainForm;
 class TToolsForm;
+class TWindowCommands;
+class TWindowEditor;
+struct TWindowParts;
 
 class TFormTools final {
 public:
-    // Connects ToolsMIClick and HelpMIClick to form, whose dialog host runs the dialogs.
+    // Connects ToolsMIClick and HelpMIClick to the window, whose dialog host runs the dialogs.
     // rulesReplaced runs after the dialog gave the window new preprocessor rules (the file
     // dialogs' filter follows them); liveChosen is given the live preview's switch as the dialog
-    // leaves it. system is what the about box tells of the system: read once, at start. The form
-    // must outlive this.
-    TFormTools(TMainForm& form, std::function<void()> rulesReplaced, std::function<void(bool on)> liveChosen,
+    // leaves it. system is what the about box tells of the system: read once, at start. The
+    // window's parts must outlive this.
+    TFormTools(const TWindowParts& window, std::function<void()> rulesReplaced, std::function<void(bool on)> liveChosen,
                TSystemInfo system = ReadSystemInfo());
     ~TFormTools();
     TFormTools(const TFormTools&) = delete;
@@ -41,8 +49,11 @@ public:
     [[nodiscard]] const TSystemInfo& System() const noexcept { return system_; }
 
 private:
-    TMainForm& form_;
+    QWidget& window_;
+    TWindowCommands& commands_;
+    TWindowEditor& editor_;
     TDialogHost& host_;
+    settings::TAppSettings& settings_;
     std::function<void()> rulesReplaced_;
     std::function<void(bool on)> liveChosen_;
     TSystemInfo system_;

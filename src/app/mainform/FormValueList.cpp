@@ -3,8 +3,9 @@
 #include "FormAuthoring.h"
 
 #include "AttributeValues.h"
-#include "MainForm.h"
 #include "QtText.h"
+#include "WindowCommands.h"
+#include "WindowEditor.h"
 #include "ztMemoWidget.h"
 #include "ztSyntaxMemo.h"
 
@@ -38,8 +39,8 @@ constexpr std::string_view kValueSeparator = "ListBreak";
 std::string TFormAuthoring::ValueSlotName(int slot) { return "List" + std::to_string(slot + 1) + "MI"; }
 
 void TFormAuthoring::PopupMenu1Popup() {
-    form_.UpdatePasteCommands();
-    const zt::TztSyntaxMemo& editor = form_.Editor();
+    commands_.UpdatePasteCommands();
+    const zt::TztSyntaxMemo& editor = editor_.Editor();
     const zt::TztMemoStrings& lines = editor.Lines();
     const int caretLine = editor.CaretLine();
     const std::string_view line = caretLine < lines.Count() ? std::string_view(lines[caretLine]) : std::string_view();
@@ -50,25 +51,25 @@ void TFormAuthoring::PopupMenu1Popup() {
         const authoring::TLineSource source{lines.Count(), [&lines](int i) { return std::string_view(lines[i]); }};
         values = authoring::AttributeValues(attribute, authoring::TagAtCaret(source, caretLine, editor.CaretCol()));
     }
-    form_.SetVisible(kValueSeparator, !values.empty());
-    values_.assign(values.begin(), values.begin() + std::min<std::size_t>(values.size(), TMainForm::ListItemCount));
-    for (int slot = 0; slot < TMainForm::ListItemCount; ++slot) {
+    commands_.SetVisible(kValueSeparator, !values.empty());
+    values_.assign(values.begin(), values.begin() + std::min<std::size_t>(values.size(), ValueSlotCount));
+    for (int slot = 0; slot < ValueSlotCount; ++slot) {
         const std::string name = ValueSlotName(slot);
         const bool shown = static_cast<std::size_t>(slot) < values_.size();
-        if (shown) form_.SetCaption(name, ShownAsIs(values_[static_cast<std::size_t>(slot)]));
-        form_.SetVisible(name, shown);
+        if (shown) commands_.SetCaption(name, ShownAsIs(values_[static_cast<std::size_t>(slot)]));
+        commands_.SetVisible(name, shown);
     }
 }
 
 void TFormAuthoring::PopupAtCaret() {
-    TztMemoWidget* view = form_.EditorView();
+    TztMemoWidget* view = editor_.EditorView();
     const QRect caret = view->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     const QPoint at = view->rect().contains(caret.bottomLeft()) ? caret.bottomLeft() : view->rect().center();
-    form_.PopupMenu1->popup(view->mapToGlobal(at));
+    commands_.PopUpEditorMenu(view->mapToGlobal(at));
 }
 
 bool TFormAuthoring::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != form_.EditorView()) return false;
+    if (watched != editor_.EditorView()) return false;
     switch (event->type()) {
         case QEvent::KeyPress:
             if (!OpensContextMenu(*static_cast<QKeyEvent*>(event))) return false;

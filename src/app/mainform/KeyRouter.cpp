@@ -1,7 +1,6 @@
 // Hands the key presses of the main window's controls to the window before the controls see them.
 #include "KeyRouter.h"
 
-#include "MainForm.h"
 #include "ztQtKeys.h"
 
 #include <QApplication>
@@ -9,7 +8,9 @@
 
 namespace tovu {
 
-TKeyRouter::TKeyRouter(TMainForm& form) : form_(form) { QCoreApplication::instance()->installEventFilter(this); }
+TKeyRouter::TKeyRouter(QWidget& window, TKeyTarget& target) : window_(window), target_(target) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
 
 TKeyRouter::~TKeyRouter() {
     if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
@@ -26,17 +27,17 @@ bool TKeyRouter::eventFilter(QObject* watched, QEvent* event) {
     // hands back the keys a page did not use: only the first delivery counts. The object is
     // compared, never asked: the web engine's own objects carry no type information.
     const QWidget* focus = QApplication::focusWidget();
-    const QWidget* widget = focus != nullptr ? focus : &form_;
-    if (watched != widget || widget->window() != &form_) return false;
+    const QWidget* widget = focus != nullptr ? focus : &window_;
+    if (watched != widget || widget->window() != &window_) return false;
 
     const zt::TShortcut key = zt::qt::ShortcutOfKeyEvent(*static_cast<QKeyEvent*>(event));
     if (type == QEvent::ShortcutOverride) {
         // Accepted, the override makes the toolkit deliver the key press, which comes back here.
-        if (!form_.CarriesKey(key)) return false;
+        if (!target_.CarriesKey(key)) return false;
         event->accept();
         return true;
     }
-    const bool consumed = form_.KeyPressed(key);
+    const bool consumed = target_.KeyPressed(key);
     passedOn_ = consumed ? nullptr : event;
     return consumed;
 }

@@ -3,7 +3,6 @@
 
 #include "BrowserPane.h"
 #include "DialogHost.h"
-#include "DocumentController.h"
 #include "EditorGutter.h"
 #include "EditorSetup.h"
 #include "EditorZoom.h"
@@ -18,6 +17,7 @@
 #include "StatusLine.h"
 #include "ToolbarTable.h"
 #include "UserErrorText.h"
+#include "WindowDocuments.h"
 #include "ztErrors.h"
 #include "ztMemoWidget.h"
 #include "ztSyntaxMemo.h"
@@ -36,9 +36,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
-
-#include <filesystem>
-#include <system_error>
 
 namespace tovu {
 
@@ -72,7 +69,11 @@ TMainForm::TMainForm(TDialogHost& dialogs)
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TMainForm::UpdatePasteCommands);
     EditorMoveCursor();
     ShowCaption(std::string(kProgramCaption));
-    keyRouter_ = std::make_unique<TKeyRouter>(*this);
+    keyRouter_ = std::make_unique<TKeyRouter>(*this, *this);
+}
+
+TWindowParts TMainForm::Parts() noexcept {
+    return {*this, *this, *this, *this, *this, *this, *tabBar_, dialogs_, settings_};
 }
 
 TMainForm::~TMainForm() {
@@ -80,21 +81,16 @@ TMainForm::~TMainForm() {
     // The widget detaches itself from the control, which goes before the children do.
     delete editorView_;
     editorView_ = nullptr;
-    // Files that cannot be deleted are left behind without a word.
-    for (const std::string& file : TempFiles) {
-        std::error_code error;
-        std::filesystem::remove(std::filesystem::path(file), error);
-    }
 }
 
 void TMainForm::CreateMenus() {
     QMenuBar* mainMenu = menuBar();
-    mainMenu->setObjectName(QStringLiteral("MainMenu1"));
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    TabPopupMenu = new QMenu(this);
-    TabPopupMenu->setObjectName(QStringLiteral("TabPopupMenu"));
-    menus_.Build(*mainMenu, *PopupMenu1, *TabPopupMenu, [this](QAction& action, const authoring::TMenuItem& item) {
+    mainMenu->setObjectName(ToQString(authoring::kMainMenu));
+    editorMenu_ = new QMenu(this);
+    editorMenu_->setObjectName(ToQString(authoring::kEditorMenu));
+    tabMenu_ = new QMenu(this);
+    tabMenu_->setObjectName(ToQString(authoring::kTabMenu));
+    menus_.Build(*mainMenu, *editorMenu_, *tabMenu_, [this](QAction& action, const authoring::TMenuItem& item) {
         // The states may have changed before the item was made.
         action.setVisible(menuStates_.IsVisible(item));
         action.setEnabled(menuStates_.IsEnabled(item));
@@ -103,75 +99,65 @@ void TMainForm::CreateMenus() {
     });
 }
 
-QAction* TMainForm::ListItem(int index) const {
-    if (index < 0 || index >= ListItemCount) return nullptr;
-    return Item("List" + std::to_string(index + 1) + "MI");
-}
-
 void TMainForm::CreateToolBar() {
-    Bar = new TFlatToolBar(this);
-    Bar->setObjectName(QStringLiteral("Bar"));
-    Bar->setAccessibleName(ToQString(kToolBarSpokenName));
-    buttons_.Build(*Bar);
-    addToolBar(Qt::TopToolBarArea, Bar);
+    toolBar_ = new TFlatToolBar(this);
+    toolBar_->setObjectName(QStringLiteral("ToolBar"));
+    toolBar_->setAccessibleName(ToQString(kToolBarSpokenName));
+    buttons_.Build(*toolBar_);
+    addToolBar(Qt::TopToolBarArea, toolBar_);
 }
 
 void TMainForm::CreatePanes() {
-    Panel1 = new TFramePanel(modes_, this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    setCentralWidget(Panel1);
+    clientArea_ = new TFramePanel(modes_, this);
+    clientArea_->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(clientArea_);
 
-    Panel2 = new QWidget(Panel1);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    TabControl = new QWidget(Panel2);
-    TabControl->setObjectName(QStringLiteral("TabControl"));
-    Tabs = new QTabBar(TabControl);
-    Tabs->setObjectName(QStringLiteral("Tabs"));
-    Tabs->setExpanding(false);
-    Tabs->setDocumentMode(true);
+    editorPane_ = new QWidget(clientArea_);
+    editorPane_->setObjectName(QStringLiteral("EditorPane"));
+    tabControl_ = new QWidget(editorPane_);
+    tabControl_->setObjectName(QStringLiteral("TabControl"));
+    tabBar_ = new QTabBar(tabControl_);
+    tabBar_->setObjectName(QStringLiteral("Tabs"));
+    tabBar_->setExpanding(false);
+    tabBar_->setDocumentMode(true);
     // Each tab closes by its own button, as by the middle button; the documents ask first.
-    Tabs->setTabsClosable(true);
+    tabBar_->setTabsClosable(true);
 
-    Panel4 = new TStatusLine(TabControl);
-    isChangedLbl = Panel4->ModifiedMark();
-    strPosLbl = Panel4->CaretPosition();
-    hintLbl = Panel4->Hint();
+    statusLine_ = new TStatusLine(tabControl_);
 
-    auto* paneLayout = new QVBoxLayout(Panel2);
+    auto* paneLayout = new QVBoxLayout(editorPane_);
     paneLayout->setContentsMargins(0, 0, 0, 0);
-    paneLayout->addWidget(TabControl);
+    paneLayout->addWidget(tabControl_);
 
-    Splitter1 = new TSplitterBar(Panel1);
-    Splitter1->setObjectName(QStringLiteral("Splitter1"));
-    IEPanel = new TBrowserPane(Panel1);
-    Panel = IEPanel->TitleBar();
-    TitleLabel = Panel->Label();
-    StatusBar1 = IEPanel->StatusBar();
-    connect(Panel, &TTitleBar::DoubleClicked, this, [this] { PanelDblClick(Panel); });
-    Panel1->SetPanes(Panel2, Splitter1, IEPanel);
+    splitter_ = new TSplitterBar(clientArea_);
+    splitter_->setObjectName(QStringLiteral("Splitter"));
+    browserPane_ = new TBrowserPane(clientArea_);
+    TTitleBar* titleBar = browserPane_->TitleBar();
+    connect(titleBar, &TTitleBar::DoubleClicked, this, [this, titleBar] { PanelDblClick(titleBar); });
+    clientArea_->SetPanes(editorPane_, splitter_, browserPane_);
 }
 
 void TMainForm::CreateEditor() {
     zt::TztSyntaxMemo& editor = *editor_;
-    tagStyle_ = ConfigureEditor(editor);
+    ConfigureEditor(editor);
     gutter_ = std::make_unique<TEditorGutter>(editor);
-    editorView_ = new TztMemoWidget(editor, TabControl);
+    editorView_ = new TztMemoWidget(editor, tabControl_);
     editorView_->setObjectName(QStringLiteral("Editor"));
     editorView_->setAccessibleName(ToQString(EditorSpokenName({})));
     editorView_->setCursor(Qt::IBeamCursor);
     editorView_->SetErrorHandler([this](const std::string& message) { ShowError(message); });
     editorView_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(editorView_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(editorView_->mapToGlobal(at)); });
-    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { RunHandler("PopupMenu1Popup", PopupMenu1); });
-    new TEditorZoom(*this);
+            [this](const QPoint& at) { PopUpEditorMenu(editorView_->mapToGlobal(at)); });
+    connect(editorMenu_, &QMenu::aboutToShow, this, [this] { RunHandler("PopupMenu1Popup", editorMenu_); });
+    new TEditorZoom(*this, *this, *this);
 
-    auto* tabLayout = new QVBoxLayout(TabControl);
+    auto* tabLayout = new QVBoxLayout(tabControl_);
     tabLayout->setContentsMargins(0, 0, 0, 0);
     tabLayout->setSpacing(0);
-    tabLayout->addWidget(Tabs);
+    tabLayout->addWidget(tabBar_);
     tabLayout->addWidget(editorView_, 1);
-    tabLayout->addWidget(Panel4);
+    tabLayout->addWidget(statusLine_);
 
     editor.OnChange = [this](zt::TztCustomMemo&) { EditorChange(); };
     editor.OnMoveCursor = [this](zt::TztCustomMemo&) { EditorMoveCursor(); };
@@ -213,11 +199,24 @@ void TMainForm::ConnectAction(QAction* action) {
     });
 }
 
-TWebView* TMainForm::IE() { return IEPanel->WebView(); }
+TWebView* TMainForm::WebView() { return browserPane_->WebView(); }
 
-bool TMainForm::HasWebView() const noexcept { return IEPanel->ExistingWebView() != nullptr; }
+bool TMainForm::HasWebView() const noexcept { return browserPane_->ExistingWebView() != nullptr; }
 
-void TMainForm::PrepareForWebView() { IEPanel->PrepareForWebView(); }
+void TMainForm::ShowPageTitle(const QString& title) { browserPane_->TitleBar()->Label()->setText(title); }
+
+void TMainForm::ShowPageStatus(const QString& text) {
+    if (text.isEmpty())
+        browserPane_->StatusBar()->clearMessage();
+    else
+        browserPane_->StatusBar()->showMessage(text);
+}
+
+void TMainForm::PopUpEditorMenu(const QPoint& globalPos) { editorMenu_->popup(globalPos); }
+
+void TMainForm::PopUpTabMenu(const QPoint& globalPos) { tabMenu_->popup(globalPos); }
+
+void TMainForm::PrepareForWebView() { browserPane_->PrepareForWebView(); }
 
 QAction* TMainForm::Item(std::string_view name) const {
     if (QAction* action = menus_.Action(name)) return action;
@@ -308,11 +307,11 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (OnCloseQuery && !OnCloseQuery()) {
+    if (documents_ != nullptr && !documents_->FormCloseQuery()) {
         event->ignore();
         return;
     }
-    if (OnClose) OnClose();
+    if (documents_ != nullptr) documents_->FormClose();
     event->accept();
 }
 

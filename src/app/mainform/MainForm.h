@@ -3,12 +3,18 @@
 
 #include "AppSettings.h"
 #include "CommandHandlers.h"
+#include "CurrentPage.h"
 #include "EditorListener.h"
+#include "KeyRouter.h"
 #include "MenuActions.h"
 #include "MenuItemStates.h"
-#include "PageKind.h"
 #include "ToolBarActions.h"
+#include "WindowCommands.h"
+#include "WindowEditor.h"
 #include "WindowModes.h"
+#include "WindowPanes.h"
+#include "WindowParts.h"
+#include "WindowStatus.h"
 #include "ztKeys.h"
 
 #include <QMainWindow>
@@ -21,9 +27,7 @@
 #include <string_view>
 #include <vector>
 
-class QLabel;
 class QMenu;
-class QStatusBar;
 class QTabBar;
 class QToolBar;
 
@@ -38,119 +42,90 @@ namespace tovu {
 
 class TBrowserPane;
 class TDialogHost;
-class TDocumentController;
+class TEditorGutter;
 class TFramePanel;
 class TKeyRouter;
-class TEditorGutter;
 class TSplitterBar;
 class TStatusLine;
-class TTitleBar;
 class TWebView;
+class TWindowDocuments;
 
-class TMainForm final : public QMainWindow {
+// The window's widgets are its own; its parts reach them through the interfaces it implements,
+// which say what each part may ask (Parts()).
+class TMainForm final : public QMainWindow,
+                        public TWindowCommands,
+                        public TWindowEditor,
+                        public TWindowStatus,
+                        public TWindowPanes,
+                        public TCurrentPage,
+                        public TKeyTarget {
     Q_OBJECT
 public:
     explicit TMainForm(TDialogHost& dialogs);
     ~TMainForm() override;
 
-    // --- the form's components, named as the form names them
-    QToolBar* Bar = nullptr;
-    TFramePanel* Panel1 = nullptr;
-    QWidget* Panel2 = nullptr;
-    QWidget* TabControl = nullptr;
-    QTabBar* Tabs = nullptr;
-    TStatusLine* Panel4 = nullptr;
-    QLabel* isChangedLbl = nullptr;
-    QLabel* strPosLbl = nullptr;
-    QLabel* hintLbl = nullptr;
-    TSplitterBar* Splitter1 = nullptr;
-    TBrowserPane* IEPanel = nullptr;
-    TTitleBar* Panel = nullptr;
-    QLabel* TitleLabel = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QMenu* TabPopupMenu = nullptr;
-    // The value slots of the editor's context menu: 0 is List1MI .. 9 is List10MI.
-    [[nodiscard]] QAction* ListItem(int index) const;
-    static constexpr int ListItemCount = 10;
+    // What the window's companions work with.
+    [[nodiscard]] TWindowParts Parts() noexcept;
 
-    // The web view, created on first use; nullptr when the browser engine cannot be loaded.
-    [[nodiscard]] TWebView* IE();
-    [[nodiscard]] bool HasWebView() const noexcept;
-    // Before the window is shown: the web view will come without a command of the user's (the
-    // live preview), so the window is made ready for it (TBrowserPane::PrepareForWebView).
-    void PrepareForWebView();
-
-    // The editor control and the widget that shows it and takes the focus for it.
-    [[nodiscard]] zt::TztSyntaxMemo& Editor() noexcept { return *editor_; }
-    [[nodiscard]] TztMemoWidget* EditorView() const noexcept { return editorView_; }
-    // The style that colours tags, from "<" to the next ">".
-    [[nodiscard]] int TagStyle() const noexcept { return tagStyle_; }
-    // The editor's font: its cells measured anew, the gutter of line numbers following them. A
-    // face that is not monospaced ends the action with the silent abort, the font unchanged.
-    void SetEditorFont(const zt::TFont& font);
-    // Line numbers in the editor's gutter, or none.
-    void ShowLineNumbers(bool shown);
-    [[nodiscard]] bool LineNumbersShown() const noexcept;
-    // The editor's gutter, which also marks the lines with hints.
-    [[nodiscard]] TEditorGutter& Gutter() noexcept { return *gutter_; }
+    // --- the editor: the control and the widget that shows it and takes the focus for it
+    [[nodiscard]] zt::TztSyntaxMemo& Editor() noexcept override { return *editor_; }
+    [[nodiscard]] TztMemoWidget* EditorView() const noexcept override { return editorView_; }
+    [[nodiscard]] TEditorGutter& Gutter() noexcept override { return *gutter_; }
+    void SetEditorFont(const zt::TFont& font) override;
+    void ShowLineNumbers(bool shown) override;
 
     // --- menu items and buttons by name
-    // A menu item's action (a submenu's menu action) or a tool button's; nullptr for no such name.
-    [[nodiscard]] QAction* Item(std::string_view name) const;
+    [[nodiscard]] QAction* Item(std::string_view name) const override;
     [[nodiscard]] QMenu* Submenu(std::string_view name) const;
-    // The table entry of a menu item's action; nullptr for a button or anything else.
-    [[nodiscard]] const authoring::TMenuItem* MenuItemOf(const QObject* sender) const;
+    [[nodiscard]] const authoring::TMenuItem* MenuItemOf(const QObject* sender) const override;
     // Enabled and visible states go through here: a hidden Qt action reports itself disabled,
     // while a hidden menu item keeps its own enabled state for its shortcut.
     void SetEnabled(std::string_view name, bool enabled);
-    void SetVisible(std::string_view name, bool visible);
+    void SetVisible(std::string_view name, bool visible) override;
     [[nodiscard]] bool IsEnabled(std::string_view name) const;
-    // A menu item's caption in access-key notation, kept for an item not made yet.
-    void SetCaption(std::string_view name, const QString& caption);
+    void SetCaption(std::string_view name, const QString& caption) override;
     [[nodiscard]] QString Caption(std::string_view name) const;
-    [[nodiscard]] const authoring::TMenuItemStates& MenuStates() const noexcept { return menuStates_; }
+    void PopUpEditorMenu(const QPoint& globalPos) override;
+    void PopUpTabMenu(const QPoint& globalPos) override;
 
     // --- command handlers by the names of the menu table; later work connects its own
-    void ConnectHandler(authoring::THandlerName name, TCommandHandlers::THandler handler);
-    // Runs what is connected under the name; false when nothing is. An error that escapes the
-    // handler is shown in the error box and the program goes on; the silent abort says nothing.
-    bool RunHandler(authoring::THandlerName name, QObject* sender);
+    void ConnectHandler(authoring::THandlerName name, THandler handler) override;
+    bool RunHandler(authoring::THandlerName name, QObject* sender) override;
     [[nodiscard]] bool IsHandlerConnected(authoring::THandlerName name) const { return handlers_.IsConnected(name); }
-    // Runs action with the same care: an escaping error is shown, the silent abort says nothing.
-    void Guarded(const std::function<void()>& action);
-    // The application's general error handler.
-    void ShowError(const std::string& message);
+    void Guarded(const std::function<void()>& action) override;
+    void ShowError(const std::string& message) override;
     // The window's dialogs and boxes, which its companions show too.
     [[nodiscard]] TDialogHost& Dialogs() const noexcept { return dialogs_; }
 
     // --- key handling
     // A key press on one of the window's controls: the menus' shortcuts first, then the window's
     // key handler. True when the key is consumed and must not reach the control.
-    bool KeyPressed(zt::TShortcut key);
+    bool KeyPressed(zt::TShortcut key) override;
     // Whether a shortcut override for the key must be accepted, so that no toolkit shortcut takes
     // a key the menus carry.
-    [[nodiscard]] bool CarriesKey(zt::TShortcut key) const;
+    [[nodiscard]] bool CarriesKey(zt::TShortcut key) const override;
     // The window's own key handler: the function keys, then with Ctrl held the hot-key macros of
-    // Settings.ShortcutList as it stands; it never consumes the key.
+    // the settings' ShortcutList as it stands; it never consumes the key.
     void FormKeyDown(zt::TShortcut key);
     [[nodiscard]] bool EditorHasFocus() const;
     [[nodiscard]] bool WebViewHasFocus() const;
     // While the browser has the focus and shows a page, the keys that act in a page go there.
     [[nodiscard]] bool PageKeepsKey(zt::TShortcut key) const;
 
-    // --- window modes
-    [[nodiscard]] const TWindowModes& Modes() const noexcept { return modes_; }
+    // --- window modes and the browser pane
+    [[nodiscard]] const TWindowModes& Modes() const noexcept override { return modes_; }
     [[nodiscard]] int WindowMode() const noexcept { return modes_.WindowMode(); }
     [[nodiscard]] int ViewState() const noexcept { return modes_.ViewState(); }
-    [[nodiscard]] int SavedEditorWidth() const noexcept { return modes_.SavedEditorWidth(); }
     void Win1BtnClick(QObject* sender = nullptr);
     void Win2BtnClick(QObject* sender = nullptr);
-    // In one-pane mode swaps the visible pane; the first step of the preview command.
-    void TogglePane();
+    void TogglePane() override;
     void PanelDblClick(QObject* sender = nullptr);
-    // The stored mode from the settings: 1 lays the window out for one pane.
-    void RestoreWindowMode(int storedMode);
+    void RestoreWindowMode(int storedMode) override;
+    [[nodiscard]] TWebView* WebView() override;
+    [[nodiscard]] bool HasWebView() const noexcept override;
+    void PrepareForWebView() override;
+    void ShowPageTitle(const QString& title) override;
+    void ShowPageStatus(const QString& text) override;
 
     // --- edit, font and exit commands
     void CutBtnClick(QObject* sender = nullptr);
@@ -162,54 +137,34 @@ public:
     void SelectAllClick(QObject* sender = nullptr);
     void FontMIClick(QObject* sender = nullptr);
     void ExitMIClick(QObject* sender = nullptr);
-    // The three Paste commands follow whether the clipboard holds text.
-    void UpdatePasteCommands();
+    void UpdatePasteCommands() override;
 
     // --- caption, status line and the editor's events; what they show, the documents decide
-    void ShowCaption(const std::string& caption);
-    // The modified mark beside the caret's position: "*" while the current document has changes
-    // not saved.
-    void ShowModified(bool modified);
+    void ShowCaption(const std::string& caption) override;
+    void ShowModified(bool modified) override;
+    void ShowPositionText(const std::string& text) override;
+    void ShowHint(const QString& hint) override;
+    [[nodiscard]] bool ShowsHint() const override;
     void EditorChange();
-    void EditorMoveCursor();
+    void EditorMoveCursor() override;
     void EditorSelectionChange();
     void EditorUndoChange(bool canUndo, bool canRedo);
     void EditorClick();
-    // The parts of the window that follow the editor: each hears every change, caret move and
-    // document shown, and the settings; a listener removes itself before it goes.
-    void AddEditorListener(TEditorListener* listener);
-    void RemoveEditorListener(TEditorListener* listener);
-    // Tells the listeners that the settings were read or changed.
-    void NotifySettingsChanged();
+    void AddEditorListener(TEditorListener* listener) override;
+    void RemoveEditorListener(TEditorListener* listener) override;
+    void NotifySettingsChanged() override;
 
-    // --- the current document; its state lives with the documents, which attach themselves
-    // (nullptr detaches them). Without them the page is untitled and in the code page.
-    void AttachDocuments(TDocumentController* documents) noexcept { documents_ = documents; }
-    // The caption shown again, after a command changed what it tells (the encoding).
-    void UpdateCaption();
-    [[nodiscard]] std::string PageFileName() const;
-    [[nodiscard]] bool IsUtf8() const noexcept;
-    // A UTF-16 file, written back in UTF-16.
-    [[nodiscard]] bool IsUtf16() const noexcept;
-    // What the current document holds, as its name tells: a page or a style sheet.
-    [[nodiscard]] authoring::TPageKind PageKind() const;
+    // --- the current document; its state lives with the documents
+    void AttachDocuments(TWindowDocuments* documents) noexcept override { documents_ = documents; }
+    void UpdateCaption() override;
+    [[nodiscard]] std::string PageFileName() const override;
+    [[nodiscard]] bool IsUtf8() const noexcept override;
+    [[nodiscard]] bool IsUtf16() const noexcept override;
+    [[nodiscard]] authoring::TPageKind PageKind() const override;
 
-    // --- the settings: the store's image, read at start and written at close; the window and
-    // the dialogs read and change these, nothing keeps a copy. WindowMode and Font are stored
-    // from the window's modes and the editor's font when written.
-    settings::TAppSettings Settings;
-
-    // --- state kept outside the controls
-    std::string PreviewFileName;
-    std::vector<std::string> TempFiles;
-
-    // --- what the document and settings work plugs in
-    // Writes the whole settings store; run after the font was changed.
-    std::function<void()> SaveSettings;
-    // Asked before the window closes; false keeps it open.
-    std::function<bool()> OnCloseQuery;
-    // Runs once the window is closing, after the question was answered yes.
-    std::function<void()> OnClose;
+    // --- the settings: the store's image, read at start and written at close. WindowMode and
+    // Font are stored from the window's modes and the editor's font when written.
+    [[nodiscard]] settings::TAppSettings& Settings() noexcept { return settings_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -230,6 +185,7 @@ private:
     void SetEnabledAll(std::initializer_list<std::string_view> names, bool enabled);
 
     TDialogHost& dialogs_;
+    settings::TAppSettings settings_;
     TWindowModes modes_;
     TMenuActions menus_;
     TToolBarActions buttons_;
@@ -238,10 +194,25 @@ private:
     TCommandHandlers handlers_;
     std::unique_ptr<zt::TztSyntaxMemo> editor_;
     std::unique_ptr<TEditorGutter> gutter_;
-    int tagStyle_ = 0;
+
+    // --- the widgets, children of the window: the tool bar, then left to right under it the
+    // editor pane, the splitter and the browser pane in the client area
+    QToolBar* toolBar_ = nullptr;
+    TFramePanel* clientArea_ = nullptr;
+    QWidget* editorPane_ = nullptr;
+    // The documents' tabs over the editor and the status line.
+    QWidget* tabControl_ = nullptr;
+    QTabBar* tabBar_ = nullptr;
     TztMemoWidget* editorView_ = nullptr;
+    TStatusLine* statusLine_ = nullptr;
+    TSplitterBar* splitter_ = nullptr;
+    TBrowserPane* browserPane_ = nullptr;
+    // The editor's context menu (`PopupMenu1`) and the tab strip's (`TabPopupMenu`).
+    QMenu* editorMenu_ = nullptr;
+    QMenu* tabMenu_ = nullptr;
+
     std::unique_ptr<TKeyRouter> keyRouter_;
-    TDocumentController* documents_ = nullptr;
+    TWindowDocuments* documents_ = nullptr;
     std::vector<TEditorListener*> editorListeners_;
     // The document the listeners were last told of.
     const void* shownDocument_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include "DialogHost.h"
 #include "FramePanel.h"
+#include "WindowDocuments.h"
 #include "ztMemoWidget.h"
 #include "ztQtFont.h"
 #include "ztSyntaxMemo.h"
@@ -15,7 +16,7 @@
 namespace tovu {
 
 void TMainForm::ShowModes() {
-    Panel1->LayOutPanes();
+    clientArea_->LayOutPanes();
     Item("Win1Btn")->setChecked(modes_.Win1Down());
     Item("Win2Btn")->setChecked(modes_.Win2Down());
     Item("GoBtn")->setChecked(modes_.GoDown());
@@ -78,7 +79,7 @@ void TMainForm::FontMIClick(QObject*) {
         // A font that is not monospaced ends the command with the silent abort.
         SetEditorFont(zt::qt::FromQFont(*chosen, current.Color));
         // Outside any guard: a failure to write reaches the application's error handler.
-        if (SaveSettings) SaveSettings();
+        if (documents_ != nullptr) documents_->SaveSettings();
     }
     editorView_->setFocus();
 }

@@ -26,12 +26,19 @@ void TMainForm::EditorChange() {
 }
 
 void TMainForm::ShowModified(bool modified) {
-    Panel4->ShowModifiedMark(modified ? ToQString(kModifiedMark) : QString());
+    statusLine_->ShowModifiedMark(modified ? ToQString(kModifiedMark) : QString());
 }
 
+void TMainForm::ShowPositionText(const std::string& text) {
+    statusLine_->CaretPosition()->setText(QString::fromStdString(text));
+}
+
+void TMainForm::ShowHint(const QString& hint) { statusLine_->Hint()->setText(hint); }
+
+bool TMainForm::ShowsHint() const { return !statusLine_->Hint()->text().isEmpty(); }
+
 void TMainForm::EditorMoveCursor() {
-    strPosLbl->setText(QString::fromStdString(
-        CaretPositionText(Editor().CaretLine(), Editor().CaretColumn(), Editor().Document().BadBytes)));
+    ShowPositionText(CaretPositionText(Editor().CaretLine(), Editor().CaretColumn(), Editor().Document().BadBytes));
     const std::vector<TEditorListener*> listeners = editorListeners_;
     // A view shown another document tells it with its caret.
     if (const void* document = &Editor().Document(); document != shownDocument_) {
@@ -67,7 +74,5 @@ void TMainForm::SetEditorFont(const zt::TFont& font) {
 }
 
 void TMainForm::ShowLineNumbers(bool shown) { gutter_->SetNumbersShown(shown); }
-
-bool TMainForm::LineNumbersShown() const noexcept { return gutter_->NumbersShown(); }
 
 }  // namespace tovu

@@ -17,7 +17,7 @@ namespace tovu {
 bool TMainForm::EditorHasFocus() const { return QApplication::focusWidget() == editorView_; }
 
 bool TMainForm::WebViewHasFocus() const {
-    TWebView* web = IEPanel->ExistingWebView();
+    TWebView* web = browserPane_->ExistingWebView();
     const QWidget* focus = QApplication::focusWidget();
     if (web == nullptr || focus == nullptr) return false;
     const QWidget* view = web->Widget();
@@ -26,7 +26,7 @@ bool TMainForm::WebViewHasFocus() const {
 
 bool TMainForm::PageKeepsKey(zt::TShortcut key) const {
     // Until a page is there, the browser has nothing to do with a key.
-    return IsPageKey(key) && WebViewHasFocus() && IEPanel->ExistingWebView()->HasDocument();
+    return IsPageKey(key) && WebViewHasFocus() && browserPane_->ExistingWebView()->HasDocument();
 }
 
 bool TMainForm::CarriesKey(zt::TShortcut key) const {
@@ -50,7 +50,7 @@ bool TMainForm::KeyPressed(zt::TShortcut key) {
 
 void TMainForm::FormKeyDown(zt::TShortcut key) {
     if (const std::optional<authoring::THandlerName> handler = FunctionKeyHandler(key)) RunHandler(*handler, this);
-    if (key.Ctrl()) Guarded([&] { RunMacros(Settings.ShortcutList, key, Editor(), editorView_->Codec()); });
+    if (key.Ctrl()) Guarded([&] { RunMacros(settings_.ShortcutList, key, Editor(), editorView_->Codec()); });
 }
 
 }  // namespace tovu

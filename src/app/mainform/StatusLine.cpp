@@ -29,7 +29,7 @@ TStatusLine::TStatusLine(QWidget* parent)
         return true;
     }();
     (void)installed;
-    setObjectName(QStringLiteral("Panel4"));
+    setObjectName(QStringLiteral("StatusLine"));
     setAccessibleName(ToQString(kStatusLineSpokenName));
     modifiedMark_->setObjectName(QStringLiteral("isChangedLbl"));
     modifiedMark_->setFixedWidth(modifiedMark_->fontMetrics().horizontalAdvance(QStringLiteral("**")));

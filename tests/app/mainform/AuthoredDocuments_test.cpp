@@ -47,13 +47,14 @@ TEST_F(AuthoredDocumentsTest, TheNewPageCommandsStartFromTheirSkeletonAndCountAs
     };
     for (const TCase& c : cases) {
         Start();
-        EXPECT_EQ(Form().isChangedLbl->text(), QString()) << "the empty page of the start is no edit";
+        EXPECT_EQ(FindPart<QLabel>(Form(), "isChangedLbl")->text(), QString())
+            << "the empty page of the start is no edit";
         Form().Item(c.Item)->trigger();
         EXPECT_EQ(TabCaptions(), (std::vector<std::string>{c.Tab})) << c.Item << ": the untouched page is reused";
         EXPECT_EQ(EditorLines(), c.Text) << c.Item;
         EXPECT_EQ(Form().Editor().Caret(), c.Caret) << c.Item;
         EXPECT_TRUE(Form().Editor().SelectionEmpty()) << c.Item;
-        EXPECT_EQ(Form().isChangedLbl->text(), QStringLiteral("*")) << c.Item;
+        EXPECT_EQ(FindPart<QLabel>(Form(), "isChangedLbl")->text(), QStringLiteral("*")) << c.Item;
         EXPECT_TRUE(FileMan().Modified()) << c.Item;
         EXPECT_FALSE(Form().Editor().CanUndo()) << c.Item << ": the skeleton is where the document starts";
         Stop();
@@ -70,11 +71,11 @@ TEST_F(AuthoredDocumentsTest, ATemplateOpensANewTabBesideAnEditedPageAndTheEmpty
 
     Press(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"Страница1.html", "Страница2.html", "Страница3.html"}));
-    EXPECT_EQ(Form().isChangedLbl->text(), QString());
+    EXPECT_EQ(FindPart<QLabel>(Form(), "isChangedLbl")->text(), QString());
     EXPECT_FALSE(FileMan().Modified());
 
     ClickTab(1);
-    EXPECT_EQ(Form().isChangedLbl->text(), QStringLiteral("*"));
+    EXPECT_EQ(FindPart<QLabel>(Form(), "isChangedLbl")->text(), QStringLiteral("*"));
     // Closing the skeleton asks about it like any edited page.
     Script.Question(zt::TMsgAnswer::No);
     Press(Qt::Key_W, Qt::ControlModifier);
@@ -108,7 +109,7 @@ TEST_F(AuthoredDocumentsTest, SnippetsAreSavedInTheDocumentsOwnEncoding) {
 
 TEST_F(AuthoredDocumentsTest, ANewUtf8PageKeepsItsSkeletonsRussianTitleInUtf8) {
     Start();
-    Form().Settings.NewFileEncoding = "UTF8";
+    Form().Settings().NewFileEncoding = "UTF8";
     Form().Item("NewNormalMI")->trigger();
     Script.Save(PathOf("new"));
     Press(Qt::Key_S, Qt::ControlModifier);

@@ -1,23 +1,54 @@
-// The font, exit and close commands, and the temporary files removed with the window.
+// The font, exit and close commands.
 #include "MainFormFixture.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include "SettingsRegistry.h"
+#include "WindowDocuments.h"
 #include "ztSyntaxMemo.h"
 
-#include <filesystem>
-#include <fstream>
+#include <functional>
 #include <stdexcept>
 
 namespace tovu::testing {
 namespace {
 
-TEST_F(MainFormTest, ChosenFontGoesToTheEditorAndTheSettingsAreWritten) {
-    int saved = 0;
-    Form().SaveSettings = [&saved] { ++saved; };
+// The window's documents as these commands meet them: the close question answered as the test
+// says, and the settings written and the close noted.
+class TNotedDocuments final : public TWindowDocuments {
+public:
+    [[nodiscard]] std::string PageFileName() const override { return {}; }
+    [[nodiscard]] bool IsUtf8() const noexcept override { return false; }
+    [[nodiscard]] bool IsUtf16() const noexcept override { return false; }
+    [[nodiscard]] std::string CurrentName() const override { return {}; }
+    void UpdateCaption() override {}
+    [[nodiscard]] bool FormCloseQuery() override { return AllowClose; }
+    void FormClose() override { ++Closed; }
+    void SaveSettings() override {
+        ++Saved;
+        if (SaveFault) SaveFault();
+    }
+
+    bool AllowClose = true;
+    int Closed = 0;
+    int Saved = 0;
+    // Thrown from by the writing, when set.
+    std::function<void()> SaveFault;
+};
+
+class CommandsTest : public MainFormTest {
+protected:
+    void SetUp() override {
+        MainFormTest::SetUp();
+        Form().AttachDocuments(&Documents);
+    }
+
+    // Outlives the window, which the fixture's own TearDown takes down.
+    TNotedDocuments Documents;
+};
+
+TEST_F(CommandsTest, ChosenFontGoesToTheEditorAndTheSettingsAreWritten) {
     QFont chosen(QStringLiteral("DejaVu Sans Mono"));
     chosen.setPixelSize(17);
     dialogs_.FontAnswer = chosen;
@@ -31,14 +62,12 @@ TEST_F(MainFormTest, ChosenFontGoesToTheEditorAndTheSettingsAreWritten) {
     EXPECT_EQ(Form().Editor().Font().Name, "DejaVu Sans Mono");
     EXPECT_EQ(Form().Editor().Font().Height, -17);
     EXPECT_GT(Form().Editor().LineHeight, 17) << "the editor measured the new font";
-    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(Documents.Saved, 1);
     EXPECT_TRUE(Form().EditorHasFocus());
     EXPECT_TRUE(dialogs_.Errors.empty());
 }
 
-TEST_F(MainFormTest, CancelledOrProportionalFontChangesNothingAndSavesNothing) {
-    int saved = 0;
-    Form().SaveSettings = [&saved] { ++saved; };
+TEST_F(CommandsTest, CancelledOrProportionalFontChangesNothingAndSavesNothing) {
     const zt::TFont before = Form().Editor().Font();
     QFont proportional(QStringLiteral("DejaVu Sans"));
     proportional.setPixelSize(15);
@@ -47,14 +76,14 @@ TEST_F(MainFormTest, CancelledOrProportionalFontChangesNothingAndSavesNothing) {
         FocusTabs();
         Form().Item("FontMI")->trigger();
         EXPECT_EQ(Form().Editor().Font(), before);
-        EXPECT_EQ(saved, 0);
+        EXPECT_EQ(Documents.Saved, 0);
         EXPECT_TRUE(dialogs_.Errors.empty()) << "the refusal is silent";
     }
     EXPECT_EQ(dialogs_.FontAsked, 2);
 }
 
-TEST_F(MainFormTest, AFailureToWriteTheSettingsIsShownAndTheProgramGoesOn) {
-    Form().SaveSettings = [] { throw settings::ESettingsError("Нет доступа к файлу настроек"); };
+TEST_F(CommandsTest, AFailureToWriteTheSettingsIsShownAndTheProgramGoesOn) {
+    Documents.SaveFault = [] { throw settings::ESettingsError("Нет доступа к файлу настроек"); };
     QFont chosen(QStringLiteral("Liberation Mono"));
     chosen.setPixelSize(14);
     dialogs_.FontAnswer = chosen;
@@ -64,7 +93,7 @@ TEST_F(MainFormTest, AFailureToWriteTheSettingsIsShownAndTheProgramGoesOn) {
     EXPECT_TRUE(Form().isVisible());
 
     // An error whose text is written for developers is shown in Russian.
-    Form().SaveSettings = [] { throw std::out_of_range("vector::_M_range_check: __n (which is 7)"); };
+    Documents.SaveFault = [] { throw std::out_of_range("vector::_M_range_check: __n (which is 7)"); };
     dialogs_.FontAnswer = chosen;
     Press(Qt::Key_F, Qt::ShiftModifier | Qt::ControlModifier);
     ASSERT_EQ(dialogs_.Errors.size(), 2u);
@@ -74,33 +103,16 @@ TEST_F(MainFormTest, AFailureToWriteTheSettingsIsShownAndTheProgramGoesOn) {
     EXPECT_TRUE(Form().isVisible());
 }
 
-TEST_F(MainFormTest, ExitClosesTheWindowUnlessTheCloseQuestionKeepsItOpen) {
-    bool allow = false;
-    int closed = 0;
-    Form().OnCloseQuery = [&allow] { return allow; };
-    Form().OnClose = [&closed] { ++closed; };
-
+TEST_F(CommandsTest, ExitClosesTheWindowUnlessTheCloseQuestionKeepsItOpen) {
+    Documents.AllowClose = false;
     Press(Qt::Key_X, Qt::AltModifier);
     EXPECT_TRUE(Form().isVisible());
-    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(Documents.Closed, 0);
 
-    allow = true;
+    Documents.AllowClose = true;
     Form().Item("ExitMI")->trigger();
     EXPECT_FALSE(Form().isVisible());
-    EXPECT_EQ(closed, 1);
-}
-
-TEST_F(MainFormTest, TemporaryFilesAreDeletedWithTheWindowAndMissingOnesIgnored) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const std::string first = dir.filePath(QStringLiteral("tovutemp.html")).toStdString();
-    const std::string second = dir.filePath(QStringLiteral("другой.html")).toStdString();
-    std::ofstream(first) << "<p>";
-    std::ofstream(std::filesystem::path(second)) << "<p>";
-    Form().TempFiles = {first, dir.filePath(QStringLiteral("missing.html")).toStdString(), second};
-    form_.reset();
-    EXPECT_FALSE(std::filesystem::exists(first));
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(second)));
+    EXPECT_EQ(Documents.Closed, 1);
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ TEST_F(CompletionTest, InAUtf8PageTheListStandsUnderTheWordsFirstCharacter) {
 }
 
 TEST_F(CompletionTest, TheSettingTurnsTheCompletionOff) {
-    Form().Settings.Completion = false;
+    Form().Settings().Completion = false;
     Form().NotifySettingsChanged();
     Type(QStringLiteral("<p>x</"));
     EXPECT_FALSE(Completion().ListShown());

@@ -42,9 +42,9 @@ void DocumentsTest::TearDown() {
 void DocumentsTest::Start(const std::vector<std::string>& arguments) {
     Stop();
     form_ = std::make_unique<TMainForm>(Dialogs);
-    if (WebViewFactory) form_->IEPanel->SetWebViewFactory(WebViewFactory);
+    if (WebViewFactory) FindPart<TBrowserPane>(*form_, "BrowserPane")->SetWebViewFactory(WebViewFactory);
     companions_ = std::make_unique<TFormCompanions>(
-        *form_, Script, Script, [] { return std::make_unique<TQtSettingsRegistry>(); },
+        form_->Parts(), Script, Script, [] { return std::make_unique<TQtSettingsRegistry>(); },
         [this] {
             ++ShellVerbCalls;
             if (RealShellVerb) RegisterShellVerb();
@@ -97,7 +97,7 @@ void DocumentsTest::FocusEditor() {
 }
 
 void DocumentsTest::ClickTab(int index) {
-    QTabBar* bar = form_->Tabs;
+    QTabBar* bar = FindPart<QTabBar>(*form_, "Tabs");
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
 }
 
@@ -105,13 +105,15 @@ std::string DocumentsTest::EditorText() { return form_->Editor().Lines().Text();
 
 std::vector<std::string> DocumentsTest::TabTexts() const {
     std::vector<std::string> texts;
-    for (int i = 0; i < form_->Tabs->count(); ++i) texts.push_back(form_->Tabs->tabText(i).toStdString());
+    for (int i = 0; i < FindPart<QTabBar>(*form_, "Tabs")->count(); ++i)
+        texts.push_back(FindPart<QTabBar>(*form_, "Tabs")->tabText(i).toStdString());
     return texts;
 }
 
 std::vector<std::string> DocumentsTest::TabCaptions() const {
     std::vector<std::string> captions;
-    for (int i = 0; i < form_->Tabs->count(); ++i) captions.push_back(TQtTabStrip::CaptionAt(*form_->Tabs, i));
+    for (int i = 0; i < FindPart<QTabBar>(*form_, "Tabs")->count(); ++i)
+        captions.push_back(TQtTabStrip::CaptionAt(*FindPart<QTabBar>(*form_, "Tabs"), i));
     return captions;
 }
 

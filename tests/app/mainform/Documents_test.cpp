@@ -39,18 +39,18 @@ TEST_F(DocumentsTest, FileOnTheCommandLineIsTypedIntoAndSavedByCtrlSAndF2InItsCo
 
     EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"page.html"}));
     EXPECT_EQ(Utf8(Form().windowTitle()), "Web-страница: " + path);
-    EXPECT_EQ(Utf8(Form().strPosLbl->text()), "Строка: 1    Позиция: 1");
-    EXPECT_EQ(Form().isChangedLbl->text(), QString());
+    EXPECT_EQ(Utf8(FindPart<QLabel>(Form(), "strPosLbl")->text()), "Строка: 1    Позиция: 1");
+    EXPECT_EQ(FindPart<QLabel>(Form(), "isChangedLbl")->text(), QString());
     EXPECT_TRUE(Form().EditorHasFocus()) << "the shown window gives the editor the focus";
 
     Type(QStringLiteral("Мир "));
-    EXPECT_EQ(Form().isChangedLbl->text(), QStringLiteral("*"));
+    EXPECT_EQ(FindPart<QLabel>(Form(), "isChangedLbl")->text(), QStringLiteral("*"));
     EXPECT_TRUE(FileMan().Modified());
-    EXPECT_EQ(Utf8(Form().strPosLbl->text()), "Строка: 1    Позиция: 5");
+    EXPECT_EQ(Utf8(FindPart<QLabel>(Form(), "strPosLbl")->text()), "Строка: 1    Позиция: 5");
 
     Press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(ReadFile(path), kMir1251 + " <p>" + kPrivet1251 + "</p>\r\n<br>\r\n");
-    EXPECT_EQ(Form().isChangedLbl->text(), QString());
+    EXPECT_EQ(FindPart<QLabel>(Form(), "isChangedLbl")->text(), QString());
     EXPECT_FALSE(FileMan().Modified());
 
     Press(Qt::Key_Down);
@@ -58,7 +58,7 @@ TEST_F(DocumentsTest, FileOnTheCommandLineIsTypedIntoAndSavedByCtrlSAndF2InItsCo
     Type(QStringLiteral("\nконец"));
     Press(Qt::Key_F2);
     EXPECT_EQ(ReadFile(path), kMir1251 + " <p>" + kPrivet1251 + "</p>\r\n<br>\r\n\xEA\xEE\xED\xE5\xF6\r\n");
-    EXPECT_EQ(Form().isChangedLbl->text(), QString());
+    EXPECT_EQ(FindPart<QLabel>(Form(), "isChangedLbl")->text(), QString());
     EXPECT_EQ(Script.Shown().size(), 0u) << "a titled document is saved without a dialog";
 }
 
@@ -109,7 +109,7 @@ TEST_F(DocumentsTest, APageDeclaringUtf8WithAStrayByteOpensAsUtf8AndSaysSo) {
     const std::string path = WriteFile("stray.html", page);
     Start({path});
     EXPECT_TRUE(Form().IsUtf8());
-    EXPECT_NE(Utf8(Form().strPosLbl->text()).find("Байтов не в UTF-8: 1"), std::string::npos);
+    EXPECT_NE(Utf8(FindPart<QLabel>(Form(), "strPosLbl")->text()).find("Байтов не в UTF-8: 1"), std::string::npos);
     FocusEditor();
     Form().Editor().MoveCaret(0, 1);
     Form().Editor().ResetSelection();
@@ -227,7 +227,7 @@ TEST_F(DocumentsTest, EachTabShowsWhetherItsDocumentHasChanges) {
 TEST_F(DocumentsTest, ATabClosesByItsButtonOrTheMiddleButton) {
     for (const char* name : {"a.html", "b.html", "c.html"}) WriteFile(name, std::string(name) + "\r\n");
     Start({"a.html", "b.html", "c.html"});
-    QTabBar* bar = Form().Tabs;
+    QTabBar* bar = FindPart<QTabBar>(Form(), "Tabs");
     ASSERT_TRUE(bar->tabsClosable());
     ClickTab(1);
     FocusEditor();
@@ -274,9 +274,9 @@ TEST_F(DocumentsTest, SwitchingTabsRestoresTextCaretModifiedMarkAndUndo) {
     Script.Open(b);
     Press(Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"a.html", "b.html"}));
-    EXPECT_EQ(Form().Tabs->currentIndex(), 1);
+    EXPECT_EQ(FindPart<QTabBar>(Form(), "Tabs")->currentIndex(), 1);
     EXPECT_EQ(EditorText(), "<p>b</p>\r\nsecond\r\n");
-    EXPECT_EQ(Form().isChangedLbl->text(), QString());
+    EXPECT_EQ(FindPart<QLabel>(Form(), "isChangedLbl")->text(), QString());
     FocusEditor();
     Press(Qt::Key_Down);
     Press(Qt::Key_End);
@@ -284,11 +284,11 @@ TEST_F(DocumentsTest, SwitchingTabsRestoresTextCaretModifiedMarkAndUndo) {
     Press(Qt::Key_Left, Qt::ShiftModifier);
 
     ClickTab(0);
-    EXPECT_EQ(Form().Tabs->currentIndex(), 0);
+    EXPECT_EQ(FindPart<QTabBar>(Form(), "Tabs")->currentIndex(), 0);
     EXPECT_EQ(EditorText(), "xy<p>a</p>\r\n");
     EXPECT_EQ(Form().Editor().CaretLine(), 0);
     EXPECT_EQ(Form().Editor().CaretCol(), 2);
-    EXPECT_EQ(Form().isChangedLbl->text(), QStringLiteral("*"));
+    EXPECT_EQ(FindPart<QLabel>(Form(), "isChangedLbl")->text(), QStringLiteral("*"));
     EXPECT_EQ(Utf8(Form().windowTitle()), "Web-страница: " + a);
     EXPECT_EQ(FileMan().FileName(), a);
     FocusEditor();
@@ -300,7 +300,7 @@ TEST_F(DocumentsTest, SwitchingTabsRestoresTextCaretModifiedMarkAndUndo) {
     EXPECT_EQ(Form().Editor().CaretLine(), 1);
     EXPECT_EQ(Form().Editor().CaretCol(), 6);
     EXPECT_EQ(Form().Editor().SelRange(), (zt::TTextRange{{6, 1}, {7, 1}})) << "the selection is kept";
-    EXPECT_EQ(Form().isChangedLbl->text(), QStringLiteral("*"));
+    EXPECT_EQ(FindPart<QLabel>(Form(), "isChangedLbl")->text(), QStringLiteral("*"));
     EXPECT_EQ(Utf8(Form().windowTitle()), "Web-страница: " + b);
     ASSERT_TRUE(Form().Editor().CanUndo());
     FocusEditor();
@@ -346,7 +346,7 @@ TEST_F(DocumentsTest, OpeningAFileReplacesTheUntouchedUntitledPageButNotAnEdited
 
     Press(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"a.html", "Страница1.html"}));
-    EXPECT_EQ(Form().isChangedLbl->text(), QString()) << "making the page is no edit";
+    EXPECT_EQ(FindPart<QLabel>(Form(), "isChangedLbl")->text(), QString()) << "making the page is no edit";
     EXPECT_FALSE(FileMan().Modified());
     FocusEditor();
     Type(QStringLiteral("<b>"));
@@ -382,7 +382,7 @@ TEST_F(DocumentsTest, SavingAnUntitledPageAsksForANameWithoutItsExtensionAndAdds
     EXPECT_EQ(Script.Shown()[0].Dialog.FileName, "Страница1");
     EXPECT_EQ(Script.Shown()[0].Dialog.Title, "Сохранение веб-страницы");
     EXPECT_TRUE(FileMan().FileName().empty());
-    EXPECT_EQ(Form().isChangedLbl->text(), QStringLiteral("*"));
+    EXPECT_EQ(FindPart<QLabel>(Form(), "isChangedLbl")->text(), QStringLiteral("*"));
 
     Script.Save(PathOf("mine"));
     Press(Qt::Key_S, Qt::ControlModifier);
@@ -412,36 +412,36 @@ TEST_F(DocumentsTest, RecentFilesFollowOpensAndAClickOpensOrReportsAMissingFile)
     // Slot 3 holds 4.html, which is open: its tab becomes current and it moves to the top.
     ClickTab(0);
     Form().Item("FileName3")->trigger();
-    EXPECT_EQ(Form().Tabs->currentIndex(), 3);
+    EXPECT_EQ(FindPart<QTabBar>(Form(), "Tabs")->currentIndex(), 3);
     EXPECT_EQ(Utf8(Form().windowTitle()), "Web-страница: " + paths[3]);
     const std::vector<std::string> order = {paths[3], paths[5], paths[4], paths[2], paths[1]};
-    EXPECT_EQ(Form().Settings.History.Paths(), order);
+    EXPECT_EQ(Form().Settings().History.Paths(), order);
 
     std::filesystem::remove(paths[2]);
     Script.Error();
     Form().Item("FileName4")->trigger();
     ASSERT_FALSE(Script.Shown().empty());
     EXPECT_EQ(Script.Shown().back().Message, "Не удалось найти файл ''" + paths[2] + "''.");
-    EXPECT_EQ(Form().Settings.History.Paths(), order) << "the entry stays";
+    EXPECT_EQ(Form().Settings().History.Paths(), order) << "the entry stays";
 }
 
 TEST_F(DocumentsTest, AmpersandsInARecentPathShowAsWritten) {
     const std::string path = WriteFile("a&b.html", "x\r\n");
     Start({path});
     EXPECT_EQ(Utf8(Form().Item("FileName1")->text()), "&1 " + PathOf("a&&b.html"));
-    EXPECT_EQ(Form().Settings.History.Path(1), path);
+    EXPECT_EQ(Form().Settings().History.Path(1), path);
 }
 
 TEST_F(DocumentsTest, RightButtonOnTheTabStripOpensTheTabMenu) {
     Start();
-    QTabBar* bar = Form().Tabs;
+    QTabBar* bar = FindPart<QTabBar>(Form(), "Tabs");
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
-    EXPECT_FALSE(Form().TabPopupMenu->isVisible());
+    EXPECT_FALSE(FindPart<QMenu>(Form(), "TabPopupMenu")->isVisible());
     QTest::mouseClick(bar, Qt::RightButton, Qt::NoModifier, bar->tabRect(0).center());
-    EXPECT_TRUE(Form().TabPopupMenu->isVisible());
+    EXPECT_TRUE(FindPart<QMenu>(Form(), "TabPopupMenu")->isVisible());
     const QPoint at = bar->mapToGlobal(bar->tabRect(0).center());
-    EXPECT_LE((Form().TabPopupMenu->pos() - at).manhattanLength(), 2) << "at the pointer";
-    Form().TabPopupMenu->hide();
+    EXPECT_LE((FindPart<QMenu>(Form(), "TabPopupMenu")->pos() - at).manhattanLength(), 2) << "at the pointer";
+    FindPart<QMenu>(Form(), "TabPopupMenu")->hide();
 }
 
 TEST_F(DocumentsTest, AUtf16FileWithCharactersTheCodePageLacksOpensWithEveryOneAndNoWarning) {
@@ -479,7 +479,7 @@ TEST_F(DocumentsTest, NewTemplatePageAndTheCssTabSavedWhenLeft) {
 
 TEST_F(DocumentsTest, NewPagesFollowTheEncodingSetting) {
     Start();
-    Form().Settings.NewFileEncoding = "UTF8";
+    Form().Settings().NewFileEncoding = "UTF8";
     Press(Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(Form().IsUtf8());
     EXPECT_EQ(Utf8(Form().windowTitle()), "Редактор HTML-файлов (UTF-8)");

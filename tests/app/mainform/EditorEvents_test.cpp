@@ -22,24 +22,24 @@ TEST_F(MainFormTest, StatusLineFollowsTheCaretOneBased) {
     zt::TztCustomMemo& editor = Form().Editor();
     editor.SetLines(std::vector<std::string>{"first", "second", "third line"});
     editor.MoveBy(4, 2, zt::TShiftState::None);
-    EXPECT_EQ(Form().strPosLbl->text(), QStringLiteral("Строка: 3    Позиция: 5"));
+    EXPECT_EQ(FindPart<QLabel>(Form(), "strPosLbl")->text(), QStringLiteral("Строка: 3    Позиция: 5"));
     editor.TextHome(zt::TShiftState::None);
-    EXPECT_EQ(Form().strPosLbl->text(), QStringLiteral("Строка: 1    Позиция: 1"));
+    EXPECT_EQ(FindPart<QLabel>(Form(), "strPosLbl")->text(), QStringLiteral("Строка: 1    Позиция: 1"));
     // Code that moves the caret without a motion refreshes the line itself.
     editor.MoveCaret(2, 1);
     Form().EditorMoveCursor();
-    EXPECT_EQ(Form().strPosLbl->text(), QStringLiteral("Строка: 2    Позиция: 3"));
+    EXPECT_EQ(FindPart<QLabel>(Form(), "strPosLbl")->text(), QStringLiteral("Строка: 2    Позиция: 3"));
 }
 
 // Whether an edit marks the document is the documents' to say (they know when a text is being
 // loaded); the window shows what it is told.
 TEST_F(MainFormTest, TheModifiedMarkShowsWhatTheDocumentsSay) {
     Form().Editor().InsertChar('a');
-    EXPECT_EQ(Form().isChangedLbl->text(), QString());
+    EXPECT_EQ(FindPart<QLabel>(Form(), "isChangedLbl")->text(), QString());
     Form().ShowModified(true);
-    EXPECT_EQ(Form().isChangedLbl->text(), QStringLiteral("*"));
+    EXPECT_EQ(FindPart<QLabel>(Form(), "isChangedLbl")->text(), QStringLiteral("*"));
     Form().ShowModified(false);
-    EXPECT_EQ(Form().isChangedLbl->text(), QString());
+    EXPECT_EQ(FindPart<QLabel>(Form(), "isChangedLbl")->text(), QString());
 }
 
 TEST_F(MainFormTest, CutAndCopyFollowTheSelection) {

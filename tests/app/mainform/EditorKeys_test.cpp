@@ -26,7 +26,7 @@ TEST_F(MainFormTest, TypedTextIsAnEditAndMovesTheStatusLine) {
     for (const char c : std::string("<p>"))
         Press(c == '<' ? Qt::Key_Less : c == '>' ? Qt::Key_Greater : Qt::Key_P, Qt::NoModifier, QString(QChar(c)));
     EXPECT_EQ(Form().Editor().Lines().Get(0), "<p>");
-    EXPECT_EQ(Form().strPosLbl->text(), QStringLiteral("Строка: 1    Позиция: 4"));
+    EXPECT_EQ(FindPart<QLabel>(Form(), "strPosLbl")->text(), QStringLiteral("Строка: 1    Позиция: 4"));
     ExpectEnabled(Form(), {"UndoMI", "UndoPMI", "UndoBtn"}, true);
 }
 
@@ -60,15 +60,15 @@ TEST_F(MainFormTest, RightButtonOpensTheContextMenuWithItsItems) {
     // What the platform makes of a right click over the widget.
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(30, 20), view->mapToGlobal(QPoint(30, 20)));
     QApplication::sendEvent(view, &click);
-    EXPECT_TRUE(Form().PopupMenu1->isVisible());
+    EXPECT_TRUE(FindPart<QMenu>(Form(), "PopupMenu1")->isVisible());
     QStringList visible;
-    for (const QAction* action : Form().PopupMenu1->actions()) {
+    for (const QAction* action : FindPart<QMenu>(Form(), "PopupMenu1")->actions()) {
         if (action->isVisible()) visible << action->objectName();
     }
     EXPECT_EQ(visible, (QStringList{"UndoPMI", "RedoPMI", "N22", "CutPMI", "CopyPMI", "PastePMI", "SelectAllSep",
                                     "SelectAllPMI"}));
     EXPECT_TRUE(Form().Item("PastePMI")->isEnabled());
-    Form().PopupMenu1->hide();
+    FindPart<QMenu>(Form(), "PopupMenu1")->hide();
 }
 
 // "Выделить всё" of both menus selects the whole text with the caret at its end; the context

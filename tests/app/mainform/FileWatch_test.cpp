@@ -93,7 +93,7 @@ TEST_F(DocumentsTest, AFileChangedUnderChangesAsksWhenTheWindowIsActivated) {
     Script.Confirmation(TMsgAnswer::Yes);
     Activate(Form());
     EXPECT_EQ(EditorText(), "theirs again\r\n");
-    EXPECT_EQ(Form().isChangedLbl->text(), QString());
+    EXPECT_EQ(FindPart<QLabel>(Form(), "isChangedLbl")->text(), QString());
 }
 
 TEST_F(DocumentsTest, ADeletedFileKeepsItsTextAndClosingTheWindowAsks) {
@@ -105,7 +105,7 @@ TEST_F(DocumentsTest, ADeletedFileKeepsItsTextAndClosingTheWindowAsks) {
     ASSERT_EQ(Script.Shown().size(), 1u);
     EXPECT_EQ(Script.Shown()[0].Message, zt::FileDeletedWarning(path));
     EXPECT_EQ(EditorText(), "text\r\n");
-    EXPECT_EQ(Form().isChangedLbl->text(), QStringLiteral("*"));
+    EXPECT_EQ(FindPart<QLabel>(Form(), "isChangedLbl")->text(), QStringLiteral("*"));
 
     Script.Question(TMsgAnswer::Cancel);
     EXPECT_FALSE(Close());

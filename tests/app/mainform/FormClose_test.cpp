@@ -6,6 +6,7 @@
 #include <QTabBar>
 
 #include <filesystem>
+#include <fstream>
 
 namespace tovu::testing {
 namespace {
@@ -28,7 +29,7 @@ TEST_F(DocumentsTest, CancelOnTheCloseQuestionKeepsTheWindowAndWritesNoSettings)
     EXPECT_EQ(SettingsText(), before);
     EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"a.html"}));
     EXPECT_EQ(EditorText(), "ba\r\n");
-    EXPECT_EQ(Form().isChangedLbl->text(), QStringLiteral("*"));
+    EXPECT_EQ(FindPart<QLabel>(Form(), "isChangedLbl")->text(), QStringLiteral("*"));
     EXPECT_EQ(ReadFile(path), "a\r\n");
 }
 
@@ -103,7 +104,7 @@ TEST_F(DocumentsTest, TheQuestionsStopAtTheFirstCancelWithTheRestStillOpen) {
     EXPECT_EQ(Script.Shown()[shown].Message, "Текст Web-страницы ''b.html'' не был записан на диск. Записать?");
     EXPECT_EQ(Script.Shown()[shown + 1].Message, "Текст Web-страницы ''c.html'' не был записан на диск. Записать?");
     EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"a.html", "c.html"}));
-    EXPECT_EQ(Form().Tabs->currentIndex(), 1);
+    EXPECT_EQ(FindPart<QTabBar>(Form(), "Tabs")->currentIndex(), 1);
     EXPECT_EQ(EditorText(), "2c\r\n");
 
     // Yes saves before closing; the last one is asked alone.
@@ -170,13 +171,16 @@ TEST_F(DocumentsTest, AFailureToWriteTheSettingsAtCloseIsToldBeforeTheWindowGoes
     EXPECT_FALSE(Form().isVisible());
 }
 
-TEST_F(DocumentsTest, TemporaryFilesAreDeletedWhenTheWindowGoes) {
+TEST_F(DocumentsTest, ThePreviewCopyIsDeletedWhenTheWindowGoes) {
     Start();
-    const std::string temp = WriteFile("tovutemp.html", "x");
-    Form().TempFiles.push_back(temp);
+    // Where the preview writes an untitled page's copy.
+    const std::string copy = Preview().TempCopyPath();
+    std::ofstream(copy) << "x";
+    ASSERT_TRUE(std::filesystem::exists(copy));
     EXPECT_TRUE(Close());
     Stop();
-    EXPECT_FALSE(std::filesystem::exists(temp));
+    EXPECT_FALSE(std::filesystem::exists(copy));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(copy).parent_path()));
 }
 
 }  // namespace

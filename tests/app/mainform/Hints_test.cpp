@@ -76,11 +76,12 @@ TEST_F(HintsTest, AnOpenedPageShowsItsHintsInTheTextTheGutterAndTheStatusLine) {
                                                         {5, 0, 4, zt::TMarkKind::Underline, 1}}));
     EXPECT_EQ(Form().Gutter().MarkedLines(), (std::vector<int>{4, 5}));
     EXPECT_TRUE(Form().Gutter().MarksShown());
-    EXPECT_EQ(Form().hintLbl->text(), QString());
+    EXPECT_EQ(FindPart<QLabel>(Form(), "hintLbl")->text(), QString());
     MoveTo(0, 4);
-    EXPECT_EQ(Form().hintLbl->text(), QStringLiteral("Тег <b> открыт в строке 5, но не закрыт до </p>"));
+    EXPECT_EQ(FindPart<QLabel>(Form(), "hintLbl")->text(),
+              QStringLiteral("Тег <b> открыт в строке 5, но не закрыт до </p>"));
     MoveTo(0, 6);
-    EXPECT_EQ(Form().hintLbl->text(), QString());
+    EXPECT_EQ(FindPart<QLabel>(Form(), "hintLbl")->text(), QString());
 }
 
 TEST_F(HintsTest, APageIsCheckedWhenTheLearnerPausesNeverOnTheKeystroke) {
@@ -101,10 +102,11 @@ TEST_F(HintsTest, F8AndShiftF8GoToTheNextAndThePreviousHint) {
     MoveTo(0, 0);
     Press(Qt::Key_F8);
     EXPECT_EQ(CaretAt(), "4:17");
-    EXPECT_EQ(Form().hintLbl->text(), QStringLiteral("Тег <b> открыт в строке 5, но не закрыт до </p>"));
+    EXPECT_EQ(FindPart<QLabel>(Form(), "hintLbl")->text(),
+              QStringLiteral("Тег <b> открыт в строке 5, но не закрыт до </p>"));
     Press(Qt::Key_F8);
     EXPECT_EQ(CaretAt(), "5:0");
-    EXPECT_EQ(Form().hintLbl->text(),
+    EXPECT_EQ(FindPart<QLabel>(Form(), "hintLbl")->text(),
               QStringLiteral("У рисунка нет атрибута alt: его прочтёт тот, кто не видит рисунка"));
     Press(Qt::Key_F8);
     EXPECT_EQ(CaretAt(), "4:17") << "round to the first";
@@ -172,7 +174,7 @@ TEST_F(HintsTest, AWindows1251PageIsConvertedToUtf8InOneStepOfTheHistory) {
 TEST_F(HintsTest, TheSettingTurnsTheHintsOff) {
     Open("page.html", kPage);
     ASSERT_FALSE(Underlines().empty());
-    Form().Settings.Hints = false;
+    Form().Settings().Hints = false;
     Form().NotifySettingsChanged();
     EXPECT_TRUE(Underlines().empty());
     EXPECT_FALSE(Form().Gutter().MarksShown());

@@ -170,9 +170,9 @@ protected:
 TEST_F(HostilePageTest, AScriptReadsNoLocalFileSendsNothingOutAndLeavesNotByItself) {
     TUrlRecorder system;
     ShowPage(WriteFile("site/index.html", HostilePage()));
-    ASSERT_TRUE(RunUntil([this] { return Form().TitleLabel->text().startsWith(u'{'); }, 30000))
-        << Form().TitleLabel->text().toStdString();
-    const QString report = Form().TitleLabel->text();
+    ASSERT_TRUE(RunUntil([this] { return FindPart<QLabel>(Form(), "TitleLabel")->text().startsWith(u'{'); }, 30000))
+        << FindPart<QLabel>(Form(), "TitleLabel")->text().toStdString();
+    const QString report = FindPart<QLabel>(Form(), "TitleLabel")->text();
     const QJsonObject reported = QJsonDocument::fromJson(report.toUtf8()).object();
 
     // Every road to another file's content is closed, whatever scheme it names.
@@ -192,7 +192,8 @@ TEST_F(HostilePageTest, AScriptReadsNoLocalFileSendsNothingOutAndLeavesNotByItse
     EXPECT_EQ(shown[QStringLiteral("siblingShown")].toString(), QStringLiteral("yes")) << "a frame of its folder";
 
     // None of the ways out it took by itself went anywhere: the page is still the one shown.
-    EXPECT_TRUE(TitleShows(QStringLiteral("still here"))) << Form().TitleLabel->text().toStdString();
+    EXPECT_TRUE(TitleShows(QStringLiteral("still here")))
+        << FindPart<QLabel>(Form(), "TitleLabel")->text().toStdString();
     EXPECT_TRUE(system.Opened.empty()) << system.Opened.front().toString().toStdString();
     EXPECT_TRUE(Dialogs.Boxes.empty()) << "nothing asked without the user's click";
     const QList<QByteArray> paths = server_.Paths();

@@ -24,12 +24,12 @@ TEST_F(LivePageTest, TheTextTypedIsShownWhereThePageIsScrolledTo) {
         "<div style='height:5000px'>top</div><p>end</p><script>onload = () => setTimeout(() => { document.title = "
         "(scrollY > 1000 ? 'down ' : 'top ') + document.getElementsByTagName('b').length; }, 300);</script>\r\n";
     ShowPage(WriteFile("a.html", text));
-    ASSERT_TRUE(TitleShows(QStringLiteral("top 0"))) << Form().TitleLabel->text().toStdString();
+    ASSERT_TRUE(TitleShows(QStringLiteral("top 0"))) << FindPart<QLabel>(Form(), "TitleLabel")->text().toStdString();
     Surface()->setFocus();
     Press(Qt::Key_End);
     FocusEditor();
     Type(QStringLiteral("<b>"));
-    EXPECT_TRUE(TitleShows(QStringLiteral("down 1"))) << Form().TitleLabel->text().toStdString();
+    EXPECT_TRUE(TitleShows(QStringLiteral("down 1"))) << FindPart<QLabel>(Form(), "TitleLabel")->text().toStdString();
     EXPECT_EQ(ReadFile(PathOf("a.html")), text) << "nothing written";
 }
 
@@ -45,14 +45,16 @@ TEST_F(LivePageTest, AStyleSheetTypedInAnotherTabRestylesThePageWhereItIsScrolle
     web_ = Preview().WebView();
     ASSERT_NE(web_, nullptr);
     ClickTab(0);
-    ASSERT_TRUE(TitleShows(QStringLiteral("top rgb(1, 2, 3)"))) << Form().TitleLabel->text().toStdString();
+    ASSERT_TRUE(TitleShows(QStringLiteral("top rgb(1, 2, 3)")))
+        << FindPart<QLabel>(Form(), "TitleLabel")->text().toStdString();
     Surface()->setFocus();
     Press(Qt::Key_End);
     ClickTab(1);
     FocusEditor();
     Press(Qt::Key_End);
     Type(QStringLiteral(" body { color: rgb(4, 5, 6); }"));
-    EXPECT_TRUE(TitleShows(QStringLiteral("down rgb(4, 5, 6)"))) << Form().TitleLabel->text().toStdString();
+    EXPECT_TRUE(TitleShows(QStringLiteral("down rgb(4, 5, 6)")))
+        << FindPart<QLabel>(Form(), "TitleLabel")->text().toStdString();
     EXPECT_EQ(ReadFile(sheet), "body { color: rgb(1, 2, 3); }");
 }
 
@@ -68,14 +70,16 @@ protected:
         Press(Qt::Key_F9);
         const QString stuck =
             u' ' + QString::fromUtf8(kStuckPageText.data(), static_cast<qsizetype>(kStuckPageText.size()));
-        ASSERT_TRUE(RunUntil([&] { return Form().StatusBar1->currentMessage() == stuck; }, 30000))
-            << Form().StatusBar1->currentMessage().toStdString();
+        ASSERT_TRUE(
+            RunUntil([&] { return FindPart<QStatusBar>(Form(), "PageStatusBar")->currentMessage() == stuck; }, 30000))
+            << FindPart<QStatusBar>(Form(), "PageStatusBar")->currentMessage().toStdString();
         Form().Editor().ClearAll();
         FocusEditor();
         Type(QStringLiteral("<title>fixed</title>"));
         EXPECT_EQ(EditorText(), "<title>fixed</title>\r\n");
         if (!live) Press(Qt::Key_F9);
-        EXPECT_TRUE(TitleShows(QStringLiteral("fixed"))) << Form().TitleLabel->text().toStdString();
+        EXPECT_TRUE(TitleShows(QStringLiteral("fixed")))
+            << FindPart<QLabel>(Form(), "TitleLabel")->text().toStdString();
     }
 };
 

@@ -54,8 +54,8 @@ TEST_F(LivePreviewTest, TypingShowsThePageFromItsUnsavedTextAndThenReloadsItWith
               "\xA8"
               "b<p>a</p>\r\n in windows-1251");
     EXPECT_EQ(ReadFile(page), "<p>a</p>\r\n") << "the file is never written";
-    EXPECT_EQ(Form().PreviewFileName, "") << "nor is it the preview's";
-    EXPECT_TRUE(Form().isChangedLbl->text() == QStringLiteral("*"));
+    EXPECT_EQ(Preview().PreviewFileName(), "") << "nor is it the preview's";
+    EXPECT_TRUE(FindPart<QLabel>(Form(), "isChangedLbl")->text() == QStringLiteral("*"));
     EXPECT_TRUE(Form().EditorHasFocus());
 
     // Saved, the disk holds what is shown.
@@ -65,7 +65,7 @@ TEST_F(LivePreviewTest, TypingShowsThePageFromItsUnsavedTextAndThenReloadsItWith
 
 TEST_F(LivePreviewTest, AnUntitledPageIsShownFromTheEditorWhereItsSaveDialogStarts) {
     Start();
-    Form().Settings.NewFileEncoding = "UTF8";
+    Form().Settings().NewFileEncoding = "UTF8";
     Press(Qt::Key_N, Qt::ControlModifier);
     FocusEditor();
     Type(QStringLiteral("Ж"));
@@ -73,7 +73,7 @@ TEST_F(LivePreviewTest, AnUntitledPageIsShownFromTheEditorWhereItsSaveDialogStar
     EXPECT_EQ(Navigations(), (std::vector{To(InWorkingFolder().toStdString(), "UTF-8")}));
     EXPECT_EQ(Served(InWorkingFolder().toStdString()), "\xD0\x96\r\n in UTF-8");
     EXPECT_FALSE(fs::exists(InWorkingFolder().toStdString())) << "no copy is written for it";
-    EXPECT_TRUE(Form().TempFiles.empty());
+    EXPECT_FALSE(fs::exists(Preview().TempCopyPath())) << "nor in the preview's folder";
 }
 
 TEST_F(LivePreviewTest, EachPageTabIsShownAsItIsEnteredAndAStyleSheetsTabReloadsThePageThatTakesIt) {
@@ -137,7 +137,7 @@ TEST_F(LivePreviewTest, TheToggleTurnsItOffAndOnAndTheSettingKeepsIt) {
     QAction* toggle = Form().Item("LiveBtn");
     ASSERT_TRUE(toggle->isChecked());
     toggle->trigger();
-    EXPECT_FALSE(Form().Settings.LivePreview);
+    EXPECT_FALSE(Form().Settings().LivePreview);
     FocusEditor();
     Type(QStringLiteral("x"));
     Settle();
@@ -147,7 +147,7 @@ TEST_F(LivePreviewTest, TheToggleTurnsItOffAndOnAndTheSettingKeepsIt) {
 
     Type(QStringLiteral("y"));
     toggle->trigger();
-    EXPECT_TRUE(Form().Settings.LivePreview);
+    EXPECT_TRUE(Form().Settings().LivePreview);
     ASSERT_TRUE(Sent(1, 1)) << "on, the page as it is now, at once";
     EXPECT_EQ(Served(page), "xya\r\n in windows-1251");
 

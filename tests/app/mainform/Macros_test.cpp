@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(MacrosTest, CtrlAltCWrapsTheSelectionAndTheKeyChangesNothingElse) {
-    Form().Settings.ShortcutList = {"Ctrl+Alt+C|<code>\\c\\s</code>"};
+    Form().Settings().ShortcutList = {"Ctrl+Alt+C|<code>\\c\\s</code>"};
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     SetText({"say Hello"}, 4, 0);
     SelectTo(9, 0);
@@ -59,7 +59,7 @@ TEST_F(MacrosTest, CtrlAltCWrapsTheSelectionAndTheKeyChangesNothingElse) {
 }
 
 TEST_F(MacrosTest, ARussianLayoutGivesTheLatinKeyUnderTheLetter) {
-    Form().Settings.ShortcutList = {"Ctrl+Alt+C|<code>\\c\\s</code>"};
+    Form().Settings().ShortcutList = {"Ctrl+Alt+C|<code>\\c\\s</code>"};
     SetText({""}, 0, 0);
     // С (Es) lies on the C key; a Russian-only layout reports the Cyrillic letter.
     Press(0x0421, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("с"));
@@ -70,8 +70,9 @@ TEST_F(MacrosTest, ARussianLayoutGivesTheLatinKeyUnderTheLetter) {
 // Macros on the punctuation keys and the keypad: their texts end in the character of the key's
 // virtual-key code, and the key is found by its place whatever the layout types there.
 TEST_F(MacrosTest, APunctuationOrKeypadKeyRunsItsMacro) {
-    Form().Settings.ShortcutList = {"Ctrl+\u0454|[semicolon]",  "Ctrl+Shift+\u0454|[colon]", "Ctrl+a|[keypad 1]",
-                                    "Ctrl+Alt+\u0455|[period]", "Ctrl+m|[keypad minus]",     "Ctrl+Alt+\u0405|[minus]"};
+    Form().Settings().ShortcutList = {"Ctrl+\u0454|[semicolon]", "Ctrl+Shift+\u0454|[colon]",
+                                      "Ctrl+a|[keypad 1]",       "Ctrl+Alt+\u0455|[period]",
+                                      "Ctrl+m|[keypad minus]",   "Ctrl+Alt+\u0405|[minus]"};
     struct TCase {
         const char* What;
         int Key;
@@ -99,17 +100,17 @@ TEST_F(MacrosTest, AnEditOfTheListTakesEffectAtTheNextKey) {
     SetText({""}, 0, 0);
     Press(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(Line(0), "");
-    Form().Settings.ShortcutList = {"Ctrl+Q|<h1>\\c</h1>", "Ctrl+Shift+Q|<h2>\\c</h2>", "Ctrl+Q|!"};
+    Form().Settings().ShortcutList = {"Ctrl+Q|<h1>\\c</h1>", "Ctrl+Shift+Q|<h2>\\c</h2>", "Ctrl+Q|!"};
     Press(Qt::Key_Q, Qt::ControlModifier);
     // Both entries of the key, in list order; the caret stays where the second one left it.
     EXPECT_EQ(Line(0), "<h1>!</h1>");
-    Form().Settings.ShortcutList.clear();
+    Form().Settings().ShortcutList.clear();
     Press(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(Line(0), "<h1>!</h1>");
 }
 
 TEST_F(MacrosTest, TheEditorStillActsOnTheKeyAfterTheMacro) {
-    Form().Settings.ShortcutList = {"Ctrl+Y|gone"};
+    Form().Settings().ShortcutList = {"Ctrl+Y|gone"};
     SetText({"first", "second"}, 0, 0);
     // The macro inserts, then Ctrl+Y reaches the editor and deletes the caret line.
     Press(Qt::Key_Y, Qt::ControlModifier);
@@ -121,7 +122,7 @@ TEST_F(MacrosTest, AFunctionKeyWithCtrlActsAndThenNamesItsMacro) {
     // F2 is virtual key 113, «q»: the document is saved first, then the macro inserts.
     std::vector<std::string> textsSaved;
     Form().ConnectHandler("SaveBtnClick", [&](QObject*) { textsSaved.push_back(Line(0)); });
-    Form().Settings.ShortcutList = {"Ctrl+q|typed"};
+    Form().Settings().ShortcutList = {"Ctrl+q|typed"};
     SetText({"text"}, 4, 0);
     Press(Qt::Key_F2, Qt::ControlModifier);
     EXPECT_EQ(textsSaved, (std::vector<std::string>{"text"}));
@@ -130,7 +131,7 @@ TEST_F(MacrosTest, AFunctionKeyWithCtrlActsAndThenNamesItsMacro) {
 
 TEST_F(MacrosTest, AKeyTheMenusCarryNeverReachesAMacro) {
     Record({"PairedTagInLineClick"});
-    Form().Settings.ShortcutList = {"Ctrl+B|macro"};
+    Form().Settings().ShortcutList = {"Ctrl+B|macro"};
     SetText({""}, 0, 0);
     Press(Qt::Key_B, Qt::ControlModifier);
     EXPECT_EQ(Runs, (std::vector<TRun>{{"PairedTagInLineClick", "B1"}}));
@@ -138,7 +139,7 @@ TEST_F(MacrosTest, AKeyTheMenusCarryNeverReachesAMacro) {
 }
 
 TEST_F(MacrosTest, ModifiersAloneAndKeysWithoutCtrlAreNoMacros) {
-    Form().Settings.ShortcutList = {"Ctrl+Alt+Q|x", "Ctrl+\x11|y", "Ctrl+Shift+\x10|z"};
+    Form().Settings().ShortcutList = {"Ctrl+Alt+Q|x", "Ctrl+\x11|y", "Ctrl+Shift+\x10|z"};
     SetText({""}, 0, 0);
     Press(Qt::Key_Control, Qt::ControlModifier);
     Press(Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
@@ -147,7 +148,7 @@ TEST_F(MacrosTest, ModifiersAloneAndKeysWithoutCtrlAreNoMacros) {
 }
 
 TEST_F(MacrosTest, AMacroTypedWhileTheTabsHaveTheFocusGoesIntoTheEditor) {
-    Form().Settings.ShortcutList = {"Ctrl+K|<br>"};
+    Form().Settings().ShortcutList = {"Ctrl+K|<br>"};
     SetText({"a"}, 1, 0);
     FocusTabs();
     Press(Qt::Key_K, Qt::ControlModifier);

@@ -38,8 +38,8 @@ void MainFormTest::MakeForm() {
     authoring_.reset();
     form_.reset();
     form_ = std::make_unique<TMainForm>(dialogs_);
-    authoring_ = std::make_unique<TFormAuthoring>(*form_);
-    search_ = std::make_unique<TFormSearch>(*form_);
+    authoring_ = std::make_unique<TFormAuthoring>(form_->Parts());
+    search_ = std::make_unique<TFormSearch>(form_->Parts());
     form_->showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get(), test::kWindowWaitMs));
     form_->activateWindow();
@@ -106,10 +106,11 @@ void MainFormTest::FocusEditor() {
 }
 
 void MainFormTest::FocusTabs() {
-    if (form_->Tabs->count() == 0) form_->Tabs->addTab(QStringLiteral("Страница1.html"));
-    form_->Tabs->setFocusPolicy(Qt::StrongFocus);
-    form_->Tabs->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), form_->Tabs);
+    if (FindPart<QTabBar>(*form_, "Tabs")->count() == 0)
+        FindPart<QTabBar>(*form_, "Tabs")->addTab(QStringLiteral("Страница1.html"));
+    FindPart<QTabBar>(*form_, "Tabs")->setFocusPolicy(Qt::StrongFocus);
+    FindPart<QTabBar>(*form_, "Tabs")->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), FindPart<QTabBar>(*form_, "Tabs"));
 }
 
 }  // namespace tovu::testing

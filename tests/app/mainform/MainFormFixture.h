@@ -20,6 +20,14 @@
 
 namespace tovu::testing {
 
+// A part of the window found as the user finds it, in the window's widgets: by its object name.
+template <typename Widget>
+[[nodiscard]] Widget* FindPart(const QWidget& window, const char* name) {
+    Widget* part = window.findChild<Widget*>(QString::fromLatin1(name));
+    EXPECT_NE(part, nullptr) << "the window has no " << name;
+    return part;
+}
+
 // Records the key presses that reach a widget's own handling.
 class TKeyRecorder final : public QObject {
 public:

@@ -23,8 +23,8 @@ using authoring::TMenuItemKind;
 // The widget whose actions are the items under parent.
 [[nodiscard]] QWidget* Container(TMainForm& form, std::string_view parent) {
     if (parent == authoring::kMainMenu) return form.menuBar();
-    if (parent == authoring::kEditorMenu) return form.PopupMenu1;
-    if (parent == authoring::kTabMenu) return form.TabPopupMenu;
+    if (parent == authoring::kEditorMenu) return FindPart<QMenu>(form, "PopupMenu1");
+    if (parent == authoring::kTabMenu) return FindPart<QMenu>(form, "TabPopupMenu");
     return form.Submenu(parent);
 }
 
@@ -110,9 +110,12 @@ TEST_F(MainFormTest, HiddenMenusAndTheHelpCommandSitOnTheMenuBar) {
     EXPECT_FALSE(frames->isVisible());
     EXPECT_TRUE(Form().menuBar()->actions().contains(Form().Item("HelpMI")));
     EXPECT_EQ(Form().Item("HelpMI")->menu(), nullptr);
-    for (int i = 0; i < TMainForm::ListItemCount; ++i)
-        EXPECT_EQ(Form().ListItem(i), Form().Item("List" + std::to_string(i + 1) + "MI"));
-    EXPECT_EQ(Form().ListItem(TMainForm::ListItemCount), nullptr);
+    // The value slots of the editor's menu are List1MI .. List10MI, and there are ten.
+    for (int i = 0; i < TFormAuthoring::ValueSlotCount; ++i) {
+        EXPECT_EQ(TFormAuthoring::ValueSlotName(i), "List" + std::to_string(i + 1) + "MI");
+        EXPECT_NE(Form().Item(TFormAuthoring::ValueSlotName(i)), nullptr) << i;
+    }
+    EXPECT_EQ(Form().Item(TFormAuthoring::ValueSlotName(TFormAuthoring::ValueSlotCount)), nullptr);
 }
 
 TEST(MainFormMenus, AMenuOpenedBeforeAnyLookupShowsItsItemsInTheirStates) {

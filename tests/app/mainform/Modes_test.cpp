@@ -46,17 +46,19 @@ protected:
         EXPECT_EQ(Form().Item("Win1Btn")->isChecked(), e.Win1);
         EXPECT_EQ(Form().Item("Win2Btn")->isChecked(), e.Win2);
         EXPECT_EQ(Form().Item("GoBtn")->isChecked(), e.Go);
-        EXPECT_EQ(Form().Panel2->isVisible() ? Form().Panel2->width() : 0, editorWidth);
-        EXPECT_EQ(Form().Splitter1->isVisible(), e.WindowMode == 2);
+        EXPECT_EQ(
+            FindPart<QWidget>(Form(), "EditorPane")->isVisible() ? FindPart<QWidget>(Form(), "EditorPane")->width() : 0,
+            editorWidth);
+        EXPECT_EQ(FindPart<QWidget>(Form(), "Splitter")->isVisible(), e.WindowMode == 2);
         const int browserLeft = editorWidth + (e.WindowMode == 2 ? S : 0);
-        EXPECT_EQ(Form().IEPanel->x(), browserLeft);
-        EXPECT_EQ(Form().IEPanel->width(), W() - browserLeft);
+        EXPECT_EQ(FindPart<TBrowserPane>(Form(), "BrowserPane")->x(), browserLeft);
+        EXPECT_EQ(FindPart<TBrowserPane>(Form(), "BrowserPane")->width(), W() - browserLeft);
     }
-    int W() { return Form().Panel1->width(); }
+    int W() { return FindPart<QWidget>(Form(), "ClientArea")->width(); }
 };
 
 TEST_F(ModesTest, F5ThePreviewToggleAndF4BringBackTheDraggedWidth) {
-    DragSplitter(*Form().Splitter1, -70);
+    DragSplitter(*FindPart<TSplitterBar>(Form(), "Splitter"), -70);
     const int dragged = W() / 2 - 70;
     ExpectLayout({2, 3, false, true, false}, dragged);
 
@@ -100,15 +102,15 @@ TEST_F(ModesTest, DoubleClickOnTheTitleShowsThePageAloneAndAgainBothPanes) {
         Runs.push_back({"GoBtnClick", sender->objectName().toStdString()});
         Form().TogglePane();
     });
-    DoubleClick(*Form().Panel);
+    DoubleClick(*FindPart<QWidget>(Form(), "TitleBar"));
     ExpectLayout({1, 2, true, false, true}, 0);
-    EXPECT_EQ(Runs, (std::vector<TRun>{{"GoBtnClick", "Panel"}}));
+    EXPECT_EQ(Runs, (std::vector<TRun>{{"GoBtnClick", "TitleBar"}}));
 
-    DoubleClick(*Form().TitleLabel);
+    DoubleClick(*FindPart<QLabel>(Form(), "TitleLabel"));
     ExpectLayout({2, 3, false, true, false}, W() / 2);
     EXPECT_EQ(Runs.size(), 1u) << "returning to both panes shows no page";
 
-    DoubleClick(*Form().TitleLabel);
+    DoubleClick(*FindPart<QLabel>(Form(), "TitleLabel"));
     ExpectLayout({1, 2, true, false, true}, 0);
 }
 
@@ -123,7 +125,7 @@ TEST_F(ModesTest, ResizingTheWindowKeepsTheLayout) {
     Form().showNormal();
     Form().resize(700, 500);
     QTest::qWait(0);
-    ExpectLayout({2, 3, false, true, false}, std::min(Form().SavedEditorWidth(), W() - S));
+    ExpectLayout({2, 3, false, true, false}, std::min(Form().Modes().SavedEditorWidth(), W() - S));
     Press(Qt::Key_F5);
     Form().resize(600, 400);
     QTest::qWait(0);

@@ -47,7 +47,7 @@ QString PageTest::PageText() {
 }
 
 bool PageTest::TitleShows(const QString& title, int withinMs) {
-    return RunUntil([&] { return Form().TitleLabel->text() == title; }, withinMs);
+    return RunUntil([&] { return FindPart<QLabel>(Form(), "TitleLabel")->text() == title; }, withinMs);
 }
 
 bool PageTest::RunUntil(const std::function<bool()>& done, int withinMs) {

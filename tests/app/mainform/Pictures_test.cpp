@@ -63,7 +63,7 @@ TEST_F(PicturesTest, APictureBesideThePageIsInsertedWithItsSize) {
     const std::string tag = "<img src=\"pic.png\" width=\"120\" height=\"80\" alt=\"\" />";
     EXPECT_EQ(Line(0), tag);
     EXPECT_EQ(CaretCol(), Col(tag.c_str()));
-    EXPECT_EQ(Form().isChangedLbl->text(), QStringLiteral("*"));
+    EXPECT_EQ(FindPart<QLabel>(Form(), "isChangedLbl")->text(), QStringLiteral("*"));
 
     ASSERT_EQ(Script.Shown().size(), 1u);
     const zt::TztFileDialog& dialog = LastDialog();

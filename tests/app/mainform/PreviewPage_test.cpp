@@ -70,7 +70,7 @@ TEST_F(PreviewPageTest, PagesShowTheirLettersWhateverTheirEncoding) {
         ShowPage(WriteFile(c.Name, c.Bytes));
         EXPECT_EQ(Form().IsUtf8(), c.DocumentUtf8) << c.Name;
         EXPECT_TRUE(TitleShows(QString::fromUtf8(c.Title)))
-            << c.Name << ": " << Form().TitleLabel->text().toStdString();
+            << c.Name << ": " << FindPart<QLabel>(Form(), "TitleLabel")->text().toStdString();
         EXPECT_EQ(PageText().toStdString(), c.Text) << c.Name;
     }
 }
@@ -85,13 +85,14 @@ TEST_F(PreviewPageTest, PicturesAndStyleSheetsBesideThePageAreShownAsTheyAreNow)
                                  "document.images[0].naturalWidth + ' ' + getComputedStyle(document.body).color; };"
                                  "</script>"));
     ShowPage(page);
-    EXPECT_TRUE(TitleShows(QStringLiteral("7 rgb(1, 2, 3)"))) << Form().TitleLabel->text().toStdString();
+    EXPECT_TRUE(TitleShows(QStringLiteral("7 rgb(1, 2, 3)")))
+        << FindPart<QLabel>(Form(), "TitleLabel")->text().toStdString();
 
     WriteFile("style.css", "body { color: rgb(4, 5, 6); }");
     WritePicture("pic.png", 9);
     ASSERT_TRUE(Loads([this] { Press(Qt::Key_F9); }));
     EXPECT_TRUE(TitleShows(QStringLiteral("9 rgb(4, 5, 6)")))
-        << "nothing from an older preview: " << Form().TitleLabel->text().toStdString();
+        << "nothing from an older preview: " << FindPart<QLabel>(Form(), "TitleLabel")->text().toStdString();
 }
 
 TEST_F(PreviewPageTest, UntitledPageShowsItsLettersAndFindsItsPicturesWhereItsSaveDialogStarts) {
@@ -109,7 +110,7 @@ TEST_F(PreviewPageTest, UntitledPageShowsItsLettersAndFindsItsPicturesWhereItsSa
         Start({other});
         web_ = Preview().WebView();
         ASSERT_NE(web_, nullptr);
-        Form().Settings.NewFileEncoding = encoding;
+        Form().Settings().NewFileEncoding = encoding;
         Press(Qt::Key_N, Qt::ControlModifier);
         ASSERT_EQ(Form().IsUtf8(), std::string(encoding) == "UTF8");
         FocusEditor();
@@ -117,7 +118,7 @@ TEST_F(PreviewPageTest, UntitledPageShowsItsLettersAndFindsItsPicturesWhereItsSa
         Script.Save(std::nullopt).Save(std::nullopt);
         ASSERT_TRUE(Loads([this] { Press(Qt::Key_F9); })) << encoding;
         EXPECT_TRUE(TitleShows(QStringLiteral("ширина 7")))
-            << encoding << ": " << Form().TitleLabel->text().toStdString();
+            << encoding << ": " << FindPart<QLabel>(Form(), "TitleLabel")->text().toStdString();
     }
 
     // Saved under the very name it was shown under, the page is its file from then on.
@@ -126,7 +127,8 @@ TEST_F(PreviewPageTest, UntitledPageShowsItsLettersAndFindsItsPicturesWhereItsSa
     Type(QStringLiteral("<script>onload = () => { document.title = 'сохранена'; };</script>"));
     Script.Save(site + "/tovutemp.html");
     ASSERT_TRUE(Loads([this] { Press(Qt::Key_F9); }));
-    EXPECT_TRUE(TitleShows(QStringLiteral("сохранена"))) << Form().TitleLabel->text().toStdString();
+    EXPECT_TRUE(TitleShows(QStringLiteral("сохранена")))
+        << FindPart<QLabel>(Form(), "TitleLabel")->text().toStdString();
 }
 
 TEST_F(PreviewPageTest, BackAndForwardStepOverRepeatedPreviewsOfOnePage) {
@@ -163,15 +165,16 @@ TEST_F(PreviewPageTest, ALinkWithinThePageIsAStepOfTheHistory) {
     QTest::mouseMove(surface, QPoint(20, 20));
     const QString hovered =
         u' ' + QUrl::fromLocalFile(QString::fromStdString(page)).toDisplayString() + QStringLiteral("#end");
-    EXPECT_TRUE(RunUntil([&] { return Form().StatusBar1->currentMessage() == hovered; }, 30000))
-        << Form().StatusBar1->currentMessage().toStdString();
+    EXPECT_TRUE(
+        RunUntil([&] { return FindPart<QStatusBar>(Form(), "PageStatusBar")->currentMessage() == hovered; }, 30000))
+        << FindPart<QStatusBar>(Form(), "PageStatusBar")->currentMessage().toStdString();
     // Clicked by the user: a step the engine does not skip as one a script took by itself.
     QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(20, 20));
-    EXPECT_TRUE(TitleShows(QStringLiteral("#end"))) << Form().TitleLabel->text().toStdString();
+    EXPECT_TRUE(TitleShows(QStringLiteral("#end"))) << FindPart<QLabel>(Form(), "TitleLabel")->text().toStdString();
     Form().Item("BackBtn")->trigger();
-    EXPECT_TRUE(TitleShows(QStringLiteral("top"))) << Form().TitleLabel->text().toStdString();
+    EXPECT_TRUE(TitleShows(QStringLiteral("top"))) << FindPart<QLabel>(Form(), "TitleLabel")->text().toStdString();
     Form().Item("ForwardBtn")->trigger();
-    EXPECT_TRUE(TitleShows(QStringLiteral("#end"))) << Form().TitleLabel->text().toStdString();
+    EXPECT_TRUE(TitleShows(QStringLiteral("#end"))) << FindPart<QLabel>(Form(), "TitleLabel")->text().toStdString();
 }
 
 TEST_F(PreviewPageTest, LinksTheUserClicksShowLocalPagesInTheViewAndAskBeforeLeavingTheProgram) {
@@ -274,10 +277,11 @@ TEST_F(PreviewPageTest, PicturesAndPagesTheCommandsInsertAreFoundWhateverTheirNa
         QStringLiteral("<script>onload = () => { document.title = Array.from(document.images, i => i.naturalWidth)"
                        ".join(' '); };</script>"));
     ASSERT_TRUE(Loads([this] { Press(Qt::Key_F9); }));
-    EXPECT_TRUE(TitleShows(widths.join(u' '))) << EditorText() << "\n" << Form().TitleLabel->text().toStdString();
+    EXPECT_TRUE(TitleShows(widths.join(u' '))) << EditorText() << "\n"
+                                               << FindPart<QLabel>(Form(), "TitleLabel")->text().toStdString();
 
     QTest::mouseClick(Surface(), Qt::LeftButton, {}, QPoint(40, 50));
-    EXPECT_TRUE(TitleShows(QStringLiteral("Другая"))) << Form().TitleLabel->text().toStdString();
+    EXPECT_TRUE(TitleShows(QStringLiteral("Другая"))) << FindPart<QLabel>(Form(), "TitleLabel")->text().toStdString();
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(PreviewTest, UntitledPageIsShownFromItsCopyAfterBothSaveDialogsWereCancel
     EXPECT_EQ(fs::status(fs::path(copy).parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
     EXPECT_EQ(ReadFile(copy), "<p>" + kPrivet1251 + "</p>\r\n");
     EXPECT_EQ(Navigations(), (std::vector{To(copy, "windows-1251", InWorkingFolder())}));
-    EXPECT_EQ(Form().PreviewFileName, copy);
+    EXPECT_EQ(Preview().PreviewFileName(), copy);
     EXPECT_EQ(Form().ViewState(), 3);
     EXPECT_FALSE(GoDown());
     EXPECT_TRUE(Form().EditorHasFocus());
@@ -58,7 +58,6 @@ TEST_F(PreviewTest, UntitledPageIsShownFromItsCopyAfterBothSaveDialogsWereCancel
     Script.Save(std::nullopt).Save(std::nullopt);
     F9();
     EXPECT_EQ(Navigations().size(), 2u) << "both panes: every press shows the page again";
-    EXPECT_EQ(Form().TempFiles, std::vector<std::string>{copy}) << "listed once however often it is shown";
 
     Stop();
     EXPECT_FALSE(fs::exists(copy));
@@ -67,7 +66,7 @@ TEST_F(PreviewTest, UntitledPageIsShownFromItsCopyAfterBothSaveDialogsWereCancel
 
 TEST_F(PreviewTest, UntitledUtf8PageCopyIsUtf8AndTheViewIsToldSo) {
     Start();
-    Form().Settings.NewFileEncoding = "UTF8";
+    Form().Settings().NewFileEncoding = "UTF8";
     Press(Qt::Key_N, Qt::ControlModifier);
     ASSERT_TRUE(Form().IsUtf8());
     FocusEditor();
@@ -110,7 +109,7 @@ TEST_F(PreviewTest, UntitledPageSavedFromThePreviewShowsItsNewFile) {
     EXPECT_EQ(ReadFile(path), "<b>x</b>\r\n");
     EXPECT_EQ(Navigations(), (std::vector{To(path, "windows-1251")}));
     EXPECT_EQ(Form().windowTitle().toStdString(), "Web-страница: " + path);
-    EXPECT_TRUE(Form().TempFiles.empty());
+    EXPECT_FALSE(fs::exists(Preview().TempCopyPath())) << "no copy is written";
 }
 
 TEST_F(PreviewTest, SavedPageIsSavedAndShownFromItsOwnFileWhateverItsName) {
@@ -134,8 +133,8 @@ TEST_F(PreviewTest, SavedPageIsSavedAndShownFromItsOwnFileWhateverItsName) {
         EXPECT_EQ(ReadFile(path), c.Bytes.substr(0, c.Bytes.size() - 2) + "!\r\n") << "saved first: " << c.Name;
         ASSERT_EQ(Navigations(), (std::vector{To(path, c.Encoding)})) << c.Name;
         EXPECT_EQ(Navigations()[0].Url.toLocalFile().toStdString(), path) << "the URL names the very file";
-        EXPECT_EQ(Form().PreviewFileName, path);
-        EXPECT_EQ(Form().isChangedLbl->text(), QString());
+        EXPECT_EQ(Preview().PreviewFileName(), path);
+        EXPECT_EQ(FindPart<QLabel>(Form(), "isChangedLbl")->text(), QString());
         Stop();
     }
 }
@@ -178,7 +177,7 @@ TEST_F(PreviewTest, SaveThatFailsGivesItsBoxAndThePreviewGoesOn) {
     ASSERT_EQ(Script.Shown().size(), 2u);
     EXPECT_EQ(Script.Shown()[0].Kind, Kind::Error);
     EXPECT_EQ(Navigations(), (std::vector{To(path, "windows-1251")}));
-    EXPECT_EQ(Form().isChangedLbl->text(), QStringLiteral("*")) << "still not saved";
+    EXPECT_EQ(FindPart<QLabel>(Form(), "isChangedLbl")->text(), QStringLiteral("*")) << "still not saved";
 }
 
 TEST_F(PreviewTest, OnePaneF9AlternatesBetweenEditorAndBrowserSavingEachTime) {
@@ -210,11 +209,11 @@ TEST_F(PreviewTest, OnePaneF9AlternatesBetweenEditorAndBrowserSavingEachTime) {
 TEST_F(PreviewTest, DoubleClickOnTheTitleShowsThePageAloneAndBackBothPanes) {
     const std::string path = WriteFile("a.html", "<p>a</p>\r\n");
     Start({path});
-    QTest::mouseDClick(Form().Panel, Qt::LeftButton);
+    QTest::mouseDClick(FindPart<QWidget>(Form(), "TitleBar"), Qt::LeftButton);
     EXPECT_EQ(Form().WindowMode(), 1);
     EXPECT_EQ(Form().ViewState(), 2);
     EXPECT_EQ(Navigations(), (std::vector{To(path, "windows-1251")}));
-    QTest::mouseDClick(Form().Panel, Qt::LeftButton);
+    QTest::mouseDClick(FindPart<QWidget>(Form(), "TitleBar"), Qt::LeftButton);
     EXPECT_EQ(Form().ViewState(), 3);
     EXPECT_EQ(Navigations().size(), 1u);
 }
@@ -234,7 +233,7 @@ TEST_F(PreviewTest, PreprocessorRunsOnEverySaveAndThePreviewShowsItsPage) {
     EXPECT_EQ(Runs(), run + run + run) << "the preview's save runs it, then the preview itself";
     const std::string page = PathOf("a.htm");
     EXPECT_EQ(Navigations(), (std::vector{To(page, "UTF-8")})) << "the page's own bytes choose its encoding";
-    EXPECT_EQ(Form().PreviewFileName, page);
+    EXPECT_EQ(Preview().PreviewFileName(), page);
     EXPECT_TRUE(StatusBlank()) << "a run that went well says nothing";
 }
 
@@ -307,7 +306,7 @@ TEST_F(PreviewTest, DefaultRuleOnAMachineWithoutItsProgramIsHarmless) {
         GTEST_SKIP() << "this machine has a program named htt";
     const std::string path = WriteFile("a.htt", "<p>a</p>\r\n");
     Start({path});
-    ASSERT_EQ(Form().Settings.PreprocessorList, std::vector<std::string>{"*.htt|htt|Шаблоны для препроцессора HTT"});
+    ASSERT_EQ(Form().Settings().PreprocessorList, std::vector<std::string>{"*.htt|htt|Шаблоны для препроцессора HTT"});
     FocusEditor();
     Type(QStringLiteral("x"));
     F9();
@@ -401,7 +400,7 @@ TEST_F(PreviewTest, CopyThatCannotBeWrittenGivesTheErrorBoxAndShowsNothing) {
               0u)
         << Dialogs.Errors[0].toStdString();
     EXPECT_TRUE(Navigations().empty());
-    EXPECT_TRUE(Form().TempFiles.empty());
+    EXPECT_FALSE(fs::is_regular_file(Preview().TempCopyPath())) << "no copy is written";
 }
 
 TEST_F(PreviewTest, TitleAndStatusTextOfThePageShowInThePane) {
@@ -410,14 +409,14 @@ TEST_F(PreviewTest, TitleAndStatusTextOfThePageShowInThePane) {
     F9();
     ASSERT_TRUE(Web().OnTitleChange);
     Web().OnTitleChange(QStringLiteral("Проба <b>жирно</b> & всё"));
-    EXPECT_EQ(Form().TitleLabel->text(), QStringLiteral("Проба <b>жирно</b> & всё"));
-    EXPECT_EQ(Form().TitleLabel->textFormat(), Qt::PlainText) << "a title is shown as written";
+    EXPECT_EQ(FindPart<QLabel>(Form(), "TitleLabel")->text(), QStringLiteral("Проба <b>жирно</b> & всё"));
+    EXPECT_EQ(FindPart<QLabel>(Form(), "TitleLabel")->textFormat(), Qt::PlainText) << "a title is shown as written";
 
     ASSERT_TRUE(Web().OnStatusTextChange);
     Web().OnStatusTextChange(QString(300, u'ю'));
-    EXPECT_EQ(Form().StatusBar1->currentMessage(), u' ' + QString(254, u'ю'));
+    EXPECT_EQ(FindPart<QStatusBar>(Form(), "PageStatusBar")->currentMessage(), u' ' + QString(254, u'ю'));
     Web().OnStatusTextChange(QString());
-    EXPECT_EQ(Form().StatusBar1->currentMessage(), QStringLiteral(" "));
+    EXPECT_EQ(FindPart<QStatusBar>(Form(), "PageStatusBar")->currentMessage(), QStringLiteral(" "));
 }
 
 TEST_F(PreviewTest, BackAndForwardMoveInTheHistoryAndDoNothingBeforeThePreview) {

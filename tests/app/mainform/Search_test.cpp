@@ -71,7 +71,7 @@ protected:
     }
     [[nodiscard]] zt::TCaretPos Caret() { return Form().Editor().Caret(); }
     [[nodiscard]] std::string Selected() { return Form().Editor().GetSelText(); }
-    [[nodiscard]] QString Status() const { return form_->strPosLbl->text(); }
+    [[nodiscard]] QString Status() const { return FindPart<QLabel>(*form_, "strPosLbl")->text(); }
 };
 
 TEST_F(SearchTest, TheFindDialogIsModelessWithItsFieldsAndOptions) {

@@ -33,7 +33,7 @@ TEST_F(DocumentsTest, WindowModeFontRecentAndOpenFilesComeBackInTheNextLifetime)
     EXPECT_EQ(ShellVerbCalls, 1);
     EXPECT_EQ(Form().WindowMode(), 2) << "a first start shows both panes";
     // As the settings dialog sets it.
-    Form().Settings.SaveLoadedFiles = true;
+    Form().Settings().SaveLoadedFiles = true;
     Script.Open(b);
     Press(Qt::Key_O, Qt::ControlModifier);
     Press(Qt::Key_N, Qt::ControlModifier);
@@ -66,14 +66,14 @@ TEST_F(DocumentsTest, WindowModeFontRecentAndOpenFilesComeBackInTheNextLifetime)
     EXPECT_EQ(Form().Editor().Font().Name, "Liberation Mono");
     EXPECT_EQ(Form().Editor().Font().Height, -16);
     EXPECT_GT(Form().Editor().LineHeight, 16) << "the editor measured the stored font";
-    EXPECT_TRUE(Form().Settings.SaveLoadedFiles);
+    EXPECT_TRUE(Form().Settings().SaveLoadedFiles);
     // The remembered documents first, the command line's last and current.
     EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"a.html", "b.html", "c.html"}));
-    EXPECT_EQ(Form().Tabs->currentIndex(), 2);
+    EXPECT_EQ(FindPart<QTabBar>(Form(), "Tabs")->currentIndex(), 2);
     EXPECT_EQ(Utf8(Form().windowTitle()), "Web-страница: " + c);
     EXPECT_EQ(EditorText(), "c\r\n");
     EXPECT_TRUE(Form().Item("FileSep")->isVisible());
-    EXPECT_EQ(Form().Settings.History.Paths(), (std::vector<std::string>{c, b, a}));
+    EXPECT_EQ(Form().Settings().History.Paths(), (std::vector<std::string>{c, b, a}));
     EXPECT_EQ(Utf8(Form().Item("FileName1")->text()), "&1 " + c);
     EXPECT_EQ(Utf8(Form().Item("FileNam2")->text()), "&2 " + b);
     EXPECT_EQ(Utf8(Form().Item("FileName3")->text()), "&3 " + a);
@@ -85,7 +85,7 @@ TEST_F(DocumentsTest, ARememberedFileThatIsGoneIsSkippedWithoutAWord) {
     const std::string a = WriteFile("a.html", "a\r\n");
     const std::string b = WriteFile("b.html", "b\r\n");
     Start({"a.html"});
-    Form().Settings.SaveLoadedFiles = true;
+    Form().Settings().SaveLoadedFiles = true;
     Script.Open(b);
     Press(Qt::Key_O, Qt::ControlModifier);
     EXPECT_TRUE(Close());
@@ -96,20 +96,21 @@ TEST_F(DocumentsTest, ARememberedFileThatIsGoneIsSkippedWithoutAWord) {
     Start();
     EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"b.html"}));
     EXPECT_EQ(Script.Shown().size(), shown) << "no open error box for a remembered file";
-    EXPECT_EQ(Form().Settings.History.Paths(), (std::vector<std::string>{b})) << "a file that is gone leaves the list";
+    EXPECT_EQ(Form().Settings().History.Paths(), (std::vector<std::string>{b}))
+        << "a file that is gone leaves the list";
     EXPECT_FALSE(Documents().Controller().SilentOpen);
 }
 
 TEST_F(DocumentsTest, WithoutSaveWinModeTheWindowStartsWithBothPanes) {
     Start();
-    Form().Settings.SaveWinMode = false;
+    Form().Settings().SaveWinMode = false;
     Press(Qt::Key_F5);
     EXPECT_TRUE(Close());
     Stop();
 
     Start();
     EXPECT_EQ(Form().WindowMode(), 2);
-    EXPECT_FALSE(Form().Settings.SaveWinMode);
+    EXPECT_FALSE(Form().Settings().SaveWinMode);
     EXPECT_TRUE(Form().Item("Win2Btn")->isChecked());
 }
 
@@ -127,21 +128,21 @@ TEST_F(DocumentsTest, ListsAndEncodingAreReadIntoTheWindowAndWrittenBack) {
         reg.CloseKey();
     }
     Start();
-    EXPECT_EQ(Form().Settings.NewFileEncoding, "UTF8");
-    EXPECT_TRUE(Form().Settings.AutoSave);
+    EXPECT_EQ(Form().Settings().NewFileEncoding, "UTF8");
+    EXPECT_TRUE(Form().Settings().AutoSave);
     EXPECT_TRUE(Form().IsUtf8()) << "the first page follows the stored encoding";
-    EXPECT_EQ(Form().Settings.PreprocessorList,
+    EXPECT_EQ(Form().Settings().PreprocessorList,
               (std::vector<std::string>{"*.txt|tool|Текстовые заготовки", "*.htt|htt|Шаблоны для препроцессора HTT"}));
-    EXPECT_EQ(Form().Settings.ShortcutList, (std::vector<std::string>{"Ctrl+Alt+B|<b>\\c</b>"}));
+    EXPECT_EQ(Form().Settings().ShortcutList, (std::vector<std::string>{"Ctrl+Alt+B|<b>\\c</b>"}));
     EXPECT_EQ(FileMan().Filter,
               "Файлы на языке HTML (*.htm;*.html)|*.htm;*.html|"
               "Текстовые заготовки (*.txt)|*.txt|"
               "Шаблоны для препроцессора HTT (*.htt)|*.htt|"
               "Стилевые файлы (*.css)|*.css|Все файлы (*.*)|*.*");
-    EXPECT_EQ(Form().Settings.LoadedPreprocessorCount, 2);
+    EXPECT_EQ(Form().Settings().LoadedPreprocessorCount, 2);
 
     // One rule left (as after the settings dialog): the second value goes at exit.
-    Form().Settings.PreprocessorList.pop_back();
+    Form().Settings().PreprocessorList.pop_back();
     EXPECT_TRUE(Close());
     Stop();
     TQtSettingsRegistry reg;
@@ -183,9 +184,9 @@ TEST_F(DocumentsTest, AStoreThatCannotBeReadLeavesTheDefaults) {
         Start();
         EXPECT_TRUE(Form().isVisible());
         EXPECT_EQ(Form().WindowMode(), 2);
-        EXPECT_TRUE(Form().Settings.SaveWinMode);
-        EXPECT_FALSE(Form().Settings.SaveLoadedFiles);
-        EXPECT_EQ(Form().Settings.NewFileEncoding, "");
+        EXPECT_TRUE(Form().Settings().SaveWinMode);
+        EXPECT_FALSE(Form().Settings().SaveLoadedFiles);
+        EXPECT_EQ(Form().Settings().NewFileEncoding, "");
         EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"Страница1.html"}));
         EXPECT_EQ(Form().Editor().Font().Name, "Courier New");
         const std::size_t shown = Script.Shown().size();

@@ -39,7 +39,7 @@ protected:
     // they were last written, which a crash leaves as it may.
     std::vector<std::string> Tabs() {
         std::vector<std::string> tabs;
-        const int current = Form().Tabs->currentIndex();
+        const int current = FindPart<QTabBar>(Form(), "Tabs")->currentIndex();
         const std::vector<std::string> captions = TabTexts();
         for (int i = 0; i < static_cast<int>(captions.size()); ++i) {
             ClickTab(i);
@@ -303,7 +303,7 @@ TEST_F(CrashRecoveryTest, TwoInstancesDoNotTakeEachOthersJournals) {
     test::TScriptedDialogHost dialogs;
     test::TDialogScript script;
     TMainForm second(dialogs);
-    TFormCompanions companions(second, script, script, [] { return std::make_unique<TQtSettingsRegistry>(); });
+    TFormCompanions companions(second.Parts(), script, script, [] { return std::make_unique<TQtSettingsRegistry>(); });
     companions.Documents.FormCreate({}, WorkingDir);
     EXPECT_TRUE(dialogs.Boxes.empty());
     EXPECT_EQ(JournalsOnDisk(), 1u);

@@ -39,9 +39,13 @@ void StubPreviewTest::F9() { Press(Qt::Key_F9); }
 
 bool StubPreviewTest::GoDown() { return Form().Item("GoBtn")->isChecked(); }
 
-std::string StubPreviewTest::Status() { return Form().StatusBar1->currentMessage().toStdString(); }
+std::string StubPreviewTest::Status() {
+    return FindPart<QStatusBar>(Form(), "PageStatusBar")->currentMessage().toStdString();
+}
 
-bool StubPreviewTest::StatusBlank() { return Form().StatusBar1->currentMessage().trimmed().isEmpty(); }
+bool StubPreviewTest::StatusBlank() {
+    return FindPart<QStatusBar>(Form(), "PageStatusBar")->currentMessage().trimmed().isEmpty();
+}
 
 std::string StubPreviewTest::WriteScript(const std::string& name, const std::string& body) {
     const std::string path = PathOf(name);
@@ -63,7 +67,7 @@ std::string StubPreviewTest::RunOf(const std::string& cwd, const std::vector<std
 }
 
 void StubPreviewTest::UseRule(const std::string& mask, const std::string& command) {
-    Form().Settings.PreprocessorList = {mask + "|" + command + "|Проба"};
+    Form().Settings().PreprocessorList = {mask + "|" + command + "|Проба"};
 }
 
 }  // namespace tovu::testing

@@ -20,13 +20,13 @@ using authoring::TToolButton;
 
 TEST_F(MainFormTest, ToolBarHoldsEveryButtonInOrderWithItsHintAndFlags) {
     QStringList shown;
-    for (const QAction* action : Form().Bar->actions()) {
+    for (const QAction* action : FindPart<QToolBar>(Form(), "ToolBar")->actions()) {
         if (!action->objectName().isEmpty()) shown << action->objectName();
     }
     QStringList expected;
     for (const TToolButton& button : authoring::ToolButtons()) expected << Q(button.Name);
     EXPECT_EQ(shown, expected);
-    EXPECT_EQ(Form().Bar->height(), 36);
+    EXPECT_EQ(FindPart<QToolBar>(Form(), "ToolBar")->height(), 36);
 
     for (const TToolButton& button : authoring::ToolButtons()) {
         SCOPED_TRACE(std::string(button.Name));
@@ -49,8 +49,8 @@ TEST_F(MainFormTest, ToolBarHoldsEveryButtonInOrderWithItsHintAndFlags) {
 TEST_F(MainFormTest, ToolButtonsAreReadByTheirHints) {
     for (const TToolButton& button : authoring::ToolButtons()) {
         SCOPED_TRACE(std::string(button.Name));
-        QAccessibleInterface* face =
-            QAccessible::queryAccessibleInterface(Form().Bar->widgetForAction(Form().Item(button.Name)));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(
+            FindPart<QToolBar>(Form(), "ToolBar")->widgetForAction(Form().Item(button.Name)));
         ASSERT_NE(face, nullptr);
         EXPECT_EQ(face->role(), button.Group != 0 ? QAccessible::CheckBox : QAccessible::Button);
         EXPECT_EQ(face->text(QAccessible::Name), button.Hint.empty() ? QStringLiteral("Закрыть") : Q(button.Hint));
@@ -70,13 +70,13 @@ TEST_F(MainFormTest, ViewButtonsFormOneGroupAndTheBrowserButtonMayBeReleased) {
 }
 
 TEST_F(MainFormTest, CloseButtonIsSmallAndAtTheRightEnd) {
-    const QWidget* close = Form().Bar->widgetForAction(Form().Item("CloseBtn"));
-    const QWidget* forward = Form().Bar->widgetForAction(Form().Item("ForwardBtn"));
+    const QWidget* close = FindPart<QToolBar>(Form(), "ToolBar")->widgetForAction(Form().Item("CloseBtn"));
+    const QWidget* forward = FindPart<QToolBar>(Form(), "ToolBar")->widgetForAction(Form().Item("ForwardBtn"));
     ASSERT_NE(close, nullptr);
     ASSERT_NE(forward, nullptr);
-    EXPECT_GT(close->x(), Form().Bar->width() / 2);
+    EXPECT_GT(close->x(), FindPart<QToolBar>(Form(), "ToolBar")->width() / 2);
     EXPECT_GT(close->x(), forward->x() + forward->width());
-    EXPECT_GE(close->geometry().right(), Form().Bar->width() - 16);
+    EXPECT_GE(close->geometry().right(), FindPart<QToolBar>(Form(), "ToolBar")->width() - 16);
     const auto* closeButton = qobject_cast<const QToolButton*>(close);
     const auto* forwardButton = qobject_cast<const QToolButton*>(forward);
     ASSERT_NE(closeButton, nullptr);

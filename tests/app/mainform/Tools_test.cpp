@@ -69,8 +69,8 @@ protected:
 
 TEST_F(ToolsTest, TheDialogWorksOnCopiesThatOkAloneGivesBack) {
     Start();
-    const std::vector<std::string> rules = Form().Settings.PreprocessorList;
-    const std::vector<std::string> macros = Form().Settings.ShortcutList;
+    const std::vector<std::string> rules = Form().Settings().PreprocessorList;
+    const std::vector<std::string> macros = Form().Settings().ShortcutList;
     const std::string filter = FileMan().Filter;
     ASSERT_EQ(rules, std::vector<std::string>{"*.htt|htt|Шаблоны для препроцессора HTT"});
     ASSERT_EQ(macros, std::vector<std::string>{"Ctrl+Alt+C|<code>\\c\\s</code>"});
@@ -88,11 +88,11 @@ TEST_F(ToolsTest, TheDialogWorksOnCopiesThatOkAloneGivesBack) {
         },
         false));
     OpenSettings();
-    EXPECT_TRUE(Form().Settings.SaveWinMode);
-    EXPECT_FALSE(Form().Settings.SaveLoadedFiles);
-    EXPECT_EQ(Form().Settings.NewFileEncoding, "");
-    EXPECT_EQ(Form().Settings.PreprocessorList, rules);
-    EXPECT_EQ(Form().Settings.ShortcutList, macros);
+    EXPECT_TRUE(Form().Settings().SaveWinMode);
+    EXPECT_FALSE(Form().Settings().SaveLoadedFiles);
+    EXPECT_EQ(Form().Settings().NewFileEncoding, "");
+    EXPECT_EQ(Form().Settings().PreprocessorList, rules);
+    EXPECT_EQ(Form().Settings().ShortcutList, macros);
     EXPECT_EQ(FileMan().Filter, filter);
 
     // The next opening shows the old lists again; OK gives the changes to the window.
@@ -104,13 +104,13 @@ TEST_F(ToolsTest, TheDialogWorksOnCopiesThatOkAloneGivesBack) {
         },
         true));
     OpenSettings();
-    EXPECT_FALSE(Form().Settings.SaveWinMode);
-    EXPECT_TRUE(Form().Settings.SaveLoadedFiles);
-    EXPECT_FALSE(Form().Settings.AutoSave);
-    EXPECT_EQ(Form().Settings.NewFileEncoding, "UTF8");
-    EXPECT_EQ(Form().Settings.PreprocessorList,
+    EXPECT_FALSE(Form().Settings().SaveWinMode);
+    EXPECT_TRUE(Form().Settings().SaveLoadedFiles);
+    EXPECT_FALSE(Form().Settings().AutoSave);
+    EXPECT_EQ(Form().Settings().NewFileEncoding, "UTF8");
+    EXPECT_EQ(Form().Settings().PreprocessorList,
               (std::vector<std::string>{"*.htt|htt|Шаблоны для препроцессора HTT", "*.m4|m4 -P|Шаблоны m4"}));
-    EXPECT_TRUE(Form().Settings.ShortcutList.empty());
+    EXPECT_TRUE(Form().Settings().ShortcutList.empty());
     EXPECT_EQ(FileMan().Filter,
               "Файлы на языке HTML (*.htm;*.html)|*.htm;*.html|"
               "Шаблоны для препроцессора HTT (*.htt)|*.htt|Шаблоны m4 (*.m4)|*.m4|"
@@ -132,7 +132,7 @@ TEST_F(ToolsTest, TheDialogWorksOnCopiesThatOkAloneGivesBack) {
 TEST_F(ToolsTest, TheLivePreviewBoxSwitchesTheLivePreviewAndItsToggle) {
     LivePreview = std::nullopt;
     Start();
-    ASSERT_TRUE(Form().Settings.LivePreview) << "on at a first start";
+    ASSERT_TRUE(Form().Settings().LivePreview) << "on at a first start";
     ASSERT_TRUE(Form().Item("LiveBtn")->isChecked());
     Host.Then(Settings(
         [](TToolsForm& form) {
@@ -141,7 +141,7 @@ TEST_F(ToolsTest, TheLivePreviewBoxSwitchesTheLivePreviewAndItsToggle) {
         },
         true));
     OpenSettings();
-    EXPECT_FALSE(Form().Settings.LivePreview);
+    EXPECT_FALSE(Form().Settings().LivePreview);
     EXPECT_FALSE(Form().Item("LiveBtn")->isChecked());
     Host.Then(Settings(
         [](TToolsForm& form) {
@@ -150,7 +150,7 @@ TEST_F(ToolsTest, TheLivePreviewBoxSwitchesTheLivePreviewAndItsToggle) {
         },
         false));
     OpenSettings();
-    EXPECT_FALSE(Form().Settings.LivePreview) << "Cancel changes nothing";
+    EXPECT_FALSE(Form().Settings().LivePreview) << "Cancel changes nothing";
     EXPECT_FALSE(Form().Item("LiveBtn")->isChecked());
 }
 
@@ -195,8 +195,8 @@ TEST_F(ToolsTest, TheListsReachTheStoreAtExit) {
 
     // Read back at the next start.
     Start();
-    EXPECT_EQ(Form().Settings.PreprocessorList, (std::vector<std::string>{"*.php|php-cgi|", "*.tpl|m4|"}));
-    EXPECT_EQ(Form().Settings.ShortcutList.size(), 2u);
+    EXPECT_EQ(Form().Settings().PreprocessorList, (std::vector<std::string>{"*.php|php-cgi|", "*.tpl|m4|"}));
+    EXPECT_EQ(Form().Settings().ShortcutList.size(), 2u);
 }
 
 // "Номера строк" on the first page puts them into the editor's gutter at OK; they are off at the
@@ -218,7 +218,7 @@ TEST_F(ToolsTest, LineNumbersAreASettingOfTheFirstPage) {
     EXPECT_EQ(editor.GutterWidth, strip) << "cancelled";
     Host.Then(Settings([](TToolsForm& form) { form.cbLineNumbers->click(); }, true));
     OpenSettings();
-    EXPECT_TRUE(Form().Settings.LineNumbers);
+    EXPECT_TRUE(Form().Settings().LineNumbers);
     const int width = editor.GutterWidth;
     EXPECT_GT(width, strip + 2 * editor.CharWidth);
     EXPECT_TRUE(editor.OnGutterDraw);
@@ -235,7 +235,7 @@ TEST_F(ToolsTest, LineNumbersAreASettingOfTheFirstPage) {
     EXPECT_EQ(reg.ReadBool("LineNumbers"), true);
 
     Start();
-    EXPECT_TRUE(Form().Settings.LineNumbers);
+    EXPECT_TRUE(Form().Settings().LineNumbers);
     EXPECT_EQ(Form().Editor().GutterWidth, width);
     Host.Then(Settings([](TToolsForm& form) { form.cbLineNumbers->click(); }, true));
     OpenSettings();
@@ -258,7 +258,7 @@ TEST_F(ToolsTest, CompletionIsASettingOfTheFirstPage) {
         },
         true));
     OpenSettings();
-    EXPECT_FALSE(Form().Settings.Completion);
+    EXPECT_FALSE(Form().Settings().Completion);
     FocusEditor();
     Type(QStringLiteral("<"));
     EXPECT_FALSE(Completion().ListShown());
@@ -269,7 +269,7 @@ TEST_F(ToolsTest, CompletionIsASettingOfTheFirstPage) {
     ASSERT_TRUE(reg.OpenKey(settings::KeyPath(settings::kParametersKey), false));
     EXPECT_EQ(reg.ReadBool("Completion"), false);
     Start();
-    EXPECT_FALSE(Form().Settings.Completion);
+    EXPECT_FALSE(Form().Settings().Completion);
 }
 
 // "Подсказки об ошибках на странице" is on at the first start; off, a page shows none of its
@@ -287,7 +287,7 @@ TEST_F(ToolsTest, HintsAreASettingOfTheFirstPage) {
         },
         true));
     OpenSettings();
-    EXPECT_FALSE(Form().Settings.Hints);
+    EXPECT_FALSE(Form().Settings().Hints);
     EXPECT_TRUE(Form().Editor().Marks(zt::TztCustomMemo::TMarkLayer::Hints).Empty());
     EXPECT_FALSE(Form().Gutter().MarksShown());
     EXPECT_TRUE(Close());
@@ -334,8 +334,8 @@ TEST_F(ToolsTest, AMacroEditedInTheDialogActsAtTheNextKey) {
         },
         true));
     OpenSettings();
-    ASSERT_EQ(Form().Settings.ShortcutList, (std::vector<std::string>{"Ctrl+Shift+Alt+C|<kbd>\\s\\c</kbd>",
-                                                                      "Ctrl+Q|<h1>\\c</h1>", "Ctrl+\u0454|<br>"}));
+    ASSERT_EQ(Form().Settings().ShortcutList, (std::vector<std::string>{"Ctrl+Shift+Alt+C|<kbd>\\s\\c</kbd>",
+                                                                        "Ctrl+Q|<h1>\\c</h1>", "Ctrl+\u0454|<br>"}));
     FocusEditor();
     Press(Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(EditorText(), "\r\n") << "the old combination inserts nothing now";

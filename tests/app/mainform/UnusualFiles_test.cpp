@@ -43,7 +43,7 @@ TEST_F(DocumentsTest, ABinaryFileWarnsIsMarkedAndCtrlSAsksForAName) {
     Start({path});
     ASSERT_EQ(Script.Shown().size(), 1u);
     EXPECT_EQ(Script.Shown()[0].Message, zt::BinaryFileWarning(path));
-    EXPECT_EQ(Form().Tabs->tabToolTip(0).toStdString(), zt::BinaryTabHint());
+    EXPECT_EQ(FindPart<QTabBar>(Form(), "Tabs")->tabToolTip(0).toStdString(), zt::BinaryTabHint());
 
     Type(QStringLiteral("x"));
     Script.Save(std::nullopt);
@@ -57,7 +57,7 @@ TEST_F(DocumentsTest, ABinaryFileWarnsIsMarkedAndCtrlSAsksForAName) {
     Press(Qt::Key_F2);
     EXPECT_EQ(ReadFile(PathOf("logo.txt")), "xGIF89a\r\n");
     EXPECT_EQ(ReadFile(path), bytes);
-    EXPECT_EQ(Form().Tabs->tabToolTip(0), QString());
+    EXPECT_EQ(FindPart<QTabBar>(Form(), "Tabs")->tabToolTip(0), QString());
     EXPECT_EQ(TabCaptions(), std::vector<std::string>{"logo.txt"});
 }
 
@@ -94,7 +94,7 @@ TEST_F(DocumentsTest, SaveAsOntoAFileAnotherTabHoldsAsksAndLeavesOneTabOnIt) {
     EXPECT_EQ(Script.Shown().back().Message, zt::OpenInAnotherTabQuestion(a));
     EXPECT_EQ(ReadFile(a), "new b\r\n");
     EXPECT_EQ(TabCaptions(), std::vector<std::string>{"a.html"});
-    EXPECT_EQ(Form().Tabs->currentIndex(), 0);
+    EXPECT_EQ(FindPart<QTabBar>(Form(), "Tabs")->currentIndex(), 0);
     EXPECT_EQ(EditorText(), "new b\r\n");
     EXPECT_EQ(Form().windowTitle().toStdString(), "Web-страница: " + a);
 }

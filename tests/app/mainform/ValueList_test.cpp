@@ -17,7 +17,7 @@ namespace {
 class ValueListTest : public MainFormTest {
 protected:
     void TearDown() override {
-        Form().PopupMenu1->hide();
+        FindPart<QMenu>(Form(), "PopupMenu1")->hide();
         MainFormTest::TearDown();
     }
 
@@ -32,8 +32,8 @@ protected:
     // The captions of the visible value slots, and whether their separator shows.
     [[nodiscard]] QStringList ShownValues() {
         QStringList values;
-        for (int slot = 0; slot < TMainForm::ListItemCount; ++slot) {
-            const QAction* item = Form().ListItem(slot);
+        for (int slot = 0; slot < TFormAuthoring::ValueSlotCount; ++slot) {
+            const QAction* item = Form().Item(TFormAuthoring::ValueSlotName(slot));
             if (item->isVisible()) values << item->text();
         }
         if (Form().Item("ListBreak")->isVisible()) values << QStringLiteral("-");
@@ -44,7 +44,7 @@ protected:
         QWidget* view = Form().EditorView();
         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(30, 20), view->mapToGlobal(QPoint(30, 20)));
         QApplication::sendEvent(view, &click);
-        ASSERT_TRUE(Form().PopupMenu1->isVisible());
+        ASSERT_TRUE(FindPart<QMenu>(Form(), "PopupMenu1")->isVisible());
     }
 };
 
@@ -75,21 +75,21 @@ TEST_F(ValueListTest, TheValuesOfTheAttributeAtTheCaretAreOfferedAboveTheSeparat
         Show(c.Lines, c.Line, c.Col);
         OpenByMouse();
         EXPECT_EQ(ShownValues(), c.Expected) << c.What;
-        Form().PopupMenu1->hide();
+        FindPart<QMenu>(Form(), "PopupMenu1")->hide();
     }
 }
 
 TEST_F(ValueListTest, AChosenValueGoesInAtTheCaretWithoutItsDescription) {
     Show({R"(<img src="a.gif" align="">)"}, 0, 24);
     OpenByMouse();
-    Form().ListItem(4)->trigger();
+    Form().Item(TFormAuthoring::ValueSlotName(4))->trigger();
     EXPECT_EQ(Form().Editor().Lines()[0], R"(<img src="a.gif" align="middle">)");
     EXPECT_EQ(Form().Editor().Caret(), (zt::TCaretPos{30, 0})) << "before the closing quote";
 
-    Form().PopupMenu1->hide();
+    FindPart<QMenu>(Form(), "PopupMenu1")->hide();
     Show({R"(<ol type="">)"}, 0, 10);
     OpenByMouse();
-    Form().ListItem(3)->trigger();
+    Form().Item(TFormAuthoring::ValueSlotName(3))->trigger();
     EXPECT_EQ(Form().Editor().Lines()[0], R"(<ol type="I">)");
 }
 
@@ -110,19 +110,19 @@ TEST_F(ValueListTest, ARightClickOffersTheValuesThereAndAChosenOneReplacesTheVal
                           view->mapTo(view->window(), at));
     };
     rightClick(cellCentre(10, 0));
-    ASSERT_TRUE(Form().PopupMenu1->isVisible());
+    ASSERT_TRUE(FindPart<QMenu>(Form(), "PopupMenu1")->isVisible());
     EXPECT_EQ(editor.Caret(), (zt::TCaretPos{10, 0}));
     EXPECT_EQ(ShownValues(), (QStringList{"left", "center", "right", "justify", "-"}));
-    Form().ListItem(2)->trigger();
+    Form().Item(TFormAuthoring::ValueSlotName(2))->trigger();
     EXPECT_EQ(editor.Lines()[0], R"(<p align="right">)");
     EXPECT_EQ(editor.Caret(), (zt::TCaretPos{15, 0})) << "before the closing quote";
     Form().UndoBtnClick();
     EXPECT_EQ(editor.Lines()[0], R"(<p align="center">)");
 
     // Over the empty space after a line there is no attribute to offer values for.
-    Form().PopupMenu1->hide();
+    FindPart<QMenu>(Form(), "PopupMenu1")->hide();
     rightClick(cellCentre(25, 0));
-    ASSERT_TRUE(Form().PopupMenu1->isVisible());
+    ASSERT_TRUE(FindPart<QMenu>(Form(), "PopupMenu1")->isVisible());
     EXPECT_EQ(editor.Caret(), (zt::TCaretPos{25, 0}));
     EXPECT_EQ(ShownValues(), QStringList());
 }
@@ -146,18 +146,18 @@ TEST_F(ValueListTest, TheKeyboardOpensTheMenuAtTheCaret) {
          {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
         FocusEditor();
         Press(key, modifiers);
-        ASSERT_TRUE(Form().PopupMenu1->isVisible()) << key;
-        EXPECT_EQ(Form().PopupMenu1->pos(), expected) << key;
+        ASSERT_TRUE(FindPart<QMenu>(Form(), "PopupMenu1")->isVisible()) << key;
+        EXPECT_EQ(FindPart<QMenu>(Form(), "PopupMenu1")->pos(), expected) << key;
         EXPECT_EQ(ShownValues(), (QStringList{"top", "middle", "bottom", "-"})) << key;
-        Form().PopupMenu1->hide();
+        FindPart<QMenu>(Form(), "PopupMenu1")->hide();
     }
     // The platform's own request from the keyboard opens it there too.
     FocusEditor();
     QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0),
                               Form().EditorView()->mapToGlobal(QPoint(0, 0)));
     QApplication::sendEvent(Form().EditorView(), &request);
-    ASSERT_TRUE(Form().PopupMenu1->isVisible());
-    EXPECT_EQ(Form().PopupMenu1->pos(), expected);
+    ASSERT_TRUE(FindPart<QMenu>(Form(), "PopupMenu1")->isVisible());
+    EXPECT_EQ(FindPart<QMenu>(Form(), "PopupMenu1")->pos(), expected);
     EXPECT_EQ(Form().Editor().Lines()[1], R"(    <td valign="">)") << "the keys typed nothing";
 }
 

@@ -37,7 +37,7 @@ class WebViewTest : public MainFormTest {
 protected:
     void SetUp() override {
         MainFormTest::SetUp();
-        web_ = Form().IE();
+        web_ = Form().WebView();
         ASSERT_NE(web_, nullptr);
     }
     void FocusPage() {
@@ -50,8 +50,8 @@ protected:
 
 TEST_F(WebViewTest, MadeInTheBrowserPaneAndReportsThePagesTitle) {
     EXPECT_TRUE(Form().HasWebView());
-    EXPECT_EQ(Form().IE(), web_) << "one web view for the whole run";
-    EXPECT_TRUE(Form().IEPanel->isAncestorOf(web_->Widget()));
+    EXPECT_EQ(Form().WebView(), web_) << "one web view for the whole run";
+    EXPECT_TRUE(FindPart<TBrowserPane>(Form(), "BrowserPane")->isAncestorOf(web_->Widget()));
     QString title;
     web_->OnTitleChange = [&title](const QString& text) { title = text; };
     ASSERT_TRUE(Show(*web_, QStringLiteral("<html><head><title>Проба</title></head><body>x</body></html>")));
