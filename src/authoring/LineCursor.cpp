@@ -11,10 +11,6 @@ TLineCursor::TLineCursor(const TLineSource& lines, int line, int col) : lines_(&
     col_ = std::clamp(col, 0, static_cast<int>(text().size()));
 }
 
-bool TLineCursor::AtEnd() const noexcept {
-    return lines_->Count <= 0 || (line_ == lines_->Count - 1 && col_ >= static_cast<int>(text().size()));
-}
-
 char TLineCursor::Before() const {
     if (col_ > 0) return text()[static_cast<std::size_t>(col_ - 1)];
     return line_ > 0 ? '\n' : '\0';
@@ -48,10 +44,6 @@ char TLineCursor::Forth() {
         col_ = 0;
     }
     return c;
-}
-
-std::string_view TLineCursor::Rest() const {
-    return lines_->Count <= 0 ? std::string_view() : text().substr(static_cast<std::size_t>(col_));
 }
 
 std::string_view TLineCursor::Head() const {

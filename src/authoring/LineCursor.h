@@ -15,8 +15,6 @@ public:
 
     [[nodiscard]] int Line() const noexcept { return line_; }
     [[nodiscard]] int Col() const noexcept { return col_; }
-    [[nodiscard]] bool AtStart() const noexcept { return line_ == 0 && col_ == 0; }
-    [[nodiscard]] bool AtEnd() const noexcept;
 
     // The character before the position ("\n" at a line's start), and the step back over it;
     // "\0" at the start of the text.
@@ -26,8 +24,7 @@ public:
     [[nodiscard]] char At() const;
     char Forth();
 
-    // The text of the position's line from col on, and before col.
-    [[nodiscard]] std::string_view Rest() const;
+    // The text of the position's line before col.
     [[nodiscard]] std::string_view Head() const;
 
     friend bool operator==(const TLineCursor& a, const TLineCursor& b) noexcept {

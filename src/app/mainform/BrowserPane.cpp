@@ -1,4 +1,4 @@
-// `IEPanel`: the browser pane with its title bar, the web view and its status bar.
+// The browser pane with its title bar, the web view and its status bar.
 #include "BrowserPane.h"
 
 #include "QtText.h"

@@ -1,4 +1,4 @@
-// `IEPanel`: the browser pane with its title bar, the web view and its status bar.
+// The browser pane with its title bar, the web view and its status bar.
 #pragma once
 
 #include <QWidget>
@@ -12,7 +12,7 @@ namespace tovu {
 
 class TWebView;
 
-// The navy title bar `Panel`; a double click on it or on its label is reported.
+// The navy title bar over the page; a double click on it or on its label is reported.
 class TTitleBar final : public QWidget {
     Q_OBJECT
 public:

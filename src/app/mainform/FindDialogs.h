@@ -36,7 +36,6 @@ protected:
     QPushButton* AddButton(const QString& caption, const char* name);
     // A line edit with its label in the next row of the fields.
     QLineEdit* AddField(const QString& label, const char* name);
-    [[nodiscard]] QVBoxLayout* OptionsColumn() const noexcept { return options_; }
     // Buttons that need a find text follow whether there is one.
     void NeedsFindText(QPushButton* button);
     // Called once the subclass has added its parts: Cancel closes the column, the options follow.

@@ -6,7 +6,7 @@
 #include "DialogHost.h"
 #include "EditorFontSettings.h"
 #include "FrameText.h"
-#include "MenuItem.h"
+#include "MenuTable.h"
 #include "OpenFilter.h"
 #include "QtText.h"
 #include "Replacement.h"
@@ -48,13 +48,26 @@ namespace tovu {
 
 namespace {
 
-// The recent-files items, slot 1 first; the second keeps the name the form's designer gave it.
-constexpr std::array<std::string_view, settings::TFileHistory::SlotCount> kHistoryItems = {
-    "FileName1", "FileNam2", "FileName3", "FileName4", "FileName5"};
+constexpr authoring::THandlerName kRecentFileHandler = "FileName5Click";
 constexpr std::string_view kHistorySeparator = "FileSep";
 
-constexpr authoring::THandlerName kCommands[] = {"NewBtnClick",    "NewHTTMIClick", "OpenBtnClick",  "SaveBtnClick",
-                                                 "SaveAsBtnClick", "CloseBtnClick", "FileName5Click"};
+constexpr authoring::THandlerName kCommands[] = {"NewBtnClick",    "NewHTTMIClick", "OpenBtnClick",    "SaveBtnClick",
+                                                 "SaveAsBtnClick", "CloseBtnClick", kRecentFileHandler};
+
+using THistoryItems = std::array<std::string_view, settings::TFileHistory::SlotCount>;
+
+// The recent-files items, slot 1 first: the menu items that run the recent-files handler.
+[[nodiscard]] const THistoryItems& HistoryItems() {
+    static const THistoryItems items = [] {
+        THistoryItems names{};
+        std::size_t slot = 0;
+        for (const authoring::TMenuItem& item : authoring::MenuItems()) {
+            if (item.Handler == kRecentFileHandler.View() && slot < names.size()) names[slot++] = item.Name;
+        }
+        return names;
+    }();
+    return items;
+}
 
 constexpr const char* kCheckMsg = "Текст Web-страницы ''%s'' не был записан на диск. Записать?";
 
@@ -143,10 +156,10 @@ void TFormDocuments::ConnectCommands() {
     commands_.ConnectHandler("SaveBtnClick", [this](QObject*) { SaveBtnClick(); });
     commands_.ConnectHandler("SaveAsBtnClick", [this](QObject*) { SaveAsBtnClick(); });
     commands_.ConnectHandler("CloseBtnClick", [this](QObject*) { CloseBtnClick(); });
-    commands_.ConnectHandler("FileName5Click", [this](QObject* sender) {
+    commands_.ConnectHandler(kRecentFileHandler, [this](QObject* sender) {
         const authoring::TMenuItem* item = commands_.MenuItemOf(sender);
-        for (std::size_t slot = 0; item != nullptr && slot < kHistoryItems.size(); ++slot) {
-            if (item->Name == kHistoryItems[slot]) FileName5Click(static_cast<int>(slot) + 1);
+        for (std::size_t slot = 0; item != nullptr && slot < HistoryItems().size(); ++slot) {
+            if (item->Name == HistoryItems()[slot]) OpenRecentFile(static_cast<int>(slot) + 1);
         }
     });
 }
@@ -256,9 +269,9 @@ bool TFormDocuments::OpenFile(const std::string& path) {
     return opened;
 }
 
-void TFormDocuments::FileName5Click(int slot) {
+void TFormDocuments::OpenRecentFile(int slot) {
     Run([&] {
-        settings::FileName5Click(
+        settings::OpenRecentFile(
             settings_.History, slot, settings::FileExists,
             [this](const std::string& path) {
                 fileManager_.OpenFile(path);
@@ -300,10 +313,11 @@ void TFormDocuments::ShowModifiedTabs() {
 void TFormDocuments::BuildOpenFilter() { fileManager_.Filter = settings::BuildOpenFilter(settings_.PreprocessorList); }
 
 void TFormDocuments::ShowHistory() {
-    for (std::size_t i = 0; i < kHistoryItems.size(); ++i) {
+    const THistoryItems& items = HistoryItems();
+    for (std::size_t i = 0; i < items.size(); ++i) {
         const settings::TFileHistory::TSlot& slot = settings_.History.Slot(static_cast<int>(i) + 1);
-        commands_.SetCaption(kHistoryItems[i], ToQString(HistoryItemText(slot.Caption)));
-        commands_.SetVisible(kHistoryItems[i], slot.Visible);
+        commands_.SetCaption(items[i], ToQString(HistoryItemText(slot.Caption)));
+        commands_.SetVisible(items[i], slot.Visible);
     }
     commands_.SetVisible(kHistorySeparator, settings_.History.SeparatorVisible());
 }

@@ -78,8 +78,8 @@ public:
     void SaveFile();
     // Opens path as the command line and the recent files do: no dialog; the caption follows.
     bool OpenFile(const std::string& path);
-    // The click on one of the recent-files items FileName1 .. FileName5 (slot 1 .. 5).
-    void FileName5Click(int slot);
+    // The click on one of the five recent-files items (slot 1 .. 5, top to bottom).
+    void OpenRecentFile(int slot);
     // The right button released over the tab strip opens the tab menu at the pointer; the middle
     // button closes the tab under it.
     void TabControlMouseUp(Qt::MouseButton button, const QPoint& globalPos);

@@ -54,8 +54,6 @@ public:
     // a page in another folder is opened or saved.
     zt::TztFileDialog OpenPictureDialog1;
     zt::TztFileDialog OpenDialog1;
-    // The colour dialog opens with the colour chosen last, black at first.
-    [[nodiscard]] const QColor& LastColor() const noexcept { return lastColor_; }
 
 private:
     void ConnectCommands();
@@ -76,6 +74,7 @@ private:
     TDialogHost& dialogs_;
     zt::TztFileDialogs& fileDialogs_;
     TFormDocuments& documents_;
+    // The colour dialog opens with the colour chosen last, black at first.
     QColor lastColor_{Qt::black};
 };
 

@@ -1,4 +1,4 @@
-// `Panel1`: the client area under the tool bar, laid out as the window modes say.
+// The client area under the tool bar, laid out as the window modes say.
 #include "FramePanel.h"
 
 #include "WindowModes.h"

@@ -1,4 +1,4 @@
-// `Panel1`: the client area under the tool bar, laid out as the window modes say.
+// The client area under the tool bar, laid out as the window modes say.
 #pragma once
 
 #include <QWidget>

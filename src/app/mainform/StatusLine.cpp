@@ -1,4 +1,4 @@
-// `Panel4`: the status line under the editor, with the modified mark, the caret position and the
+// The status line under the editor, with the modified mark, the caret position and the
 // hint for the caret's line.
 #include "StatusLine.h"
 

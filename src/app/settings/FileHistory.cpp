@@ -133,7 +133,7 @@ bool FileExists(const std::string& path) {
 
 std::string FileNotFoundMessage(const std::string& path) { return "Не удалось найти файл ''" + path + "''."; }
 
-void FileName5Click(TFileHistory& history, int slot, const TFileHistory::TFileExists& fileExists,
+void OpenRecentFile(TFileHistory& history, int slot, const TFileHistory::TFileExists& fileExists,
                     const std::function<void(const std::string& path)>& openFile,
                     const std::function<void(const std::string& message)>& showError) {
     if (slot < 1 || slot > TFileHistory::SlotCount || !history.Slot(slot).Visible) return;

@@ -56,7 +56,7 @@ private:
 
 // The click on slot n: an existing file is opened (openFile: OpenFile and UpdateCaption) and put
 // at the top even when it was already open; a missing one gives the error box and the list stays.
-void FileName5Click(TFileHistory& history, int slot, const TFileHistory::TFileExists& fileExists,
+void OpenRecentFile(TFileHistory& history, int slot, const TFileHistory::TFileExists& fileExists,
                     const std::function<void(const std::string& path)>& openFile,
                     const std::function<void(const std::string& message)>& showError);
 

@@ -44,12 +44,6 @@ void TMemoryRegistry::CloseKey() {
 
 bool TMemoryRegistry::KeyExists(std::string_view path) const { return keys_.count(resolve(path)) != 0; }
 
-std::vector<std::string> TMemoryRegistry::KeyPaths() const {
-    std::vector<std::string> paths;
-    for (const auto& [path, key] : keys_) paths.push_back(path);
-    return paths;
-}
-
 const TMemoryRegistry::TValue* TMemoryRegistry::find(std::string_view name) const {
     if (!isOpen_) return nullptr;
     const auto key = keys_.find(current_);

@@ -31,8 +31,6 @@ public:
 
     // The full path of the open key ("Software\\Varen\\..."), empty when none is open.
     [[nodiscard]] const std::string& CurrentPath() const noexcept { return current_; }
-    // Every key's full path, sorted.
-    [[nodiscard]] std::vector<std::string> KeyPaths() const;
     // When set, creating a key under this path prefix fails, as a store without the right would.
     std::string RefuseKeysUnder;
 

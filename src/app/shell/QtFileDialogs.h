@@ -31,7 +31,6 @@ void TakeChoice(const QFileDialog& dialog, zt::TztFileDialog& d);
 class TQtFileDialogs final : public zt::TztFileDialogs {
 public:
     explicit TQtFileDialogs(QWidget* parent = nullptr) : parent_(parent) {}
-    void SetParent(QWidget* parent) { parent_ = parent; }
 
     bool ExecuteOpen(zt::TztFileDialog& d) override { return execute(TFileDialogKind::Open, d); }
     bool ExecuteSave(zt::TztFileDialog& d) override { return execute(TFileDialogKind::Save, d); }

@@ -56,7 +56,6 @@ TMsgDlgBtn MessageDlg(TMsgDlgType type, const QString& text, TMsgDlgButtons butt
 class TQtMessageBoxes final : public zt::TztMessageBoxes {
 public:
     explicit TQtMessageBoxes(QWidget* parent = nullptr) : parent_(parent) {}
-    void SetParent(QWidget* parent) { parent_ = parent; }
 
     zt::TMsgAnswer AskYesNoCancel(const std::string& message) override;
     zt::TMsgAnswer AskYesNoCancelAll(const std::string& message) override;

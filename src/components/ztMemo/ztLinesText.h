@@ -30,7 +30,6 @@ struct TLinesText {
 
     // A copy: slices stay slices of the same blocks, lines of their own are copied.
     [[nodiscard]] TLinesText Copy() const;
-    [[nodiscard]] std::size_t LineCount() const noexcept { return Lines.size(); }
     // The text with CR LF between lines, and its length.
     [[nodiscard]] std::string CrLf() const;
     [[nodiscard]] std::size_t CrLfSize() const noexcept;

@@ -97,7 +97,6 @@ public:
     // several one entry. An edit made outside any step is an entry of its own.
     void BeginStep(std::unique_ptr<TUndo> entry);
     void EndStep(TCaretPos after);
-    [[nodiscard]] bool InStep() const noexcept { return !open_.empty(); }
     // Takes the newest step back, or makes the newest step undone again; the range to select
     // afterwards, none when there was nothing to do.
     std::optional<TTextRange> Undo() { return history_.Undo(*this); }

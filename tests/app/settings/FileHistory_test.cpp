@@ -143,7 +143,7 @@ TEST(FileHistoryMerge, ThisRunsFilesThenTheStoredOnesThenTheRestAtMostFive) {
               (std::vector<std::string>{"/s/old2", "/s/old1", "/s/a", "/s/b", "/s/c"}));
 }
 
-TEST(FileName5Click, OpensAnExistingFileAndPutsItOnTop) {
+TEST(OpenRecentFile, OpensAnExistingFileAndPutsItOnTop) {
     TempFolder dir;
     const std::string a = dir.Touch("a.html"), b = dir.Touch("b.html");
     TFileHistory h;
@@ -152,18 +152,18 @@ TEST(FileName5Click, OpensAnExistingFileAndPutsItOnTop) {
     std::vector<std::string> opened, errors;
     auto open = [&](const std::string& p) { opened.push_back(p); };
     auto error = [&](const std::string& m) { errors.push_back(m); };
-    FileName5Click(h, 2, FileExists, open, error);
+    OpenRecentFile(h, 2, FileExists, open, error);
     EXPECT_EQ(opened, std::vector<std::string>{a});
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(Captions(h), (std::vector<std::string>{"&1 " + a, "&2 " + b}));
 }
 
-TEST(FileName5Click, AMissingFileGivesTheErrorAndTheListStays) {
+TEST(OpenRecentFile, AMissingFileGivesTheErrorAndTheListStays) {
     TFileHistory h;
     h.AddToHistory("/site/old.html");
     h.AddToHistory("/site/new.html");
     std::vector<std::string> opened, errors;
-    FileName5Click(
+    OpenRecentFile(
         h, 2, FileExists, [&](const std::string& p) { opened.push_back(p); },
         [&](const std::string& m) { errors.push_back(m); });
     EXPECT_TRUE(opened.empty());
