@@ -4,7 +4,6 @@
 #include "AppSettings.h"
 #include "CurrentPage.h"
 #include "FormDocuments.h"
-#include "FormPreview.h"
 #include "Preprocessor.h"
 #include "Preview.h"
 #include "QtText.h"
@@ -28,7 +27,7 @@ using Clock = browser::TLivePacer::Clock;
 
 }  // namespace
 
-TFormLivePreview::TFormLivePreview(const TWindowParts& window, TFormDocuments& documents, TFormPreview& preview)
+TFormLivePreview::TFormLivePreview(const TWindowParts& window, TFormDocuments& documents, TPagePreview& preview)
     : window_(window.Window),
       commands_(window.Commands),
       panes_(window.Panes),

@@ -4,6 +4,7 @@
 
 #include "DocumentsListener.h"
 #include "LivePacing.h"
+#include "PagePreview.h"
 #include "WebView.h"
 
 #include <QObject>
@@ -23,7 +24,6 @@ namespace tovu {
 
 class TCurrentPage;
 class TFormDocuments;
-class TFormPreview;
 class TWindowCommands;
 class TWindowPanes;
 struct TWindowParts;
@@ -31,7 +31,7 @@ struct TWindowParts;
 class TFormLivePreview final : public QObject, private TDocumentsListener {
 public:
     // Follows the documents' edits and switches. All three must outlive this.
-    TFormLivePreview(const TWindowParts& window, TFormDocuments& documents, TFormPreview& preview);
+    TFormLivePreview(const TWindowParts& window, TFormDocuments& documents, TPagePreview& preview);
     ~TFormLivePreview() override;
     TFormLivePreview(const TFormLivePreview&) = delete;
     TFormLivePreview& operator=(const TFormLivePreview&) = delete;
@@ -80,7 +80,7 @@ private:
     TCurrentPage& page_;
     settings::TAppSettings& settings_;
     TFormDocuments& documents_;
-    TFormPreview& preview_;
+    TPagePreview& preview_;
     browser::TLivePacer pacer_;
     QTimer timer_;
     // The current document as last seen: a new one is shown at once.

@@ -37,7 +37,7 @@ class TWindowEditor;
 class TWindowPanes;
 struct TWindowParts;
 
-class TFormPreview final : public QObject, private TDocumentsListener {
+class TFormPreview final : public QObject, public TPagePreview, private TDocumentsListener {
 public:
     // Connects GoBtnClick, BackBtnClick and ForwardBtnClick to the window and the preprocessor to
     // every save of documents. Both must outlive this.
@@ -87,18 +87,18 @@ public:
     [[nodiscard]] TFormLivePreview& Live() noexcept { return live_; }
     // The web view with its events connected, made on first use; nullptr when the engine cannot
     // be loaded.
-    [[nodiscard]] TWebView* WebView();
+    [[nodiscard]] TWebView* WebView() override;
     // Shows file (the document's page, a preprocessor's, the untitled page's copy) as the preview
     // does, in the encoding its document or its bytes give.
-    void Navigate(const std::string& file);
+    void Navigate(const std::string& file) override;
     // Shows the current document's page, from its unsaved text, under file: its own, or for an
     // untitled page the address it is shown at.
-    void ShowLive(const std::string& file);
+    void ShowLive(const std::string& file) override;
     // Where an untitled page is shown: its relative addresses lead there.
-    [[nodiscard]] QUrl UntitledPageAddress() const;
+    [[nodiscard]] QUrl UntitledPageAddress() const override;
     // The window's word about the page shown (empty for none), which stays until the next preview.
-    void ShowStatus(const std::string& text);
-    [[nodiscard]] const std::string& Notice() const noexcept { return notice_; }
+    void ShowStatus(const std::string& text) override;
+    [[nodiscard]] const std::string& Notice() const noexcept override { return notice_; }
 
 private:
     // A document saved runs its preprocessor rule, and the live preview follows its output.
