@@ -91,6 +91,22 @@ void TColumnIndex::Update(const TLineReader& line, std::size_t at, std::size_t r
     }
 }
 
+void TColumnIndex::Append(const TLineReader& line, const TColumnIndex& tail) {
+    const TClusterSpan head = total_;
+    if (tail.total_.Bytes == 0) return;
+    if (head.Bytes == 0) {
+        *this = tail;
+        return;
+    }
+    // The tail's marks moved behind the head's as though no cluster crossed the join, then the
+    // walk from before the join puts right what does.
+    marks_.reserve(marks_.size() + tail.marks_.size());
+    for (const TMark& m : tail.marks_)
+        marks_.push_back({m.Byte + head.Bytes, m.Column + head.Columns, m.Cell + head.Cells});
+    total_ = {head.Bytes + tail.total_.Bytes, head.Columns + tail.total_.Columns, head.Cells + tail.total_.Cells};
+    Update(line, head.Bytes, 0, 0);
+}
+
 std::size_t TColumnIndex::ByteOfColumn(const TLineReader& line, int col) const {
     if (col >= total_.Columns) return line.Size();
     const TMark& m = markBefore([&](const TMark& k) { return k.Column <= col; });

@@ -35,6 +35,11 @@ public:
         Update(TWholeLine(line), at, removed, inserted);
     }
 
+    // The line has been joined with the one `tail` was made for, which now follows its bytes;
+    // line is the joined text. Only the clusters around the join are walked.
+    void Append(const TLineReader& line, const TColumnIndex& tail);
+    void Append(std::string_view line, const TColumnIndex& tail) { Append(TWholeLine(line), tail); }
+
     [[nodiscard]] int Columns() const noexcept { return total_.Columns; }
     [[nodiscard]] int Cells() const noexcept { return total_.Cells; }
     [[nodiscard]] std::size_t Bytes() const noexcept { return total_.Bytes; }

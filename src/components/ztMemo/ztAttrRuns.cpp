@@ -64,6 +64,14 @@ void TAttrPool::SetLong(TAttrRef& r, std::unique_ptr<TLongAttrs> attrs) {
     r = {kLong, slot, 1};
 }
 
+std::unique_ptr<TLongAttrs> TAttrPool::TakeLong(TAttrRef& r) noexcept {
+    if (!Long(r)) return nullptr;
+    std::unique_ptr<TLongAttrs> attrs = std::move(longs_[r.At]);
+    freeLongs_.push_back(r.At);
+    r = {};
+    return attrs;
+}
+
 void TAttrPool::Decode(const TAttrRef& r, std::size_t from, std::size_t count, std::string& out) const {
     if (const TLongAttrs* segments = Long(r))
         segments->Decode(from, count, out);

@@ -73,6 +73,8 @@ public:
     }
     // Gives r these segments instead of what it held.
     void SetLong(TAttrRef& r, std::unique_ptr<TLongAttrs> attrs);
+    // The segments r held, r holding nothing afterwards; null (and r kept) when it holds runs.
+    [[nodiscard]] std::unique_ptr<TLongAttrs> TakeLong(TAttrRef& r) noexcept;
     // The styles of characters [from, from + count) of r.
     void Decode(const TAttrRef& r, std::size_t from, std::size_t count, std::string& out) const;
     // Gives r these runs: in place when they fit where r's runs are, else in the newest chunk.

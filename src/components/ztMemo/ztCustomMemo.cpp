@@ -222,12 +222,8 @@ void TztCustomMemo::padLine(int i, int length) {
 }
 
 void TztCustomMemo::trimLine(int i) {
-    if (!validLine(i)) return;
     // From the end, so that leaving a very long line reads only its last characters.
-    const TztMemoStrings& lines = doc_->Lines();
-    std::size_t kept = lines.Length(i);
-    while (kept > 0 && IsTrimmable(lines.At(i, kept - 1))) --kept;
-    cutLine(i, kept);
+    if (validLine(i)) cutLine(i, trimmedLength(i));
 }
 
 namespace {
@@ -415,11 +411,12 @@ int TztCustomMemo::SelLength() const {
 }
 
 std::string TztCustomMemo::GetLineIndent() const {
-    if (!AutoIndent) return {};
-    const std::string_view s = caretLineText();
-    int n = 0;
-    while (n < static_cast<int>(s.size()) && n < caret_.Col && s[static_cast<std::size_t>(n)] == ' ') ++n;
-    return std::string(static_cast<std::size_t>(n), ' ');
+    if (!AutoIndent || !validLine(caret_.Line)) return {};
+    const TztMemoStrings& lines = doc_->Lines();
+    const std::size_t limit = std::min(lines.Length(caret_.Line), static_cast<std::size_t>(std::max(caret_.Col, 0)));
+    std::size_t n = 0;
+    while (n < limit && lines.At(caret_.Line, n) == ' ') ++n;
+    return std::string(n, ' ');
 }
 
 // ---------------------------------------------------------------- whole text

@@ -483,9 +483,8 @@ private:
     // the characters around it alone.
     [[nodiscard]] std::size_t nextStop(int i, std::size_t at) const;
     [[nodiscard]] std::size_t prevStop(int i, std::size_t at) const;
-    [[nodiscard]] std::string_view caretLineText() const {
-        return validLine(caret_.Line) ? line(caret_.Line) : std::string_view();
-    }
+    // Line i's length without its trailing blanks (0 for a line outside the text).
+    [[nodiscard]] std::size_t trimmedLength(int i) const { return validLine(i) ? doc_->Lines().TrimmedLength(i) : 0; }
     // The caret rules: line i padded with blanks to `length`, and stripped of trailing blanks.
     void padLine(int i, int length);
     void trimLine(int i);

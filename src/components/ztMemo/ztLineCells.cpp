@@ -90,12 +90,12 @@ int TztLineCells::ColumnOf(std::size_t at) const noexcept {
     return columns + static_cast<int>(at - in);
 }
 
-bool BreaksWord(std::string_view s, const TztLineCells& cells, int i, bool (*asciiBreaks)(char)) {
+bool BreaksWord(const utf8::TLineReader& line, const TztLineCells& cells, int i, bool (*asciiBreaks)(char)) {
     const auto at = static_cast<std::size_t>(i);
-    const auto b = static_cast<unsigned char>(s[at]);
-    if (b < 0x80) return asciiBreaks(s[at]);
+    const char c = line.Range(at, at + 1)[0];
+    if (static_cast<unsigned char>(c) < 0x80) return asciiBreaks(c);
     if (cells.Plain()) return false;
-    return utf8::NonAsciiEndsWord(s.substr(at, cells.Next(at) - at));
+    return utf8::NonAsciiEndsWord(line.Range(at, cells.Next(at)));
 }
 
 }  // namespace zt

@@ -63,10 +63,11 @@ private:
     const utf8::TLineReader* parts_ = nullptr;
 };
 
-// Whether the character at byte i of line s (a caret stop before its end) ends a word: an ASCII one
+// Whether the character at byte i of a line (a caret stop before its end) ends a word: an ASCII one
 // as `asciiBreaks` says (the double click and the word motions have sets of their own); in a UTF-8
 // line one beyond ASCII when it is punctuation, a symbol or a separator; in a Windows-1251 line a
-// byte beyond ASCII never.
-[[nodiscard]] bool BreaksWord(std::string_view s, const TztLineCells& cells, int i, bool (*asciiBreaks)(char));
+// byte beyond ASCII never. Only that character is read.
+[[nodiscard]] bool BreaksWord(const utf8::TLineReader& line, const TztLineCells& cells, int i,
+                              bool (*asciiBreaks)(char));
 
 }  // namespace zt

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -101,6 +102,37 @@ public:
         Assign(t);
     }
 
+    // The characters from `at` on (at <= size()) moved into a line of their own, this one keeping
+    // the rest: a long line hands over its pieces, a short one is copied. Not for a slice.
+    [[nodiscard]] TLineText SplitOff(std::size_t at) {
+        TLineText tail;
+        if (isLong()) {
+            tail.takeLong(longText()->SplitOff(at));
+            size_ = static_cast<std::uint32_t>(longText()->size());
+            shortenIfSmall();
+        } else {
+            tail.Assign(View().substr(at));
+            Assign(View().substr(0, at));
+        }
+        return tail;
+    }
+    // The characters of `tail` moved after this line's, `tail` left empty: a long line takes the
+    // other's pieces, a short one is copied. Not for a slice.
+    void Append(TLineText&& tail) {
+        if (tail.empty()) return;
+        if (isLong() && tail.isLong()) {
+            longText()->Append(std::move(*tail.longText()));
+            size_ = static_cast<std::uint32_t>(longText()->size());
+        } else if (tail.isLong()) {
+            tail.longText()->Insert(0, View());
+            tail.size_ = static_cast<std::uint32_t>(tail.longText()->size());
+            *this = std::move(tail);
+        } else {
+            Insert(size_, tail.View());
+        }
+        tail = TLineText();
+    }
+
     // Replaces the characters; s may be a part of this line. A buffer of the line's own is
     // reused while s fits; a new one is made exactly as large, since most lines change seldom.
     void Assign(std::string_view s) {
@@ -177,6 +209,17 @@ private:
         u_.ptr = reinterpret_cast<char*>(fresh);
         size_ = static_cast<std::uint32_t>(fresh->size());
         cap_ = kLongMark;
+    }
+    void takeLong(std::unique_ptr<TLongText> text) {
+        release();
+        size_ = static_cast<std::uint32_t>(text->size());
+        u_.ptr = reinterpret_cast<char*>(text.release());
+        cap_ = kLongMark;
+        shortenIfSmall();
+    }
+    // A long line cut below kLongLine holds its characters as a short one does.
+    void shortenIfSmall() {
+        if (isLong() && size_ < kLongLine) Assign(View());
     }
     void release() noexcept {
         if (isLong())

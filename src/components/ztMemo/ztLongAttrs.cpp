@@ -118,6 +118,69 @@ void TLongAttrs::Erased(std::size_t at, std::size_t n) {
     markChanged(at, at);
 }
 
+std::unique_ptr<TLongAttrs> TLongAttrs::SplitOff(std::size_t at) {
+    auto tail = std::make_unique<TLongAttrs>();
+    tail->Config = Config;
+    tail->End = End;
+    at = std::min(at, size_);
+    if (segments_.empty() || at == size_) {
+        tail->segments_.push_back({});
+        return tail;
+    }
+    // The segment that holds `at` gives its part from there to the new line's first segment.
+    const std::size_t k = SegmentAt(at);
+    const std::size_t endOfK = EndOf(k);
+    TSegment first{0, segments_[k].State, {}};
+    appendPart(segments_[k].Runs, at - segments_[k].Start, endOfK - segments_[k].Start, first.Runs);
+    tail->segments_.push_back(std::move(first));
+    const auto rest = segments_.begin() + static_cast<std::ptrdiff_t>(k) + 1;
+    tail->segments_.insert(tail->segments_.end(), std::make_move_iterator(rest),
+                           std::make_move_iterator(segments_.end()));
+    tail->shiftFrom(1, -static_cast<std::ptrdiff_t>(at));
+    tail->size_ = size_ - at;
+    tail->markChanged(0, endOfK - at);
+    if (changed_ && changedTo_ > at) tail->markChanged(changedFrom_ > at ? changedFrom_ - at : 0, changedTo_ - at);
+
+    segments_.erase(rest, segments_.end());
+    if (at > segments_[k].Start || k == 0) {
+        std::vector<TAttrRun> kept;
+        appendPart(segments_[k].Runs, 0, at - segments_[k].Start, kept);
+        segments_[k].Runs = std::move(kept);
+    } else {
+        segments_.pop_back();
+    }
+    size_ = at;
+    if (changed_) {
+        changedFrom_ = std::min(changedFrom_, at);
+        changedTo_ = std::min(changedTo_, at);
+    }
+    markChanged(at, at);
+    return tail;
+}
+
+void TLongAttrs::Append(TLongAttrs&& tail) {
+    if (tail.size_ == 0) return;
+    const std::size_t at = size_;
+    if (tail.changed_) markChanged(at + tail.changedFrom_, at + tail.changedTo_);
+    if (segments_.empty() || at == 0) {
+        // Nothing before: the tail's segments as they are, from a start that may be another.
+        const TState state = segments_.empty() ? TState{} : segments_[0].State;
+        segments_ = std::move(tail.segments_);
+        segments_[0].State = state;
+    } else {
+        const std::size_t k = segments_.size();
+        segments_.insert(segments_.end(), std::make_move_iterator(tail.segments_.begin()),
+                         std::make_move_iterator(tail.segments_.end()));
+        shiftFrom(k, static_cast<std::ptrdiff_t>(at));
+    }
+    size_ += tail.size_;
+    End = tail.End;
+    markChanged(at, at);
+    tail.segments_.clear();
+    tail.size_ = 0;
+    tail.changed_ = false;
+}
+
 void TLongAttrs::Replace(std::size_t first, std::size_t last, std::vector<TSegment>&& fresh, TState end) {
     const auto from = segments_.begin() + static_cast<std::ptrdiff_t>(first);
     segments_.erase(from, segments_.begin() + static_cast<std::ptrdiff_t>(last));

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,13 @@ public:
     // --- following the text: n bytes put in at `at`, or taken out from it
     void Inserted(std::size_t at, std::size_t n);
     void Erased(std::size_t at, std::size_t n);
+    // A line broken at `at`: the segments from there on moved into attributes of their own for
+    // the new line (from its start changed, since it may start in another state), this line
+    // keeping [0, at) as though the rest had been taken out.
+    [[nodiscard]] std::unique_ptr<TLongAttrs> SplitOff(std::size_t at);
+    // Two lines joined: the segments of `tail` (the next line's) moved after these, changed
+    // where the lines meet.
+    void Append(TLongAttrs&& tail);
     // The bytes changed since the segments were last made: [ChangedFrom(), ChangedTo()).
     [[nodiscard]] bool Changed() const noexcept { return changed_; }
     [[nodiscard]] std::size_t ChangedFrom() const noexcept { return changedFrom_; }

@@ -138,6 +138,85 @@ void TLongText::Erase(std::size_t at, std::size_t n) {
     changed();
 }
 
+TLongText::TLongText() : pieces_(1), starts_(1, 0) {}
+
+std::unique_ptr<TLongText> TLongText::SplitOff(std::size_t at) {
+    std::unique_ptr<TLongText> tail(new TLongText());
+    at = std::min(at, size_);
+    tail->pieces_.clear();
+    tail->block_ = block_;
+    if (at < size_) {
+        std::size_t k = pieceAt(at);
+        const std::size_t off = at - starts_[k];
+        if (off > 0) {
+            // The piece that holds `at` is cut: its part in the file's bytes stays there, a part
+            // of the text's own is copied.
+            TPiece& p = pieces_[k];
+            TPiece rest;
+            if (p.Room == 0) {
+                rest.Data = p.Data + off;
+                rest.Size = p.Size - static_cast<std::uint32_t>(off);
+            } else {
+                rest = ownPiece(p.Data + off, p.Size - off);
+            }
+            p.Size = static_cast<std::uint32_t>(off);
+            tail->pieces_.push_back(std::move(rest));
+            ++k;
+        }
+        const auto from = pieces_.begin() + static_cast<std::ptrdiff_t>(k);
+        tail->pieces_.insert(tail->pieces_.end(), std::make_move_iterator(from),
+                             std::make_move_iterator(pieces_.end()));
+        pieces_.erase(from, pieces_.end());
+    }
+    if (pieces_.empty()) pieces_.emplace_back();
+    if (tail->pieces_.empty()) tail->pieces_.emplace_back();
+    starts_.resize(pieces_.size());
+    tail->starts_.resize(tail->pieces_.size());
+    tail->renumberFrom(1);
+    tail->size_ = size_ - at;
+    size_ = at;
+    changed();
+    return tail;
+}
+
+void TLongText::Append(TLongText&& tail) {
+    if (tail.size_ == 0) return;
+    if (tail.block_ && tail.block_ != block_) {
+        if (!block_) {
+            block_ = tail.block_;
+        } else {
+            // Pieces of another file's bytes become the text's own: one block is kept alive.
+            for (TPiece& p : tail.pieces_)
+                if (p.Room == 0 && p.Size > 0) p = ownPiece(p.Data, p.Size);
+        }
+    }
+    if (size_ == 0) {
+        pieces_.clear();
+        starts_.clear();
+    }
+    std::size_t k = pieces_.size();
+    for (TPiece& p : tail.pieces_) {
+        if (p.Size == 0) continue;
+        if (!pieces_.empty() && pieces_.back().Size + p.Size <= kPiece) {
+            // Two small pieces where the lines meet become one.
+            TPiece& last = own(pieces_.size() - 1, p.Size);
+            std::memcpy(last.Own.get() + last.Size, p.Data, p.Size);
+            last.Size += p.Size;
+            continue;
+        }
+        pieces_.push_back(std::move(p));
+        starts_.push_back(0);
+    }
+    renumberFrom(k);
+    size_ += tail.size_;
+    tail.pieces_.clear();
+    tail.pieces_.emplace_back();
+    tail.starts_.assign(1, 0);
+    tail.size_ = 0;
+    tail.changed();
+    changed();
+}
+
 void TLongText::splitIfLarge(std::size_t k) {
     if (pieces_[k].Size <= 2 * kPiece) return;
     // The piece's bytes, cut into pieces of kPiece, each with its own room.

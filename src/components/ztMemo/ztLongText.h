@@ -38,8 +38,15 @@ public:
 
     void Insert(std::size_t at, std::string_view s);
     void Erase(std::size_t at, std::size_t n);
+    // The characters from `at` on moved into a text of their own, this one keeping [0, at): a
+    // line broken in two, where only the piece that holds `at` is copied.
+    [[nodiscard]] std::unique_ptr<TLongText> SplitOff(std::size_t at);
+    // The characters of `tail` moved after this text's, `tail` left empty: two lines joined.
+    void Append(TLongText&& tail);
 
 private:
+    TLongText();
+
     struct TPiece {
         const char* Data = nullptr;
         std::uint32_t Size = 0;

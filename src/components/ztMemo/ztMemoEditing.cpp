@@ -118,20 +118,26 @@ void TztCustomMemo::insertTyped(std::string_view inserted, int newCol) {
 }
 
 void TztCustomMemo::NewLine() {
-    const std::string_view s = caretLineText();
+    const int at = caret_.Line;
     const std::string indent = GetLineIndent();
-    const std::size_t cut = std::min(s.size(), static_cast<std::size_t>(caret_.Col));
-    std::string rest = TrimRight(s.substr(cut));
-    if (AutoIndent) rest.erase(0, std::min(rest.find_first_not_of(' '), rest.size()));
+    // Read around the caret and at the line's end only: Enter in a very long line moves the rest
+    // of the line as it stands.
+    const TztMemoStrings& lines = doc_->Lines();
+    const std::size_t length = validLine(at) ? lines.Length(at) : 0;
+    const std::size_t cut = std::min(length, static_cast<std::size_t>(std::max(caret_.Col, 0)));
+    const std::size_t end = validLine(at) ? lines.TrimmedLength(at, cut) : cut;
+    std::size_t from = cut;
+    if (AutoIndent)
+        while (from < end && lines.At(at, from) == ' ') ++from;
     TEditStep step(*this, entryFrom<TInsertCharUndo>(Caret()));
     // What follows the caret goes to a new line, after the indentation, without the blanks
     // around it; the caret follows, and the head it leaves gives back its trailing blanks.
+    if (end < length) replaceInLine(at, static_cast<int>(end), static_cast<int>(length), {});
     TLinesText broken;
     broken.Lines.reserve(2);
     broken.Lines.emplace_back();
-    broken.Lines.emplace_back(indent + rest);
-    const int at = caret_.Line;
-    replace({{static_cast<int>(cut), at}, {static_cast<int>(s.size()), at}}, std::move(broken));
+    broken.Lines.emplace_back(indent);
+    replace({{static_cast<int>(cut), at}, {static_cast<int>(from), at}}, std::move(broken));
     LineHome(TShiftState::None);
     MoveBy(0, 1, TShiftState::None);
     SetCaretCol(static_cast<int>(indent.size()));
@@ -154,9 +160,7 @@ void TztCustomMemo::deleteChar(TCaretPos before, bool byBackspace) {
     const std::size_t length = validLine(at) ? lines.Length(at) : 0;
     const std::size_t cut = std::min(length, static_cast<std::size_t>(caret_.Col));
     // In the Delete-key form the blanks after the caret up to the line's end are no characters.
-    std::size_t kept = length;
-    if (!byBackspace)
-        while (kept > cut && IsTrimmable(lines.At(at, kept - 1))) --kept;
+    const std::size_t kept = byBackspace || !validLine(at) ? length : lines.TrimmedLength(at, cut);
     const auto visible = static_cast<int>(kept);
     const bool removesChar = caret_.Col < visible;
     const bool joins = !removesChar && at < lineCount() - 1;

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "ztCustomMemo.h"
+#include "ztStoreLine.h"
 
 namespace zt {
 
@@ -140,14 +141,14 @@ void TztCustomMemo::SelectWordAt(int col, int lineIndex) {
     SetCaretCol(col);
     SetCaretLine(lineIndex);
     if (caret_.Col != col || caret_.Line != lineIndex) return;
-    const std::string_view s = line(caret_.Line);
-    const int length = static_cast<int>(s.size());
+    // The word is read where it stands, not the whole line.
+    const TStoreLine s(doc_->Lines(), caret_.Line);
+    const int length = static_cast<int>(s.Size());
     const TztLineCells cells = LineCells(caret_.Line);
-    auto at = [&](int i) { return s[static_cast<std::size_t>(i)]; };
     // The position at the end of the line counts as a word character. A character of a UTF-8
     // document beyond ASCII breaks words when it is punctuation, a symbol or a separator.
     auto breaks = [&](int i) { return i < length && BreaksWord(s, cells, i, &TztCustomMemo::IsWordBreakChar); };
-    if (col < length && at(col) == ' ') return;
+    if (col < length && doc_->Lines().At(caret_.Line, static_cast<std::size_t>(col)) == ' ') return;
     int i = col;
     while (i > 0 && !breaks(i)) i = static_cast<int>(cells.Prev(static_cast<std::size_t>(i)));
     const int start = breaks(i) ? static_cast<int>(cells.Next(static_cast<std::size_t>(i))) : 0;

@@ -1,14 +1,16 @@
 // Caret motions of the navigation keys, with the extend rule, and the command table.
 #include "ztCustomMemo.h"
+#include "ztStoreLine.h"
 #include "ztTextUtil.h"
 
 namespace zt {
 
 namespace {
 
-// A position at the end of the text counts as a word character.
-bool classAt(std::string_view t, const TztLineCells& cells, int i) noexcept {
-    return i < static_cast<int>(t.size()) && BreaksWord(t, cells, i, &IsWordDelimiter);
+// A position at the end of the text (n, its length without trailing blanks) counts as a word
+// character.
+bool classAt(const utf8::TLineReader& t, int n, const TztLineCells& cells, int i) {
+    return i < n && BreaksWord(t, cells, i, &IsWordDelimiter);
 }
 
 }  // namespace
@@ -53,27 +55,29 @@ void TztCustomMemo::MoveBy(int dx, int dy, TShiftState shift) {
     endMotion(extend);
 }
 
-// Both step a character at a time: in a UTF-8 document a whole one.
+// Both step a character at a time: in a UTF-8 document a whole one. They read the characters they
+// pass, never the whole line.
 void TztCustomMemo::WordLeft() {
     SetCaretCol(caret_.Col == 0 ? -1 : static_cast<int>(prevStop(caret_.Line, static_cast<std::size_t>(caret_.Col))));
-    const std::string t = TrimRight(caretLineText());
-    const TztLineCells cells(t, doc_->IsUtf8);
-    if (caret_.Col > static_cast<int>(t.size())) SetCaretCol(static_cast<int>(t.size()));
+    const TStoreLine t(doc_->Lines(), caret_.Line);
+    const int n = static_cast<int>(trimmedLength(caret_.Line));
+    const TztLineCells cells = LineCells(caret_.Line);
+    if (caret_.Col > n) SetCaretCol(n);
     while (caret_.Col > 0) {
         const int prev = static_cast<int>(cells.Prev(static_cast<std::size_t>(caret_.Col)));
-        if (classAt(t, cells, prev) != classAt(t, cells, caret_.Col)) break;
+        if (classAt(t, n, cells, prev) != classAt(t, n, cells, caret_.Col)) break;
         SetCaretCol(prev);
     }
 }
 
 void TztCustomMemo::WordRight() {
-    const std::string t = TrimRight(caretLineText());
-    const TztLineCells cells(t, doc_->IsUtf8);
-    const int n = static_cast<int>(t.size());
+    const TStoreLine t(doc_->Lines(), caret_.Line);
+    const int n = static_cast<int>(trimmedLength(caret_.Line));
+    const TztLineCells cells = LineCells(caret_.Line);
     int prev = caret_.Col;
     SetCaretCol(static_cast<int>(cells.Next(static_cast<std::size_t>(caret_.Col))));
     while (caret_.Col < n) {
-        if (classAt(t, cells, caret_.Col) != classAt(t, cells, prev)) break;
+        if (classAt(t, n, cells, caret_.Col) != classAt(t, n, cells, prev)) break;
         prev = caret_.Col;
         SetCaretCol(static_cast<int>(cells.Next(static_cast<std::size_t>(caret_.Col))));
     }
@@ -92,14 +96,14 @@ void TztCustomMemo::LineHome(TShiftState shift) {
 
 void TztCustomMemo::LineEnd(TShiftState shift) {
     const bool extend = extendRule(shift);
-    std::string_view s = caretLineText();
-    if (!extend) s = s.substr(0, TrimmedLength(s));
-    const std::size_t cut = std::min(s.size(), static_cast<std::size_t>(caret_.Col));
-    std::string rewritten(s.substr(0, cut));
-    rewritten += TrimRight(s.substr(cut));
-    const int len = static_cast<int>(rewritten.size());
-    if (validLine(caret_.Line)) cutLine(caret_.Line, rewritten.size());
-    SetCaretCol(len);
+    // The end of the line's text; extending, the caret beyond it keeps the blanks before it.
+    std::size_t len = 0;
+    if (validLine(caret_.Line)) {
+        const std::size_t cut = std::min(doc_->Lines().Length(caret_.Line), static_cast<std::size_t>(caret_.Col));
+        len = doc_->Lines().TrimmedLength(caret_.Line, extend ? cut : 0);
+        cutLine(caret_.Line, len);
+    }
+    SetCaretCol(static_cast<int>(len));
     endMotion(extend);
 }
 

@@ -13,6 +13,8 @@
 #include <stdexcept>
 
 #include "ztErrors.h"
+#include "ztStoreLine.h"
+#include "ztTextUtil.h"
 
 namespace zt {
 
@@ -84,6 +86,19 @@ std::string TztMemoStrings::Text(int cutLine, std::size_t cutLength) const {
         out += "\r\n";
     }
     return out;
+}
+
+std::size_t TztMemoStrings::TrimmedLength(int i, std::size_t floor) const {
+    constexpr std::size_t kPart = 4096;
+    std::size_t n = Length(i);
+    while (n > floor) {
+        const std::size_t from = n - std::min(n - floor, kPart);
+        const std::string_view part = Range(i, from, n);
+        const std::size_t kept = zt::TrimmedLength(part);
+        if (kept > 0) return from + kept;
+        n = from;
+    }
+    return n;
 }
 
 void TztMemoStrings::SaveToStream(std::ostream& out) const {
@@ -209,15 +224,20 @@ void TztMemoStrings::Pad(int i, std::size_t length) {
     InsertInLine(i, had, std::string(length - had, ' '));
 }
 
+void TztMemoStrings::makeOwn(TLineEntry& e) {
+    if (!e.Text.IsSlice()) return;
+    const char* slice = e.Text.View().data();
+    e.Text.MakeOwn(blockOf(slice));
+    leaveBlock(slice);
+}
+
 void TztMemoStrings::InsertInLine(int i, std::size_t at, std::string_view s) {
     TLineEntry& e = entry(i);
     dropWidth(i, true);
     if (e.Text.IsSlice()) {
         // s may lie in the block the slice keeps alive, which may go with it.
         const std::string own(s);
-        const char* slice = e.Text.View().data();
-        e.Text.MakeOwn(blockOf(slice));
-        leaveBlock(slice);
+        makeOwn(e);
         e.Text.Insert(at, own);
     } else {
         e.Text.Insert(at, s);
@@ -231,14 +251,78 @@ void TztMemoStrings::EraseInLine(int i, std::size_t at, std::size_t n) {
     TLineEntry& e = entry(i);
     if (n == 0) return;
     dropWidth(i, true);
-    if (e.Text.IsSlice()) {
-        const char* slice = e.Text.View().data();
-        e.Text.MakeOwn(blockOf(slice));
-        leaveBlock(slice);
-    }
+    makeOwn(e);
     e.Text.Erase(at, n);
     if (TLongAttrs* segments = pool_.Long(e.Attrs)) segments->Erased(at, n);
     changedWidth(i, at, n, 0);
+    setOwnValid(i, e, false);
+}
+
+void TztMemoStrings::SplitLine(int i, std::size_t at) {
+    TLineEntry& e = entry(i);
+    const std::size_t size = e.Text.size();
+    at = std::min(at, size);
+    makeOwn(e);
+    dropWidth(i, true);
+    // The index of a long line in cells serves both parts: a copy follows the new line.
+    std::unique_ptr<utf8::TColumnIndex> tailIndex;
+    if (const utf8::TColumnIndex* index = countCells_ ? indexOf(i) : nullptr;
+        index && size - at >= TLineText::kLongLine)
+        tailIndex = std::make_unique<utf8::TColumnIndex>(*index);
+    TLineEntry tail;
+    tail.Text = e.Text.SplitOff(at);
+    if (TLongAttrs* segments = pool_.Long(e.Attrs)) {
+        std::unique_ptr<TLongAttrs> rest = segments->SplitOff(at);
+        if (tail.Text.size() >= TLineText::kLongLine) pool_.SetLong(tail.Attrs, std::move(rest));
+        if (at < TLineText::kLongLine) pool_.Release(e.Attrs);
+    }
+    changedWidth(i, at, size - at, 0);
+    setOwnValid(i, e, false);
+    insertEntries(i + 1, &tail, 1);
+    if (tailIndex) {
+        tailIndex->Update(TStoreLine(*this, i + 1), 0, at, 0);
+        dropWidth(i + 1, false);
+        keepIndex(i + 1, std::move(tailIndex));
+    }
+}
+
+void TztMemoStrings::JoinLines(int i) {
+    CheckLineIndex(i + 1);
+    makeOwn(entry(i));
+    makeOwn(entry(i + 1));
+    const std::size_t headSize = Length(i);
+    const std::size_t tailSize = Length(i + 1);
+    const bool joinedLong = headSize + tailSize >= TLineText::kLongLine;
+    dropWidth(i, true);
+    // What of the next line's goes on in the joined one is taken before the line goes.
+    std::unique_ptr<utf8::TColumnIndex> tailIndex = joinedLong ? takeIndex(i + 1) : nullptr;
+    std::unique_ptr<TLongAttrs> rest = joinedLong ? pool_.TakeLong(entry(i + 1).Attrs) : nullptr;
+    std::vector<TLineText> taken;
+    removeEntries(i + 1, 1, &taken);
+    TLineEntry& e = entry(i);
+    // Segments follow the join where the lines have them; bytes without are coloured anew.
+    TLongAttrs* segments = pool_.Long(e.Attrs);
+    if (!joinedLong) {
+        if (segments) pool_.Release(e.Attrs);
+    } else if (segments && rest && rest->Config == segments->Config) {
+        segments->Append(std::move(*rest));
+    } else if (segments) {
+        segments->Inserted(headSize, tailSize);
+    } else if (rest) {
+        rest->Inserted(0, headSize);
+        pool_.SetLong(e.Attrs, std::move(rest));
+    }
+    e.Text.Append(std::move(taken.front()));
+    utf8::TColumnIndex* index = countCells_ ? indexOf(i) : nullptr;
+    if (index && tailIndex) {
+        index->Append(TStoreLine(*this, i), *tailIndex);
+        lengths_.Add(index->Cells());
+    } else if (tailIndex) {
+        tailIndex->Update(TStoreLine(*this, i), 0, 0, headSize);
+        keepIndex(i, std::move(tailIndex));
+    } else {
+        changedWidth(i, headSize, 0, tailSize);
+    }
     setOwnValid(i, e, false);
 }
 

@@ -47,6 +47,10 @@ public:
     }
     [[nodiscard]] std::size_t Length(int i) const { return entry(i).Text.size(); }
     [[nodiscard]] char At(int i, std::size_t at) const { return entry(i).Text.At(at); }
+    // The length of line i without its trailing blanks (characters of code 0 to 32), never less
+    // than `floor`: read from the end a part at a time, so that a very long line or one padded far
+    // into virtual space costs what is trimmed.
+    [[nodiscard]] std::size_t TrimmedLength(int i, std::size_t floor = 0) const;
     // Longest line, kept up to date by every change of the text: in bytes, or with `cells` (a
     // UTF-8 document) in cells of the grid. Lines not measured yet since the text was loaded
     // count their bytes, never fewer than their cells; MeasureLines measures them.
@@ -101,6 +105,12 @@ public:
     // megabytes costs what the key changes.
     void InsertInLine(int i, std::size_t at, std::string_view s);
     void EraseInLine(int i, std::size_t at, std::size_t n);
+    // Line i broken in two at `at`: its characters from there on become line i + 1. A long line
+    // hands its pieces, colouring segments and column index to the new line, so that Enter in a
+    // line of many megabytes costs what is near the break.
+    void SplitLine(int i, std::size_t at);
+    // Line i + 1 appended to line i and taken out, the same way.
+    void JoinLines(int i);
     void InsertLine(int at, std::string_view s);
     void AppendLine(std::string_view s) { InsertLine(Count(), s); }
     // Each line of text becomes a line from `at` on, slices kept as slices.
@@ -199,6 +209,8 @@ private:
         return lines_[static_cast<std::size_t>(i)];
     }
     void setOwnValid(int i, TLineEntry& e, bool valid) noexcept;
+    // A slice becomes characters of the line's own, no longer counted for its block.
+    void makeOwn(TLineEntry& e);
     // The text of e changes: a slice no longer counts for its block.
     void leaveBlock(const TLineText& t) noexcept;
     // The same for the slice that started at p.
@@ -223,6 +235,11 @@ private:
     void dropWidth(int i, bool keepIndex) const;
     // Line i measured and counted.
     void takeWidth(int i) const;
+    // Line i, not measured and not counted, measured by `index` (made for its text).
+    void keepIndex(int i, std::unique_ptr<utf8::TColumnIndex> index) const;
+    // The column index of line i taken from it, the line counting its bytes as one not measured;
+    // null when it has none.
+    [[nodiscard]] std::unique_ptr<utf8::TColumnIndex> takeIndex(int i) const;
     // Line i changed in place (dropWidth(i, true) before the change): its index follows the
     // change, or it is measured anew.
     void changedWidth(int i, std::size_t at, std::size_t removed, std::size_t inserted);

@@ -73,13 +73,18 @@ void TztMemoStrings::takeWidth(int i) const {
         lengths_.Add(widthOf(i));
         return;
     }
-    --unmeasured_;
-    if (Length(i) < TLineText::kLongLine) {
-        v = utf8::MeasureBytes(View(i), 0, Length(i)).Cells;
-        lengths_.Add(v);
+    if (Length(i) >= TLineText::kLongLine) {
+        keepIndex(i, std::make_unique<utf8::TColumnIndex>(TStoreLine(*this, i)));
         return;
     }
-    auto index = std::make_unique<utf8::TColumnIndex>(TStoreLine(*this, i));
+    --unmeasured_;
+    v = utf8::MeasureBytes(View(i), 0, Length(i)).Cells;
+    lengths_.Add(v);
+}
+
+void TztMemoStrings::keepIndex(int i, std::unique_ptr<utf8::TColumnIndex> index) const {
+    std::int32_t& v = cells_[static_cast<std::size_t>(i)];
+    --unmeasured_;
     std::size_t k;
     if (!freeIndices_.empty()) {
         k = freeIndices_.back();
@@ -91,6 +96,19 @@ void TztMemoStrings::takeWidth(int i) const {
     }
     v = kIndexed - static_cast<std::int32_t>(k);
     lengths_.Add(indices_[k]->Cells());
+}
+
+std::unique_ptr<utf8::TColumnIndex> TztMemoStrings::takeIndex(int i) const {
+    if (!countCells_ || !indexOf(i)) return nullptr;
+    std::int32_t& v = cells_[static_cast<std::size_t>(i)];
+    lengths_.Remove(widthOf(i));
+    const auto k = static_cast<std::size_t>(kIndexed - v);
+    std::unique_ptr<utf8::TColumnIndex> index = std::move(indices_[k]);
+    freeIndices_.push_back(k);
+    v = kUnmeasured;
+    ++unmeasured_;
+    lengths_.Add(static_cast<int>(Length(i)));
+    return index;
 }
 
 void TztMemoStrings::changedWidth(int i, std::size_t at, std::size_t removed, std::size_t inserted) {

@@ -156,6 +156,11 @@ TLinesText TztTextDocument::change(TTextRange range, TLinesText text, TChangeKin
         tell({*this, kind, start, end, newEnd, removed, linesRemoved, linesInserted});
         return removed;
     }
+    if (lines_.Length(l1) >= TLineText::kLongLine || lines_.Length(l2) >= TLineText::kLongLine) {
+        removed = breakOrJoinInPlace(l1, c1, l2, c2, text, breaks);
+        tell({*this, kind, start, end, newEnd, removed, linesRemoved, linesInserted});
+        return removed;
+    }
 
     // What stands in the range leaves the store; lines between its ends move out as they are.
     const std::string_view first = lines_.View(l1);
@@ -194,6 +199,38 @@ TLinesText TztTextDocument::change(TTextRange range, TLinesText text, TChangeKin
         }
     }
     tell({*this, kind, start, end, newEnd, removed, linesRemoved, linesInserted});
+    return removed;
+}
+
+// A change that breaks or joins a very long line, made where its characters stand: the lines at
+// the range's ends are cut and joined in place, so that Enter in a line of many megabytes, or its
+// undo, costs what lies near the break.
+TLinesText TztTextDocument::breakOrJoinInPlace(int l1, std::size_t c1, int l2, std::size_t c2, TLinesText& text,
+                                               std::size_t breaks) {
+    TLinesText removed;
+    if (l1 == l2) {
+        if (c2 > c1) {
+            removed.Lines.emplace_back(lines_.Range(l1, c1, c2));
+            lines_.EraseInLine(l1, c1, c2 - c1);
+        }
+        lines_.SplitLine(l1, c1);
+    } else {
+        removed.Lines.emplace_back(lines_.Range(l1, c1, lines_.Length(l1)));
+        TLinesText taken = lines_.TakeLines(l1 + 1, l2 - l1 - 1);
+        removed.Blocks = std::move(taken.Blocks);
+        for (TLineText& t : taken.Lines) removed.Lines.push_back(std::move(t));
+        removed.Lines.emplace_back(lines_.Range(l1 + 1, 0, c2));
+        lines_.EraseInLine(l1, c1, lines_.Length(l1) - c1);
+        lines_.EraseInLine(l1 + 1, 0, c2);
+    }
+    // Line l1 ends at c1 now, and line l1 + 1 starts with what followed the range.
+    if (!text.Lines[0].empty()) lines_.InsertInLine(l1, c1, text.Lines[0].View());
+    if (breaks == 0) {
+        lines_.JoinLines(l1);
+    } else {
+        if (!text.Lines[breaks].empty()) lines_.InsertInLine(l1 + 1, 0, text.Lines[breaks].View());
+        lines_.InsertLines(l1 + 1, std::move(text), 1, breaks);
+    }
     return removed;
 }
 

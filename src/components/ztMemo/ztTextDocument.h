@@ -118,6 +118,8 @@ private:
     void recordChange(TChangeKind kind, TLinesText&& removed);
     template <typename F>
     void tellEach(F&& f) const;
+    [[nodiscard]] TLinesText breakOrJoinInPlace(int l1, std::size_t c1, int l2, std::size_t c2, TLinesText& text,
+                                                std::size_t breaks);
     [[nodiscard]] bool moveWholeLines(TCaretPos start, TCaretPos end, TLinesText& text, TLinesText& removed);
     void record(TCaretPos start, TCaretPos end, TLinesText&& removed);
     void tell(const TTextChange& change) const;

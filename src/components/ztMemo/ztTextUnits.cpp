@@ -22,7 +22,7 @@ public:
         const TztLineCells cells = cellsOf(p.Line);
         // The line break is no word's.
         if (static_cast<std::size_t>(p.Col) >= cells.Text().size()) return false;
-        return !BreaksWord(cells.Text(), cells, p.Col, &IsWordDelimiter);
+        return !BreaksWord(utf8::TWholeLine(cells.Text()), cells, p.Col, &IsWordDelimiter);
     }
     [[nodiscard]] TCaretPos Next(TCaretPos p) const {
         const TztLineCells cells = cellsOf(p.Line);

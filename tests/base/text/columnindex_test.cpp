@@ -77,6 +77,34 @@ TEST(ColumnIndex, StaysRightThroughEdits) {
     }
 }
 
+TEST(ColumnIndex, ALineBrokenInTwoAndJoinedAgainKeepsBothIndexesRight) {
+    // A line broken at any byte: the part after it follows as the bytes before it taken out; two
+    // lines joined: the second's index appended, clusters that meet at the join put right (a
+    // combining mark or a flag after it joins what stands before).
+    std::mt19937 rng(4);
+    std::string line = RandomPieces(rng, 12000);
+    TColumnIndex index(line);
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::size_t at = rng() % (line.size() + 1);
+        const std::string head = line.substr(0, at);
+        const std::string tail = line.substr(at);
+        TColumnIndex second = index;
+        second.Update(tail, 0, at, 0);
+        index.Update(head, at, line.size() - at, 0);
+        ExpectAgreesWithWalk(index, head, rng);
+        ExpectAgreesWithWalk(second, tail, rng);
+        if (HasFailure()) return;
+        // Joined again, now and then with something put between.
+        const std::string between = rng() % 3 == 0 ? RandomPieces(rng, 1 + rng() % 4) : std::string();
+        line = head + between + tail;
+        index.Update(head + between, at, 0, between.size());
+        index.Append(line, second);
+        ExpectAgreesWithWalk(index, line, rng);
+        if (HasFailure()) return;
+    }
+}
+
 TEST(ColumnIndex, AFlagInsertedBeforeARunOfFlagsRepairsThePairsAfterIt) {
     std::string line;
     for (int k = 0; k < 5000; ++k) line += "🇷🇺";

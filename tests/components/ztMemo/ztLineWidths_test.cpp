@@ -39,7 +39,7 @@ TEST(LineWidths, ALoadedTextCountsBytesUntilItIsMeasured) {
 TEST(LineWidths, EveryChangeKeepsTheLongestLineInCells) {
     std::mt19937 rng(9);
     std::string longLine;
-    while (longLine.size() < TLineText::kLongLine + 4096) longLine += "жa😀中 е\u0301 🇷🇺";
+    while (longLine.size() < 3 * TLineText::kLongLine) longLine += "жa😀中 е\u0301 🇷🇺";
     TztMemoStrings lines;
     lines.Reset(std::string("короткая\r\n") + longLine + "\r\nabc\r\n");
     (void)lines.MaxLength(true);
@@ -51,19 +51,33 @@ TEST(LineWidths, EveryChangeKeepsTheLongestLineInCells) {
         const std::size_t length = lines.Length(i);
         // Any byte, even inside a character: the store holds bytes.
         const std::size_t at = pick(length + 1);
-        switch (pick(6)) {
+        switch (pick(8)) {
             case 0:
             case 1: lines.InsertInLine(i, at, texts[pick(7)]); break;
             case 2: lines.EraseInLine(i, at, std::min<std::size_t>(pick(6), length - at)); break;
             case 3: lines.Put(i, std::string(lines.View(i).substr(0, at)) + "ёж"); break;
             case 4: lines.InsertLine(i, std::string(pick(40), 'x') + "щ"); break;
-            default:
+            case 5:
                 if (lines.Count() > 2 && lines.Length(i) < TLineText::kLongLine) lines.RemoveLines(i, 1);
+                break;
+            // A line broken in two, and two joined: a long line's index goes on in its parts.
+            case 6: lines.SplitLine(i, at); break;
+            default:
+                if (i + 1 < lines.Count()) lines.JoinLines(i);
                 break;
         }
         // A change measures what it changed: nothing is left to measure.
         ASSERT_FALSE(lines.MeasurePending()) << round;
         ASSERT_EQ(lines.MaxLength(true), LongestInCells(lines)) << round;
+        for (int k = 0; k < lines.Count(); ++k) {
+            const utf8::TColumnIndex* index = lines.ColumnIndex(k);
+            if (!index) continue;
+            const std::string_view line = lines.View(k);
+            const int col = static_cast<int>(pick(static_cast<std::size_t>(index->Columns()) + 1));
+            ASSERT_EQ(index->Cells(), CellsOf(line)) << round << " line " << k;
+            ASSERT_EQ(index->ByteOfColumn(line, col), utf8::AdvanceColumns(line, 0, col).Bytes)
+                << round << " line " << k;
+        }
     }
 }
 

@@ -22,7 +22,7 @@ std::string Letters(std::mt19937& rng, std::size_t n) {
 void EditAndCompare(TLongText& text, std::string& expected, std::mt19937& rng, int rounds) {
     for (int round = 0; round < rounds; ++round) {
         const std::size_t at = rng() % (expected.size() + 1);
-        switch (rng() % 6) {
+        switch (rng() % 7) {
             case 0:
             case 1: {
                 // Mostly keys, now and then a paste large enough to split pieces.
@@ -41,6 +41,19 @@ void EditAndCompare(TLongText& text, std::string& expected, std::mt19937& rng, i
             case 4: {
                 const std::size_t to = at + rng() % std::min<std::size_t>(expected.size() - at + 1, 100'000);
                 ASSERT_EQ(text.Range(at, to), std::string_view(expected).substr(at, to - at)) << at << ".." << to;
+                break;
+            }
+            case 5: {
+                // The line broken at `at`, the new line edited, and the two joined again.
+                std::unique_ptr<TLongText> tail = text.SplitOff(at);
+                ASSERT_EQ(text.View(), std::string_view(expected).substr(0, at));
+                ASSERT_EQ(tail->View(), std::string_view(expected).substr(at));
+                const std::string typed = Letters(rng, rng() % 3);
+                const std::size_t in = rng() % (tail->size() + 1);
+                tail->Insert(in, typed);
+                expected.insert(at + in, typed);
+                text.Append(std::move(*tail));
+                ASSERT_EQ(tail->size(), 0u);
                 break;
             }
             default:
@@ -75,6 +88,23 @@ TEST(LongText, PiecesInTheFilesBytesAreCopiedBeforeTheyChange) {
     EXPECT_EQ(*block, original);
 }
 
+TEST(LongText, TwoLinesOfDifferentFilesJoinAndKeepEachFilesBytes) {
+    std::mt19937 rng(3);
+    auto first = std::make_shared<const std::string>(Letters(rng, 200'000));
+    auto second = std::make_shared<const std::string>(Letters(rng, 150'000));
+    const std::string a = *first, b = *second;
+    TLongText text(*first, first);
+    {
+        TLongText other(*second, second);
+        text.Append(std::move(other));
+    }
+    second.reset();  // the other file's bytes now live only as long as the text needs them
+    ASSERT_EQ(text.View(), a + b);
+    std::string expected = a + b;
+    EditAndCompare(text, expected, rng, 500);
+    EXPECT_EQ(*first, a);
+}
+
 TEST(LongText, ALineTurnsLongWhenItGrowsAndKeepsItsCharacters) {
     zt::TLineText t(std::string(zt::TLineText::kLongLine - 2, 'x'));
     t.Insert(5, "abc");
@@ -85,6 +115,29 @@ TEST(LongText, ALineTurnsLongWhenItGrowsAndKeepsItsCharacters) {
     EXPECT_EQ(t.At(3), 'x');
     const zt::TLineText copy = t.Copy();
     EXPECT_EQ(copy.View(), t.View());
+}
+
+TEST(LongText, ALineBrokenAndJoinedTakesTheShortOrLongFormItsLengthNeeds) {
+    constexpr std::size_t kLong = zt::TLineText::kLongLine;
+    std::mt19937 rng(4);
+    const std::string s = Letters(rng, 3 * kLong);
+    // At the start, inside the first piece, in the middle, near and at the end.
+    for (const std::size_t at : {std::size_t{0}, std::size_t{10}, kLong, 2 * kLong + 7, 3 * kLong - 3, 3 * kLong}) {
+        zt::TLineText line(s);
+        zt::TLineText tail = line.SplitOff(at);
+        ASSERT_EQ(line.View(), std::string_view(s).substr(0, at)) << at;
+        ASSERT_EQ(tail.View(), std::string_view(s).substr(at)) << at;
+        line.Append(std::move(tail));
+        EXPECT_TRUE(tail.empty());
+        EXPECT_EQ(line.View(), s) << at;
+        // Short lines: a short head takes a long tail's pieces, and the other way round.
+        zt::TLineText head("abc");
+        head.Append(zt::TLineText(s));
+        EXPECT_EQ(head.View(), "abc" + s);
+        zt::TLineText shortTail = head.SplitOff(head.size() - 2);
+        EXPECT_EQ(shortTail.View(), s.substr(s.size() - 2));
+        EXPECT_EQ(shortTail.OwnBytes(), 0u);  // kept in the line itself
+    }
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ class RandomEditor {
 public:
     // longText: the text as a file's bytes, as opening one gives it; else the small page. utf8: the
     // document is UTF-8 and much of what is typed and pasted is beyond ASCII.
-    explicit RandomEditor(unsigned seed, std::string longText = {}, bool utf8 = false) : rng_(seed), utf8_(utf8) {
+    explicit RandomEditor(unsigned seed, std::string longText = {}, bool utf8 = false)
+        : rng_(seed), utf8_(utf8), anywhere_(!longText.empty()) {
         memo_.SetHost(&host_);
         memo_.DelErase = true;
         memo_.Document().IsUtf8 = utf8;
@@ -78,7 +79,11 @@ public:
             case 11: arrow(); break;
             case 12: home_end(); break;
             case 13: {
-                const int col = pick(12), line = pick(memo_.Lines().Count() + 1);
+                // Near the line's start, or in a text of long lines anywhere along the line (Enter
+                // there breaks it in the middle).
+                const int line = pick(memo_.Lines().Count() + 1);
+                const int length = line < memo_.Lines().Count() ? static_cast<int>(memo_.Lines().Length(line)) : 0;
+                const int col = pick(anywhere_ ? length + 12 : 12);
                 say("Click " + std::to_string(col) + "," + std::to_string(line));
                 memo_.MoveCaret(col, line);
                 memo_.ResetSelection();
@@ -205,6 +210,7 @@ private:
 
     std::mt19937 rng_;
     bool utf8_ = false;
+    bool anywhere_ = false;
     test::TestHost host_;
     TztCustomMemo memo_;
     std::string log_;
@@ -262,15 +268,27 @@ TEST(RandomEditing, BatchesUndoAndRedoExactly) {
     RunBatches(EnvInt("TOVU_SOAK_SEEDS", 12), EnvInt("TOVU_SOAK_STEPS", 1500), {});
 }
 
-// Lines long enough to be held in pieces (a minified page): the same edits, the same exactness.
-TEST(RandomEditing, LongLinesUndoAndRedoExactly) {
+// A page of two lines long enough to be held in pieces (a minified page), each of `count` parts,
+// every `every`-th of them `other`.
+std::string TwoLongLines(int count, const char* part, int every, const char* other) {
     std::string text = "<html>\r\n";
     for (int line = 0; line < 2; ++line) {
-        for (int k = 0; k < 12000; ++k) text += k % 7 ? "<b>x</b>" : "  \xe0 ";
+        for (int k = 0; k < count; ++k) text += k % every ? part : other;
         text += "\r\n";
     }
-    text += "</html>\r\n";
-    RunBatches(EnvInt("TOVU_SOAK_SEEDS", 4), EnvInt("TOVU_SOAK_STEPS", 800), text);
+    return text + "</html>\r\n";
+}
+
+// Long lines: the same edits, the same exactness.
+TEST(RandomEditing, LongLinesUndoAndRedoExactly) {
+    RunBatches(EnvInt("TOVU_SOAK_SEEDS", 4), EnvInt("TOVU_SOAK_STEPS", 800),
+               TwoLongLines(30000, "<b>x</b>", 7, "  \xe0 "));
+}
+
+// The same in a UTF-8 document, whose long lines keep column indexes through breaks and joins.
+TEST(RandomEditing, LongUtf8LinesUndoAndRedoExactly) {
+    RunBatches(EnvInt("TOVU_SOAK_SEEDS", 4), EnvInt("TOVU_SOAK_STEPS", 800),
+               TwoLongLines(25000, "<b>ж</b>", 5, " 😀 е\u0301"), true);
 }
 
 // A UTF-8 document with characters of many bytes typed and pasted among the rest: the caret never

@@ -137,6 +137,139 @@ TEST_P(LongLineColours, AfterRandomEditsEqualAColouringFromScratch) {
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutKeywords, LongLineColours, testing::Bool());
 
+// Every line's attributes and start state equal those of the whole text coloured from scratch.
+void ExpectColouredAsFromScratch(TztSyntaxMemo& m, const std::string& log) {
+    TztSyntaxMemo fresh;
+    Configure(fresh, true);
+    std::vector<std::string> text;
+    for (int i = 0; i < m.Lines().Count(); ++i) text.emplace_back(m.Lines().View(i));
+    fresh.SetLines(text);
+    fresh.UpdateLineAttrs();
+    for (int i = 0; i < m.Lines().Count(); ++i) {
+        ASSERT_EQ(m.GetInComment(i), fresh.GetInComment(i)) << "line " << i << ": " << log;
+        ASSERT_EQ(m.GetOpenBracket(i), fresh.GetOpenBracket(i)) << "line " << i << ": " << log;
+        ASSERT_TRUE(m.GetLineAttrs(i) == fresh.GetLineAttrs(i)) << "line " << i << ": " << log;
+    }
+}
+
+TEST(LongLineColours, LongLinesBrokenAndJoinedColourAsFromScratch) {
+    std::mt19937 rng(21);
+    TztSyntaxMemo m;
+    Configure(m, true);
+    m.DelErase = true;
+    m.SetLines(std::vector<std::string>{"<html>", LongLine(rng, 3 * TLineText::kLongLine),
+                                        LongLine(rng, 2 * TLineText::kLongLine), "</html>"});
+    m.ClearUndo();
+    m.UpdateLineAttrs();
+    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+    static const char* pastes[] = {"a\r\n<b", "*/\r\n/*", "x\r\n\r\ny", "</p>\r\n"};
+    std::string log;
+    for (int round = 0; round < 150; ++round) {
+        const int line = static_cast<int>(pick(static_cast<std::size_t>(m.Lines().Count())));
+        const int col = static_cast<int>(pick(m.Lines().Length(line) + 1));
+        m.MoveCaret(col, line);
+        m.ResetSelection();
+        switch (pick(6)) {
+            case 0:
+            case 1:
+                log += "enter@" + std::to_string(line) + ":" + std::to_string(col) + " ";
+                m.ExecuteKey(TCtrlChar::Enter);
+                break;
+            case 2:
+                // At a line's start: joins it to the line above.
+                log += "join@" + std::to_string(line) + " ";
+                m.MoveCaret(0, line);
+                m.ExecuteKey(TCtrlChar::Backspace);
+                break;
+            case 3:
+                log += "paste@" + std::to_string(line) + ":" + std::to_string(col) + " ";
+                m.InsertText(pastes[pick(4)]);
+                break;
+            case 4:
+                log += "undo ";
+                m.Undo();
+                break;
+            default:
+                log += "redo ";
+                m.Redo();
+                break;
+        }
+        if (pick(3) == 0) continue;
+        m.UpdateLineAttrs();
+        ExpectColouredAsFromScratch(m, log);
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST(LongLineColours, AKeywordBrokenByEnterAndJoinedAgainIsColouredByWhatItIsNow) {
+    std::string line;
+    while (line.size() < 3 * TLineText::kLongLine) line += "<p>body body</p> ";
+    TztSyntaxMemo m;
+    Configure(m, true);
+    m.AutoIndent = false;
+    m.SetLines(std::vector<std::string>{line});
+    m.ClearUndo();
+    m.UpdateLineAttrs();
+    const std::size_t at = line.find("body", line.size() / 2) + 2;
+    const char keyword = m.GetLineAttrs(0)[at];
+    // "bo" and "dy" on lines of their own are no keywords; joined again they are one.
+    m.MoveCaret(static_cast<int>(at), 0);
+    m.ExecuteKey(TCtrlChar::Enter);
+    m.UpdateLineAttrs();
+    ExpectColouredAsFromScratch(m, "enter");
+    EXPECT_NE(m.GetLineAttrs(1)[0], keyword);
+    m.ExecuteKey(TCtrlChar::Backspace);
+    m.UpdateLineAttrs();
+    ASSERT_EQ(m.Lines().Count(), 1);
+    ExpectColouredAsFromScratch(m, "join");
+    EXPECT_EQ(m.GetLineAttrs(0)[at], keyword);
+    m.Undo();
+    m.UpdateLineAttrs();
+    ExpectColouredAsFromScratch(m, "undo");
+}
+
+TEST(LongLineColours, EnterInALongLineAndItsUndoKeepTheSegmentsAwayFromTheBreak) {
+    std::mt19937 rng(5);
+    TztSyntaxMemo m;
+    Configure(m, false);
+    // No blanks to give back around the break: the two lines hold exactly the old one's bytes.
+    m.AutoIndent = false;
+    const std::string line = LongLine(rng, 60 * TLongAttrs::kSegment) + "x";
+    m.SetLines(std::vector<std::string>{line});
+    m.ClearUndo();
+    m.UpdateLineAttrs();
+    const std::vector<TLongAttrs::TSegment> before = m.Lines().LongAttrs(0)->Segments();
+    ASSERT_GT(before.size(), 50u);
+    std::size_t at = before[25].Start + 100;
+    while (line[at - 1] == ' ') ++at;
+    m.MoveCaret(static_cast<int>(at), 0);
+    m.ExecuteKey(TCtrlChar::Enter);
+    m.UpdateLineAttrs();
+    ASSERT_EQ(m.Lines().Count(), 2);
+    ASSERT_EQ(m.Lines().Length(0), at);
+    ASSERT_EQ(m.Lines().Length(1), line.size() - at);
+    // Before the break the segments are the old ones; after it, the old ones moved to the new
+    // line's start, but for the few the scan passed until it met them.
+    const std::vector<TLongAttrs::TSegment>& head = m.Lines().LongAttrs(0)->Segments();
+    for (std::size_t k = 0; k < 25; ++k) EXPECT_EQ(head[k].Runs, before[k].Runs) << k;
+    const std::vector<TLongAttrs::TSegment>& tail = m.Lines().LongAttrs(1)->Segments();
+    for (std::size_t k = 1; k + 28 < before.size(); ++k) {
+        EXPECT_EQ(tail[tail.size() - k].Start, before[before.size() - k].Start - at) << k;
+        EXPECT_EQ(tail[tail.size() - k].Runs, before[before.size() - k].Runs) << k;
+    }
+    // Undone, the line is one again, its segments the old ones away from the join.
+    m.Undo();
+    m.UpdateLineAttrs();
+    ASSERT_EQ(m.Lines().Count(), 1);
+    const std::vector<TLongAttrs::TSegment>& joined = m.Lines().LongAttrs(0)->Segments();
+    for (std::size_t k = 0; k < 25; ++k) EXPECT_EQ(joined[k].Runs, before[k].Runs) << k;
+    for (std::size_t k = 1; k + 28 < before.size(); ++k) {
+        EXPECT_EQ(joined[joined.size() - k].Start, before[before.size() - k].Start) << k;
+        EXPECT_EQ(joined[joined.size() - k].Runs, before[before.size() - k].Runs) << k;
+    }
+    EXPECT_EQ(m.GetLineAttrs(0), FromScratch(m, 0, false).Attrs);
+}
+
 TEST(LongLineColours, AKeyReplacesOnlyTheSegmentsAroundIt) {
     std::mt19937 rng(3);
     TztSyntaxMemo m;
