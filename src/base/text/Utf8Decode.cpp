@@ -50,8 +50,9 @@ std::string Sanitized(std::string_view s) {
     return out;
 }
 
-std::string WideToUtf8Sanitized(std::u16string_view text) {
+std::string WideToUtf8Sanitized(std::u16string_view text, std::size_t* replaced) {
     std::string out;
+    std::size_t unpaired = 0;
     out.reserve(text.size() + text.size() / 2);
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t cp = text[i];
@@ -60,9 +61,11 @@ std::string WideToUtf8Sanitized(std::u16string_view text) {
             ++i;
         } else if (cp >= 0xD800 && cp <= 0xDFFF) {
             cp = kReplacementChar;
+            ++unpaired;
         }
         AppendUtf8(out, cp);
     }
+    if (replaced) *replaced = unpaired;
     return out;
 }
 

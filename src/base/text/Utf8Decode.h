@@ -91,7 +91,7 @@ inline void AppendUtf8(std::string& out, char32_t cp) {
 [[nodiscard]] std::string Sanitized(std::string_view s);
 
 // UTF-16 to UTF-8 where every unpaired surrogate becomes U+FFFD, so that the result is always
-// well-formed.
-[[nodiscard]] std::string WideToUtf8Sanitized(std::u16string_view text);
+// well-formed; *replaced, when given, counts them.
+[[nodiscard]] std::string WideToUtf8Sanitized(std::u16string_view text, std::size_t* replaced = nullptr);
 
 }  // namespace utf8

@@ -87,24 +87,29 @@ bool readText(const std::string& path, std::string& bytes, bool& cut, TFileStamp
 
 }  // namespace
 
-// A UTF-16 text, its mark included, as the UTF-8 the editor holds a Unicode document in; false
-// for bytes that make no whole units, which are then read as any other file. The mark goes as the
-// signature it is, so that a U+FEFF right after it stays a character of the text; an unpaired
-// surrogate, which UTF-8 cannot hold, becomes U+FFFD.
-bool fromUtf16(std::string_view bytes, utf8::Utf16Order order, TDocumentText& doc, std::string& text) {
-    if (bytes.size() % 2 != 0) return false;
+// A UTF-16 text, its mark included, as the UTF-8 the editor holds a Unicode document in. The mark
+// goes as the signature it is, so that a U+FEFF right after it stays a character of the text.
+// What makes no character, a surrogate without its pair or a last byte that makes no whole unit
+// (a file cut short), becomes U+FFFD, counted for the warning: the rest of the text is all there.
+std::string fromUtf16(std::string_view bytes, utf8::Utf16Order order, TDocumentText& doc) {
     std::u16string wide = utf8::Utf16ToWide(bytes, order);
+    bool halfUnit = bytes.size() % 2 != 0;
     // U+0000 is binary data here as a NUL byte is elsewhere.
     if (const std::size_t nul = wide.find(u'\0'); nul != std::u16string::npos) {
         wide.resize(nul);
         doc.Format.Truncated = true;
+        halfUnit = false;
     }
     std::u16string_view units(wide);
     if (!units.empty() && units.front() == u'\uFEFF') units.remove_prefix(1);
-    text = utf8::WideToUtf8Sanitized(units);
+    std::string text = utf8::WideToUtf8Sanitized(units, &doc.NotCharacters);
+    if (halfUnit) {
+        text += "\xEF\xBF\xBD";
+        ++doc.NotCharacters;
+    }
     doc.IsUtf8 = true;
     doc.Format.Utf16 = order;
-    return true;
+    return text;
 }
 
 bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* error, int* errorCode) {
@@ -118,19 +123,12 @@ bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* 
     format.Stamp = stamp;
     doc.Mode = utf8::ReplacementForFile(path);
     if (const utf8::Utf16Order order = utf8::Utf16OrderOf(bytes); order != utf8::Utf16Order::None) {
-        std::string text;
-        if (fromUtf16(bytes, order, doc, text)) {
-            format.LineBreak = LineBreakOf(text);
-            format.FinalBreak = format.Truncated || EndsWithLineBreak(text);
-            doc.Text = std::move(text);
-            out = std::move(doc);
-            return true;
-        }
-        // Read whole for its mark, it is taken as far as its first NUL like any other file.
-        if (const std::size_t nul = bytes.find('\0'); nul != std::string::npos) {
-            bytes.resize(nul);
-            format.Truncated = true;
-        }
+        std::string text = fromUtf16(bytes, order, doc);
+        format.LineBreak = LineBreakOf(text);
+        format.FinalBreak = format.Truncated || EndsWithLineBreak(text);
+        doc.Text = std::move(text);
+        out = std::move(doc);
+        return true;
     }
     format.LineBreak = LineBreakOf(bytes);
     // Text cut at a NUL did not end there: only a file's own end says whether it had a break.

@@ -27,6 +27,9 @@ struct TDocumentText {
     std::size_t Replaced = 0;
     // Bytes of a UTF-8 document outside any well-formed sequence, kept as they are.
     std::size_t BadBytes = 0;
+    // What of a UTF-16 file makes no character (a surrogate without its pair, a last byte that
+    // makes no whole unit), shown and written back as U+FFFD.
+    std::size_t NotCharacters = 0;
     utf8::Replacement Mode = utf8::Replacement::QuestionMark;
 };
 
@@ -35,8 +38,8 @@ struct TDocumentText {
 // extension chooses, anything else is taken byte for byte. Plain ASCII is a code-page document
 // unless it declares UTF-8 in a <meta> tag. A file that starts with a UTF-16 byte-order mark is
 // UTF-16 text (up to a U+0000, its binary data), held as a UTF-8 document: every character as
-// itself. Only a regular file is
-// read (a pipe or device would never end). False when the file cannot be read, with the reason in
+// itself, what makes none as U+FFFD (NotCharacters). Only a regular file is read (a pipe or device
+// would never end). False when the file cannot be read, with the reason in
 // *error and its errno value in *errorCode when given.
 bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* error = nullptr,
                       int* errorCode = nullptr);

@@ -23,6 +23,15 @@ std::string BinaryOverwriteQuestion(const std::string& path) {
 
 std::string BinaryTabHint() { return "Двоичный файл: показан до первого нулевого байта"; }
 
+std::string NotCharactersWarning(const std::string& path, std::size_t count) {
+    return "В файле '" + path +
+           "' (UTF-16) есть то, что не составляет символа: половина суррогатной пары без второй "
+           "половины или лишний байт в конце файла (мест: " +
+           std::to_string(count) +
+           "). Такие места показаны знаком «\uFFFD», остальной текст прочитан полностью. При сохранении "
+           "файла на их месте будет записан «\uFFFD».";
+}
+
 std::string FileChangedQuestion(const std::string& path) {
     return "Файл '" + path +
            "' изменён другой программой. Загрузить его заново? Изменения, сделанные в редакторе, будут "

@@ -1,6 +1,7 @@
 // The messages the documents show about their files, in Russian, each naming the file.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace zt {
@@ -14,6 +15,10 @@ namespace zt {
 [[nodiscard]] std::string BinaryOverwriteQuestion(const std::string& path);
 // The hint on such a file's tab.
 [[nodiscard]] std::string BinaryTabHint();
+
+// The warning on opening a UTF-16 file with `count` places that make no character (a surrogate
+// without its pair, a last byte of no whole unit), which the editor shows as U+FFFD.
+[[nodiscard]] std::string NotCharactersWarning(const std::string& path, std::size_t count);
 
 // The question when another program has changed the file of a document with changes.
 [[nodiscard]] std::string FileChangedQuestion(const std::string& path);

@@ -1,7 +1,8 @@
-// Files a learner really has, in the running window: a name that is not UTF-8, a binary file,
-// Save As onto a file another tab holds.
+// Files a learner really has, in the running window: a name that is not UTF-8, a binary file, a
+// UTF-16 file (whole or cut short), Save As onto a file another tab holds.
 #include "DocumentsFixture.h"
 
+#include "Utf16.h"
 #include "ztDocumentMessages.h"
 
 #include <QTabBar>
@@ -62,24 +63,51 @@ TEST_F(DocumentsTest, ABinaryFileWarnsIsMarkedAndCtrlSAsksForAName) {
 }
 
 TEST_F(DocumentsTest, AUtf16FileIsShownLikeAnyPageAndSavedBackInUtf16) {
-    // "<p>Мир</p>" as Windows Notepad saves "Unicode": with no line break at the end, and with CR LF.
+    // "<p>Мир</p>" as Windows Notepad saves "Unicode": with no line break at the end, and with CR
+    // LF; and the same in the other byte order.
     const std::string page = std::string("\xFF\xFE<\0p\0>\0\x1C\x04\x38\x04\x40\x04<\0/\0p\0>\0", 22);
-    for (const std::string& little : {page, page + std::string("\r\0\n\0", 4)}) {
-        SCOPED_TRACE(little.size());
-        const std::string path = WriteFile("notepad.html", little);
+    const auto bigEndian = [](std::string bytes) {
+        for (std::size_t k = 0; k + 1 < bytes.size(); k += 2) std::swap(bytes[k], bytes[k + 1]);
+        return bytes;
+    };
+    for (const std::string& file :
+         {page, page + std::string("\r\0\n\0", 4), bigEndian(page), bigEndian(page + std::string("\r\0\n\0", 4))}) {
+        const bool little = file[0] == '\xFF';
+        SCOPED_TRACE(std::to_string(file.size()) + (little ? " little-endian" : " big-endian"));
+        const std::string path = WriteFile("notepad.html", file);
         Start({path});
         // Held as a Unicode document: UTF-8 in the editor.
         EXPECT_EQ(EditorText(), "<p>Мир</p>\r\n");
         EXPECT_EQ(Form().windowTitle().toStdString(), "Web-страница: " + path + " (UTF-16)");
         // Saved without an edit: the same bytes.
         Press(Qt::Key_S, Qt::ControlModifier);
-        EXPECT_EQ(ReadFile(path), little);
+        EXPECT_EQ(ReadFile(path), file);
 
         Type(QStringLiteral("я"));
         Press(Qt::Key_S, Qt::ControlModifier);
-        EXPECT_EQ(ReadFile(path), std::string("\xFF\xFE\x4F\x04", 4) + little.substr(2));
+        EXPECT_EQ(
+            ReadFile(path),
+            file.substr(0, 2) + (little ? std::string("\x4F\x04", 2) : std::string("\x04\x4F", 2)) + file.substr(2));
         EXPECT_TRUE(Script.Shown().empty());
     }
+}
+
+TEST_F(DocumentsTest, AUtf16FileWithWhatMakesNoCharacterWarnsAndKeepsAllItsText) {
+    // A surrogate without its pair, and a last byte of no whole unit (a file cut short).
+    const std::string text = "\xFF\xFE" + utf8::WideToUtf16(u"<p>Мир \xD83D!</p>\r\n", utf8::Utf16Order::LittleEndian);
+    const std::string path = WriteFile("cut.html", text + "<");
+    Script.Warning();
+    Start({path});
+    ASSERT_EQ(Script.Shown().size(), 1u);
+    EXPECT_EQ(Script.Shown()[0].Message, zt::NotCharactersWarning(path, 2));
+    EXPECT_EQ(EditorText(), "<p>Мир \uFFFD!</p>\r\n\uFFFD\r\n");
+    // Nothing else is lost: an edit is saved in UTF-16 with the rest as it was, U+FFFD in the
+    // places that made no character.
+    Type(QStringLiteral("я"));
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ReadFile(path),
+              "\xFF\xFE" + utf8::WideToUtf16(u"я<p>Мир \uFFFD!</p>\r\n\uFFFD", utf8::Utf16Order::LittleEndian));
+    EXPECT_EQ(Script.Shown().size(), 1u);
 }
 
 TEST_F(DocumentsTest, SaveAsOntoAFileAnotherTabHoldsAsksAndLeavesOneTabOnIt) {

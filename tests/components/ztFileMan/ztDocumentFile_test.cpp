@@ -247,13 +247,16 @@ TEST_F(DocumentFile, Utf16CharactersAreKeptAsThemselvesAndNulsAreHandledLikeOthe
     EXPECT_EQ(RoundTrip("f.txt", bigJoiner), bigJoiner);
 
     // A surrogate without its pair is no character: UTF-8 cannot hold it, it shows and is saved
-    // as U+FFFD.
+    // as U+FFFD, and is counted for the warning on opening.
     const std::string lone = "\xFF\xFE" + utf8::WideToUtf16(
                                               u"a\xD800"
-                                              u"b",
+                                              u"b\xDC00\xD83D\xDE00",
                                               utf8::Utf16Order::LittleEndian);
-    EXPECT_EQ(SplitLines(Read("l.html", lone).Text), std::vector<std::string>{"a\uFFFDb"});
-    EXPECT_EQ(RoundTrip("l.html", lone), "\xFF\xFE" + utf8::WideToUtf16(u"a\uFFFDb", utf8::Utf16Order::LittleEndian));
+    EXPECT_EQ(SplitLines(Read("l.html", lone).Text), std::vector<std::string>{"a\uFFFDb\uFFFD\U0001F600"});
+    EXPECT_EQ(Read("l.html", lone).NotCharacters, 2u);
+    EXPECT_EQ(RoundTrip("l.html", lone),
+              "\xFF\xFE" + utf8::WideToUtf16(u"a\uFFFDb\uFFFD\U0001F600", utf8::Utf16Order::LittleEndian));
+    EXPECT_EQ(Read("g.html", grin).NotCharacters, 0u);
 
     // U+0000 is binary data: the text ends there and the file is not to be overwritten.
     const TDocumentText binary =
@@ -262,14 +265,18 @@ TEST_F(DocumentFile, Utf16CharactersAreKeptAsThemselvesAndNulsAreHandledLikeOthe
     EXPECT_TRUE(binary.Format.Truncated);
     EXPECT_EQ(binary.Format.Utf16, utf8::Utf16Order::BigEndian);
 
-    // Bytes that make no whole units are no UTF-16: read as any file, to their first NUL.
-    const TDocumentText odd = Read("odd.bin", std::string("\xFF\xFE"
-                                                          "a\0b",
-                                                          5));
-    EXPECT_EQ(odd.Format.Utf16, utf8::Utf16Order::None);
-    EXPECT_TRUE(odd.Format.Truncated);
-    EXPECT_EQ(SplitLines(odd.Text), std::vector<std::string>{"\xFF\xFE"
-                                                             "a"});
+    // A UTF-16 file cut short, its last byte no whole unit: its text is all there, the half unit
+    // shown and saved as U+FFFD, in either byte order.
+    for (const utf8::Utf16Order order : {utf8::Utf16Order::LittleEndian, utf8::Utf16Order::BigEndian}) {
+        const std::string text = std::string(utf8::Utf16Mark(order)) + utf8::WideToUtf16(u"<p>Мир</p>\r\n", order);
+        const std::string odd = text + "x";
+        const TDocumentText doc = Read("odd.html", odd);
+        EXPECT_EQ(doc.Format.Utf16, order);
+        EXPECT_FALSE(doc.Format.Truncated);
+        EXPECT_EQ(doc.NotCharacters, 1u);
+        EXPECT_EQ(SplitLines(doc.Text), (std::vector<std::string>{"<p>Мир</p>", "\uFFFD"}));
+        EXPECT_EQ(RoundTrip("odd.html", odd), text + utf8::WideToUtf16(u"\uFFFD", order));
+    }
 }
 
 TEST_F(DocumentFile, UnreadableFilesFailWithoutWaiting) {
