@@ -444,6 +444,8 @@ void TFormDocuments::OpenRecovered(TRecoverable& document) {
     if (!zt::UnpackFileFormat(document.Document.Format, format, utf8))
         std::fprintf(stderr, "tovu: the journal %s does not say how its file is written; it opens as a new page\n",
                      document.Journal.Path.c_str());
+    // A conversion (or its undo) after the journal began.
+    if (document.Journal.Contents.Utf8) utf8 = *document.Journal.Contents.Utf8;
     const std::string& path = document.Document.Path;
     // The file as the edits found it: the text goes back over the file's own.
     if (!path.empty() && !document.FileChanged && fileManager_.OpenFile(path)) {

@@ -13,6 +13,10 @@ namespace {
 constexpr std::size_t kFrameHead = 4 + 4 + 1;
 constexpr std::size_t kFrameTail = 8;
 
+// An Encoding record's body.
+constexpr char kCodePage = 0;
+constexpr char kUtf8 = 1;
+
 void putString(std::string& out, std::string_view s) {
     PutU32(out, static_cast<std::uint32_t>(s.size()));
     out += s;
@@ -45,6 +49,12 @@ bool decodeEdit(TJournalRecordKind kind, std::string_view body, TJournalEdit& e)
     return true;
 }
 
+bool decodeEncoding(std::string_view body, bool& utf8) {
+    if (body.size() != 1 || (body[0] != kCodePage && body[0] != kUtf8)) return false;
+    utf8 = body[0] == kUtf8;
+    return true;
+}
+
 }  // namespace
 
 TJournalRecord DocumentRecord(const TJournalDocument& document) {
@@ -69,6 +79,10 @@ TJournalRecord EditRecord(TJournalEdit edit) {
     PutU32(r.Head, edit.Removed);
     if (edit.Kind == TJournalRecordKind::ReplaceRange) PutU64(r.Head, edit.RemovedTail);
     return r;
+}
+
+TJournalRecord EncodingRecord(bool utf8) {
+    return {TJournalRecordKind::Encoding, std::string(1, utf8 ? kUtf8 : kCodePage), {}};
 }
 
 std::string FrameRecord(const TJournalRecord& record) {
@@ -114,10 +128,12 @@ TJournalContents ReadJournal(std::string_view bytes) {
         bool whole = sizeSound && sum == Checksum64(bytes.substr(at, kFrameHead + size));
         TJournalDocument document;
         TJournalEdit edit;
+        bool utf8 = false;
         if (whole) {
             switch (kind) {
                 case TJournalRecordKind::Document: whole = decodeDocument(body, document); break;
                 case TJournalRecordKind::Base: whole = !first; break;
+                case TJournalRecordKind::Encoding: whole = !first && decodeEncoding(body, utf8); break;
                 case TJournalRecordKind::ReplaceLines:
                 case TJournalRecordKind::ReplaceRange: whole = !first && decodeEdit(kind, body, edit); break;
                 default: whole = false;
@@ -133,7 +149,12 @@ TJournalContents ReadJournal(std::string_view bytes) {
             break;
         }
         switch (kind) {
-            case TJournalRecordKind::Document: c.Document = std::move(document); break;
+            case TJournalRecordKind::Document:
+                // It tells the encoding the document had then.
+                c.Document = std::move(document);
+                c.Utf8.reset();
+                break;
+            case TJournalRecordKind::Encoding: c.Utf8 = utf8; break;
             case TJournalRecordKind::Base:
                 // The edits before it are in it.
                 c.Base = std::string(body);

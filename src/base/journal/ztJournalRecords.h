@@ -2,8 +2,8 @@
 // by a checksum, so that a record a crash or a power cut cut short is told from a whole one.
 //
 // A journal holds one document: what the document is (its file, stamp and format), the text it
-// started from, and every edit since, in order. Replaying the edits on the text gives the text
-// the document had when the last whole record was written.
+// started from, and every edit and change of its encoding since, in order. Replaying the edits on
+// the text gives the text the document had when the last whole record was written.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +26,7 @@ enum class TJournalRecordKind : std::uint8_t {
     Base = 2,          // the text the edits start from
     ReplaceLines = 3,  // whole lines replaced
     ReplaceRange = 4,  // a range of the text replaced
+    Encoding = 5,      // the text's encoding changed; a later one, or a Document record, replaces it
 };
 
 struct TJournalDocument {
@@ -72,6 +73,8 @@ struct TJournalRecord {
 // text: the lines, each followed by CR LF.
 [[nodiscard]] TJournalRecord BaseRecord(std::string text);
 [[nodiscard]] TJournalRecord EditRecord(TJournalEdit edit);
+// utf8: the text is in UTF-8 from now on; otherwise in the code page (Windows-1251).
+[[nodiscard]] TJournalRecord EncodingRecord(bool utf8);
 
 // The record's bytes in the file: size, kind, body, checksum.
 [[nodiscard]] std::string FrameRecord(const TJournalRecord& record);
@@ -85,6 +88,9 @@ struct TJournalContents {
     std::optional<TJournalDocument> Document;
     std::optional<std::string> Base;
     std::vector<TJournalEdit> Edits;
+    // The text's encoding as the last Encoding record after the last Document record gives it
+    // (UTF-8 or the code page); none when the Document record's format tells it.
+    std::optional<bool> Utf8;
     // The bytes of the mark and the whole records; the file is cut here before more is appended.
     std::size_t WholeLength = 0;
     // Bytes follow the last whole record: its end was lost.

@@ -45,6 +45,13 @@ public:
         if (change.Kind != TChangeKind::Caret) Start(&change);
     }
 
+    // The encoding changes only within a step that changes the text as well: a journal that has
+    // not started yet starts with that change, and what it records of the document then tells the
+    // encoding.
+    void EncodingChanged() override {
+        if (Journal) Journal->Append(EncodingRecord(document_.IsUtf8));
+    }
+
     void DocumentGone(const TztTextDocument&) override {
         gone_ = true;
         journals_.forget(document_);

@@ -85,6 +85,37 @@ TEST_F(DocumentJournal, RandomEditsOfAFileAreGivenBackByteForByte) {
     EXPECT_EQ(Replayed(), Text());
 }
 
+TEST_F(DocumentJournal, AChangeOfTheEncodingIsRecordedWithItsUndoAndRedo) {
+    ASSERT_TRUE(OpenNew("page.html", "<p>\xEE\xE4\xE8\xED</p>\n"));
+    editor.ConvertText("<meta charset=\"utf-8\">\r\n<p>один</p>", true, {0, 1});
+    TJournalContents c = Written();
+    TFileFormat format;
+    bool utf8 = true;
+    ASSERT_TRUE(c.Document && UnpackFileFormat(c.Document->Format, format, utf8));
+    EXPECT_FALSE(utf8) << "the file's encoding when the journal began";
+    EXPECT_EQ(c.Utf8, true);
+    EXPECT_EQ(Replayed(), "<meta charset=\"utf-8\">\r\n<p>один</p>\r\n");
+    editor.Undo();
+    EXPECT_EQ(Written().Utf8, false);
+    EXPECT_EQ(Replayed(), "<p>\xEE\xE4\xE8\xED</p>\r\n");
+    editor.Redo();
+    EXPECT_EQ(Written().Utf8, true);
+    EXPECT_EQ(Replayed(), Text());
+
+    // Saved in UTF-8, edited, and the edit and the conversion undone: the journal began in UTF-8.
+    h().SaveBtnClick();
+    Type("x");
+    c = Written();
+    ASSERT_TRUE(c.Document && UnpackFileFormat(c.Document->Format, format, utf8));
+    EXPECT_TRUE(utf8);
+    EXPECT_EQ(c.Utf8, std::nullopt);
+    editor.Undo();
+    editor.Undo();
+    ASSERT_FALSE(editor.Document().IsUtf8);
+    EXPECT_EQ(Written().Utf8, false);
+    EXPECT_EQ(Replayed(), "<p>\xEE\xE4\xE8\xED</p>\r\n");
+}
+
 TEST_F(DocumentJournal, AFileBackedJournalRecordsTheFileAndStartsFromItsText) {
     ASSERT_TRUE(OpenNew("page.html", "<p>one</p>\n<p>two</p>"));
     const TFileStamp stamp = StampOf(dir / "page.html");

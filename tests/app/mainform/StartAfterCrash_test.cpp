@@ -9,6 +9,7 @@
 #include "QtSettingsRegistry.h"
 #include "QtWait.h"
 #include "StoppingWriter.h"
+#include "utf8.h"
 #include "ztAtomicFile.h"
 #include "ztJournalReplay.h"
 #include "ztLeftJournals.h"
@@ -238,6 +239,42 @@ TEST_F(CrashRecoveryTest, AKilledProgramsUtf8PageWithEmojiComesBackByteForByte) 
     Start();
     EXPECT_EQ(TabTexts(), std::vector<std::string>{"utf8.html*"});
     EXPECT_TRUE(Form().IsUtf8());
+    EXPECT_EQ(EditorText(), shown);
+}
+
+TEST_F(CrashRecoveryTest, AKilledProgramsConvertedPageComesBackInTheEncodingItHadLast) {
+    const std::string old =
+        utf8::Utf8ToCodePage("<html>\n<head>\n<title>Сайт</title>\n</head>\n<p>Привет</p>\n</html>\n");
+    // Converted to UTF-8, then typed into: the text comes back in UTF-8.
+    const std::string converted = WriteFile("converted.html", old);
+    std::string shown = TypeAndKill({converted}, "menu ToUtf8MI\nctrl+end\nenter\ntext <p>Ещё 😀</p>\n");
+    EXPECT_NE(shown.find("<meta charset=\"utf-8\">\r\n<title>Сайт</title>"), std::string::npos);
+    EXPECT_NE(shown.find("<p>Ещё 😀</p>"), std::string::npos);
+    Dialogs.Choose(0);
+    Start();
+    EXPECT_EQ(TabTexts(), std::vector<std::string>{"converted.html*"});
+    EXPECT_TRUE(Form().IsUtf8());
+    EXPECT_TRUE(Form().windowTitle().endsWith(QStringLiteral(" (UTF-8)"))) << Form().windowTitle().toStdString();
+    EXPECT_EQ(EditorText(), shown);
+    EXPECT_EQ(ReadFile(converted), old);
+    // Saved, the file is the UTF-8 page with its own line breaks.
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ReadFile(converted),
+              "<html>\n<head>\n<meta charset=\"utf-8\">\n<title>Сайт</title>\n</head>\n<p>Привет</p>\n</html>\n"
+              "<p>Ещё 😀</p>\n");
+    Stop();
+
+    // Converted and saved, then edited, and the edit and the conversion undone: the journal began
+    // in UTF-8 and the text comes back in the code page.
+    const std::string undone = WriteFile("undone.html", old);
+    shown = TypeAndKill(
+        {undone}, "menu ToUtf8MI\nmenu SaveMI\ntext a\nmenu UndoMI\nmenu UndoMI\nctrl+end\nenter\ntext <p>Снова</p>\n");
+    EXPECT_EQ(shown, utf8::Utf8ToCodePage("<html>\r\n<head>\r\n<title>Сайт</title>\r\n</head>\r\n<p>Привет</p>\r\n"
+                                          "</html>\r\n<p>Снова</p>\r\n"));
+    Dialogs.Choose(0);
+    Start();
+    EXPECT_EQ(TabTexts(), std::vector<std::string>{"undone.html*"});
+    EXPECT_FALSE(Form().IsUtf8());
     EXPECT_EQ(EditorText(), shown);
 }
 

@@ -2,13 +2,15 @@
 // is up: what the crash tests kill with SIGKILL, to see what the next start gives back.
 //
 // The script (the file TOVU_TYPIST_SCRIPT names) has one step a line: "text " and the characters to
-// type, "enter", "ctrl+home", "ctrl+end". Once it has been typed, the current document's text goes
-// to the file TOVU_TYPIST_TEXT names and "typed" to standard output; the program then runs on.
+// type, "enter", "ctrl+home", "ctrl+end", "menu " and the name of a menu item to choose. Once it has been typed, the
+// current document's text goes to the file TOVU_TYPIST_TEXT names and "typed" to standard output; the program then runs
+// on.
 #include "AppStartup.h"
 #include "MainForm.h"
 #include "ztMemoWidget.h"
 #include "ztSyntaxMemo.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
@@ -55,6 +57,13 @@ bool runScript(tovu::TMainForm& form, const char* scriptPath) {
             send(editor, Qt::Key_Home, Qt::ControlModifier);
         } else if (step == "ctrl+end") {
             send(editor, Qt::Key_End, Qt::ControlModifier);
+        } else if (step.rfind("menu ", 0) == 0) {
+            QAction* item = form.Item(step.substr(5));
+            if (!item || !item->isEnabled()) {
+                std::fprintf(stderr, "typist: no menu item %s to choose\n", step.c_str() + 5);
+                return false;
+            }
+            item->trigger();
         } else if (!step.empty()) {
             std::fprintf(stderr, "typist: unknown step %s\n", step.c_str());
             return false;
