@@ -48,7 +48,11 @@ struct TFolder {
         Path = ::mkdtemp(name) ? name : "/tmp";
         fs::create_directory(Path + "/state");
         Page = Path + "/page.html";
-        std::ofstream(Page, std::ios::binary) << memo_bench::MakeHtmlPage(kLines);
+        PageLf = Path + "/page-lf.html";
+        std::string text = memo_bench::MakeHtmlPage(kLines);
+        std::ofstream(Page, std::ios::binary) << text;
+        std::erase(text, '\r');
+        std::ofstream(PageLf, std::ios::binary) << text;
     }
     ~TFolder() {
         std::error_code error;
@@ -56,6 +60,8 @@ struct TFolder {
     }
     std::string Path;
     std::string Page;
+    // The same page with LF line breaks.
+    std::string PageLf;
 };
 
 TFolder& Folder() {
@@ -66,21 +72,25 @@ TFolder& Folder() {
 // The page's file, as the window's documents tell their journals.
 class TPageOwner final : public zt::TztJournalOwner {
 public:
+    explicit TPageOwner(std::string path) : path_(std::move(path)) {}
     zt::TJournalDocument JournalIdentity(const zt::TztTextDocument& document) override {
         zt::TJournalDocument d;
-        d.Path = Folder().Page;
+        d.Path = path_;
         d.Caption = "page.html";
         d.Stamp = zt::StampOf(d.Path);
         d.Format = zt::PackFileFormat({}, document.IsUtf8);
         return d;
     }
+
+private:
+    std::string path_;
 };
 
 // The page read from its file into a headless editor, with or without a journal.
 struct TPage {
-    explicit TPage(bool journaled) {
+    explicit TPage(bool journaled, const std::string& path = Folder().Page) : owner(path) {
         zt::TDocumentText file;
-        zt::ReadDocumentFile(Folder().Page, file);
+        zt::ReadDocumentFile(path, file);
         memo.AssignText(std::move(file.Text));
         memo.ClearUndo();
         if (journaled) {
@@ -111,10 +121,15 @@ struct TPage {
     std::unique_ptr<zt::TztDocumentJournals> journals;
 };
 
-TPage& PageOf(const benchmark::State& state) {
+// lf: the page with LF line breaks.
+TPage& PageOf(const benchmark::State& state, bool lf = false) {
     static TPage plain(false);
     static TPage journaled(true);
-    TPage& page = state.range(0) != 0 ? journaled : plain;
+    static std::unique_ptr<TPage> plainLf;
+    static std::unique_ptr<TPage> journaledLf;
+    std::unique_ptr<TPage>& withLf = state.range(0) != 0 ? journaledLf : plainLf;
+    if (lf && !withLf) withLf = std::make_unique<TPage>(state.range(0) != 0, Folder().PageLf);
+    TPage& page = lf ? *withLf : state.range(0) != 0 ? journaled : plain;
     // The journal is running: its first edit is behind it.
     if (page.journals && page.journals->JournalOf(page.memo.Document()).empty()) {
         page.Key();
@@ -193,9 +208,10 @@ void BM_Delete100kLines(benchmark::State& state) {
 BENCHMARK(BM_Delete100kLines)->ArgName("journal")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The 100,000 lines put back: the journal is handed their text (about 5 MB), which it has no copy
-// of.
+// of; on the page as read (lf:0) it holds them where they lie in the file's text, one piece, and on
+// the same page with LF line breaks (lf:1) a piece a line.
 void BM_UndoDelete100kLines(benchmark::State& state) {
-    TPage& page = PageOf(state);
+    TPage& page = PageOf(state, state.range(1) != 0);
     double bytes = 0;
     for (auto _ : state) {
         SelectLines(page.memo);
@@ -211,9 +227,8 @@ void BM_UndoDelete100kLines(benchmark::State& state) {
     state.counters["record_B"] = bytes;
 }
 BENCHMARK(BM_UndoDelete100kLines)
-    ->ArgName("journal")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"journal", "lf"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->Iterations(100)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -70,10 +70,15 @@ TJournalRecord DocumentRecord(const TJournalDocument& document) {
     return r;
 }
 
-TJournalRecord BaseRecord(std::string text) { return {TJournalRecordKind::Base, {}, std::move(text)}; }
+TJournalRecord BaseRecord(std::string text) { return {TJournalRecordKind::Base, {}, TJournalText(std::move(text))}; }
 
 TJournalRecord EditRecord(TJournalEdit edit) {
-    TJournalRecord r{edit.Kind, {}, std::move(edit.Text)};
+    TJournalText text(std::move(edit.Text));
+    return EditRecord(edit, std::move(text));
+}
+
+TJournalRecord EditRecord(const TJournalEdit& edit, TJournalText text) {
+    TJournalRecord r{edit.Kind, {}, std::move(text)};
     PutU32(r.Head, edit.Line);
     if (edit.Kind == TJournalRecordKind::ReplaceRange) PutU64(r.Head, edit.Byte);
     PutU32(r.Head, edit.Removed);
@@ -86,14 +91,14 @@ TJournalRecord EncodingRecord(bool utf8) {
 }
 
 std::string FrameRecord(const TJournalRecord& record) {
-    const std::size_t body = record.Head.size() + record.Text.size();
+    const std::size_t body = record.Head.size() + record.Text.Size();
     std::string frame;
     frame.reserve(kFrameHead + body + kFrameTail);
     PutU32(frame, static_cast<std::uint32_t>(body));
     PutU32(frame, ~static_cast<std::uint32_t>(body));
     frame += static_cast<char>(record.Kind);
     frame += record.Head;
-    frame += record.Text;
+    record.Text.AppendTo(frame);
     PutU64(frame, Checksum64(frame));
     return frame;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ztFileStamp.h"
+#include "ztJournalText.h"
 
 namespace zt {
 
@@ -62,17 +63,19 @@ struct TJournalEdit {
 };
 
 // A record not yet framed: the framing and its checksum are the writer's. Its body is Head then
-// Text, kept apart so that a text handed over is moved, never copied, on the editor's thread.
+// Text, kept apart so that a text handed over is never copied on the editor's thread.
 struct TJournalRecord {
     TJournalRecordKind Kind;
     std::string Head;
-    std::string Text;
+    TJournalText Text;
 };
 
 [[nodiscard]] TJournalRecord DocumentRecord(const TJournalDocument& document);
 // text: the lines, each followed by CR LF.
 [[nodiscard]] TJournalRecord BaseRecord(std::string text);
 [[nodiscard]] TJournalRecord EditRecord(TJournalEdit edit);
+// edit's place and extent, with text for what it put there (edit.Text is not read).
+[[nodiscard]] TJournalRecord EditRecord(const TJournalEdit& edit, TJournalText text);
 // utf8: the text is in UTF-8 from now on; otherwise in the code page (Windows-1251).
 [[nodiscard]] TJournalRecord EncodingRecord(bool utf8);
 

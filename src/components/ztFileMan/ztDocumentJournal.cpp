@@ -14,8 +14,20 @@ TJournalEdit JournalEditOf(const TTextChange& change) {
     const auto& removed = change.Removed.Lines;
     e.Removed = removed.empty() ? 0 : static_cast<std::uint32_t>(removed.size() - 1);
     e.RemovedTail = removed.empty() ? 0 : removed.back().size();
-    e.Text = change.InsertedText();
     return e;
+}
+
+TJournalText JournalTextOf(const TTextChange& change) {
+    struct TToJournal final : TTextPieces {
+        void Shared(std::string_view bytes, const TTextBlock& block, std::size_t loneBreaks) override {
+            Text.Share(bytes, block, loneBreaks);
+        }
+        void Copied(std::string_view bytes) override { Text.Copy(bytes); }
+        void Break() override { Text.Break(); }
+        TJournalText Text;
+    } pieces;
+    change.Document.Lines().Pieces(change.Start, change.NewEnd, pieces);
+    return std::move(pieces.Text);
 }
 
 class TztDocumentJournals::TWatcher final : public TztLineWatcher {
@@ -38,7 +50,7 @@ public:
             return;
         }
         if (Journal) {
-            Journal->Append(EditRecord(JournalEditOf(change)));
+            Journal->Append(EditRecord(JournalEditOf(change), JournalTextOf(change)));
             return;
         }
         // The caret rules alone change nothing the file would hold.
@@ -66,7 +78,7 @@ public:
         Journal->Append(DocumentRecord(identity));
         if (first && !identity.Path.empty() && identity.Stamp.Exists && StampOf(identity.Path) == identity.Stamp) {
             Journal->AppendBase([identity] { return ReadJournalBase(identity); });
-            Journal->Append(EditRecord(JournalEditOf(*first)));
+            Journal->Append(EditRecord(JournalEditOf(*first), JournalTextOf(*first)));
         } else {
             Journal->Append(BaseRecord(document_.Text()));
         }

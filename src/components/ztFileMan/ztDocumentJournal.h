@@ -73,8 +73,11 @@ private:
     std::vector<TLeftJournal> held_;
 };
 
-// The journal's edit for a change of a document's text: its start, how many line breaks and
-// bytes it removed, and the text it put there.
+// The journal's edit for a change of a document's text: its start, and how many line breaks and
+// bytes it removed.
 [[nodiscard]] TJournalEdit JournalEditOf(const TTextChange& change);
+// The text the change put there, as the journal is handed it: lines that are slices of a block
+// (a file's text, a large paste) stay where they lie, held with it; other bytes are copied.
+[[nodiscard]] TJournalText JournalTextOf(const TTextChange& change);
 
 }  // namespace zt

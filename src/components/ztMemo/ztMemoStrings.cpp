@@ -360,6 +360,73 @@ TLinesText TztMemoStrings::TakeLines(int first, int count, std::size_t room) {
 
 void TztMemoStrings::RemoveLines(int first, int count) { removeEntries(first, count, nullptr); }
 
+void TztMemoStrings::Pieces(TCaretPos from, TCaretPos to, TTextPieces& out) const {
+    CheckLineIndex(from.Line);
+    CheckLineIndex(to.Line);
+    // The run of slices not told yet, [runBegin, runEnd) of *block, which ends at blockEnd, with
+    // its lone breaks. Slices of a text pasted lie between CR LF pairs and may hold a lone CR or LF;
+    // those of a text loaded were cut at every break and hold none: two lines one byte apart are
+    // of a text loaded, and then so is every CR and LF of the block.
+    const TTextBlock* block = nullptr;
+    const char* blockEnd = nullptr;
+    bool cutAtEveryBreak = false;
+    const char* runBegin = nullptr;
+    const char* runEnd = nullptr;
+    std::size_t loneBreaks = 0;
+    const auto tellRun = [&] {
+        if (runBegin != runEnd) out.Shared({runBegin, static_cast<std::size_t>(runEnd - runBegin)}, *block, loneBreaks);
+        runBegin = runEnd = nullptr;
+        loneBreaks = 0;
+    };
+    // The break before a line joins the run when the block holds one right after the run and the
+    // line's slice (at, none when nothing of it is taken) follows it there. A slice one byte on
+    // needs nothing read: the byte is a break of a text loaded.
+    const auto joinBreak = [&](const char* at) {
+        if (!runEnd) return false;
+        std::ptrdiff_t gap = 0;
+        if (at == runEnd + 1 && at < blockEnd) {
+            gap = 1;
+            cutAtEveryBreak = true;
+        } else if (blockEnd - runEnd >= 2 && runEnd[0] == '\r' && runEnd[1] == '\n' && (!at || at == runEnd + 2)) {
+            gap = 2;
+        } else if (!at && cutAtEveryBreak && blockEnd - runEnd >= 1 && (runEnd[0] == '\r' || runEnd[0] == '\n')) {
+            gap = 1;
+        }
+        runEnd += gap;
+        loneBreaks += gap == 1 ? 1 : 0;
+        return gap != 0;
+    };
+    for (int i = from.Line; i <= to.Line; ++i) {
+        const TLineText& t = lines_[static_cast<std::size_t>(i)].Text;
+        const std::size_t a = i == from.Line ? static_cast<std::size_t>(from.Col) : 0;
+        const std::size_t b = i == to.Line ? static_cast<std::size_t>(to.Col) : t.size();
+        // Where the characters taken lie, for a slice.
+        const char* at = a < b && t.IsSlice() ? t.View().data() + a : nullptr;
+        if (i > from.Line && !joinBreak(at)) {
+            tellRun();
+            out.Break();
+        }
+        if (a == b) continue;
+        if (at && at == runEnd) {
+            runEnd += b - a;
+            continue;
+        }
+        tellRun();
+        if (at && !(block && at >= (*block)->data() && at < blockEnd)) {
+            block = blockAt(at);
+            blockEnd = block ? (*block)->data() + (*block)->size() : nullptr;
+            cutAtEveryBreak = false;
+        }
+        if (at && block) {
+            runBegin = at;
+            runEnd = at + (b - a);
+        } else {
+            out.Copied(t.Range(a, b));
+        }
+    }
+    tellRun();
+}
+
 void TztMemoStrings::Reset(std::string text) {
     text.resize(untilNul(text).size());
     // A buffer much larger than its text would stay allocated for as long as the lines point in.
@@ -460,8 +527,13 @@ void TztMemoStrings::leaveBlock(const TLineText& t) noexcept {
 }
 
 TTextBlock TztMemoStrings::blockOf(const char* p) const noexcept {
+    const TTextBlock* b = blockAt(p);
+    return b ? *b : nullptr;
+}
+
+const TTextBlock* TztMemoStrings::blockAt(const char* p) const noexcept {
     for (const TBlockUse& u : blocks_)
-        if (p >= u.Block->data() && p < u.Block->data() + u.Block->size()) return u.Block;
+        if (p >= u.Block->data() && p < u.Block->data() + u.Block->size()) return &u.Block;
     return nullptr;
 }
 

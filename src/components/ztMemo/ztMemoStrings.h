@@ -23,6 +23,22 @@
 
 namespace zt {
 
+// What takes a text as it lies in the line store (TztMemoStrings::Pieces), in order.
+class TTextPieces {
+public:
+    // bytes that lie in block, which never changes them while it is held. With loneBreaks, bytes
+    // hold that many lone CRs and LFs, each a line break that the text has as CR LF (a file's
+    // text with other breaks than CR LF), and no other CR or LF on its own.
+    virtual void Shared(std::string_view bytes, const TTextBlock& block, std::size_t loneBreaks) = 0;
+    // bytes that change with the next edit of their line: to be copied now.
+    virtual void Copied(std::string_view bytes) = 0;
+    // CR LF.
+    virtual void Break() = 0;
+
+protected:
+    ~TTextPieces() = default;
+};
+
 class TztMemoStrings {
 public:
     TztMemoStrings() = default;
@@ -46,6 +62,11 @@ public:
         return entry(i).Text.Range(from, to);
     }
     [[nodiscard]] std::size_t Length(int i) const { return entry(i).Text.size(); }
+    // The text from `from` to `to` (positions within their lines), lines joined by CR LF, told to
+    // `out` as it lies: a run of lines that are slices of one block and lie there one after
+    // another with their line breaks between them as one piece of that block, other characters
+    // to be copied. Reads the lines' entries and the breaks between them, not the lines' bytes.
+    void Pieces(TCaretPos from, TCaretPos to, TTextPieces& out) const;
     [[nodiscard]] char At(int i, std::size_t at) const { return entry(i).Text.At(at); }
     // The length of line i without its trailing blanks (characters of code 0 to 32), never less
     // than `floor`: read from the end a part at a time, so that a very long line or one padded far
@@ -217,6 +238,7 @@ private:
     void leaveBlock(const char* p) noexcept;
     // The block that p lies in, none if it lies in none.
     [[nodiscard]] TTextBlock blockOf(const char* p) const noexcept;
+    [[nodiscard]] const TTextBlock* blockAt(const char* p) const noexcept;
     void joinBlock(const TLineText& t, const std::vector<TTextBlock>& from);
     // Moves the entries in at `at`.
     void insertEntries(int at, TLineEntry* entries, std::size_t count);

@@ -3,6 +3,7 @@
 // again or closed as the user chose, and stays when the window goes without closing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 
@@ -83,6 +84,87 @@ TEST_F(DocumentJournal, RandomEditsOfAFileAreGivenBackByteForByte) {
         if (step % 20 == 19) ASSERT_EQ(Replayed(), Text()) << "step " << step;
     }
     EXPECT_EQ(Replayed(), Text());
+}
+
+// The text an undo put back, as the document's journal is handed it, and as the change gives it
+// joined into one string.
+class LastUndo final : public TztLineWatcher {
+public:
+    explicit LastUndo(TztTextDocument& document) : document_(document) { document_.AddWatcher(*this); }
+    ~LastUndo() { document_.RemoveWatcher(*this); }
+    LastUndo(const LastUndo&) = delete;
+    LastUndo& operator=(const LastUndo&) = delete;
+
+    void TextChanged(const TTextChange& change) override {
+        std::string inserted = change.InsertedText();
+        if (change.Kind != TChangeKind::Undo || inserted.size() < Inserted.size()) return;
+        Handed = JournalTextOf(change);
+        Inserted = std::move(inserted);
+    }
+    // The next undo's largest change is the one to keep (the caret rules' changes come with it).
+    void Forget() {
+        Handed = {};
+        Inserted.clear();
+    }
+
+    TJournalText Handed;
+    std::string Inserted;
+
+private:
+    TztTextDocument& document_;
+};
+
+TEST_F(DocumentJournal, LinesPutBackAreHandedOverWhereTheyLieAndGivenBackByteForByte) {
+    const std::pair<std::string, std::string> breaks[] = {{"crlf", "\r\n"}, {"lf", "\n"}, {"cr", "\r"}};
+    for (const auto& [name, lineBreak] : breaks) {
+        SCOPED_TRACE(name);
+        std::string page;
+        for (int i = 0; i < 300; ++i)
+            page += (i % 7 == 3 ? std::string() : "<p>" + std::to_string(i) + "</p>") + lineBreak;
+        ASSERT_TRUE(OpenNew(name + ".html", page));
+        LastUndo last(editor.Document());
+        // Whole lines, and from within a line to within another.
+        const TTextRange ranges[] = {{{0, 10}, {0, 250}}, {{3, 10}, {2, 250}}, {{5, 0}, {0, 299}}};
+        for (const TTextRange& range : ranges) {
+            Place(range.Start.Col, range.Start.Line);
+            editor.SetCaretLine(range.End.Line);
+            editor.SetCaretCol(range.End.Col);
+            editor.ExtendSelection();
+            editor.DeleteSelection(true);
+            last.Forget();
+            editor.Undo();
+            EXPECT_EQ(last.Handed.Bytes(), last.Inserted);
+            // The lines are slices of the file's text, which lie there one after another.
+            EXPECT_EQ(last.Handed.Blocks(), 1u);
+            EXPECT_LE(last.Handed.Pieces(), 3u) << "a piece of the block, the lines around it copied";
+            EXPECT_EQ(Replayed(), Text());
+            editor.Redo();
+            EXPECT_EQ(Replayed(), Text());
+            editor.Undo();
+        }
+        // Handed over, and every line of the file's text gone from the document and its history
+        // before the journal's thread wrote it: the journal holds what it was handed.
+        const auto selectAll = [&] {
+            Place(0, 0);
+            editor.SetCaretLine(editor.Lines().Count() - 1);
+            editor.SetCaretCol(static_cast<int>(editor.Lines().Length(editor.Lines().Count() - 1)));
+            editor.ExtendSelection();
+        };
+        selectAll();
+        editor.DeleteSelection(true);
+        last.Forget();
+        editor.Undo();
+        const TJournalText handed = std::move(last.Handed);
+        const std::string inserted = last.Inserted;
+        selectAll();
+        editor.InsertText("fresh");
+        editor.ClearUndo();
+        EXPECT_EQ(handed.Bytes(), inserted);
+        const TJournalContents written = Written();
+        EXPECT_TRUE(std::any_of(written.Edits.begin(), written.Edits.end(),
+                                [&](const TJournalEdit& e) { return e.Text == inserted; }));
+        EXPECT_EQ(Replayed(), Text());
+    }
 }
 
 TEST_F(DocumentJournal, AChangeOfTheEncodingIsRecordedWithItsUndoAndRedo) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "MemoFixture.h"
@@ -248,4 +249,168 @@ TEST(LineStoreText, ReplacingTheTextLeavesNothingToUndo) {
     m.Undo();
     EXPECT_EQ(m.Lines().Text(), "alpha\r\nbeta\r\n");
     EXPECT_EQ(m.Caret(), (TCaretPos{0, 0}));
+}
+
+// What Pieces tells, joined, and how: "S" a piece of a block, "C" bytes to copy, "B" a CR LF.
+struct TToldPieces final : TTextPieces {
+    void Shared(std::string_view bytes, const TTextBlock& block, std::size_t loneBreaks) override {
+        Blocks.insert(block.get());
+        // Each lone CR and LF of the piece is a break, written as CR LF.
+        std::size_t lone = 0;
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            const bool pair = bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n';
+            if (loneBreaks > 0 && !pair && (bytes[i] == '\r' || bytes[i] == '\n')) {
+                Text += "\r\n";
+                ++lone;
+            } else if (pair) {
+                Text += "\r\n";
+                ++i;
+            } else {
+                Text += bytes[i];
+            }
+        }
+        EXPECT_EQ(lone, loneBreaks);
+        How += 'S';
+    }
+    void Copied(std::string_view bytes) override {
+        Text += bytes;
+        How += 'C';
+    }
+    void Break() override {
+        Text += "\r\n";
+        How += 'B';
+    }
+    std::string Text;
+    std::string How;
+    std::set<const std::string*> Blocks;
+};
+
+// The text from `from` to `to` read line by line, lines joined by CR LF.
+std::string RangeText(const TztMemoStrings& s, TCaretPos from, TCaretPos to) {
+    std::string out;
+    for (int i = from.Line; i <= to.Line; ++i) {
+        if (i > from.Line) out += "\r\n";
+        const std::size_t a = i == from.Line ? static_cast<std::size_t>(from.Col) : 0;
+        const std::size_t b = i == to.Line ? static_cast<std::size_t>(to.Col) : s.Length(i);
+        out += s.Range(i, a, b);
+    }
+    return out;
+}
+
+TEST(LineStoreText, PiecesTellARangeAsItLiesInItsBlock) {
+    struct Case {
+        const char* name;
+        std::string text;
+        TCaretPos from, to;
+        // Lines given characters of their own before the range is told.
+        std::vector<int> edited;
+        std::string how;
+    };
+    const Case cases[] = {
+        {"crlf lines are one piece", "ab\r\ncd\r\n\r\nef\r\ngh", {1, 0}, {1, 4}, {}, "S"},
+        {"the whole text", "ab\r\ncd\r\n\r\nef\r\n", {0, 0}, {2, 3}, {}, "S"},
+        {"ending in an empty line", "ab\r\ncd\r\n\r\nef", {0, 0}, {0, 2}, {}, "S"},
+        {"ending at a line's start", "ab\r\ncd\r\nef", {1, 0}, {0, 2}, {}, "S"},
+        {"within one line", "abcdef\r\nx", {1, 0}, {4, 0}, {}, "S"},
+        // A text loaded was cut at every break: its lone CRs and LFs are breaks.
+        {"lf lines", "ab\ncd\n\nef", {0, 0}, {2, 3}, {}, "S"},
+        {"cr lines", "ab\rcd\ref", {1, 0}, {1, 2}, {}, "S"},
+        {"mixed", "ab\r\ncd\nef\r\ngh", {0, 0}, {2, 3}, {}, "S"},
+        {"an lf and a cr after two lines", "a\nb\n\rcd", {0, 0}, {2, 3}, {}, "S"},
+        // Until two lines one byte apart show it, a lone break is not taken for one.
+        {"an empty lf line first", "a\n\nb\nc", {0, 0}, {1, 3}, {}, "SBBS"},
+        {"an edited line copied between", "ab\r\ncd\r\nef\r\ngh", {0, 0}, {2, 3}, {1}, "SCBS"},
+        {"edited ends", "ab\r\ncd\r\nef\r\ngh", {1, 0}, {1, 3}, {0, 3}, "CBSC"},
+        {"nothing", "ab\r\ncd", {1, 0}, {1, 0}, {}, ""},
+        {"a break only", "ab\r\ncd", {2, 0}, {0, 1}, {}, "B"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TztMemoStrings s;
+        s.Reset(c.text);
+        for (const int i : c.edited) s.Put(i, std::string(s.View(i)) + "!");
+        TToldPieces told;
+        s.Pieces(c.from, c.to, told);
+        EXPECT_EQ(told.Text, RangeText(s, c.from, c.to));
+        EXPECT_EQ(told.How, c.how);
+        EXPECT_LE(told.Blocks.size(), 1u);
+    }
+}
+
+TEST(LineStoreText, PiecesOfAPastedTextKeepItsLoneCrsAndLfsAsCharacters) {
+    // A paste is cut at CR LF pairs only: its lone LFs are characters of its lines.
+    TztMemoStrings s;
+    s.Reset(std::string("end"));
+    s.InsertLines(0, TLinesText::FromCrLf("x\ny\r\n\nw\r\nv", 1));
+    ASSERT_EQ(s.Count(), 4);
+    ASSERT_EQ(s.View(1), "\nw");
+    // Lines of their own, empty, where the text has "\nw" and "v".
+    s.Put(1, "");
+    s.Put(2, "");
+    TToldPieces told;
+    s.Pieces({0, 0}, {0, 3}, told);
+    EXPECT_EQ(told.Text, "x\ny\r\n\r\n\r\n");
+    EXPECT_EQ(told.Text, RangeText(s, {0, 0}, {0, 3}));
+    EXPECT_EQ(told.How, "SBB");
+}
+
+TEST(LineStoreText, PiecesOfLinesFromTwoBlocksNeverJoin) {
+    // Lines of the text loaded, then lines of a large paste (a block of its own) among them.
+    TztMemoStrings s;
+    s.Reset(std::string("first\r\nlast\r\n"));
+    std::string paste;
+    while (paste.size() < 100'000) paste += "<p>pasted</p>\r\n";
+    paste += "end";
+    s.InsertLines(1, TLinesText::FromCrLf(paste));
+    const TCaretPos to{4, s.Count() - 1};
+    TToldPieces told;
+    s.Pieces({0, 0}, to, told);
+    EXPECT_EQ(told.Text, RangeText(s, {0, 0}, to));
+    EXPECT_EQ(told.How, "SBSBS");
+    EXPECT_EQ(told.Blocks.size(), 2u);
+}
+
+TEST(LineStoreText, PiecesOfRandomlyEditedTextsGiveTheirCharactersJoinedByCrLf) {
+    std::mt19937 random(27);
+    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    // Short lines with every kind of break, and empty lines.
+    const auto someText = [&](bool crLfOnly) {
+        static const char* const breaks[] = {"\r\n", "\n", "\r", "\r\n\r\n", "\n\n", "\n\r"};
+        static const char* const words[] = {"", "a", "<p>", "x\ny", "\nq", "\r"};
+        std::string text;
+        for (std::size_t n = pick(30); n > 0; --n) {
+            text += crLfOnly ? words[pick(6)] : words[pick(3)];
+            text += crLfOnly ? "\r\n" : breaks[pick(6)];
+        }
+        return text;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        SCOPED_TRACE(round);
+        TztMemoStrings s;
+        s.Reset(someText(false));
+        // A plain store holds no line for an empty text.
+        if (s.Count() == 0) s.AppendLine({});
+        for (int step = 0, steps = static_cast<int>(pick(12)); step < steps; ++step) {
+            const int line = static_cast<int>(pick(static_cast<std::size_t>(s.Count())));
+            switch (pick(5)) {
+                case 0: s.Put(line, std::string(s.View(line)) + "!"); break;
+                case 1:
+                    if (s.Count() > 1) s.RemoveLines(line, 1);
+                    break;
+                case 2: s.InsertLine(line, pick(2) ? "" : "own"); break;
+                case 4: s.Put(line, ""); break;
+                // A paste, cut at CR LF only, its lone CRs and LFs characters.
+                case 3: s.InsertLines(line, TLinesText::FromCrLf(someText(true), 1)); break;
+            }
+        }
+        const int first = static_cast<int>(pick(static_cast<std::size_t>(s.Count())));
+        const int last = first + static_cast<int>(pick(static_cast<std::size_t>(s.Count() - first)));
+        const TCaretPos from{static_cast<int>(pick(s.Length(first) + 1)), first};
+        const TCaretPos to{
+            static_cast<int>(first == last ? from.Col + pick(s.Length(last) - from.Col + 1) : pick(s.Length(last) + 1)),
+            last};
+        TToldPieces told;
+        s.Pieces(from, to, told);
+        EXPECT_EQ(told.Text, RangeText(s, from, to));
+    }
 }
