@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 #include "ztCustomMemo.h"
 #include "ztMemoWidget.h"
 #include "ztQtCodePage.h"
@@ -72,11 +74,42 @@ void TztMemoWidget::inputMethodEvent(QInputMethodEvent* event) {
     event->accept();
 }
 
+namespace {
+
+// What of the caret's line an input method is told: up to this many bytes on either side of the
+// caret, so that a query in a line of megabytes reads a few kilobytes of it.
+constexpr std::size_t kSurrounding = 1024;
+
+// Bytes [From, To) of line `line` around the caret at byte Caret, cut at character starts.
+struct TSurrounding {
+    std::size_t From = 0;
+    std::size_t Caret = 0;
+    std::size_t To = 0;
+};
+
+TSurrounding SurroundingOf(const zt::TztMemoStrings& lines, int line, int col, bool utf8) {
+    if (line < 0 || line >= lines.Count()) return {};
+    const std::size_t length = lines.Length(line);
+    TSurrounding s;
+    s.Caret = std::min(static_cast<std::size_t>(std::max(col, 0)), length);
+    s.From = s.Caret > kSurrounding ? s.Caret - kSurrounding : 0;
+    s.To = std::min(length, s.Caret + kSurrounding);
+    if (utf8) {
+        // Never inside a character: a sequence is at most four bytes long.
+        auto inside = [&](std::size_t i) { return (static_cast<unsigned char>(lines.At(line, i)) & 0xC0) == 0x80; };
+        for (int k = 0; k < 3 && s.From > 0 && inside(s.From); ++k) --s.From;
+        for (int k = 0; k < 3 && s.To < length && inside(s.To); ++k) ++s.To;
+    }
+    return s;
+}
+
+}  // namespace
+
 QVariant TztMemoWidget::inputMethodQuery(Qt::InputMethodQuery query) const {
     const int col = memo_.CaretCol();
     const bool utf8 = memo_.Document().IsUtf8;
-    const std::string line =
-        memo_.Lines().Count() > memo_.CaretLine() ? memo_.Lines()[memo_.CaretLine()] : std::string();
+    const zt::TztMemoStrings& lines = memo_.Lines();
+    const int line = memo_.CaretLine();
     switch (query) {
         case Qt::ImEnabled: return true;
         case Qt::ImCursorRectangle: {
@@ -86,13 +119,17 @@ QVariant TztMemoWidget::inputMethodQuery(Qt::InputMethodQuery query) const {
             return QRect(r.Left, r.Top + 1, 2, std::max(memo_.LineHeight - 2, 1));
         }
         case Qt::ImFont: return zt::qt::ToQFont(memo_.Font(), memo_.Font().Style);
-        case Qt::ImSurroundingText: return zt::qt::FromDocumentText(line, utf8);
+        case Qt::ImSurroundingText: {
+            const TSurrounding s = SurroundingOf(lines, line, col, utf8);
+            return zt::qt::FromDocumentText(s.To > s.From ? lines.Range(line, s.From, s.To) : "", utf8);
+        }
         case Qt::ImCursorPosition:
-        case Qt::ImAnchorPosition:
+        case Qt::ImAnchorPosition: {
             // In UTF-16 code units of the surrounding text.
-            return static_cast<int>(zt::qt::FromDocumentText(
-                                        std::string_view(line).substr(0, std::min<std::size_t>(col, line.size())), utf8)
-                                        .size());
+            const TSurrounding s = SurroundingOf(lines, line, col, utf8);
+            return static_cast<int>(
+                zt::qt::FromDocumentText(s.Caret > s.From ? lines.Range(line, s.From, s.Caret) : "", utf8).size());
+        }
         case Qt::ImCurrentSelection: return zt::qt::FromDocumentText(memo_.GetSelText(), utf8);
         case Qt::ImHints: return static_cast<int>(Qt::ImhMultiLine);
         default: return QWidget::inputMethodQuery(query);

@@ -17,6 +17,7 @@
 #include "WidgetFixture.h"
 #include "ztCustomMemo.h"
 #include "ztMemoWidget.h"
+#include "ztQtCodePage.h"
 
 using namespace zt;
 using Lines = std::vector<std::string>;
@@ -238,6 +239,30 @@ TEST_F(Widget, TextFromTheInputMethodIsTypedAndItIsToldWhereTheCaretIs) {
     EXPECT_EQ(view_->inputMethodQuery(Qt::ImSurroundingText).toString(), QString::fromUtf8("abё&#233;"));
     EXPECT_EQ(view_->inputMethodQuery(Qt::ImCursorPosition).toInt(), 9);
     EXPECT_TRUE(view_->inputMethodQuery(Qt::ImEnabled).toBool());
+}
+
+TEST_F(Widget, AnInputMethodIsToldTheTextAroundTheCaretOfAVeryLongLine) {
+    // A query reads a part of the line around the caret, not the line: the part holds what
+    // stands just before and after the caret, and the caret's position is counted in it.
+    for (const bool utf8 : {true, false}) {
+        SCOPED_TRACE(utf8 ? "UTF-8" : "Windows-1251");
+        memo_.Document().IsUtf8 = utf8;
+        std::string line;
+        const std::string piece = utf8 ? "жa😀 "
+                                       : "\xE6"
+                                         "a ";
+        while (line.size() < 300'000) line += piece;
+        const std::size_t caret = line.size() / 2 / piece.size() * piece.size() + (utf8 ? 2 : 1);  // after "ж"
+        Load({"first", line}, static_cast<int>(caret), 1);
+        const QString around = view_->inputMethodQuery(Qt::ImSurroundingText).toString();
+        const int at = view_->inputMethodQuery(Qt::ImCursorPosition).toInt();
+        EXPECT_LT(around.size(), 3000);
+        const QString before = zt::qt::FromDocumentText(std::string_view(line).substr(caret - 40, 40), utf8);
+        const QString after = zt::qt::FromDocumentText(std::string_view(line).substr(caret, 40), utf8);
+        EXPECT_TRUE(around.left(at).endsWith(before));
+        EXPECT_TRUE(around.mid(at).startsWith(after));
+        EXPECT_EQ(view_->inputMethodQuery(Qt::ImAnchorPosition).toInt(), at);
+    }
 }
 
 TEST_F(Widget, TheClipboardCarriesUnicodeTextBothWays) {

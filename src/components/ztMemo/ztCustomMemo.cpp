@@ -385,16 +385,19 @@ void TztCustomMemo::NormalizeRange(int& c1, int& l1, int& c2, int& l2) noexcept 
 std::string TztCustomMemo::GetSelText() const {
     if (SelectionEmpty()) return {};
     const TTextRange r = SelRange();
-    // Virtual space past a line's end contributes nothing.
-    auto text = [this](int i) { return validLine(i) ? std::string_view(line(i)) : std::string_view(); };
-    if (r.OneLine()) return std::string(Slice(text(r.Start.Line), r.Start.Col, r.End.Col));
-    std::string out(Slice(text(r.Start.Line), r.Start.Col, INT_MAX));
+    // Only the selected characters are read; virtual space past a line's end contributes nothing.
+    auto text = [this](int i, int from, int to) {
+        const auto [a, b] = partOf(i, from, to);
+        return b > a ? doc_->Lines().Range(i, a, b) : std::string_view();
+    };
+    if (r.OneLine()) return std::string(text(r.Start.Line, r.Start.Col, r.End.Col));
+    std::string out(text(r.Start.Line, r.Start.Col, INT_MAX));
     for (int i = r.Start.Line + 1; i < r.End.Line; ++i) {
         out += "\r\n";
-        out += text(i);
+        out += text(i, 0, INT_MAX);
     }
     out += "\r\n";
-    out += Slice(text(r.End.Line), 0, r.End.Col);
+    out += text(r.End.Line, 0, r.End.Col);
     return out;
 }
 
@@ -402,12 +405,20 @@ int TztCustomMemo::SelLength() const {
     if (SelectionEmpty()) return 0;
     const TTextRange r = SelRange();
     auto length = [this](int i, int from, int to) {
-        return static_cast<int>(Slice(validLine(i) ? std::string_view(line(i)) : std::string_view(), from, to).size());
+        const auto [a, b] = partOf(i, from, to);
+        return static_cast<int>(b - a);
     };
     if (r.OneLine()) return length(r.Start.Line, r.Start.Col, r.End.Col);
     int n = length(r.Start.Line, r.Start.Col, INT_MAX) + 2 + length(r.End.Line, 0, r.End.Col);
     for (int i = r.Start.Line + 1; i < r.End.Line; ++i) n += length(i, 0, INT_MAX) + 2;
     return n;
+}
+
+std::pair<std::size_t, std::size_t> TztCustomMemo::partOf(int i, int from, int to) const {
+    const int n = validLine(i) ? lineLength(i) : 0;
+    from = std::clamp(from, 0, n);
+    to = std::clamp(to, from, n);
+    return {static_cast<std::size_t>(from), static_cast<std::size_t>(to)};
 }
 
 std::string TztCustomMemo::GetLineIndent() const {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ztCanvas.h"
@@ -483,6 +484,8 @@ private:
     // the characters around it alone.
     [[nodiscard]] std::size_t nextStop(int i, std::size_t at) const;
     [[nodiscard]] std::size_t prevStop(int i, std::size_t at) const;
+    // Columns [from, to) of line i as bytes of it: clamped to the line, nothing outside the text.
+    [[nodiscard]] std::pair<std::size_t, std::size_t> partOf(int i, int from, int to) const;
     // Line i's length without its trailing blanks (0 for a line outside the text).
     [[nodiscard]] std::size_t trimmedLength(int i) const { return validLine(i) ? doc_->Lines().TrimmedLength(i) : 0; }
     // The caret rules: line i padded with blanks to `length`, and stripped of trailing blanks.

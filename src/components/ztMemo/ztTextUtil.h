@@ -19,14 +19,6 @@ namespace zt {
 
 [[nodiscard]] inline std::string TrimRight(std::string_view s) { return std::string(s.substr(0, TrimmedLength(s))); }
 
-// The characters of s from column `from` up to column `to`; columns past its end hold nothing.
-[[nodiscard]] inline std::string_view Slice(std::string_view s, int from, int to) noexcept {
-    const auto n = static_cast<int>(s.size());
-    from = from < 0 ? 0 : from > n ? n : from;
-    to = to < from ? from : to > n ? n : to;
-    return s.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
-}
-
 // The delimiter class of the word motions; everything else (tab, quotes, underscore, letters,
 // digits) is a word character.
 [[nodiscard]] inline bool IsWordDelimiter(char c) noexcept {
