@@ -1,6 +1,6 @@
 // Start-up time of the main window, with its settings as they come and with the live preview off,
-// against a bare Qt window: each started afresh, timed from the process start to its first paint,
-// in turn, in one run; prints the medians and their ratios.
+// against a bare Qt window, composing plainly and through OpenGL: each started afresh, timed from
+// the process start to its first paint, in turn, in one run; prints the medians and their ratios.
 #include "MainWindowChild.h"
 
 #include <spawn.h>
@@ -107,9 +107,10 @@ int main(int argc, char* argv[]) {
     if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
         std::printf(
             "usage: %s [--runs=N]\n"
-            "Starts a bare Qt window and the main window, with its settings as they come and with\n"
-            "the live preview off, N times each (30 by default), one after the other, and prints\n"
-            "the medians of their times from start to first paint.\n",
+            "Starts a bare Qt window (plain and composing through OpenGL) and the main window (with\n"
+            "its settings as they come and with the live preview off), N times each (30 by\n"
+            "default), one after the other, and prints the medians of their times from start to\n"
+            "first paint.\n",
             argv[0]);
         return 0;
     }
@@ -146,22 +147,27 @@ int main(int argc, char* argv[]) {
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
     const std::vector<std::string> mainWindow = {self.string(), kChildFlag};
     const std::vector<std::string> bareWindow = {(self.parent_path() / kBareWindow).string()};
+    const std::vector<std::string> bareOpenGlWindow = {bareWindow[0], "--opengl"};
     const auto mainWindowWith = [&](const std::filesystem::path& settings) {
         UseFolders(settings);
         return TimeToFirstPaint(mainWindow);
     };
 
     // One of each first, so that all find the libraries in the page cache.
-    if (TimeToFirstPaint(bareWindow) < 0 || mainWindowWith(asTheyCome) < 0 || mainWindowWith(withoutLivePreview) < 0) {
+    if (TimeToFirstPaint(bareWindow) < 0 || TimeToFirstPaint(bareOpenGlWindow) < 0 || mainWindowWith(asTheyCome) < 0 ||
+        mainWindowWith(withoutLivePreview) < 0) {
         std::fprintf(stderr, "a window reported no paint\n");
         return 1;
     }
     const int runs = RunsFromArguments(argc, argv);
     std::vector<double> bare;
+    std::vector<double> bareOpenGl;
     std::vector<double> main;
     std::vector<double> mainWithoutLive;
     for (int i = 0; i < runs; ++i) {
         bare.push_back(TimeToFirstPaint(bareWindow));
+        SettleDisplay();
+        bareOpenGl.push_back(TimeToFirstPaint(bareOpenGlWindow));
         SettleDisplay();
         main.push_back(mainWindowWith(asTheyCome));
         SettleDisplay();
@@ -176,9 +182,11 @@ int main(int argc, char* argv[]) {
                     *std::min_element(times.begin(), times.end()), *std::max_element(times.begin(), times.end()));
     };
     report("bare window, start to first paint:", bare);
+    report("bare window through OpenGL, to first paint:", bareOpenGl);
     report("main window, start to first paint:", main);
     report("main window, live preview off, to first paint:", mainWithoutLive);
     std::printf("ratio main / bare: %.2f\n", Median(main) / bareMedian);
+    std::printf("ratio main / bare through OpenGL: %.2f\n", Median(main) / Median(bareOpenGl));
     std::printf("ratio main, live preview off / bare: %.2f\n", Median(mainWithoutLive) / bareMedian);
     return 0;
 }
