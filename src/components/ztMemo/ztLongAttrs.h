@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ztAttrRuns.h"
+#include "ztAttrRun.h"
 
 namespace zt {
 

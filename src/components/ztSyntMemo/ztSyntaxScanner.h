@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ztAttrRuns.h"
+#include "ztAttrRun.h"
 #include "ztCharSet.h"
 #include "ztStringList.h"
 #include "ztTokenKind.h"
