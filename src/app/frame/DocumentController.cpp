@@ -100,13 +100,11 @@ void TDocumentController::folderChanged(const std::string& fileName) {
 }
 
 TDocumentController::TReadWarnings TDocumentController::warningsOf(const zt::TDocumentText& file) noexcept {
-    return {file.Format.Truncated, file.Mode == utf8::Replacement::QuestionMark ? file.Replaced : 0,
-            file.NotCharacters};
+    return {file.Format.Truncated, file.NotCharacters};
 }
 
 void TDocumentController::warnAbout(const std::string& path, TReadWarnings warnings) {
     if (warnings.Truncated) window_.Warn(zt::BinaryFileWarning(path));
-    if (warnings.Replaced > 0) window_.Warn(ReplacedCharactersMessage(path, warnings.Replaced));
     if (warnings.NotCharacters > 0) window_.Warn(zt::NotCharactersWarning(path, warnings.NotCharacters));
 }
 

@@ -105,11 +105,10 @@ private:
     // The current tab's hint from its document (a binary file shown in part).
     void markTab() const;
     void folderChanged(const std::string& fileName);
-    // What the user must know of a file just read: it is shown only in part, characters of it
-    // became "?", or places of a UTF-16 file that make no character became U+FFFD.
+    // What the user must know of a file just read: it is shown only in part, or places of a
+    // UTF-16 file that make no character became U+FFFD.
     struct TReadWarnings {
         bool Truncated = false;
-        std::size_t Replaced = 0;
         std::size_t NotCharacters = 0;
     };
     [[nodiscard]] static TReadWarnings warningsOf(const zt::TDocumentText& file) noexcept;

@@ -41,20 +41,4 @@ std::string HistoryItemText(std::string_view caption) {
     return text;
 }
 
-std::string ReplacedCharactersMessage(std::string_view path, std::size_t count) {
-    const std::size_t lastTwo = count % 100;
-    const std::size_t last = count % 10;
-    std::string_view words = "символов заменены";
-    if (last == 1 && lastTwo != 11)
-        words = "символ заменён";
-    else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
-        words = "символа заменены";
-    std::string message = "Не все символы файла '";
-    message += path;
-    message += "' есть в кодировке Windows-1251: " + std::to_string(count) + " ";
-    message += words;
-    message += " знаком «?». При сохранении файла на их месте будет записан «?».";
-    return message;
-}
-
 }  // namespace tovu

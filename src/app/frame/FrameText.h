@@ -25,8 +25,4 @@ inline constexpr std::string_view kModifiedMark = "*";
 // the digit's access key, every "&" of the path is doubled so that it shows as written.
 [[nodiscard]] std::string HistoryItemText(std::string_view caption);
 
-// The warning after a UTF-8 file was opened with count characters that Windows-1251 lacks turned
-// into "?": which file, how many (the noun agreeing with the number), and that saving keeps "?".
-[[nodiscard]] std::string ReplacedCharactersMessage(std::string_view path, std::size_t count);
-
 }  // namespace tovu

@@ -121,7 +121,6 @@ bool ReadDocumentFile(const std::string& path, TDocumentText& out, std::string* 
     TFileFormat& format = doc.Format;
     format.Truncated = cut;
     format.Stamp = stamp;
-    doc.Mode = utf8::ReplacementForFile(path);
     if (const utf8::Utf16Order order = utf8::Utf16OrderOf(bytes); order != utf8::Utf16Order::None) {
         std::string text = fromUtf16(bytes, order, doc);
         format.LineBreak = LineBreakOf(text);

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "Replacement.h"
 #include "Utf16.h"
 #include "ztFileFormat.h"
 #include "ztFileWriter.h"
@@ -23,14 +22,11 @@ struct TDocumentText {
     bool IsUtf8 = false;
     // How it is written back; FinalBreak is true for text cut at a NUL, which did not end there.
     TFileFormat Format;
-    // Characters of a UTF-8 file that Windows-1251 lacks, and what they became.
-    std::size_t Replaced = 0;
     // Bytes of a UTF-8 document outside any well-formed sequence, kept as they are.
     std::size_t BadBytes = 0;
     // What of a UTF-16 file makes no character (a surrogate without its pair, a last byte that
     // makes no whole unit), shown and written back as U+FFFD.
     std::size_t NotCharacters = 0;
-    utf8::Replacement Mode = utf8::Replacement::QuestionMark;
 };
 
 // Reads path: the bytes up to the first NUL (a binary file opens as far as its text goes); a

@@ -40,20 +40,5 @@ TEST(FrameText, HistoryItemKeepsTheAccessKeyAndShowsThePathsAmpersands) {
     for (const auto& [caption, text] : cases) EXPECT_EQ(HistoryItemText(caption), text) << caption;
 }
 
-TEST(FrameText, ReplacedCharactersWarningNamesTheFileAndAgreesWithTheCount) {
-    const std::pair<std::size_t, const char*> cases[] = {
-        {1, "1 символ заменён"},        {2, "2 символа заменены"},     {4, "4 символа заменены"},
-        {5, "5 символов заменены"},     {11, "11 символов заменены"},  {12, "12 символов заменены"},
-        {14, "14 символов заменены"},   {21, "21 символ заменён"},     {22, "22 символа заменены"},
-        {111, "111 символов заменены"}, {1001, "1001 символ заменён"},
-    };
-    for (const auto& [count, words] : cases) {
-        EXPECT_EQ(ReplacedCharactersMessage("/home/u/notes.txt", count),
-                  std::string("Не все символы файла '/home/u/notes.txt' есть в кодировке Windows-1251: ") + words +
-                      " знаком «?». При сохранении файла на их месте будет записан «?».")
-            << count;
-    }
-}
-
 }  // namespace
 }  // namespace tovu

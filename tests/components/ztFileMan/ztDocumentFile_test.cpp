@@ -46,7 +46,6 @@ TEST_F(DocumentFile, Utf8TextOpensAsItIsAndSavesTheSameBytes) {
     EXPECT_TRUE(doc.IsUtf8);
     EXPECT_EQ(TextOf(doc), bytes);
     EXPECT_EQ(doc.Format.LineBreak, TLineBreak::CrLf);
-    EXPECT_EQ(doc.Replaced, 0u);
     EXPECT_EQ(RoundTrip("u.html", bytes), bytes);
 }
 
@@ -111,7 +110,6 @@ TEST_F(DocumentFile, AUtf8FileKeepsEveryCharacterAsItself) {
         const TDocumentText doc = Read(name, bytes);
         EXPECT_TRUE(doc.IsUtf8);
         EXPECT_EQ(TextOf(doc), bytes);
-        EXPECT_EQ(doc.Replaced, 0u);
         EXPECT_EQ(doc.BadBytes, 0u);
         EXPECT_EQ(RoundTrip(name, bytes), bytes);
     }
@@ -153,46 +151,41 @@ TEST_F(DocumentFile, LinesAreSplitOnceWhateverTheFileBreaksAre) {
         std::string bytes;
         bool utf8;
         std::vector<std::string> lines;
-        std::size_t replaced;
     } cases[] = {
         // Every kind of break, and none at the end: the same lines the editor's store makes.
         {"mixed.html",
          kPrivetUtf8 + "\r" + kPrivetUtf8 + "\n\n\r\nend",
          true,
-         {kPrivetUtf8, kPrivetUtf8, "", "", "end"},
-         0},
+         {kPrivetUtf8, kPrivetUtf8, "", "", "end"}},
         // A sequence cut by a break is no UTF-8, with any break after it.
-        {"cut-lf.html", "a\xD0\nb\xD1\x80\n", false, {"a\xD0", "b\xD1\x80"}, 0},
-        {"cut-cr.html", "a\xD0\rb\xD1\x80\r", false, {"a\xD0", "b\xD1\x80"}, 0},
-        {"cut-end.html", kPrivetUtf8 + "\n\xD0", false, {kPrivetUtf8, "\xD0"}, 0},
+        {"cut-lf.html", "a\xD0\nb\xD1\x80\n", false, {"a\xD0", "b\xD1\x80"}},
+        {"cut-cr.html", "a\xD0\rb\xD1\x80\r", false, {"a\xD0", "b\xD1\x80"}},
+        {"cut-end.html", kPrivetUtf8 + "\n\xD0", false, {kPrivetUtf8, "\xD0"}},
         // A UTF-8 style sheet keeps its characters, with a break after them or none.
-        {"lf.css", "x" + grin + "\ny" + grin, true, {"x" + grin, "y" + grin}, 0},
-        {"cr.css", "x" + grin + "\ry" + grin + "\r", true, {"x" + grin, "y" + grin}, 0},
+        {"lf.css", "x" + grin + "\ny" + grin, true, {"x" + grin, "y" + grin}},
+        {"cr.css", "x" + grin + "\ry" + grin + "\r", true, {"x" + grin, "y" + grin}},
         // Only a mark at the very start is the signature; one after a break is a character.
-        {"bom.html", "\n\xEF\xBB\xBFx\n", true, {"", "\xEF\xBB\xBFx"}, 0},
-        {"ascii.html", "a\nb", false, {"a", "b"}, 0},
+        {"bom.html", "\n\xEF\xBB\xBFx\n", true, {"", "\xEF\xBB\xBFx"}},
+        {"ascii.html", "a\nb", false, {"a", "b"}},
         // Plain ASCII follows a declaration of UTF-8 in its first kilobyte, in any letter case; a
         // file with other bytes follows its bytes whatever it declares.
-        {"meta.html", "<meta charset=\"UTF-8\">\n<p>a</p>", true, {"<meta charset=\"UTF-8\">", "<p>a</p>"}, 0},
+        {"meta.html", "<meta charset=\"UTF-8\">\n<p>a</p>", true, {"<meta charset=\"UTF-8\">", "<p>a</p>"}},
         {"equiv.htm",
          "<META HTTP-EQUIV=Content-Type CONTENT='text/html; charset=utf-8'>",
          true,
-         {"<META HTTP-EQUIV=Content-Type CONTENT='text/html; charset=utf-8'>"},
-         0},
+         {"<META HTTP-EQUIV=Content-Type CONTENT='text/html; charset=utf-8'>"}},
         {"late.html",
          std::string(1100, ' ') + "<meta charset=utf-8>",
          false,
-         {std::string(1100, ' ') + "<meta charset=utf-8>"},
-         0},
-        {"cp.html", "<meta charset=windows-1251>", false, {"<meta charset=windows-1251>"}, 0},
-        {"cp-text.html", "<meta charset=utf-8>\n" + kPrivetCp1251, false, {"<meta charset=utf-8>", kPrivetCp1251}, 0},
+         {std::string(1100, ' ') + "<meta charset=utf-8>"}},
+        {"cp.html", "<meta charset=windows-1251>", false, {"<meta charset=windows-1251>"}},
+        {"cp-text.html", "<meta charset=utf-8>\n" + kPrivetCp1251, false, {"<meta charset=utf-8>", kPrivetCp1251}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const TDocumentText doc = Read(c.name, c.bytes);
         EXPECT_EQ(doc.IsUtf8, c.utf8);
         EXPECT_EQ(SplitLines(doc.Text), c.lines);
-        EXPECT_EQ(doc.Replaced, c.replaced);
     }
 }
 
@@ -233,7 +226,6 @@ TEST_F(DocumentFile, Utf16CharactersAreKeptAsThemselvesAndNulsAreHandledLikeOthe
     for (const char* name : {"g.html", "g.txt", "g.css"}) {
         const TDocumentText doc = Read(name, grin);
         EXPECT_EQ(SplitLines(doc.Text), std::vector<std::string>{"x\U0001F600y"}) << name;
-        EXPECT_EQ(doc.Replaced, 0u);
         EXPECT_EQ(RoundTrip(name, grin), grin);
     }
 

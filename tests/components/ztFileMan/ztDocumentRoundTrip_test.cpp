@@ -76,7 +76,6 @@ TEST(DocumentRoundTrip, AnyTextInAnyEncodingReadsAndWritesBackTheSame) {
         EXPECT_EQ(doc.IsUtf8, format.IsUtf8);
         EXPECT_EQ(doc.Format.FinalBreak, finalBreak);
         EXPECT_FALSE(doc.Format.Truncated);
-        EXPECT_EQ(doc.Replaced, 0u);
         EXPECT_EQ(DocumentBytes(JoinLines(SplitLines(doc.Text)), doc.Format), bytes);
     }
 }
