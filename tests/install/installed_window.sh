@@ -12,19 +12,11 @@ if [ "${3:-}" != "--inside" ]; then
   exec bash "$source_dir/scripts/desktop-session.sh" bash "$0" "$1" "$2" --inside
 fi
 
-work=$(mktemp -d)
-program=""
-cleanup() {
-  if [ -n "$program" ]; then kill "$program" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state"
+source "$source_dir/tests/desktop_program.sh"
 mkdir "$work/site"
 printf '<p>first</p>\n' >"$work/site/first.html"
 printf '<h1>Installed</h1>\n' >"$work/site/-reverse.html"
 
-source "$source_dir/tests/wait_for.sh"
 window_shown() { window=$(xdotool search --onlyvisible --name 'reverse\.html' 2>/dev/null | head -n 1) && [ -n "$window" ]; }
 module_loaded() { grep -qF "$prefix/$moduledir/libtovuWebEngine.so" "/proc/$program/maps"; }
 ended() { ! kill -0 "$program" 2>/dev/null; }

@@ -18,17 +18,9 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
-work=$(mktemp -d)
-program=""
-cleanup() {
-  if [ -n "$program" ]; then kill "$program" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state"
+source "$source_dir/tests/desktop_program.sh"
 export QT_QPA_PLATFORM=xcb
 
-source "$source_dir/tests/wait_for.sh"
 window_shown() { window=$(xdotool search --onlyvisible --name 'page\.html' 2>/dev/null | head -n 1) && [ -n "$window" ]; }
 module_loaded() { grep -qF libtovuWebEngine.so "/proc/$program/maps"; }
 saved() { [ "$(head -n 1 "$work/page.html")" = "$1" ]; }
